@@ -1,0 +1,156 @@
+// New, Open, Save, Save As, Quit and About, and the file operations behind them.
+#include "app/Form1.h"
+
+#include "app/ProgramState.h"
+#include "msp/MspDefaults.h"
+#include "msp/MspFile.h"
+#include "msp/MspImage.h"
+#include "ui/Dialogs.h"
+#include "ui/Hourglass.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenuBar>
+
+namespace {
+
+FileDialogRequest MspDialog(FileDialogRequest::Mode mode)
+{
+    FileDialogRequest request;
+    request.mode = mode;
+    request.folder = QCoreApplication::applicationDirPath();
+    request.filter = QStringLiteral("Ketron MultiSamPle Files (*.MSP *.msp)");
+    return request;
+}
+
+std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+void Form1::BuildMenus()
+{
+    MnuFichier = menuBar()->addMenu(QStringLiteral("&File"));
+    MnuFichier->setObjectName(QStringLiteral("MnuFichier"));
+    MnuNew = MnuFichier->addAction(QStringLiteral("&New"));
+    MnuOuvrir = MnuFichier->addAction(QStringLiteral("&Open"));
+    MnuSave = MnuFichier->addAction(QStringLiteral("&Save"));
+    MnuSaveAs = MnuFichier->addAction(QStringLiteral("Save &As..."));
+    MnuEnd = MnuFichier->addAction(QStringLiteral("&Quit"));
+    MnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
+    MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
+    MnuAbout = MnuHelp->addAction(QStringLiteral("A&bout"));
+    MnuNew->setObjectName(QStringLiteral("MnuNew"));
+    MnuOuvrir->setObjectName(QStringLiteral("MnuOuvrir"));
+    MnuSave->setObjectName(QStringLiteral("MnuSave"));
+    MnuSaveAs->setObjectName(QStringLiteral("MnuSaveAs"));
+    MnuEnd->setObjectName(QStringLiteral("MnuEnd"));
+    MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
+}
+
+void Form1::WireDocumentCommands()
+{
+    connect(MnuNew, &QAction::triggered, this, &Form1::New);
+    connect(MnuOuvrir, &QAction::triggered, this, &Form1::Open);
+    connect(MnuSave, &QAction::triggered, this, &Form1::Save);
+    connect(MnuSaveAs, &QAction::triggered, this, &Form1::SaveAs);
+    connect(MnuEnd, &QAction::triggered, this, &Form1::Quit);
+    connect(MnuAbout, &QAction::triggered, this, &Form1::About);
+}
+
+bool Form1::ConfirmSaveIfModified()
+{
+    if (IsModified == 0) return true;
+    const int answer = dialogs_.MsgBox(
+        this, QStringLiteral("The file was modified.\r\n\r\nDo you want to save the modifications ?"),
+        MsgStyle::YesNoQuestion);
+    if (answer != MsgYes) return true;
+    return Save();
+}
+
+void Form1::ResetSlot(int slot) { msp::ResetSlot(Record, slot); }
+
+void Form1::New()
+{
+    if (!ConfirmSaveIfModified()) return;
+    Record = msp::NewRecord();
+    // A Save after New asks for a name instead of writing over the last file.
+    MspPath.clear();
+    RefreshView();
+    IsModified = 0;
+}
+
+void Form1::Open()
+{
+    if (!ConfirmSaveIfModified()) return;
+    const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Open));
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+    const QString previous = MspPath;
+    QString error;
+    {
+        Hourglass hourglass;
+        MspPath = chosen.first();
+        error = LoadMsp();
+    }
+    if (error.isEmpty()) return;
+    // An unreadable file must not become the document's path: a later Save
+    // would write the old document over it.
+    MspPath = previous;
+    ReportFileError(QStringLiteral("Could not open %1."), chosen.first(), error);
+}
+
+bool Form1::Save()
+{
+    if (MspPath.isEmpty()) return SaveAs();
+    const QString error = SaveMsp();
+    if (!error.isEmpty()) ReportFileError(QStringLiteral("Could not save %1."), MspPath, error);
+    return error.isEmpty();
+}
+
+bool Form1::SaveAs()
+{
+    const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Save));
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return true;
+    const QString previous = MspPath;
+    QString error;
+    {
+        Hourglass hourglass;
+        MspPath = chosen.first();
+        error = SaveMsp();
+    }
+    if (error.isEmpty()) return true;
+    MspPath = previous;
+    ReportFileError(QStringLiteral("Could not save %1."), chosen.first(), error);
+    return false;
+}
+
+void Form1::Quit() { QCoreApplication::exit(0); }
+
+void Form1::About()
+{
+    dialogs_.MsgBox(this, QStringLiteral("Quorvel for Ketron SD1\r\n\r\nV1.00    Uncompleted Version !!!"),
+                    MsgStyle::Ok);
+}
+
+void Form1::ReportFileError(const QString &what, const QString &path, const QString &reason)
+{
+    dialogs_.MsgBox(this, what.arg(path) + QStringLiteral("\r\n\r\n") + reason, MsgStyle::OkExclamation);
+}
+
+QString Form1::LoadMsp()
+{
+    const msp::ReadResult read = msp::ReadMspFile(LocalPath(MspPath));
+    if (!read.ok()) return QString::fromLocal8Bit(read.error.c_str());
+    Record = msp::FromImage(read.bytes);
+    RefreshView();
+    IsModified = 0;
+    return {};
+}
+
+QString Form1::SaveMsp()
+{
+    const std::string error = msp::WriteMspFile(LocalPath(MspPath), msp::ToImage(Record));
+    if (!error.empty()) return QString::fromLocal8Bit(error.c_str());
+    RefreshView();
+    IsModified = 0;
+    return {};
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "msp/MspRecord.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+
+class ClickLabel;
+class Dialogs;
+class ListBox;
+class PictureBox;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TrailingBytesView;
+class ValueBox;
+
+// The main window: owns the open document and shows it.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The open document.
+    msp::MspRecord Record;
+    QString MspPath;
+    QString WavPath;
+
+    // Document commands.
+    void New();
+    void Open();
+    // Save and SaveAs return false when writing failed (a cancel is no failure).
+    bool Save();
+    bool SaveAs();
+    void Quit();
+    void About();
+    // Asks to save unsaved changes; false when the save was tried and failed.
+    bool ConfirmSaveIfModified();
+    // Both return the system's reason when the file could not be read or
+    // written, and an empty text when they ran to their end.
+    QString LoadMsp();
+    QString SaveMsp();
+    void ResetSlot(int slot);
+
+    // Settings view.
+    void RefreshView();
+    QString OctaveName(std::uint8_t octave) const;
+    QString EffectName(std::uint8_t effects);
+
+    // Sample view.
+    void List1_Click();
+    static QString pathNameExtract(const QString &pathFileName);
+
+    // Sample slots.
+    void AddWavFile(const QString &Fichiers);
+    static QString fileNameExtract(const QString &pathFileName);
+
+    // Preview and playback.
+    void ShowWavHeader();
+    void DrawWaveform();
+    void PlayIt(const QString &Fichier);
+
+    // Controls, named as their objectName.
+    ClickLabel *Label25 = nullptr;
+    ListBox *List1 = nullptr;
+    QPushButton *Command9 = nullptr;
+    QPushButton *Command10 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    ClickLabel *Label46 = nullptr;
+    QFrame *Shape1 = nullptr;
+    QFrame *Line1 = nullptr;
+    ClickLabel *Label44 = nullptr;
+    ClickLabel *Label33 = nullptr;
+    ListBox *List2 = nullptr;
+    ListBox *List3 = nullptr;
+    ClickLabel *Label45 = nullptr;
+    QFrame *Shape2 = nullptr;
+    ClickLabel *Label47 = nullptr;
+    ClickLabel *Label48 = nullptr;
+    QPushButton *Command6 = nullptr;
+    QFrame *Frame1 = nullptr;
+    TrailingBytesView *Text14 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    PictureBox *Picture2 = nullptr;
+
+    // Captions and value boxes of the global and sample settings.
+    ClickLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr,
+               *Label23 = nullptr, *Label24 = nullptr, *Label26 = nullptr, *Label27 = nullptr,
+               *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr,
+               *Label32 = nullptr, *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr,
+               *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr,
+               *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr;
+    ValueBox *Text15 = nullptr, *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr,
+             *Text19 = nullptr, *Text20 = nullptr, *Text21 = nullptr, *Text22 = nullptr,
+             *Text23 = nullptr, *Text24 = nullptr, *Text25 = nullptr, *Text26 = nullptr,
+             *Text27 = nullptr, *Text28 = nullptr, *Text29 = nullptr, *Text30 = nullptr,
+             *Text31 = nullptr, *Text32 = nullptr, *Text33 = nullptr, *Text34 = nullptr,
+             *Text35 = nullptr, *Text36 = nullptr, *Text37 = nullptr;
+
+    // The WAV header boxes and their captions in Frame1.
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+              *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
+              *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
+              *Text13 = nullptr;
+    ClickLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+               *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+               *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
+               *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
+               *Label17 = nullptr, *Label18 = nullptr;
+
+    // Menus.
+    QMenu *MnuFichier = nullptr;
+    QMenu *MnuHelp = nullptr;
+    QAction *MnuNew = nullptr;
+    QAction *MnuOuvrir = nullptr;
+    QAction *MnuSave = nullptr;
+    QAction *MnuSaveAs = nullptr;
+    QAction *MnuEnd = nullptr;
+    QAction *MnuAbout = nullptr;
+
+    // The 23 value boxes in the order the refresh clears them.
+    QList<ValueBox *> ValueBoxes() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Each area of the window builds its controls and connects its handlers.
+    void BuildLayout();
+    void BuildMenus();
+    void WireDocumentCommands();
+    void WireSampleView();
+    void WireSlotCommands();
+    void WireEditCommands();
+    void WirePreview();
+
+    void ReportFileError(const QString &what, const QString &path, const QString &reason);
+
+    // Sample slots.
+    void AddCommand();
+    void RemoveCommand();
+
+    // Preview and playback.
+    void List1_MouseUp();
+    void Command6_Click();
+
+    Dialogs &dialogs_;
+};

@@ -1,0 +1,260 @@
+// Builds the main window's controls at their design places (twips).
+#include "app/Form1.h"
+
+#include "preview/TrailingBytesView.h"
+#include "ui/ClickLabel.h"
+#include "ui/Fonts.h"
+#include "ui/ListBox.h"
+#include "ui/PictureBox.h"
+#include "ui/Twips.h"
+#include "ui/ValueBox.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+const QColor WindowBlue(192, 192, 255);
+const QColor TitleBlue(0, 0, 128);
+const QColor ChoiceGrey(224, 224, 224);
+
+template <class W>
+W *Make(QWidget *parent, const char *name, double left, double top, double width, double height)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    twips::Place(widget, left, top, width, height);
+    return widget;
+}
+
+ClickLabel *MakeCaption(QWidget *parent, const char *name, const QString &text, double left,
+                        double top, double width, double height)
+{
+    auto *label = Make<ClickLabel>(parent, name, left, top, width, height);
+    label->setText(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(DesignFont("Tahoma", 11.25, true));
+    return label;
+}
+
+ClickLabel *MakeTitle(QWidget *parent, const char *name, const QString &text, double left,
+                      double top, double width, double height)
+{
+    auto *label = MakeCaption(parent, name, text, left, top, width, height);
+    label->setFont(DesignFont("Tahoma", 12, true, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, TitleBlue);
+    label->setPalette(palette);
+    label->SetAutoSize(true);
+    return label;
+}
+
+ValueBox *MakeValueBox(QWidget *parent, const char *name, double left, double top, double width = 1455)
+{
+    auto *box = Make<ValueBox>(parent, name, left, top, width, 375);
+    box->SetLocked(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(DesignFont("Tahoma", 12, true));
+    return box;
+}
+
+QFrame *MakeOutline(QWidget *parent, const char *name, double left, double top, double width, double height)
+{
+    auto *frame = Make<QFrame>(parent, name, left, top, width, height);
+    frame->setFrameShape(QFrame::Box);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return frame;
+}
+
+ListBox *MakeChoiceList(QWidget *parent, const char *name, double left, double top, double width,
+                        double height, double points, const QStringList &items)
+{
+    auto *list = Make<ListBox>(parent, name, left, top, width, height);
+    list->setFont(DesignFont("Tahoma", points, true));
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, ChoiceGrey);
+    list->setPalette(palette);
+    list->addItems(items);
+    list->hide();
+    return list;
+}
+
+}  // namespace
+
+void Form1::BuildLayout()
+{
+    setWindowTitle(QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
+    setWindowIcon(QIcon(QStringLiteral(":/quorvel.png")));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, WindowBlue);
+    client->setPalette(palette);
+    client->setFont(DesignFont("MS Sans Serif", 8.25));
+    setCentralWidget(client);
+    QWidget *w = client;
+
+    // Sample list and slot commands.
+    Label25 = MakeCaption(w, "Label25", QStringLiteral("0 SAMPLES"), 120, 0, 1575, 270);
+    List1 = Make<ListBox>(w, "List1", 120, 240, 1575, 10590);
+    List1->setFont(DesignFont("Verdana", 8.25));
+    Command9 = Make<QPushButton>(w, "Command9", 1920, 240, 2055, 375);
+    Command9->setText(QStringLiteral("Add Wav Sample"));
+    Command10 = Make<QPushButton>(w, "Command10", 1920, 720, 2055, 375);
+    Command10->setText(QStringLiteral("Remove Selected Sample"));
+    Check1 = Make<QCheckBox>(w, "Check1", 1920, 1200, 1695, 255);
+    Check1->setText(QStringLiteral("Auto Play"));
+
+    // Global settings.
+    Label46 = MakeTitle(w, "Label46", QStringLiteral("Global MSP settings"), 2325, 1560, 2445, 285);
+    Shape1 = MakeOutline(w, "Shape1", 1920, 1920, 3255, 3495);
+    Label27 = MakeCaption(w, "Label27", QStringLiteral("LEVEL"), 2040, 1920, 1455, 270);
+    Text22 = MakeValueBox(w, "Text22", 2040, 2160);
+    Label26 = MakeCaption(w, "Label26", QStringLiteral("REVERB"), 3600, 1920, 1455, 270);
+    Text21 = MakeValueBox(w, "Text21", 3600, 2160);
+    Label28 = MakeCaption(w, "Label28", QStringLiteral("OCTAVE"), 2040, 2520, 1455, 270);
+    Text23 = MakeValueBox(w, "Text23", 2040, 2760);
+    Label43 = MakeCaption(w, "Label43", QStringLiteral("FINE TUNE"), 3600, 2520, 1440, 270);
+    Text37 = MakeValueBox(w, "Text37", 3600, 2760);
+    Line1 = Make<QFrame>(w, "Line1", 1920, 3240, 3240, 15);
+    Line1->setFrameShape(QFrame::HLine);
+    Label44 = MakeCaption(w, "Label44", QStringLiteral("EFFECTS"), 1920, 3240, 3255, 270);
+    Label44->setFont(DesignFont("Tahoma", 11.25, true, true));
+    Label33 = MakeCaption(w, "Label33", QString(), 2040, 3600, 3015, 375);
+    Label33->setFrameShape(QFrame::Panel);
+    Label33->setFrameShadow(QFrame::Sunken);
+    Label33->setAutoFillBackground(true);
+    Label33->setBackgroundRole(QPalette::Base);
+    Label30 = MakeCaption(w, "Label30", QStringLiteral("OVERDRIVE"), 2040, 4080, 1455, 270);
+    Text25 = MakeValueBox(w, "Text25", 2040, 4320);
+    Label31 = MakeCaption(w, "Label31", QStringLiteral("DELAY"), 3600, 4080, 1455, 270);
+    Text26 = MakeValueBox(w, "Text26", 3600, 4320);
+    Label32 = MakeCaption(w, "Label32", QStringLiteral("CHORUS"), 2040, 4680, 1455, 270);
+    Text27 = MakeValueBox(w, "Text27", 2040, 4920);
+    Label29 = MakeCaption(w, "Label29", QStringLiteral("ROTOR"), 3600, 4680, 1455, 270);
+    Text24 = MakeValueBox(w, "Text24", 3600, 4920);
+
+    // Sample settings.
+    Label45 = MakeTitle(w, "Label45", QStringLiteral("Sample settings"), 2565, 5520, 1965, 285);
+    Shape2 = MakeOutline(w, "Shape2", 1920, 5880, 3255, 4935);
+    Label19 = MakeCaption(w, "Label19", QStringLiteral("START"), 2040, 5880, 1455, 270);
+    Text15 = MakeValueBox(w, "Text15", 2040, 6120);
+    Label22 = MakeCaption(w, "Label22", QStringLiteral("PITCH"), 3600, 5880, 1440, 270);
+    Text18 = MakeValueBox(w, "Text18", 3600, 6120);
+    Label20 = MakeCaption(w, "Label20", QStringLiteral("END"), 2040, 6480, 1440, 270);
+    Text16 = MakeValueBox(w, "Text16", 2040, 6720);
+    Label23 = MakeCaption(w, "Label23", QStringLiteral("KEY"), 3600, 6480, 1440, 270);
+    Text19 = MakeValueBox(w, "Text19", 3600, 6720);
+    Label21 = MakeCaption(w, "Label21", QStringLiteral("VOLUME"), 2040, 7080, 1440, 270);
+    Text17 = MakeValueBox(w, "Text17", 2040, 7320);
+    Label24 = MakeCaption(w, "Label24", QStringLiteral("FINE"), 3600, 7080, 1440, 270);
+    Text20 = MakeValueBox(w, "Text20", 3600, 7320);
+    Label34 = MakeCaption(w, "Label34", QStringLiteral("ATTACK"), 2040, 7680, 1440, 270);
+    Text28 = MakeValueBox(w, "Text28", 2040, 7920);
+    Label38 = MakeCaption(w, "Label38", QStringLiteral("CUT OFF"), 3600, 7680, 1440, 270);
+    Text32 = MakeValueBox(w, "Text32", 3600, 7920);
+    Label35 = MakeCaption(w, "Label35", QStringLiteral("DECAY"), 2040, 8280, 1440, 270);
+    Text29 = MakeValueBox(w, "Text29", 2040, 8520);
+    Label39 = MakeCaption(w, "Label39", QStringLiteral("DCA OFFS"), 3600, 8280, 1440, 270);
+    Text33 = MakeValueBox(w, "Text33", 3600, 8520);
+    Label36 = MakeCaption(w, "Label36", QStringLiteral("SUSTAIN"), 2040, 8880, 1440, 270);
+    Text30 = MakeValueBox(w, "Text30", 2040, 9120);
+    Label40 = MakeCaption(w, "Label40", QStringLiteral("DCA SLOP"), 3600, 8880, 1440, 270);
+    Text34 = MakeValueBox(w, "Text34", 3600, 9120);
+    Label37 = MakeCaption(w, "Label37", QStringLiteral("RELEASE"), 2040, 9480, 1440, 270);
+    Text31 = MakeValueBox(w, "Text31", 2040, 9720);
+    Label42 = MakeCaption(w, "Label42", QStringLiteral("DCF OFFS"), 3600, 9480, 1440, 270);
+    Text36 = MakeValueBox(w, "Text36", 3600, 9720);
+    Label41 = MakeCaption(w, "Label41", QStringLiteral("DCF SLOP"), 3600, 10080, 1440, 270);
+    Text35 = MakeValueBox(w, "Text35", 3600, 10320);
+
+    // WAV preview area. The frame goes first so that the boxes over it stay on top.
+    Frame1 = Make<QFrame>(w, "Frame1", 5520, 960, 9615, 8655);
+    Frame1->setFrameShape(QFrame::NoFrame);
+    Label47 = MakeTitle(w, "Label47", QStringLiteral("Wavfile settings"), 5640, 600, 1965, 285);
+    Label47->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label48 = MakeCaption(w, "Label48", QStringLiteral("Don't see this for now !! :)"), 7800, 600, 3735, 255);
+    Label48->setFont(DesignFont("Tahoma", 9.75, true));
+    Label48->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Command6 = Make<QPushButton>(w, "Command6", 5640, 1200, 1215, 375);
+    Command6->setText(QStringLiteral("Play"));
+
+    struct LabelSpec { ClickLabel **label; const char *name; const char *text; double l, t, w, h; };
+    const LabelSpec headerLabels[] = {
+        {&Label1, "Label1", "RIFF", 1560, 240, 345, 195},
+        {&Label2, "Label2", "Taille du fichier - 8", 1560, 600, 1290, 195},
+        {&Label3, "Label3", "WAVE", 1560, 960, 480, 195},
+        {&Label4, "Label4", "fmt ", 1680, 1200, 255, 195},
+        {&Label5, "Label5", "Pcm=16", 1320, 1560, 615, 255},
+        {&Label6, "Label6", "1=non compressé", 600, 1920, 1335, 255},
+        {&Label7, "Label7", "1=mono/2=stéréo", 720, 2280, 1260, 195},
+        {&Label8, "Label8", "Freq.", 2760, 240, 360, 195},
+        {&Label9, "Label9", "Tx Transfert=F*NbrChan*Bit/8", 4080, 240, 2130, 195},
+        {&Label10, "Label10", "Oct/sample=NbrChan*Bit/8", 4080, 600, 2055, 255},
+        {&Label11, "Label11", "Bits", 7320, 240, 255, 195},
+        {&Label12, "Label12", "data", 8400, 240, 315, 195},
+        {&Label13, "Label13", "Taille données", 7320, 600, 1035, 195},
+        {&Label14, "Label14", "Données du sampler", 2880, 960, 1455, 195},
+        {&Label15, "Label15", "Taille du Fichier", 7200, 2400, 1110, 195},
+        {&Label16, "Label16", "", 8400, 2400, 1095, 255},
+        {&Label17, "Label17", "Dec :", 2760, 1920, 855, 255},
+        {&Label18, "Label18", "", 4440, 960, 735, 255},
+    };
+    for (const LabelSpec &spec : headerLabels) {
+        auto *label = Make<ClickLabel>(Frame1, spec.name, spec.l, spec.t, spec.w, spec.h);
+        label->setText(QString::fromUtf8(spec.text));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        *spec.label = label;
+    }
+    for (ClickLabel *red : {Label16, Label18}) {
+        QPalette p = red->palette();
+        p.setColor(QPalette::WindowText, Qt::red);
+        red->setPalette(p);
+    }
+
+    struct BoxSpec { QLineEdit **box; const char *name; double l, t, w; };
+    const BoxSpec headerBoxes[] = {
+        {&Text1, "Text1", 7560, 1200, 615}, {&Text2, "Text2", 8520, 1560, 975},
+        {&Text3, "Text3", 7560, 1800, 615}, {&Text4, "Text4", 7560, 2160, 615},
+        {&Text5, "Text5", 7560, 2520, 615}, {&Text6, "Text6", 7560, 2880, 615},
+        {&Text7, "Text7", 7560, 3240, 615}, {&Text8, "Text8", 8640, 1200, 855},
+        {&Text9, "Text9", 11760, 1200, 975}, {&Text10, "Text10", 11760, 1560, 975},
+        {&Text11, "Text11", 13200, 1200, 495}, {&Text12, "Text12", 14400, 1200, 615},
+        {&Text13, "Text13", 13920, 1560, 1095},
+    };
+    for (const BoxSpec &spec : headerBoxes)
+        *spec.box = Make<QLineEdit>(w, spec.name, spec.l, spec.t, spec.w, 285);
+
+    Text14 = Make<TrailingBytesView>(w, "Text14", 8280, 2160, 6735, 645);
+
+    Picture1 = Make<PictureBox>(w, "Picture1", 5640, 4800, 9375, 4695);
+    Picture1->SetBackColor(QColor(192, 192, 192));
+    Picture2 = Make<PictureBox>(Picture1, "Picture2", 0, 0, 9315, 4635);
+    Picture2->SetBackColor(palette.color(QPalette::Base));
+    Picture2->SetForeColor(TitleBlue);
+
+    // The choice lists lie above everything else when shown.
+    List2 = MakeChoiceList(w, "List2", 5640, 3720, 1455, 1455, 12,
+                           {QStringLiteral("       -2"), QStringLiteral("       -1"),
+                            QStringLiteral("        0"), QStringLiteral("      +1"),
+                            QStringLiteral("      +2")});
+    List3 = MakeChoiceList(w, "List3", 7200, 3720, 3015, 2730, 11.25,
+                           {QStringLiteral("OFF"), QStringLiteral("OVERDRIVE"),
+                            QStringLiteral("DISTORTION"), QStringLiteral("CHORUS"),
+                            QStringLiteral("DELAY"), QStringLiteral("DELAY + CHORUS"),
+                            QStringLiteral("DIST + CHORUS"), QStringLiteral("DIST + DELAY"),
+                            QStringLiteral("DIST + DELAY + CHORUS"),
+                            QStringLiteral("OVERDRIVE + CHORUS")});
+
+    // Normal size: 15240 x 10830 twips, centred on the screen.
+    const QSize normal(twips::ToPxX(15240), twips::ToPxY(10830));
+    resize(normal);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(normal.width() / 2, normal.height() / 2));
+}

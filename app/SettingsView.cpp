@@ -1,0 +1,65 @@
+// The view of the whole document: sample list, count and global settings.
+#include "app/Form1.h"
+
+#include "msp/Codecs.h"
+#include "ui/ClickLabel.h"
+#include "ui/Dialogs.h"
+#include "ui/ListBox.h"
+#include "ui/ValueBox.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Number(long n) { return QString::number(n); }
+
+}  // namespace
+
+QString Form1::OctaveName(std::uint8_t octave) const
+{
+    return QString::fromStdString(msp::OctaveName(octave));
+}
+
+QString Form1::EffectName(std::uint8_t effects)
+{
+    const msp::EffectLayout layout = msp::EffectLayoutOf(effects);
+    const std::pair<ValueBox *, ClickLabel *> amounts[3] = {
+        {Text25, Label30}, {Text26, Label31}, {Text27, Label32}};
+    for (int i = 0; i < 3; ++i) {
+        const auto &caption = layout.amountCaptions[static_cast<std::size_t>(i)];
+        amounts[i].first->setVisible(caption.has_value());
+        amounts[i].second->setVisible(caption.has_value());
+        if (caption) amounts[i].second->SetCaption(QString::fromStdString(*caption));
+    }
+    return QString::fromStdString(layout.name);
+}
+
+void Form1::RefreshView()
+{
+    List1->clear();
+    for (ValueBox *box : ValueBoxes()) box->clear();
+    Label25->SetCaption(QStringLiteral("0 SAMPLES"));
+
+    if (!std::equal(Record.Magic.begin(), Record.Magic.end(), msp::MagicText)) {
+        dialogs_.MsgBox(this, QStringLiteral("This is not a valid Ketron MSP file !"), MsgStyle::OkExclamation);
+        return;
+    }
+
+    Label25->SetCaption(Number(Record.SampleCount) + QStringLiteral(" SAMPLES"));
+    Text21->setText(Number(msp::HalfShown(Record.Reverb)));
+    Text22->setText(Number(msp::HalfShown(Record.Level)));
+    Text23->setText(OctaveName(Record.Octave));
+    Text24->setText(QString::fromStdString(msp::RotorText(Record.Effects)));
+    Text25->setText(Number(msp::HalfShown(Record.EffectAmount1)));
+    Text26->setText(Number(msp::HalfShown(Record.EffectAmount2)));
+    Text27->setText(Number(msp::HalfShown(Record.EffectAmount3)));
+    Label33->SetCaption(EffectName(Record.Effects));
+    Text37->setText(Number(msp::FineTuneShown(Record.FineTune)));
+
+    // A damaged file may count more samples than the record has slots.
+    const int listed = std::min<int>(Record.SampleCount, msp::SlotCount);
+    for (int slot = 1; slot <= listed; ++slot) {
+        const auto &name = Record.SampleName[slot];
+        List1->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+}

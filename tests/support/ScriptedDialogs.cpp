@@ -1,0 +1,24 @@
+#include "support/ScriptedDialogs.h"
+
+#include <QTest>
+
+int ScriptedDialogs::MsgBox(QWidget *, const QString &text, MsgStyle style, const QString &title)
+{
+    messages.append({text, style, title});
+    if (style != MsgStyle::YesNoQuestion) return MsgOk;
+    if (answers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
+        return MsgNo;
+    }
+    return answers.dequeue();
+}
+
+QStringList ScriptedDialogs::ChooseFiles(QWidget *, const FileDialogRequest &request)
+{
+    requests.append(request);
+    if (choices.isEmpty()) {
+        QTest::qFail("unexpected file dialog", __FILE__, __LINE__);
+        return {};
+    }
+    return choices.dequeue();
+}

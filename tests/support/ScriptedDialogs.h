@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+// Answers the program's dialogs from queues that a test fills beforehand and
+// records what was asked. A dialog that nobody scripted fails the test.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Message {
+        QString text;
+        MsgStyle style;
+        QString title;
+    };
+
+    QQueue<int> answers;               // MsgBox results, in order
+    QQueue<QStringList> choices;       // file dialog results; an empty list cancels
+    QList<Message> messages;           // every message box shown
+    QList<FileDialogRequest> requests; // every file dialog shown
+
+    int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title) override;
+    QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that raises Click when pressed and released over it.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget *parent = nullptr);
+
+    // An auto-sizing label takes its caption's width as soon as it is set.
+    void SetAutoSize(bool autoSize);
+    void SetCaption(const QString &caption);
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool autoSize_ = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every modal message box and file dialog of the program goes through this
+// interface, so that a test can answer them.
+enum class MsgStyle {
+    Ok,             // OK button, no icon
+    OkExclamation,  // OK button, warning icon
+    YesNoQuestion,  // Yes and No buttons, question icon
+};
+
+constexpr int MsgOk = 1;
+constexpr int MsgYes = 6;
+constexpr int MsgNo = 7;
+
+inline const QString ProgramTitle = QStringLiteral("Quorvel");
+
+struct FileDialogRequest {
+    enum class Mode { Open, OpenMany, Save };
+    Mode mode = Mode::Open;
+    QString title;    // empty: the dialog's own
+    QString folder;   // where the dialog starts
+    QString filter;   // "Description (*.ext)"
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Returns MsgOk, MsgYes or MsgNo.
+    virtual int MsgBox(QWidget *parent, const QString &text, MsgStyle style,
+                       const QString &title = ProgramTitle) = 0;
+
+    // The chosen paths; an empty list when the user cancels.
+    virtual QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) = 0;
+};
+
+// The real dialogs on the screen.
+class ScreenDialogs : public Dialogs {
+public:
+    int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title) override;
+    QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
+};

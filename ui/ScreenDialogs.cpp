@@ -1,0 +1,42 @@
+#include "ui/Dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (style) {
+    case MsgStyle::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgStyle::OkExclamation:
+        box.setIcon(QMessageBox::Warning);
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgStyle::YesNoQuestion:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    }
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes) return MsgYes;
+    if (answer == QMessageBox::No) return MsgNo;
+    return MsgOk;
+}
+
+QStringList ScreenDialogs::ChooseFiles(QWidget *parent, const FileDialogRequest &request)
+{
+    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    using Mode = FileDialogRequest::Mode;
+    dialog.setAcceptMode(request.mode == Mode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mode == Mode::OpenMany ? QFileDialog::ExistingFiles
+                       : request.mode == Mode::Open   ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+    // Overwriting is not asked about, and a typed name gets no extension added.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
