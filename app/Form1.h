@@ -55,6 +55,9 @@ public:
     // Sample view.
     void List1_Click();
     static QString pathNameExtract(const QString &pathFileName);
+    // The WAV file of the selected sample as found beside the MSP file, or
+    // an empty text when there is none.
+    QString FindSelectedWav() const;
 
     // Sample slots.
     void AddWavFile(const QString &Fichiers);
@@ -141,9 +144,13 @@ private:
 
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
 
+    // Sample view.
+
     // Sample slots.
     void AddCommand();
     void RemoveCommand();
+
+    // Parameter edit commands.
 
     // Preview and playback.
     void List1_MouseUp();
