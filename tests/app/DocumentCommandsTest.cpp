@@ -1,0 +1,298 @@
+#include "app/Form1.h"
+#include "app/ProgramState.h"
+#include "msp/MspDefaults.h"
+#include "support/Files.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "ui/ClickLabel.h"
+#include "ui/ListBox.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace testing_support;
+
+namespace {
+
+QByteArray WithByte(QByteArray bytes, int offset, char value)
+{
+    bytes[offset] = value;
+    return bytes;
+}
+
+}  // namespace
+
+class DocumentCommandsTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    QString At(const QString &name) const { return dir.filePath(name); }
+
+    void Open(Form1 &form, ScriptedDialogs &dialogs, const QString &path)
+    {
+        dialogs.choices.enqueue({path});
+        form.MnuOuvrir->trigger();
+    }
+
+private slots:
+    void init() { IsModified = 0; }
+
+    void openShowsTheDocumentAndSavesItBackByteForByte()
+    {
+        msp::MspRecord record = RecordWithSamples(3);
+        record.Reserved06 = 0x5A;
+        record.Reserved15 = {1, 2, 3, 4};
+        record.SampleName[2] = {'A', 'B', '\0', '\0', '\0', '\0', '\0', '\0'};
+        const QByteArray original = ImageBytes(record);
+        WriteFile(At("in.msp"), original);
+
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("in.msp"));
+
+        QCOMPARE(form.MspPath, At("in.msp"));
+        QCOMPARE(form.Label25->text(), QStringLiteral("3 SAMPLES"));
+        QCOMPARE(form.List1->count(), 3);
+        QCOMPARE(form.List1->ItemText(0), QStringLiteral("S1      "));
+        QCOMPARE(IsModified, std::int16_t{0});
+        QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Open);
+        QCOMPARE(dialogs.requests.first().folder, QCoreApplication::applicationDirPath());
+
+        dialogs.choices.enqueue({At("out.msp")});
+        form.MnuSaveAs->trigger();
+        QCOMPARE(ReadFile(At("out.msp")), original);
+        QCOMPARE(form.MspPath, At("out.msp"));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void openAnyFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<bool>("warned");
+
+        const QByteArray valid = ImageBytes(RecordWithSamples(2));
+        QTest::newRow("empty") << QByteArray() << "0 SAMPLES" << 0 << true;
+        QTest::newRow("1 byte") << QByteArray("K") << "0 SAMPLES" << 0 << true;
+        QTest::newRow("2643 bytes") << valid.left(2643) << "2 SAMPLES" << 2 << false;
+        QTest::newRow("2644 bytes") << valid << "2 SAMPLES" << 2 << false;
+        QTest::newRow("3000 bytes") << valid + QByteArray(356, 'x') << "2 SAMPLES" << 2 << false;
+        QTest::newRow("wrong magic") << WithByte(valid, 5, '1') << "0 SAMPLES" << 0 << true;
+        QTest::newRow("magic in lower case") << WithByte(valid, 0, 'k') << "0 SAMPLES" << 0 << true;
+        QTest::newRow("count 65") << WithByte(valid, 7, 65) << "65 SAMPLES" << 64 << false;
+        QTest::newRow("count 255") << WithByte(valid, 7, char(255)) << "255 SAMPLES" << 64 << false;
+    }
+
+    void openAnyFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, label);
+        QFETCH(int, listed);
+        QFETCH(bool, warned);
+        WriteFile(At("any.msp"), bytes);
+
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        IsModified = -1;
+        dialogs.answers.enqueue(MsgNo);
+        Open(form, dialogs, At("any.msp"));
+
+        QCOMPARE(form.Label25->text(), label);
+        QCOMPARE(form.List1->count(), listed);
+        QCOMPARE(IsModified, std::int16_t{0});
+        QCOMPARE(form.MspPath, At("any.msp"));
+        const bool sawWarning = dialogs.messages.size() == 2
+            && dialogs.messages.last().text == QStringLiteral("This is not a valid Ketron MSP file !")
+            && dialogs.messages.last().style == MsgStyle::OkExclamation
+            && dialogs.messages.last().title == QStringLiteral("Quorvel");
+        QCOMPARE(sawWarning, warned);
+        // The record holds the file's bytes, zero where the file stops short.
+        QCOMPARE(ImageBytes(form.Record), (bytes + QByteArray(2644, '\0')).left(2644));
+    }
+
+    void openFailureKeepsTheDocumentAndItsPath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "missing.msp";
+        QTest::newRow("directory") << "folder.msp";
+    }
+
+    void openFailureKeepsTheDocumentAndItsPath()
+    {
+        QFETCH(QString, name);
+        QDir(dir.path()).mkdir(QStringLiteral("folder.msp"));
+        WriteFile(At("first.msp"), ImageBytes(RecordWithSamples(1)));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("first.msp"));
+        const QByteArray before = ImageBytes(form.Record);
+
+        Open(form, dialogs, At(name));
+
+        QCOMPARE(form.MspPath, At("first.msp"));
+        QCOMPARE(ImageBytes(form.Record), before);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages.first().text.contains(At(name)), qPrintable(dialogs.messages.first().text));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void saveWithoutAPathAsksForOne()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        IsModified = -1;
+        dialogs.choices.enqueue({At("named")});
+        form.MnuSave->trigger();
+
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(ReadFile(At("named")), ImageBytes(msp::NewRecord()));
+        QCOMPARE(form.MspPath, At("named"));
+        QCOMPARE(IsModified, std::int16_t{0});
+
+        IsModified = -1;
+        dialogs.choices.enqueue({});  // cancel
+        form.MnuSaveAs->trigger();
+        QCOMPARE(form.MspPath, At("named"));
+        QCOMPARE(IsModified, std::int16_t{-1});
+    }
+
+    void saveOverALongerFileKeepsItsTail()
+    {
+        const QByteArray original = ImageBytes(RecordWithSamples(4)) + QByteArray(356, '\x7f');
+        WriteFile(At("long.msp"), original);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("long.msp"));
+        form.Record.Volume[1] = 1;
+        form.MnuSave->trigger();
+
+        const QByteArray saved = ReadFile(At("long.msp"));
+        QCOMPARE(saved.size(), 3000);
+        QCOMPARE(saved.mid(2644), original.mid(2644));
+        QCOMPARE(saved.at(660), '\x01');
+    }
+
+    void saveFailureIsReportedAndChangesNothing()
+    {
+        WriteFile(At("good.msp"), ImageBytes(RecordWithSamples(1)));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("good.msp"));
+        IsModified = -1;
+
+        dialogs.choices.enqueue({At("no/such/folder.msp")});
+        form.MnuSaveAs->trigger();
+
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().text.contains(At("no/such/folder.msp")));
+        QVERIFY(dialogs.messages.first().text.contains(QStringLiteral("No such file or directory")));
+        QCOMPARE(form.MspPath, At("good.msp"));
+        QCOMPARE(IsModified, std::int16_t{-1});
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void newClearsThePathAndAsksFirst()
+    {
+        WriteFile(At("doc.msp"), ImageBytes(RecordWithSamples(2)));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("doc.msp"));
+        IsModified = -1;
+
+        dialogs.answers.enqueue(MsgNo);
+        form.MnuNew->trigger();
+
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text,
+                 QStringLiteral("The file was modified.\r\n\r\nDo you want to save the modifications ?"));
+        QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoQuestion);
+        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(form.List1->count(), 0);
+        QCOMPARE(IsModified, std::int16_t{0});
+        QCOMPARE(ReadFile(At("doc.msp")), ImageBytes(RecordWithSamples(2)));
+    }
+
+    void closingAsksToSave()
+    {
+        ScriptedDialogs dialogs;
+        auto *form = new Form1(dialogs);
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->show();
+        QVERIFY(form->close());  // nothing to save: no question
+        QVERIFY(dialogs.messages.isEmpty());
+
+        form->show();
+        IsModified = -1;
+        dialogs.answers.enqueue(MsgYes);
+        dialogs.choices.enqueue({At("closing.msp")});
+        QVERIFY(form->close());
+        QCOMPARE(ReadFile(At("closing.msp")).size(), 2644);
+
+        form->show();
+        IsModified = -1;
+        dialogs.answers.enqueue(MsgNo);
+        QVERIFY(form->close());
+        delete form;
+    }
+
+    void aFailedSaveAtClosingKeepsTheWindowOpen()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        IsModified = -1;
+        dialogs.answers.enqueue(MsgYes);
+        dialogs.choices.enqueue({At("missing-folder/x.msp")});
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(IsModified, std::int16_t{-1});
+    }
+
+    void quitEndsAtOnceWithoutAsking()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        IsModified = -1;
+        QTimer::singleShot(0, form.MnuEnd, &QAction::trigger);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void aboutShowsTheVersion()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.MnuAbout->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text,
+                 QStringLiteral("Quorvel for Ketron SD1\r\n\r\nV1.00    Uncompleted Version !!!"));
+        QCOMPARE(dialogs.messages.first().style, MsgStyle::Ok);
+        QCOMPARE(dialogs.messages.first().title, QStringLiteral("Quorvel"));
+    }
+
+    void windowLooksAsDesigned()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        QCOMPARE(form.windowTitle(), QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.MnuFichier->title(), QStringLiteral("&File"));
+        QCOMPARE(form.MnuSaveAs->text(), QStringLiteral("Save &As..."));
+        QCOMPARE(form.MnuAbout->text(), QStringLiteral("A&bout"));
+        for (const char *name : {"List1", "Text17", "Label33", "Command9", "Picture2", "Frame1", "Text14"})
+            QVERIFY2(form.findChild<QWidget *>(QLatin1String(name)), name);
+        QVERIFY(form.List2->isHidden());
+        QVERIFY(form.List3->isHidden());
+    }
+};
+QUORVEL_TEST(DocumentCommandsTest);
+
+#include "DocumentCommandsTest.moc"

@@ -1,0 +1,170 @@
+#include "app/Form1.h"
+#include "app/ProgramState.h"
+#include "msp/MspDefaults.h"
+#include "support/Files.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "ui/ClickLabel.h"
+#include "ui/ListBox.h"
+#include "ui/ValueBox.h"
+
+#include <QTest>
+
+using namespace testing_support;
+
+class SettingsViewTest : public QObject {
+    Q_OBJECT
+private:
+    // Which of the three amount boxes (and their captions) are shown, as "101".
+    static QString Shown(const Form1 &form)
+    {
+        QString shown;
+        for (auto [box, label] : {std::pair{form.Text25, form.Label30}, std::pair{form.Text26, form.Label31},
+                                  std::pair{form.Text27, form.Label32}}) {
+            if (box->isHidden() != label->isHidden()) return QStringLiteral("mismatch");
+            shown += box->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
+        }
+        return shown;
+    }
+
+private slots:
+    void init() { IsModified = 0; }
+
+    void startsWithTheEmptyDocument()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        QCOMPARE(form.Label25->text(), QStringLiteral("0 SAMPLES"));
+        QCOMPARE(form.List1->count(), 0);
+        const QStringList expected = {"0", "32", "0", "OFF", "0", "0", "0", "0"};
+        const QStringList shown = {form.Text21->text(), form.Text22->text(), form.Text23->text(),
+                                   form.Text24->text(), form.Text25->text(), form.Text26->text(),
+                                   form.Text27->text(), form.Text37->text()};
+        QCOMPARE(shown, expected);
+        QCOMPARE(form.Label33->text(), QStringLiteral("OFF"));
+        QCOMPARE(Shown(form), QStringLiteral("000"));
+        QCOMPARE(form.Text15->text(), QString());
+        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(form.WavPath, QString());
+        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void globalValues_data()
+    {
+        QTest::addColumn<int>("reverb");
+        QTest::addColumn<int>("fineTune");
+        QTest::addColumn<int>("octave");
+        QTest::addColumn<QStringList>("shown");  // REVERB, FINE TUNE, OCTAVE
+        QTest::newRow("low") << 3 << 0 << 254 << QStringList{"1", "-64", "-2"};
+        QTest::newRow("middle") << 64 << 64 << 0 << QStringList{"32", "0", "0"};
+        QTest::newRow("high") << 255 << 200 << 3 << QStringList{"127", "136", "+3"};
+        QTest::newRow("foreign") << 1 << 255 << 253 << QStringList{"0", "191", "+253"};
+        QTest::newRow("minus one") << 2 << 1 << 255 << QStringList{"1", "-63", "-1"};
+    }
+
+    void globalValues()
+    {
+        QFETCH(int, reverb);
+        QFETCH(int, fineTune);
+        QFETCH(int, octave);
+        QFETCH(QStringList, shown);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record.Reverb = std::uint8_t(reverb);
+        form.Record.FineTune = std::uint8_t(fineTune);
+        form.Record.Octave = std::uint8_t(octave);
+        form.RefreshView();
+        QCOMPARE((QStringList{form.Text21->text(), form.Text37->text(), form.Text23->text()}), shown);
+    }
+
+    void effectChains_data()
+    {
+        QTest::addColumn<int>("effects");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("firstCaption");
+        QTest::addColumn<QString>("rotor");
+        QTest::newRow("off") << 0 << "OFF" << "000" << "" << "OFF";
+        QTest::newRow("overdrive") << 1 << "OVERDRIVE" << "100" << "OVERDRIVE" << "OFF";
+        QTest::newRow("distortion") << 2 << "DISTORTION" << "100" << "DISTOR" << "OFF";
+        QTest::newRow("chorus") << 3 << "CHORUS" << "100" << "CHORUS" << "OFF";
+        QTest::newRow("delay") << 4 << "DELAY" << "100" << "DELAY" << "OFF";
+        QTest::newRow("delay chorus, rotor") << 133 << "DELAY + CHORUS" << "101" << "DELAY" << "ON";
+        QTest::newRow("dist chorus") << 6 << "DIST + CHORUS" << "101" << "DISTOR" << "OFF";
+        QTest::newRow("dist delay") << 7 << "DIST + DELAY" << "110" << "DISTOR" << "OFF";
+        QTest::newRow("dist delay chorus") << 8 << "DIST + DELAY + CHORUS" << "111" << "DISTOR" << "OFF";
+        QTest::newRow("overdrive chorus") << 9 << "OVERDRIVE + CHORUS" << "101" << "OVERDRIVE" << "OFF";
+        QTest::newRow("type 10") << 10 << "" << "000" << "" << "OFF";
+        QTest::newRow("type 10, rotor") << 138 << "" << "000" << "" << "ON";
+    }
+
+    void effectChains()
+    {
+        QFETCH(int, effects);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(QString, firstCaption);
+        QFETCH(QString, rotor);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record.Effects = std::uint8_t(effects);
+        form.RefreshView();
+        QCOMPARE(form.Label33->text(), name);
+        QCOMPARE(Shown(form), shown);
+        if (!firstCaption.isEmpty()) QCOMPARE(form.Label30->text(), firstCaption);
+        if (shown.at(1) == QLatin1Char('1')) QCOMPARE(form.Label31->text(), QStringLiteral("DELAY"));
+        if (shown.at(2) == QLatin1Char('1')) QCOMPARE(form.Label32->text(), QStringLiteral("CHORUS"));
+        QCOMPARE(form.Text24->text(), rotor);
+    }
+
+    void hiddenAmountsStillHoldTheirValue()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record.Effects = 4;
+        form.Record.EffectAmount1 = 7;
+        form.Record.EffectAmount2 = 40;
+        form.RefreshView();
+        QCOMPARE(form.Text25->text(), QStringLiteral("3"));
+        QCOMPARE(form.Text26->text(), QStringLiteral("20"));
+        QVERIFY(form.Text26->isHidden());
+    }
+
+    void listsTheNamesAsStored()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record = RecordWithSamples(2);
+        form.Record.SampleName[1] = {'P', 'I', 'A', 'N', 'O', ' ', ' ', ' '};
+        form.RefreshView();
+        QCOMPARE(form.List1->count(), 2);
+        QCOMPARE(form.List1->ItemText(0), QStringLiteral("PIANO   "));
+        QCOMPARE(form.Label25->text(), QStringLiteral("2 SAMPLES"));
+        QCOMPARE(form.List1->ListIndex(), -1);
+    }
+
+    void aWrongMagicWarnsAndEmptiesTheView()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record = RecordWithSamples(3);
+        form.Record.Effects = 8;
+        form.RefreshView();
+        form.Record.Magic[5] = '1';
+        form.Record.Effects = 0;
+        form.RefreshView();
+
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));
+        QCOMPARE(form.List1->count(), 0);
+        QCOMPARE(form.Label25->text(), QStringLiteral("0 SAMPLES"));
+        for (ValueBox *box : form.ValueBoxes()) QCOMPARE(box->text(), QString());
+        // The effect chain shown by the last good refresh stays.
+        QCOMPARE(form.Label33->text(), QStringLiteral("DIST + DELAY + CHORUS"));
+        QCOMPARE(Shown(form), QStringLiteral("111"));
+    }
+};
+QUORVEL_TEST(SettingsViewTest);
+
+#include "SettingsViewTest.moc"
