@@ -1,0 +1,59 @@
+// Writes the seed corpora of the fuzz targets into the folder given:
+// <folder>/msp_image/ and so on.
+#include "msp/MspDefaults.h"
+#include "msp/MspImage.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const fs::path &path, const std::vector<std::uint8_t> &bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> ImageOf(const msp::MspRecord &record)
+{
+    const msp::Image image = msp::ToImage(record);
+    return {image.begin(), image.end()};
+}
+
+void MspSeeds(const fs::path &dir)
+{
+    fs::create_directories(dir);
+    msp::MspRecord full = msp::NewRecord();
+    full.SampleCount = 64;
+    full.Effects = 0x88;
+    full.Octave = 254;
+    for (int slot = 1; slot <= msp::SlotCount; ++slot) {
+        const std::string name = "SMP" + std::to_string(slot) + "    ";
+        std::copy_n(name.begin(), msp::NameLength, full.SampleName[slot].begin());
+        full.StartKey[slot] = static_cast<std::uint8_t>(slot * 4 - 1);
+        full.Attack[slot] = static_cast<std::uint8_t>(200 + slot);
+    }
+    Write(dir / "new.msp", ImageOf(msp::NewRecord()));
+    Write(dir / "full.msp", ImageOf(full));
+    auto shortFile = ImageOf(full);
+    shortFile.resize(100);
+    Write(dir / "short.msp", shortFile);
+    auto longFile = ImageOf(full);
+    longFile.resize(3000, 0xAA);
+    Write(dir / "long.msp", longFile);
+    Write(dir / "empty.msp", {});
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    const fs::path root = argc > 1 ? argv[1] : "corpus";
+    MspSeeds(root / "msp_image");
+    return 0;
+}
