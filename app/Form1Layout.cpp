@@ -177,6 +177,9 @@ void Form1::BuildLayout()
     // WAV preview area. The frame goes first so that the boxes over it stay on top.
     Frame1 = Make<QFrame>(w, "Frame1", 5520, 960, 9615, 8655);
     Frame1->setFrameShape(QFrame::NoFrame);
+    // The header captions were laid out for a narrow bitmap font; a size
+    // smaller keeps them whole in the faces this system has.
+    Frame1->setFont(DesignFont("MS Sans Serif", 7.5));
     Label47 = MakeTitle(w, "Label47", QStringLiteral("Wavfile settings"), 5640, 600, 1965, 285);
     Label47->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label48 = MakeCaption(w, "Label48", QStringLiteral("Don't see this for now !! :)"), 7800, 600, 3735, 255);
