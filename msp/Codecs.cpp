@@ -33,8 +33,8 @@ std::string OctaveName(std::uint8_t octave)
 
 std::string StartKeyText(std::uint8_t raw)
 {
-    // 255 would be note 256, which no byte names.
-    if (raw == 255) return "?";
+    // 255 would be note 256, which no byte names and no key can pick.
+    if (raw == 255) return "INVALID";
     return NoteName(static_cast<std::uint8_t>(raw + 1));
 }
 

@@ -19,7 +19,7 @@ std::string NumberText(long n);
 std::string NoteName(std::uint8_t note);        // 0 -> C-2, 60 -> C3, 255 -> D#19
 std::string PitchModeName(std::uint8_t mode);   // STANDARD, FIXED, or the number
 std::string OctaveName(std::uint8_t octave);    // -2, -1, 0, +1 ... +253
-std::string StartKeyText(std::uint8_t raw);     // the note one above the byte
+std::string StartKeyText(std::uint8_t raw);     // the note one above the byte; INVALID for 255
 std::string RotorText(std::uint8_t effects);    // ON / OFF
 
 // The effect chain of an Effects byte (bit 7 ignored) and which amount boxes
