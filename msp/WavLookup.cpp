@@ -1,13 +1,40 @@
 #include "msp/WavLookup.h"
 
+#include "msp/PathParts.h"
+#include "msp/ShortNames.h"
+
 #include <sys/stat.h>
 
 namespace msp {
 
-std::string FindWavFile(const std::string &candidate)
+namespace {
+
+bool IsHidden(const std::string &name) { return !name.empty() && name.front() == '.'; }
+
+bool IsOrdinaryFile(const std::string &path)
 {
     struct stat st {};
-    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return candidate;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string FindWavFile(const std::string &candidate)
+{
+    const PathParts wanted = SplitPath(candidate);
+    if (wanted.name.empty() || IsHidden(wanted.name)) return {};
+    if (IsOrdinaryFile(candidate)) return candidate;
+
+    // A file's own name is a better match than another file's 8.3 name.
+    const FolderShortNames folder(FolderToList(wanted.folder));
+    for (const bool byShortName : {false, true}) {
+        for (const auto &entry : folder.Entries()) {
+            const std::string &name = byShortName ? entry.shortName : entry.name;
+            if (IsHidden(entry.name) || !EqualIgnoringCase(name, wanted.name)) continue;
+            const std::string path = wanted.folder + entry.name;
+            if (IsOrdinaryFile(path)) return path;
+        }
+    }
     return {};
 }
 
