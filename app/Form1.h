@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class ClickLabel;
@@ -59,8 +60,8 @@ public:
     // an empty text when there is none.
     QString FindSelectedWav() const;
 
-    // Sample slots.
-    void AddWavFile(const QString &Fichiers);
+    // Sample slots. AddWavFile takes the chosen files' full paths, in order.
+    void AddWavFile(const QStringList &Fichiers);
     static QString fileNameExtract(const QString &pathFileName);
 
     // Preview and playback.

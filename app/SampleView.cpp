@@ -1,14 +1,47 @@
 // The view of the selected sample.
 #include "app/Form1.h"
 
+#include "msp/Codecs.h"
 #include "msp/WavLookup.h"
 #include "ui/ListBox.h"
+#include "ui/ValueBox.h"
 
 #include <QFile>
 
-void Form1::WireSampleView() {}
+namespace {
 
-void Form1::List1_Click() {}
+QString Text(const std::string &text) { return QString::fromStdString(text); }
+QString Number(int n) { return QString::number(n); }
+
+}  // namespace
+
+void Form1::WireSampleView() { connect(List1, &ListBox::Click, this, &Form1::List1_Click); }
+
+void Form1::List1_Click()
+{
+    const int index = List1->ListIndex();
+    if (index < 0) return;
+    const int s = index + 1;
+    const msp::SlotPitch &pitch = Record.Pitch[s];
+    Text15->setText(Text(msp::StartKeyText(Record.StartKey[s])));
+    Text16->setText(Text(msp::NoteName(Record.EndKey[s])));
+    Text17->setText(Number(Record.Volume[s]));
+    Text18->setText(Text(msp::PitchModeName(pitch.PitchMode)));
+    Text19->setText(Text(msp::NoteName(pitch.Key)));
+    Text20->setText(Number(msp::FineShown(pitch.Fine)));
+    Text28->setText(Number(msp::AttackShown(Record.Attack[s])));
+    Text29->setText(Number(msp::DecayShown(Record.Decay[s])));
+    Text30->setText(Number(Record.Sustain[s]));
+    Text31->setText(Number(msp::ReleaseShown(Record.Release[s])));
+    Text32->setText(Number(Record.CutOff[s]));
+    Text33->setText(Number(msp::OffsShown(Record.Dca[s])));
+    Text34->setText(Number(msp::SlopShown(Record.Dca[s])));
+    Text35->setText(Number(msp::SlopShown(Record.Dcf[s])));
+    Text36->setText(Number(msp::OffsShown(Record.Dcf[s])));
+
+    const QString wav = FindSelectedWav();
+    if (!wav.isEmpty()) WavPath = wav;
+}
 
 QString Form1::pathNameExtract(const QString &pathFileName)
 {
@@ -18,7 +51,11 @@ QString Form1::pathNameExtract(const QString &pathFileName)
 
 QString Form1::FindSelectedWav() const
 {
-    const QString candidate = pathNameExtract(MspPath) + List1->ItemText(List1->ListIndex()).trimmed()
-        + QStringLiteral(".wav");
+    // A name from another program may be padded with NULs: it ends at the first.
+    QString name = List1->ItemText(List1->ListIndex());
+    name = name.left(name.indexOf(QChar())).trimmed();
+    // The file lies in the MSP file's own folder, never in another one.
+    if (name.contains(QLatin1Char('/'))) return {};
+    const QString candidate = pathNameExtract(MspPath) + name + QStringLiteral(".wav");
     return QFile::decodeName(msp::FindWavFile(QFile::encodeName(candidate).toStdString()).c_str());
 }

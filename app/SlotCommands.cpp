@@ -1,12 +1,70 @@
 // Adding WAV files as samples and removing samples.
 #include "app/Form1.h"
 
-void Form1::WireSlotCommands() {}
+#include "app/ProgramState.h"
+#include "msp/SampleSlots.h"
+#include "msp/ShortNames.h"
+#include "ui/Dialogs.h"
+#include "ui/Hourglass.h"
+#include "ui/ListBox.h"
 
-void Form1::AddCommand() {}
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
 
-void Form1::RemoveCommand() {}
+void Form1::WireSlotCommands()
+{
+    connect(Command9, &QPushButton::clicked, this, &Form1::AddCommand);
+    connect(Command10, &QPushButton::clicked, this, &Form1::RemoveCommand);
+}
 
-void Form1::AddWavFile(const QString &) {}
+void Form1::AddCommand()
+{
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Mode::OpenMany;
+    request.title = QStringLiteral("Selectionner un ou plusieurs fichier(s) WAV");
+    request.folder = QCoreApplication::applicationDirPath();
+    request.filter = QStringLiteral("Wav Files (*.WAV *.[Ww][Aa][Vv])");
+    const QStringList chosen = dialogs_.ChooseFiles(this, request);
+    if (chosen.isEmpty()) return;
+    {
+        Hourglass hourglass;
+        AddWavFile(chosen);
+    }
+    IsModified = -1;
+}
 
-QString Form1::fileNameExtract(const QString &pathFileName) { return pathFileName; }
+void Form1::AddWavFile(const QStringList &Fichiers)
+{
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(Fichiers.size()));
+    for (const QString &path : Fichiers) paths.push_back(QFile::encodeName(path).toStdString());
+
+    for (const std::string &shortPath : msp::ShortFileNames(paths)) {
+        if (Record.SampleCount >= msp::SlotCount) {
+            dialogs_.MsgBox(this, QStringLiteral("You can use only 64 Wav files in a Msp!"), MsgStyle::OkExclamation);
+            break;
+        }
+        // A file that is gone by now has no short name and gives no sample.
+        if (shortPath.empty()) continue;
+        const QString fileName = fileNameExtract(QFile::decodeName(shortPath.c_str()));
+        msp::AppendSample(Record, msp::SampleNameOf(fileName.toStdString()));
+    }
+    RefreshView();
+}
+
+void Form1::RemoveCommand()
+{
+    const int index = List1->ListIndex();
+    if (List1->count() > 0 && index >= 0) {
+        msp::RemoveSample(Record, index + 1);
+        RefreshView();
+    }
+    IsModified = -1;
+}
+
+QString Form1::fileNameExtract(const QString &pathFileName)
+{
+    const qsizetype slash = pathFileName.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? pathFileName : pathFileName.mid(slash + 1);
+}

@@ -1,0 +1,187 @@
+#include "app/Form1.h"
+#include "app/ProgramState.h"
+#include "msp/MspImage.h"
+#include "msp/SampleSlots.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "ui/ClickLabel.h"
+#include "ui/ListBox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void Touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+QStringList Items(const ListBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->ItemText(i);
+    return items;
+}
+
+// A record with `count` samples whose every other byte differs from its neighbours.
+msp::MspRecord DistinctRecord(int count)
+{
+    std::vector<std::uint8_t> bytes(msp::ImageSize);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    msp::MspRecord r = msp::FromImage(bytes);
+    std::copy_n(msp::MagicText, msp::MagicLength, r.Magic.begin());
+    r.SampleCount = static_cast<std::uint8_t>(count);
+    for (int slot = 1; slot <= msp::SlotCount; ++slot)
+        r.SampleName[slot] = msp::SampleNameOf("S" + std::to_string(slot));
+    return r;
+}
+
+}  // namespace
+
+class SlotCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { IsModified = 0; }
+
+    void addsChosenFilesUnderTheirShortNames()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("My.Samples")));
+        const QString folder = dir.path() + QStringLiteral("/My.Samples/");
+        const QStringList files = {folder + "Grand Piano 02.wav", folder + "Grand Piano 01.wav", folder + "PIANO.WAV",
+                                   folder + "piano2.wav",         folder + "ABCDEFGH.WAV",       folder + "Voice"};
+        for (const QString &file : files) Touch(file);
+
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue(QStringList(files) << folder + "Vanished.wav" << folder + "Grand Piano 01.wav");
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+
+        QCOMPARE(dialogs.requests.size(), 1);
+        const FileDialogRequest &request = dialogs.requests.first();
+        QCOMPARE(request.mode, FileDialogRequest::Mode::OpenMany);
+        QCOMPARE(request.title, QStringLiteral("Selectionner un ou plusieurs fichier(s) WAV"));
+        QCOMPARE(request.folder, QCoreApplication::applicationDirPath());
+        QVERIFY(request.filter.startsWith(QStringLiteral("Wav Files (")));
+
+        // The vanished file gives no sample; the same file chosen twice gives two.
+        QCOMPARE(Items(form.List1), (QStringList{"GRANDP~2", "GRANDP~1", "PIANO   ", "piano2  ", "ABCDEFGH",
+                                                 "Voice   ", "GRANDP~1"}));
+        QCOMPARE(form.Record.SampleCount, 7);
+        QCOMPARE(form.Label25->text(), QStringLiteral("7 SAMPLES"));
+        QCOMPARE(form.List1->ListIndex(), -1);
+        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void cancelChangesNothing()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        const msp::MspRecord before = form.Record;
+        dialogs.choices.enqueue({});
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QVERIFY(form.Record == before);
+        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void limitStopsAt64_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("lastNames");
+        QTest::newRow("62 + 3") << 62 << 3 << QStringList{"S62     ", "ADD1    ", "ADD2    "};
+        QTest::newRow("64 + 1") << 64 << 1 << QStringList{"S62     ", "S63     ", "S64     "};
+    }
+
+    void limitStopsAt64()
+    {
+        QFETCH(int, samples);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, lastNames);
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 1; i <= chosen; ++i) {
+            files << dir.filePath(QStringLiteral("ADD%1.wav").arg(i));
+            Touch(files.last());
+        }
+
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record = DistinctRecord(samples);
+        form.RefreshView();
+        dialogs.choices.enqueue(files);
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text, QStringLiteral("You can use only 64 Wav files in a Msp!"));
+        QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
+        QCOMPARE(form.Record.SampleCount, 64);
+        QCOMPARE(Items(form.List1).mid(61), lastNames);
+        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void removeTakesTheSelectedSample_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("slot 1 of 3") << 3 << 0;
+        QTest::newRow("slot 64 of 64") << 64 << 63;
+    }
+
+    void removeTakesTheSelectedSample()
+    {
+        QFETCH(int, samples);
+        QFETCH(int, selected);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record = DistinctRecord(samples);
+        form.RefreshView();
+        msp::MspRecord expected = form.Record;
+        msp::RemoveSample(expected, selected + 1);
+
+        form.List1->SetListIndex(selected);
+        QTest::mouseClick(form.Command10, Qt::LeftButton);
+
+        QVERIFY(form.Record == expected);
+        QCOMPARE(form.List1->count(), samples - 1);
+        QCOMPARE(form.List1->ListIndex(), -1);
+        QCOMPARE(form.Label25->text(), QStringLiteral("%1 SAMPLES").arg(samples - 1));
+        QCOMPARE(IsModified, std::int16_t{-1});
+    }
+
+    void removeWithoutSelectionOnlyMarksModified()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record = DistinctRecord(3);
+        form.RefreshView();
+        const msp::MspRecord before = form.Record;
+
+        QTest::mouseClick(form.Command10, Qt::LeftButton);
+
+        QVERIFY(form.Record == before);
+        QCOMPARE(form.List1->count(), 3);
+        QCOMPARE(IsModified, std::int16_t{-1});
+    }
+
+    void fileNameExtract()
+    {
+        QCOMPARE(Form1::fileNameExtract(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("B.WAV"));
+        QCOMPARE(Form1::fileNameExtract(QStringLiteral("B.WAV")), QStringLiteral("B.WAV"));
+        QCOMPARE(Form1::fileNameExtract(QStringLiteral("/a/")), QString());
+        QCOMPARE(Form1::fileNameExtract(QString()), QString());
+    }
+};
+QUORVEL_TEST(SlotCommandsTest);
+
+#include "SlotCommandsTest.moc"
