@@ -1,0 +1,203 @@
+#include "app/Form1.h"
+#include "app/ProgramState.h"
+#include "msp/SampleSlots.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "ui/ListBox.h"
+#include "ui/ValueBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+void Touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+// The fifteen sample boxes in the order the view fills them.
+QStringList SampleBoxes(const Form1 &form)
+{
+    QStringList texts;
+    for (const ValueBox *box : {form.Text15, form.Text16, form.Text17, form.Text18, form.Text19, form.Text20,
+                                form.Text28, form.Text29, form.Text30, form.Text31, form.Text32, form.Text33,
+                                form.Text34, form.Text35, form.Text36})
+        texts << box->text();
+    return texts;
+}
+
+const QStringList NewSlotTexts = {"C#-2", "G8", "127", "STANDARD", "C3", "0", "0", "99",
+                                  "0",    "0",  "127", "1",        "4",  "4", "3"};
+
+void AddSamples(Form1 &form, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        msp::SampleNameBytes bytes{};
+        std::copy_n(name, std::min<std::size_t>(std::strlen(name), 8), bytes.begin());
+        msp::AppendSample(form.Record, bytes);
+    }
+    form.RefreshView();
+}
+
+}  // namespace
+
+class SampleViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newSlotShowsItsDefaults()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        AddSamples(form, {"PIANO   "});
+        form.List1->SetListIndex(0);
+        QCOMPARE(SampleBoxes(form), NewSlotTexts);
+    }
+
+    void foreignBytesShowWithoutFailing()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        AddSamples(form, {"A", "B"});
+        msp::MspRecord &r = form.Record;
+        r.StartKey[2] = 255;
+        r.EndKey[2] = 255;
+        r.Volume[2] = 200;
+        r.Pitch[2] = {2, 42, 0};
+        r.Attack[2] = 200;
+        r.Decay[2] = 0;
+        r.Sustain[2] = 5;
+        r.Release[2] = 100;
+        r.CutOff[2] = 1;
+        r.Dca[2] = 0x57;
+        r.Dcf[2] = 0x21;
+        form.RefreshView();
+        const QString reverb = form.Text21->text();
+
+        form.List1->SetListIndex(1);
+
+        QCOMPARE(SampleBoxes(form), (QStringList{"INVALID", "D#19", "200", "2", "C-2", "16", "-73", "99", "5", "-4",
+                                                 "1", "5", "7", "1", "2"}));
+        QCOMPARE(form.Text21->text(), reverb);
+    }
+
+    void losingTheSelectionShowsNothing()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        AddSamples(form, {"PIANO"});
+        form.List1->SetListIndex(0);
+        form.WavPath = QStringLiteral("kept");
+        form.List1->SetListIndex(-1);
+        QCOMPARE(SampleBoxes(form), NewSlotTexts);
+        QCOMPARE(form.WavPath, QStringLiteral("kept"));
+    }
+
+    void arrowKeysRefreshTheBoxesAndWavPath()
+    {
+        QTemporaryDir dir;
+        Touch(dir.filePath(QStringLiteral("Grand Piano 01.wav")));
+        Touch(dir.filePath(QStringLiteral("Piano.WAV")));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.MspPath = dir.filePath(QStringLiteral("song.msp"));
+        AddSamples(form, {"GRANDP~1", "PIANO   ", "MISSING "});
+        for (int slot = 1; slot <= 3; ++slot) form.Record.Volume[slot] = static_cast<std::uint8_t>(slot);
+        form.RefreshView();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.List1->setFocus();
+
+        form.List1->SetListIndex(0);
+        QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("Grand Piano 01.wav")));
+
+        QTest::keyClick(form.List1, Qt::Key_Down);
+        QCOMPARE(form.List1->ListIndex(), 1);
+        QCOMPARE(form.Text17->text(), QStringLiteral("2"));
+        QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("Piano.WAV")));
+
+        QTest::keyClick(form.List1, Qt::Key_Down);
+        QCOMPARE(form.Text17->text(), QStringLiteral("3"));
+        QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("Piano.WAV")));
+
+        QTest::keyClick(form.List1, Qt::Key_Home);
+        QCOMPARE(form.Text17->text(), QStringLiteral("1"));
+        QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("Grand Piano 01.wav")));
+    }
+
+    void namesAreLookedUpInTheMspFolderOnly()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("songs")));
+        Touch(dir.filePath(QStringLiteral("songs/PIANO.wav")));
+        Touch(dir.filePath(QStringLiteral("OUTSIDE.wav")));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.MspPath = dir.filePath(QStringLiteral("songs/song.msp"));
+        AddSamples(form, {"../OUTSI", "PIANO"});
+        form.Record.SampleName[2].fill('\0');
+        std::copy_n("PIANO", 5, form.Record.SampleName[2].begin());
+        form.RefreshView();
+
+        form.List1->SetListIndex(0);
+        QCOMPARE(form.WavPath, QString());
+        form.List1->SetListIndex(1);
+        QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("songs/PIANO.wav")));
+    }
+
+    void unsavedDocumentLooksInTheWorkingFolder()
+    {
+        QTemporaryDir dir;
+        Touch(dir.filePath(QStringLiteral("PIANO.wav")));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        AddSamples(form, {"PIANO   "});
+        form.List1->SetListIndex(0);
+        QDir::setCurrent(previous);
+        QCOMPARE(form.WavPath, QStringLiteral("PIANO.wav"));
+    }
+
+    void savedDocumentFindsItsSamplesAgain()
+    {
+        QTemporaryDir dir;
+        const QStringList files = {dir.filePath("Grand Piano 01.wav"), dir.filePath("Grand Piano 02.wav"),
+                                   dir.filePath("Strings.wav"), dir.filePath("bass.WAV")};
+        for (const QString &file : files) Touch(file);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue(files);
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        dialogs.choices.enqueue({dir.filePath("song.msp")});
+        form.SaveAs();
+        form.New();
+        dialogs.choices.enqueue({dir.filePath("song.msp")});
+        form.Open();
+
+        QCOMPARE(form.List1->count(), files.size());
+        for (int i = 0; i < files.size(); ++i) {
+            form.List1->SetListIndex(i);
+            QCOMPARE(SampleBoxes(form), NewSlotTexts);
+            QCOMPARE(form.WavPath, files[i]);
+        }
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(IsModified, std::int16_t{0});
+    }
+
+    void pathNameExtract()
+    {
+        QCOMPARE(Form1::pathNameExtract(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("/a/b.c/"));
+        QCOMPARE(Form1::pathNameExtract(QStringLiteral("B.WAV")), QString());
+        QCOMPARE(Form1::pathNameExtract(QString()), QString());
+    }
+};
+QUORVEL_TEST(SampleViewTest);
+
+#include "SampleViewTest.moc"
