@@ -1,13 +1,13 @@
 #include "app/Form1.h"
 #include "app/ProgramState.h"
 #include "msp/SampleSlots.h"
+#include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ListBox.h"
 #include "ui/ValueBox.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,12 +15,6 @@
 #include <cstring>
 
 namespace {
-
-void Touch(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
 
 // The fifteen sample boxes in the order the view fills them.
 QStringList SampleBoxes(const Form1 &form)
@@ -51,6 +45,8 @@ void AddSamples(Form1 &form, std::initializer_list<const char *> names)
 class SampleViewTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { IsModified = 0; }
+
     void newSlotShowsItsDefaults()
     {
         ScriptedDialogs dialogs;
@@ -102,8 +98,8 @@ private slots:
     void arrowKeysRefreshTheBoxesAndWavPath()
     {
         QTemporaryDir dir;
-        Touch(dir.filePath(QStringLiteral("Grand Piano 01.wav")));
-        Touch(dir.filePath(QStringLiteral("Piano.WAV")));
+        testing_support::WriteFile(dir.filePath(QStringLiteral("Grand Piano 01.wav")), {});
+        testing_support::WriteFile(dir.filePath(QStringLiteral("Piano.WAV")), {});
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         form.MspPath = dir.filePath(QStringLiteral("song.msp"));
@@ -135,8 +131,8 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("songs")));
-        Touch(dir.filePath(QStringLiteral("songs/PIANO.wav")));
-        Touch(dir.filePath(QStringLiteral("OUTSIDE.wav")));
+        testing_support::WriteFile(dir.filePath(QStringLiteral("songs/PIANO.wav")), {});
+        testing_support::WriteFile(dir.filePath(QStringLiteral("OUTSIDE.wav")), {});
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         form.MspPath = dir.filePath(QStringLiteral("songs/song.msp"));
@@ -154,7 +150,7 @@ private slots:
     void unsavedDocumentLooksInTheWorkingFolder()
     {
         QTemporaryDir dir;
-        Touch(dir.filePath(QStringLiteral("PIANO.wav")));
+        testing_support::WriteFile(dir.filePath(QStringLiteral("PIANO.wav")), {});
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         ScriptedDialogs dialogs;
@@ -170,7 +166,7 @@ private slots:
         QTemporaryDir dir;
         const QStringList files = {dir.filePath("Grand Piano 01.wav"), dir.filePath("Grand Piano 02.wav"),
                                    dir.filePath("Strings.wav"), dir.filePath("bass.WAV")};
-        for (const QString &file : files) Touch(file);
+        for (const QString &file : files) testing_support::WriteFile(file, {});
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         dialogs.choices.enqueue(files);

@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 #include "app/ProgramState.h"
-#include "msp/MspImage.h"
 #include "msp/SampleSlots.h"
+#include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
@@ -9,37 +9,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-void Touch(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
 QStringList Items(const ListBox *list)
 {
     QStringList items;
     for (int i = 0; i < list->count(); ++i) items << list->ItemText(i);
     return items;
-}
-
-// A record with `count` samples whose every other byte differs from its neighbours.
-msp::MspRecord DistinctRecord(int count)
-{
-    std::vector<std::uint8_t> bytes(msp::ImageSize);
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
-    msp::MspRecord r = msp::FromImage(bytes);
-    std::copy_n(msp::MagicText, msp::MagicLength, r.Magic.begin());
-    r.SampleCount = static_cast<std::uint8_t>(count);
-    for (int slot = 1; slot <= msp::SlotCount; ++slot)
-        r.SampleName[slot] = msp::SampleNameOf("S" + std::to_string(slot));
-    return r;
 }
 
 }  // namespace
@@ -56,7 +36,7 @@ private slots:
         const QString folder = dir.path() + QStringLiteral("/My.Samples/");
         const QStringList files = {folder + "Grand Piano 02.wav", folder + "Grand Piano 01.wav", folder + "PIANO.WAV",
                                    folder + "piano2.wav",         folder + "ABCDEFGH.WAV",       folder + "Voice"};
-        for (const QString &file : files) Touch(file);
+        for (const QString &file : files) testing_support::WriteFile(file, {});
 
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
@@ -111,12 +91,12 @@ private slots:
         QStringList files;
         for (int i = 1; i <= chosen; ++i) {
             files << dir.filePath(QStringLiteral("ADD%1.wav").arg(i));
-            Touch(files.last());
+            testing_support::WriteFile(files.last(), {});
         }
 
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = DistinctRecord(samples);
+        form.Record = testing_support::RecordWithSamples(samples);
         form.RefreshView();
         dialogs.choices.enqueue(files);
         QTest::mouseClick(form.Command9, Qt::LeftButton);
@@ -144,7 +124,7 @@ private slots:
         QFETCH(int, selected);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = DistinctRecord(samples);
+        form.Record = testing_support::RecordWithSamples(samples);
         form.RefreshView();
         msp::MspRecord expected = form.Record;
         msp::RemoveSample(expected, selected + 1);
@@ -163,7 +143,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = DistinctRecord(3);
+        form.Record = testing_support::RecordWithSamples(3);
         form.RefreshView();
         const msp::MspRecord before = form.Record;
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <random>
 #include <string>
+#include <unistd.h>
 
 // A folder of its own under the system's temporary folder, removed with
 // everything in it when the object goes.
@@ -12,9 +12,8 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() / ("quorvel-test-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-names-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
     }
     ~TempFolder()
     {
