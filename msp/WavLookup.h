@@ -4,10 +4,11 @@
 
 namespace msp {
 
-// The ordinary file that a sample's candidate path (folder + name + ".wav")
-// stands for: the path itself when it names an ordinary file, otherwise a
-// file of that folder whose name or short name matches it ignoring letter
-// case. An empty text when there is none.
+// The ordinary, non-hidden file that a sample's candidate path (folder +
+// name + ".wav") stands for: the path itself when it names one, otherwise
+// the first of that folder, in name order, whose name matches the
+// candidate's ignoring letter case, else the first whose 8.3 name
+// (ShortNames.h) does. An empty text when there is none.
 std::string FindWavFile(const std::string &candidate);
 
 }  // namespace msp

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -13,7 +14,8 @@ public:
     TempFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "quorvel-names-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
     }
     ~TempFolder()
     {
