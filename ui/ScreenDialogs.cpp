@@ -1,7 +1,22 @@
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+
+namespace {
+
+// A dialog shown while a command holds the hourglass gets the ordinary
+// pointer for as long as it is open.
+class ArrowWhileOpen {
+public:
+    ArrowWhileOpen() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowWhileOpen() { QApplication::restoreOverrideCursor(); }
+    ArrowWhileOpen(const ArrowWhileOpen &) = delete;
+    ArrowWhileOpen &operator=(const ArrowWhileOpen &) = delete;
+};
+
+}  // namespace
 
 int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title)
 {
@@ -21,6 +36,7 @@ int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, 
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
+    ArrowWhileOpen arrow;
     const int answer = box.exec();
     if (answer == QMessageBox::Yes) return MsgYes;
     if (answer == QMessageBox::No) return MsgNo;
