@@ -1,4 +1,191 @@
-// The parameter edit commands behind the value boxes.
+// The parameter edit commands behind the value boxes: sliders, the note
+// picker, the two choice lists and the two toggles.
 #include "app/Form1.h"
 
-void Form1::WireEditCommands() {}
+#include "app/ProgramState.h"
+#include "msp/Codecs.h"
+#include "pickers/Form2.h"
+#include "pickers/FrmSlider.h"
+#include "ui/ClickLabel.h"
+#include "ui/ListBox.h"
+#include "ui/PopupPlacement.h"
+#include "ui/Twips.h"
+#include "ui/ValueBox.h"
+
+namespace {
+
+using Field = std::uint8_t &(*)(msp::MspRecord &record, int slot);
+
+template <std::uint8_t msp::MspRecord::*Member>
+std::uint8_t &Global(msp::MspRecord &record, int) { return record.*Member; }
+
+template <msp::SlotTable<std::uint8_t> msp::MspRecord::*Member>
+std::uint8_t &PerSlot(msp::MspRecord &record, int slot) { return (record.*Member)[slot]; }
+
+template <std::uint8_t msp::SlotPitch::*Member>
+std::uint8_t &PitchByte(msp::MspRecord &record, int slot) { return record.Pitch[slot].*Member; }
+
+int SameNote(std::uint8_t raw) { return raw; }
+
+// Where the slider's centre opens, in twips below the top of its box; the
+// lowest boxes open it higher.
+constexpr double BesideBox = 570;
+constexpr double AboveLowBox = -300;
+constexpr double AboveLowestBox = -1000;
+
+}  // namespace
+
+struct Form1::SliderEdit {
+    ValueBox *Form1::*box;
+    bool perSlot;
+    Field field;
+    const msp::SliderCodec *codec;
+    double popupCentre;
+};
+
+struct Form1::NoteEdit {
+    ValueBox *Form1::*box;
+    Field field;
+    int (*start)(std::uint8_t raw);
+    std::optional<std::uint8_t> (*store)(int pickedNote);
+};
+
+void Form1::WireEditCommands()
+{
+    using R = msp::MspRecord;
+    static const SliderEdit sliders[] = {
+        {&Form1::Text22, false, Global<&R::Level>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text21, false, Global<&R::Reverb>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text37, false, Global<&R::FineTune>, &msp::FineTuneCodec, BesideBox},
+        {&Form1::Text25, false, Global<&R::EffectAmount1>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text26, false, Global<&R::EffectAmount2>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text27, false, Global<&R::EffectAmount3>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text17, true, PerSlot<&R::Volume>, &msp::VolumeCodec, BesideBox},
+        {&Form1::Text20, true, PitchByte<&msp::SlotPitch::Fine>, &msp::FineCodec, BesideBox},
+        {&Form1::Text28, true, PerSlot<&R::Attack>, &msp::AttackCodec, BesideBox},
+        {&Form1::Text29, true, PerSlot<&R::Decay>, &msp::DecayCodec, BesideBox},
+        {&Form1::Text30, true, PerSlot<&R::Sustain>, &msp::VolumeCodec, BesideBox},
+        {&Form1::Text31, true, PerSlot<&R::Release>, &msp::ReleaseCodec, AboveLowBox},
+        {&Form1::Text32, true, PerSlot<&R::CutOff>, &msp::CutOffCodec, BesideBox},
+        {&Form1::Text33, true, PerSlot<&R::Dca>, &msp::OffsCodec, BesideBox},
+        {&Form1::Text34, true, PerSlot<&R::Dca>, &msp::SlopCodec, BesideBox},
+        {&Form1::Text36, true, PerSlot<&R::Dcf>, &msp::OffsCodec, AboveLowBox},
+        {&Form1::Text35, true, PerSlot<&R::Dcf>, &msp::SlopCodec, AboveLowestBox},
+    };
+    static const NoteEdit notes[] = {
+        {&Form1::Text15, PerSlot<&R::StartKey>, msp::StartKeyPickerNote, msp::StartKeyStored},
+        {&Form1::Text16, PerSlot<&R::EndKey>, SameNote, msp::NoteStored},
+        {&Form1::Text19, PitchByte<&msp::SlotPitch::Key>, SameNote, msp::NoteStored},
+    };
+    for (const SliderEdit &edit : sliders)
+        connect(this->*edit.box, &ValueBox::Click, this, [this, &edit] { EditWithSlider(edit); });
+    for (const NoteEdit &edit : notes)
+        connect(this->*edit.box, &ValueBox::Click, this, [this, &edit] { EditNote(edit); });
+
+    connect(Text23, &ValueBox::Click, this, [this] { OpenChoiceList(List2, Text23, OctaveName(Record.Octave)); });
+    // The chain's name alone: the amount boxes already show what the last refresh set.
+    connect(Label33, &ClickLabel::Click, this, [this] {
+        OpenChoiceList(List3, Label33, QString::fromStdString(msp::EffectLayoutOf(Record.Effects).name));
+    });
+    connect(List2, &ListBox::Click, this, &Form1::List2_Click);
+    connect(List3, &ListBox::Click, this, &Form1::List3_Click);
+    connect(Text18, &ValueBox::Click, this, &Form1::Text18_Click);
+    connect(Text24, &ValueBox::Click, this, &Form1::Text24_Click);
+}
+
+int Form1::SelectedSlot() const
+{
+    const int index = List1->ListIndex();
+    return index < 0 ? 0 : index + 1;
+}
+
+void Form1::EditWithSlider(const SliderEdit &edit)
+{
+    if (List1->count() == 0) return;
+    const int slot = SelectedSlot();
+    if (edit.perSlot && slot == 0) return;
+    std::uint8_t &field = edit.field(Record, slot);
+    SliderValue = static_cast<std::int16_t>(edit.codec->start(field));
+    FrmSlider slider(static_cast<std::int16_t>(edit.codec->min), static_cast<std::int16_t>(edit.codec->max), this);
+    const ValueBox *box = this->*edit.box;
+    PlaceBeside(&slider, box, {twips::Width(box), edit.popupCentre - twips::Height(&slider) / 2});
+    slider.exec();
+    // A byte from a foreign file that the slider hands back untouched may
+    // have no stored form; the field then keeps it.
+    if (const auto stored = edit.codec->store(field, SliderValue)) field = *stored;
+    RefreshKeepingSelection();
+}
+
+void Form1::EditNote(const NoteEdit &edit)
+{
+    const int slot = SelectedSlot();
+    if (slot == 0) return;
+    std::uint8_t &field = edit.field(Record, slot);
+    PickedNote = static_cast<std::int16_t>(edit.start(field));
+    Form2 keyboard(this);
+    const ValueBox *box = this->*edit.box;
+    PlaceBeside(&keyboard, box, {twips::Width(box), 0});
+    keyboard.exec();
+    if (const auto stored = edit.store(PickedNote)) field = *stored;
+    RefreshKeepingSelection();
+}
+
+void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)
+{
+    if (List1->count() == 0) return;
+    list->move(box->x(), box->y() + box->height());
+    // Highlighting the current value is no choice: it must not store anything.
+    list->SelectQuietly(FindListIndex(list, current));
+    list->show();
+    list->raise();
+}
+
+std::uint8_t Form1::FindListIndex(const ListBox *list, const QString &text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->ItemText(i).trimmed() == text) return static_cast<std::uint8_t>(i);
+    return 0;
+}
+
+void Form1::List2_Click()
+{
+    List2->hide();
+    const int item = List2->ListIndex();
+    if (item >= 0 && item < msp::OctaveChoiceCount) Record.Octave = msp::OctaveStored(item);
+    RefreshKeepingSelection();
+    IsModified = -1;
+}
+
+void Form1::List3_Click()
+{
+    List3->hide();
+    const int item = List3->ListIndex();
+    if (item >= 0 && item < msp::EffectChainCount) Record.Effects = msp::EffectsStored(Record.Effects, item);
+    RefreshKeepingSelection();
+    IsModified = -1;
+}
+
+void Form1::Text18_Click()
+{
+    const int slot = SelectedSlot();
+    if (slot == 0) return;
+    auto &mode = Record.Pitch[slot].PitchMode;
+    mode = msp::PitchModeToggled(mode);
+    RefreshKeepingSelection();
+    IsModified = -1;
+}
+
+void Form1::Text24_Click()
+{
+    if (List1->count() == 0) return;
+    Record.Effects = msp::RotorToggled(Record.Effects);
+    RefreshKeepingSelection();
+    IsModified = -1;
+}
+
+void Form1::RefreshKeepingSelection()
+{
+    const int index = List1->ListIndex();
+    RefreshView();
+    List1->SetListIndex(index);
+}

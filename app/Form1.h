@@ -152,6 +152,18 @@ private:
     void RemoveCommand();
 
     // Parameter edit commands.
+    struct SliderEdit;
+    struct NoteEdit;
+    int SelectedSlot() const;
+    void EditWithSlider(const SliderEdit &edit);
+    void EditNote(const NoteEdit &edit);
+    void OpenChoiceList(ListBox *list, const QWidget *box, const QString &current);
+    void List2_Click();
+    void List3_Click();
+    void Text18_Click();
+    void Text24_Click();
+    void RefreshKeepingSelection();
+    static std::uint8_t FindListIndex(const ListBox *list, const QString &text);
 
     // Preview and playback.
     void List1_MouseUp();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class PictureBox;
+class QFrame;
+class QScrollBar;
+
+// The note picker: a scrollable piano keyboard that highlights PickedNote
+// when it loads. A press on a key leaves that key's note in PickedNote, marks
+// the document modified and closes the picker.
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget *parent = nullptr);
+
+    // Controls, named as their objectName.
+    QFrame *Picture1 = nullptr;      // the viewport
+    PictureBox *Picture2 = nullptr;  // the keyboard, inside the viewport
+    QScrollBar *HScroll1 = nullptr;
+
+    // A double-click on the picker's bare right edge ends the program at
+    // once, as Quit does; a test puts something harmless in its place.
+    std::function<void()> EndProgram;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void BuildControls();
+    void Load();
+    void DrawKeyboard(double height);
+    void HScroll1_Change(int value);
+    void Picture2_MouseDown(int buttons, double x, double y);
+};

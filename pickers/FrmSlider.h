@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+class ClickLabel;
+class PictureBox;
+class QFrame;
+
+// The slider popup: the user picks a whole number from MinValue (bottom of
+// the track) to MaxValue (top) by dragging the thumb. It lays itself out when
+// constructed, starting at SliderValue; whenever it closes it leaves the
+// shown value in SliderValue and marks the document modified.
+class FrmSlider : public QDialog {
+    Q_OBJECT
+public:
+    FrmSlider(std::int16_t minValue, std::int16_t maxValue, QWidget *parent = nullptr);
+
+    std::int16_t MinValue;
+    std::int16_t MaxValue;
+
+    // Controls, named as their objectName.
+    QFrame *Shape1 = nullptr;
+    ClickLabel *Label2 = nullptr;
+    PictureBox *Picture2 = nullptr;  // the track
+    PictureBox *Picture1 = nullptr;  // the thumb
+    ClickLabel *Text1 = nullptr;     // the value
+    std::array<ClickLabel *, 3> Label1{};  // scale: top, middle, bottom
+    std::array<QFrame *, 2> Line1{};       // ticks at the track's top and bottom
+    QFrame *Line2 = nullptr;               // tick at the track's middle
+
+    // Every way of closing ends here.
+    void done(int result) override;
+
+private:
+    void BuildControls();
+    void Load();
+    void Picture2_MouseDown();
+    void Picture2_MouseMove(int buttons, double x, double y);
+    void Picture2_MouseUp();
+};
