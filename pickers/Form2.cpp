@@ -26,7 +26,7 @@ Form2::Form2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
-    setFixedSize(twips::ToPxX(9810), twips::ToPxY(1485));
+    resize(twips::ToPxX(9810), twips::ToPxY(1485));
     setFont(DesignFont(QStringLiteral("Tahoma"), 8.25));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));

@@ -67,7 +67,7 @@ FrmSlider::FrmSlider(std::int16_t minValue, std::int16_t maxValue, QWidget *pare
     InitPickerResources();
     setObjectName(QStringLiteral("FrmSlider"));
     setWindowTitle(QStringLiteral("Slider"));
-    setFixedSize(twips::ToPxX(1470), twips::ToPxY(3975));
+    resize(twips::ToPxX(1470), twips::ToPxY(3975));
     SetBackColor(this, PopupGrey);
     BuildControls();
     Load();

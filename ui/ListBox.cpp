@@ -48,13 +48,18 @@ QString ListBox::ItemText(int index) const
 
 void ListBox::onCurrentRowChanged()
 {
-    if (!quiet_) emit Click();
+    if (!quiet_ && !pressing_) emit Click();
 }
 
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     rowAtPress_ = ListIndex();
+    // A press makes the row current before it selects it: Click waits until
+    // the selection has followed, so that its handler reads the new index.
+    pressing_ = true;
     QListWidget::mousePressEvent(event);
+    pressing_ = false;
+    if (ListIndex() != rowAtPress_ && !quiet_) emit Click();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent *event)

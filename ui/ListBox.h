@@ -28,5 +28,6 @@ private:
     void onCurrentRowChanged();
 
     bool quiet_ = false;
+    bool pressing_ = false;
     int rowAtPress_ = -1;
 };
