@@ -3,6 +3,7 @@
 #include "msp/MspRecord.h"
 #include "pickers/Form2.h"
 #include "pickers/FrmSlider.h"
+#include "support/Files.h"
 #include "support/PickerDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
@@ -11,12 +12,10 @@
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
-#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <climits>
-#include <cstring>
 
 using namespace picker_driver;
 
@@ -63,18 +62,15 @@ FieldRef FieldOf(const QString &box)
 const QStringList SampleBoxes = {"Text15", "Text16", "Text17", "Text18", "Text19", "Text20", "Text28", "Text29",
                                  "Text30", "Text31", "Text32", "Text33", "Text34", "Text35", "Text36"};
 
-// A shown main window holding three samples, the second one selected, with
-// the chain that shows all three effect amounts.
+// A shown main window holding three samples with distinct bytes, the second
+// one selected, and the chain that shows all three effect amounts.
 struct Editor {
     ScriptedDialogs dialogs;
     Form1 form{dialogs};
 
     explicit Editor(int samples = 3)
     {
-        const char *names[] = {"PIANO   ", "BASS    ", "STRINGS "};
-        form.Record.SampleCount = static_cast<std::uint8_t>(samples);
-        for (int slot = 1; slot <= samples; ++slot)
-            std::memcpy(form.Record.SampleName[slot].data(), names[slot - 1], msp::NameLength);
+        form.Record = testing_support::RecordWithSamples(samples);
         form.Record.Effects = 8;
         form.move(0, 0);
         form.show();
@@ -128,40 +124,41 @@ private slots:
         QTest::addColumn<QString>("range");
         QTest::addColumn<int>("pick");
         QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shows");
         auto row = [](const char *name, const char *box, int raw, const char *opensAt, const char *range, int pick,
-                      int stored) {
-            QTest::newRow(name) << box << raw << opensAt << range << pick << stored;
+                      int stored, const char *shows) {
+            QTest::newRow(name) << box << raw << opensAt << range << pick << stored << shows;
         };
-        row("REVERB raw 3 opens one above its box", "Text21", 3, "2", "0..63", NoPick, 4);
-        row("REVERB raw 1", "Text21", 1, "0", "0..63", NoPick, 0);
-        row("REVERB raw 255 stays", "Text21", 255, "128", "0..63", NoPick, 255);
-        row("LEVEL raw 254", "Text22", 254, "127", "0..63", NoPick, 254);
-        row("LEVEL picks 63", "Text22", 64, "32", "0..63", 63, 126);
-        row("first effect amount", "Text25", 10, "5", "0..63", 10, 20);
-        row("DELAY amount raw 7", "Text26", 7, "4", "0..63", NoPick, 8);
-        row("CHORUS amount picks 0", "Text27", 9, "4", "0..63", 0, 0);
-        row("FINE TUNE picks -64", "Text37", 64, "0", "-64..64", -64, 0);
-        row("FINE TUNE picks 0", "Text37", 0, "-64", "-64..64", 0, 64);
-        row("FINE TUNE picks 64", "Text37", 64, "0", "-64..64", 64, 128);
-        row("VOLUME", "Text17", 127, "127", "0..127", 100, 100);
-        row("FINE raw 42 opens at 16", "Text20", 42, "16", "0..99", NoPick, 41);
-        row("FINE picks 1", "Text20", 0, "0", "0..99", 1, 3);
-        row("FINE picks 99", "Text20", 0, "0", "0..99", 99, 252);
-        row("ATTACK picks 0", "Text28", 0, "127", "0..127", 0, 127);
-        row("ATTACK picks 127", "Text28", 50, "77", "0..127", 127, 0);
-        row("ATTACK raw 200 stays", "Text28", 200, "-73", "0..127", NoPick, 200);
-        row("DECAY picks 0", "Text29", 0, "99", "0..99", 0, 99);
-        row("DECAY raw 120 stays", "Text29", 120, "-21", "0..99", NoPick, 120);
-        row("SUSTAIN", "Text30", 0, "0", "0..127", 64, 64);
-        row("RELEASE picks 0", "Text31", 0, "96", "0..64", 0, 96);
-        row("RELEASE picks 64", "Text31", 0, "96", "0..64", 64, 32);
-        row("RELEASE raw 97 stays", "Text31", 97, "-1", "0..64", NoPick, 97);
-        row("CUT OFF raw 1 stays", "Text32", 1, "1", "3..127", NoPick, 1);
-        row("CUT OFF picks 3", "Text32", 127, "127", "3..127", 3, 3);
-        row("DCA OFFS keeps SLOP", "Text33", 0x14, "1", "0..7", 5, 0x54);
-        row("DCA SLOP keeps OFFS", "Text34", 0x54, "4", "1..7", 7, 0x57);
-        row("DCF OFFS keeps SLOP", "Text36", 0x34, "3", "0..7", 5, 0x54);
-        row("DCF SLOP keeps OFFS", "Text35", 0x54, "4", "1..7", 7, 0x57);
+        row("REVERB raw 3 opens one above its box", "Text21", 3, "2", "0..63", NoPick, 4, "2");
+        row("REVERB raw 1", "Text21", 1, "0", "0..63", NoPick, 0, "0");
+        row("REVERB raw 255 stays", "Text21", 255, "128", "0..63", NoPick, 255, "127");
+        row("LEVEL raw 254", "Text22", 254, "127", "0..63", NoPick, 254, "127");
+        row("LEVEL picks 63", "Text22", 64, "32", "0..63", 63, 126, "63");
+        row("first effect amount", "Text25", 10, "5", "0..63", 10, 20, "10");
+        row("DELAY amount raw 7", "Text26", 7, "4", "0..63", NoPick, 8, "4");
+        row("CHORUS amount picks 0", "Text27", 9, "4", "0..63", 0, 0, "0");
+        row("FINE TUNE picks -64", "Text37", 64, "0", "-64..64", -64, 0, "-64");
+        row("FINE TUNE picks 0", "Text37", 0, "-64", "-64..64", 0, 64, "0");
+        row("FINE TUNE picks 64", "Text37", 64, "0", "-64..64", 64, 128, "64");
+        row("VOLUME", "Text17", 127, "127", "0..127", 100, 100, "100");
+        row("FINE raw 42 opens at 16", "Text20", 42, "16", "0..99", NoPick, 41, "16");
+        row("FINE picks 1", "Text20", 0, "0", "0..99", 1, 3, "1");
+        row("FINE picks 99", "Text20", 0, "0", "0..99", 99, 252, "99");
+        row("ATTACK picks 0", "Text28", 0, "127", "0..127", 0, 127, "0");
+        row("ATTACK picks 127", "Text28", 50, "77", "0..127", 127, 0, "127");
+        row("ATTACK raw 200 stays", "Text28", 200, "-73", "0..127", NoPick, 200, "-73");
+        row("DECAY picks 0", "Text29", 0, "99", "0..99", 0, 99, "0");
+        row("DECAY raw 120 stays", "Text29", 120, "-21", "0..99", NoPick, 120, "-21");
+        row("SUSTAIN", "Text30", 0, "0", "0..127", 64, 64, "64");
+        row("RELEASE picks 0", "Text31", 0, "96", "0..64", 0, 96, "0");
+        row("RELEASE picks 64", "Text31", 0, "96", "0..64", 64, 32, "64");
+        row("RELEASE raw 97 stays", "Text31", 97, "-1", "0..64", NoPick, 97, "-1");
+        row("CUT OFF raw 1 stays", "Text32", 1, "1", "3..127", NoPick, 1, "1");
+        row("CUT OFF picks 3", "Text32", 127, "127", "3..127", 3, 3, "3");
+        row("DCA OFFS keeps SLOP", "Text33", 0x14, "1", "0..7", 5, 0x54, "5");
+        row("DCA SLOP keeps OFFS", "Text34", 0x54, "4", "1..7", 7, 0x57, "7");
+        row("DCF OFFS keeps SLOP", "Text36", 0x34, "3", "0..7", 5, 0x54, "5");
+        row("DCF SLOP keeps OFFS", "Text35", 0x54, "4", "1..7", 7, 0x57, "7");
     }
 
     void sliderEditStoresThePickedValue()
@@ -172,6 +169,7 @@ private slots:
         QFETCH(QString, range);
         QFETCH(int, pick);
         QFETCH(int, stored);
+        QFETCH(QString, shows);
         Editor editor;
         editor.Field(box) = static_cast<std::uint8_t>(raw);
         editor.Reload();
@@ -192,6 +190,7 @@ private slots:
         QCOMPARE(int(editor.Field(box)), stored);
         QVERIFY(editor.form.Record == expected);
         QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
+        QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -203,11 +202,12 @@ private slots:
         QTest::addColumn<double>("x");
         QTest::addColumn<bool>("upper");
         QTest::addColumn<int>("stored");
-        QTest::newRow("START picks note 0") << "Text15" << 59 << 60 << 100.0 << false << 0;
-        QTest::newRow("START picks note 1") << "Text15" << 59 << 60 << 200.0 << true << 0;
-        QTest::newRow("START picks note 60") << "Text15" << 0 << 1 << 7100.0 << false << 59;
-        QTest::newRow("END picks note 60") << "Text16" << 127 << 127 << 7100.0 << false << 60;
-        QTest::newRow("KEY picks note 129") << "Text19" << 60 << 60 << 15040.0 << false << 129;
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("START picks note 0") << "Text15" << 59 << 60 << 100.0 << false << 0 << "C#-2";
+        QTest::newRow("START picks note 1") << "Text15" << 59 << 60 << 200.0 << true << 0 << "C#-2";
+        QTest::newRow("START picks note 60") << "Text15" << 0 << 1 << 7100.0 << false << 59 << "C3";
+        QTest::newRow("END picks note 60") << "Text16" << 127 << 127 << 7100.0 << false << 60 << "C3";
+        QTest::newRow("KEY picks note 129") << "Text19" << 60 << 60 << 15040.0 << false << 129 << "A8";
     }
 
     void noteEditStoresThePickedKey()
@@ -218,6 +218,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(bool, upper);
         QFETCH(int, stored);
+        QFETCH(QString, shows);
         Editor editor;
         editor.Field(box) = static_cast<std::uint8_t>(raw);
         editor.Reload();
@@ -235,6 +236,7 @@ private slots:
         QCOMPARE(int(editor.Field(box)), stored);
         QVERIFY(editor.form.Record == expected);
         QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
+        QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -243,11 +245,12 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("raw");
         QTest::addColumn<int>("stored");
-        QTest::newRow("PITCH 0") << "Text18" << 0 << 1;
-        QTest::newRow("PITCH 1") << "Text18" << 1 << 0;
-        QTest::newRow("PITCH 7 stays") << "Text18" << 7 << 7;
-        QTest::newRow("ROTOR on") << "Text24" << 0x05 << 0x85;
-        QTest::newRow("ROTOR off") << "Text24" << 0x85 << 0x05;
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("PITCH 0") << "Text18" << 0 << 1 << "FIXED";
+        QTest::newRow("PITCH 1") << "Text18" << 1 << 0 << "STANDARD";
+        QTest::newRow("PITCH 7 stays") << "Text18" << 7 << 7 << "7";
+        QTest::newRow("ROTOR on") << "Text24" << 0x05 << 0x85 << "ON";
+        QTest::newRow("ROTOR off") << "Text24" << 0x85 << 0x05 << "OFF";
     }
 
     void togglesFlipTheirValue()
@@ -255,6 +258,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(int, raw);
         QFETCH(int, stored);
+        QFETCH(QString, shows);
         Editor editor;
         editor.Field(box) = static_cast<std::uint8_t>(raw);
         editor.Reload();
@@ -263,6 +267,7 @@ private slots:
         QTest::mouseClick(editor.Box(box), Qt::LeftButton);
         QVERIFY(editor.form.Record == expected);
         QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
+        QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -273,14 +278,15 @@ private slots:
         QTest::addColumn<int>("highlighted");
         QTest::addColumn<int>("item");
         QTest::addColumn<int>("stored");
-        QTest::newRow("OCTAVE +2") << "Text23" << 0 << 2 << 4 << 2;
-        QTest::newRow("OCTAVE -1") << "Text23" << 0 << 2 << 1 << 255;
-        QTest::newRow("OCTAVE -2 highlighted") << "Text23" << 254 << 0 << 2 << 0;
-        QTest::newRow("OCTAVE +3 has no item") << "Text23" << 3 << 0 << 0 << 254;
-        QTest::newRow("DELAY keeps ROTOR") << "Label33" << 0x83 << 3 << 4 << 0x84;
-        QTest::newRow("OFF") << "Label33" << 0x03 << 3 << 0 << 0x00;
-        QTest::newRow("type 12 has no item") << "Label33" << 0x8C << 0 << 0 << 0x80;
-        QTest::newRow("the highlighted item") << "Label33" << 0x05 << 5 << 5 << 0x05;
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("OCTAVE +2") << "Text23" << 0 << 2 << 4 << 2 << "+2";
+        QTest::newRow("OCTAVE -1") << "Text23" << 0 << 2 << 1 << 255 << "-1";
+        QTest::newRow("OCTAVE -2 highlighted") << "Text23" << 254 << 0 << 2 << 0 << "0";
+        QTest::newRow("OCTAVE +3 has no item") << "Text23" << 3 << 0 << 0 << 254 << "-2";
+        QTest::newRow("DELAY keeps ROTOR") << "Label33" << 0x83 << 3 << 4 << 0x84 << "DELAY";
+        QTest::newRow("OFF") << "Label33" << 0x03 << 3 << 0 << 0x00 << "OFF";
+        QTest::newRow("type 12 has no item") << "Label33" << 0x8C << 0 << 0 << 0x80 << "OFF";
+        QTest::newRow("the highlighted item") << "Label33" << 0x05 << 5 << 5 << 0x05 << "DELAY + CHORUS";
     }
 
     void choiceListsOpenOnTheCurrentValue()
@@ -290,6 +296,7 @@ private slots:
         QFETCH(int, highlighted);
         QFETCH(int, item);
         QFETCH(int, stored);
+        QFETCH(QString, shows);
         Editor editor;
         std::uint8_t &field = box == "Text23" ? editor.form.Record.Octave : editor.form.Record.Effects;
         ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
@@ -308,7 +315,9 @@ private slots:
         ClickItem(list, item);
         QVERIFY(!list->isVisible());
         QCOMPARE(int(field), stored);
+        QCOMPARE(opener->property("text").toString(), shows);
         QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
+        QCOMPARE(editor.form.Text17->text(), QString::number(editor.form.Record.Volume[Slot]));  // shown again
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -429,9 +438,7 @@ private slots:
         const QString path = folder.filePath("EDITED.MSP");
         editor.dialogs.choices.enqueue({path});
         editor.form.MnuSave->trigger();
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QByteArray bytes = saved.readAll();
+        const QByteArray bytes = testing_support::ReadFile(path);
         QCOMPARE(bytes.size(), qsizetype(msp::ImageSize));
         QCOMPARE(quint8(bytes[660 + Slot - 1]), quint8(100));  // VOLUME of the second slot
         QCOMPARE(quint8(bytes[13]), quint8(2));                 // OCTAVE +2
