@@ -49,11 +49,23 @@ void MspSeeds(const fs::path &dir)
     Write(dir / "empty.msp", {});
 }
 
+void ShortNameSeeds(const fs::path &dir)
+{
+    fs::create_directories(dir);
+    auto text = [](const std::string &s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
+    Write(dir / "piano.txt", text("Grand Piano 01.wav\nGrand Piano 02.wav\nGRANDP~1.WAV\nPIANO.WAV\n"));
+    Write(dir / "odd.txt", text(".wav\nno extension\nsome.tar.gz\n\xc3\xa9t\xc3\xa9 chaud.wav\n a b .w a v\n"));
+    std::string many;
+    for (int i = 0; i < 120; ++i) many += "Strings Section " + std::to_string(i) + ".wav\n";
+    Write(dir / "many.txt", text(many));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
     const fs::path root = argc > 1 ? argv[1] : "corpus";
     MspSeeds(root / "msp_image");
+    ShortNameSeeds(root / "short_names");
     return 0;
 }

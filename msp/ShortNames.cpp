@@ -85,7 +85,6 @@ std::vector<std::string> ListFolder(const std::string &folder)
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
         names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -101,10 +100,14 @@ bool IsShortName(std::string_view name)
     return !extension.empty() && extension.size() <= ExtensionLength && AllAllowed(extension);
 }
 
-FolderShortNames::FolderShortNames(const std::string &folder)
+FolderShortNames::FolderShortNames(const std::string &folder) : FolderShortNames(OfNames(ListFolder(folder))) {}
+
+FolderShortNames FolderShortNames::OfNames(std::vector<std::string> names)
 {
-    const std::vector<std::string> names = ListFolder(folder);
-    entries_.reserve(names.size());
+    std::sort(names.begin(), names.end());
+    FolderShortNames folder;
+    auto &entries = folder.entries_;
+    entries.reserve(names.size());
 
     // Names that already are 8.3 names are taken first, whatever their place.
     std::unordered_set<std::string> taken;
@@ -116,15 +119,16 @@ FolderShortNames::FolderShortNames(const std::string &folder)
     std::unordered_map<std::string, int> nextNumber;
     for (const std::string &name : names) {
         if (IsShortName(name)) {
-            entries_.push_back({name, name});
+            entries.push_back({name, name});
             continue;
         }
         const AliasParts parts = AliasPartsOf(name);
         int &n = nextNumber.try_emplace(parts.prefix + "." + parts.extension, 1).first->second;
         std::string alias = Alias(parts, n);
         while (!taken.insert(alias).second) alias = Alias(parts, ++n);
-        entries_.push_back({name, std::move(alias)});
+        entries.push_back({name, std::move(alias)});
     }
+    return folder;
 }
 
 std::string FolderShortNames::Of(const std::string &name) const

@@ -31,12 +31,17 @@ public:
 
     explicit FolderShortNames(const std::string &folder);
 
+    // The 8.3 names of a folder holding exactly `names`, in any order.
+    static FolderShortNames OfNames(std::vector<std::string> names);
+
     // The 8.3 name of the entry called `name`; empty when there is none.
     std::string Of(const std::string &name) const;
     // Every entry, sorted by name.
     const std::vector<Entry> &Entries() const { return entries_; }
 
 private:
+    FolderShortNames() = default;
+
     std::vector<Entry> entries_;
 };
 
