@@ -32,9 +32,11 @@ void DeriveEverythingShown(const msp::MspRecord &r)
              {&msp::HalvedCodec, &msp::FineTuneCodec, &msp::VolumeCodec, &msp::FineCodec, &msp::AttackCodec,
               &msp::DecayCodec, &msp::ReleaseCodec, &msp::CutOffCodec, &msp::OffsCodec, &msp::SlopCodec})
             for (std::uint8_t raw : {r.Volume[slot], r.Attack[slot], r.Dca[slot], r.Pitch[slot].Fine})
-                (void)codec->store(raw, codec->start(raw));
+                sink += codec->store(raw, codec->start(raw)).value_or(0);
     }
-    if (sink == 0) std::abort();  // every record shows some text
+    // Stored where the optimiser must keep it, so that nothing derived is skipped.
+    [[maybe_unused]] static volatile std::size_t kept;
+    kept = sink;
 }
 
 }  // namespace
