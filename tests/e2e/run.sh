@@ -75,8 +75,7 @@ running() { [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; }
 
 begin() {
     step=$((step + 1))
-    step_name=$1
-    say "step $step: $step_name"
+    say "step $step: $1"
 }
 
 shot() { timeout 10 import -window root "$work/shots/$(printf %02d "$step")-$1.png"; }
