@@ -19,7 +19,7 @@ FileDialogRequest MspDialog(FileDialogRequest::Mode mode)
     FileDialogRequest request;
     request.mode = mode;
     request.folder = QCoreApplication::applicationDirPath();
-    request.filter = QStringLiteral("Ketron MultiSamPle Files (*.MSP *.msp)");
+    request.filter = QStringLiteral("Ketron MultiSamPle Files (*.[Mm][Ss][Pp])");
     return request;
 }
 

@@ -24,7 +24,7 @@ void Form1::AddCommand()
     request.mode = FileDialogRequest::Mode::OpenMany;
     request.title = QStringLiteral("Selectionner un ou plusieurs fichier(s) WAV");
     request.folder = QCoreApplication::applicationDirPath();
-    request.filter = QStringLiteral("Wav Files (*.WAV *.[Ww][Aa][Vv])");
+    request.filter = QStringLiteral("Wav Files (*.[Ww][Aa][Vv])");
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty()) return;
     {

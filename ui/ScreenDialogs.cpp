@@ -53,6 +53,8 @@ QStringList ScreenDialogs::ChooseFiles(QWidget *parent, const FileDialogRequest 
                                                       : QFileDialog::AnyFile);
     // Overwriting is not asked about, and a typed name gets no extension added.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Patterns match every letter case, which makes them long; the description says enough.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles();
 }
