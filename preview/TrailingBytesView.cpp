@@ -94,7 +94,8 @@ void TrailingBytesView::ScrollToCaret()
     QScrollBar *down = verticalScrollBar();
     if (line < down->value()) down->setValue(line);
     if (line >= down->value() + VisibleLines()) down->setValue(line - VisibleLines() + 1);
-    if (column < across->value()) across->setValue(column);
+    // Going left, the view shows the line's start when the caret is within its first page.
+    if (column < across->value()) across->setValue(column < VisibleColumns() ? 0 : column);
     if (column >= across->value() + VisibleColumns()) across->setValue(column - VisibleColumns() + 1);
 }
 
