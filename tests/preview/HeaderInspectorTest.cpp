@@ -1,4 +1,4 @@
-#include "PreviewFixture.h"
+#include "support/PreviewDocument.h"
 #include "preview/TrailingBytesView.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
