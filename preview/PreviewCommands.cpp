@@ -4,8 +4,8 @@
 #include "preview/SoundPlayer.h"
 #include "preview/TrailingBytesView.h"
 #include "preview/core/ByteCode.h"
-#include "preview/core/MappedFile.h"
 #include "preview/core/Waveform.h"
+#include "preview/core/WaveformReading.h"
 #include "preview/core/WavInspection.h"
 #include "ui/ClickLabel.h"
 #include "ui/Hourglass.h"
@@ -21,14 +21,6 @@
 namespace {
 
 std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
-
-// The first bytes of the file, in which the "data" tag is looked for.
-std::vector<std::uint8_t> Head(const preview::MappedFile &file)
-{
-    std::vector<std::uint8_t> head(103);
-    for (std::size_t i = 0; i < head.size(); ++i) head[i] = file.ByteAt(static_cast<std::int64_t>(i));
-    return head;
-}
 
 }  // namespace
 
@@ -73,17 +65,16 @@ void Form1::Text14_ShowByteCode()
 void Form1::DrawWaveform()
 {
     Picture2->Cls();
-    const preview::MappedFile file(LocalPath(WavPath));
+    const preview::ReadOnlyFile file(LocalPath(WavPath));
     if (!file.IsOpen()) return;
     Hourglass hourglass;
     const double width = twips::Width(Picture2);
     const double height = twips::Height(Picture2);
-    const auto samples = preview::PlanWaveform(file.Int32At(40), preview::SampleStart(Head(file)),
-                                               preview::LeadingNumber(Text13->text().toStdString()), width);
+    const auto samples = preview::ReadWaveform(file, preview::LeadingNumber(Text13->text().toStdString()), width);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(samples.size()));
-    for (const preview::WaveformSample &sample : samples)
-        points.append({sample.X, preview::SampleY(file.Int16At(sample.Offset), height)});
+    for (const preview::DrawnSample &sample : samples)
+        points.append({sample.X, preview::SampleY(sample.Value, height)});
     Picture2->PSet(points.first());
     Picture2->Polyline(points, Picture2->ForeColor());
 

@@ -1,4 +1,5 @@
-#include "preview/core/MappedFile.h"
+#include "preview/core/ReadOnlyFile.h"
+#include "preview/core/SampleReads.h"
 #include "preview/core/WavHeader.h"
 #include "preview/core/WavInspection.h"
 #include "support/WavFixtures.h"
@@ -157,20 +158,37 @@ TEST(InspectWav, TrailingPartBeyondA32BitLengthIsNotRead)
     EXPECT_FALSE(shown.TrailingBytes);
 }
 
-TEST(MappedFile, ReadsLittleEndianWithZerosPastTheEnd)
+TEST(SampleReads, LittleEndianWithZerosPastTheEnd)
 {
     const TempDir dir;
-    const MappedFile file(dir.File("three.bin", "\x01\x80\xFF"));
+    const ReadOnlyFile file(dir.File("three.bin", "\x01\x80\xFF"));
     ASSERT_TRUE(file.IsOpen());
-    EXPECT_EQ(file.Int16At(0), -32767);
-    EXPECT_EQ(file.Int16At(2), 255);  // one byte left, the other counts as 0
-    EXPECT_EQ(file.Int16At(3), 0);
-    EXPECT_EQ(file.Int16At(-1), 256);
-    EXPECT_EQ(file.Int32At(0), 0xFF8001);
+    const std::vector<std::int16_t> expected = {-32767, 255, 0, 0, -32767};
+    // Through the kernel's batches, and one by one (a negative offset reads as 0 and takes that way).
+    EXPECT_EQ(ReadSamplesAt(file, std::vector<std::int64_t>{0, 2, 3, 1LL << 40, 0}), expected);
+    EXPECT_EQ(ReadSamplesAt(file, std::vector<std::int64_t>{0, 2, 3, -1, 0}), expected);
 
-    const MappedFile empty(dir.File("empty.wav", ""));
-    EXPECT_TRUE(empty.IsOpen());
-    EXPECT_EQ(empty.Int32At(40), 0);
-    EXPECT_FALSE(MappedFile(dir.Path().string()).IsOpen());
-    EXPECT_FALSE(MappedFile((dir.Path() / "gone.wav").string()).IsOpen());
+    // More reads than one batch holds, scattered over a sparse file.
+    const std::string sparse = dir.File("sparse.bin", "");
+    std::vector<std::int64_t> offsets;
+    {
+        std::fstream out(sparse, std::ios::in | std::ios::out | std::ios::binary);
+        for (std::int64_t i = 0; i < 10000; ++i) {
+            offsets.push_back(i * 100003);
+            out.seekp(i * 100003);
+            const char bytes[2] = {static_cast<char>(i & 0xFF), static_cast<char>(i >> 8)};
+            out.write(bytes, 2);
+        }
+    }
+    const std::vector<std::int16_t> values = ReadSamplesAt(ReadOnlyFile(sparse), offsets);
+    ASSERT_EQ(values.size(), offsets.size());
+    for (std::size_t i = 0; i < values.size(); ++i) ASSERT_EQ(values[i], static_cast<std::int16_t>(i)) << i;
+}
+
+TEST(ReadOnlyFile, OnlyOrdinaryFilesOpen)
+{
+    const TempDir dir;
+    EXPECT_TRUE(ReadOnlyFile(dir.File("empty.wav", "")).IsOpen());
+    EXPECT_FALSE(ReadOnlyFile(dir.Path().string()).IsOpen());
+    EXPECT_FALSE(ReadOnlyFile((dir.Path() / "gone.wav").string()).IsOpen());
 }
