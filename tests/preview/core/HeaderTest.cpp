@@ -2,6 +2,7 @@
 #include "preview/core/SampleReads.h"
 #include "preview/core/WavHeader.h"
 #include "preview/core/WavInspection.h"
+#include "msp/TempFolder.h"
 #include "support/WavFixtures.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <unistd.h>
 
 using namespace preview;
 using namespace std::string_literals;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,25 +29,12 @@ std::array<std::u16string, HeaderFieldCount> Fields(std::initializer_list<const 
     return out;
 }
 
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "wavtest-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    std::string File(const std::string &name, const std::string &bytes) const
-    {
-        const std::string path = (path_ / name).string();
-        wavfixtures::WriteFile(path, bytes);
-        return path;
-    }
-    fs::path Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+// Writes `bytes` as the file `name` of `folder` and gives its path.
+std::string WriteIn(const TempFolder &folder, const std::string &name, const std::string &bytes)
+{
+    wavfixtures::WriteFile(folder.Path(name), bytes);
+    return folder.Path(name);
+}
 
 }  // namespace
 
@@ -109,9 +95,9 @@ TEST(TrailingPart, WhereItLiesAndWhetherItIsShown)
 
 TEST(InspectWav, SamplerChunkWithNulsShownAsDegree)
 {
-    const TempDir dir;
+    const TempFolder dir;
     const std::string chunk = wavfixtures::SamplerChunk();
-    const WavInspection shown = InspectWav(dir.File("44100-1-16-smpl.wav", wavfixtures::Wav({}, "abcd", chunk)));
+    const WavInspection shown = InspectWav(WriteIn(dir, "44100-1-16-smpl.wav", wavfixtures::Wav({}, "abcd", chunk)));
     EXPECT_EQ(shown.FileLength, std::to_string(48 + chunk.size()));
     EXPECT_EQ(shown.TrailingLength, std::to_string(chunk.size()));
     ASSERT_TRUE(shown.TrailingBytes);
@@ -123,9 +109,9 @@ TEST(InspectWav, SamplerChunkWithNulsShownAsDegree)
 
 TEST(InspectWav, DamagedFiles)
 {
-    const TempDir dir;
+    const TempFolder dir;
     // Too short for the data size: its length, the fields it holds, an emptied trailing part.
-    const WavInspection shortFile = InspectWav(dir.File("43-bytes.wav", wavfixtures::Wav({}, "").substr(0, 43)));
+    const WavInspection shortFile = InspectWav(WriteIn(dir, "43-bytes.wav", wavfixtures::Wav({}, "").substr(0, 43)));
     EXPECT_EQ(shortFile.FileLength, "43");
     EXPECT_EQ(shortFile.Fields[11], u"data");
     EXPECT_EQ(shortFile.Fields[12], u"");
@@ -133,12 +119,12 @@ TEST(InspectWav, DamagedFiles)
     EXPECT_EQ(shortFile.TrailingBytes, "");
 
     // A data size that puts the part before the file: the length, and the box keeps its text.
-    const WavInspection before = InspectWav(dir.File("d-45.wav", wavfixtures::Header({}, -45, 36) + "ab"));
+    const WavInspection before = InspectWav(WriteIn(dir, "d-45.wav", wavfixtures::Header({}, -45, 36) + "ab"));
     EXPECT_EQ(before.TrailingLength, "47");
     EXPECT_FALSE(before.TrailingBytes);
 
     // Missing, or not an ordinary file: everything empty.
-    for (const std::string &path : {(dir.Path() / "gone.wav").string(), dir.Path().string()}) {
+    for (const std::string &path : {dir.Path("gone.wav"), dir.Path()}) {
         const WavInspection none = InspectWav(path);
         EXPECT_EQ(none.Fields, Fields({}));
         EXPECT_EQ(none.FileLength, "");
@@ -149,9 +135,9 @@ TEST(InspectWav, DamagedFiles)
 
 TEST(InspectWav, TrailingPartBeyondA32BitLengthIsNotRead)
 {
-    const TempDir dir;
-    const std::string path = dir.File("3gib-d0.wav", wavfixtures::Header({}, 0, 36));
-    fs::resize_file(path, 3ULL << 30);  // sparse
+    const TempFolder dir;
+    const std::string path = WriteIn(dir, "3gib-d0.wav", wavfixtures::Header({}, 0, 36));
+    std::filesystem::resize_file(path, 3ULL << 30);  // sparse
     const WavInspection shown = InspectWav(path);
     EXPECT_EQ(shown.FileLength, "3221225472");
     EXPECT_EQ(shown.TrailingLength, "3221225428");
@@ -160,8 +146,8 @@ TEST(InspectWav, TrailingPartBeyondA32BitLengthIsNotRead)
 
 TEST(SampleReads, LittleEndianWithZerosPastTheEnd)
 {
-    const TempDir dir;
-    const ReadOnlyFile file(dir.File("three.bin", "\x01\x80\xFF"));
+    const TempFolder dir;
+    const ReadOnlyFile file(WriteIn(dir, "three.bin", "\x01\x80\xFF"));
     ASSERT_TRUE(file.IsOpen());
     const std::vector<std::int16_t> expected = {-32767, 255, 0, 0, -32767};
     // Through the kernel's batches, and one by one (a negative offset reads as 0 and takes that way).
@@ -169,7 +155,7 @@ TEST(SampleReads, LittleEndianWithZerosPastTheEnd)
     EXPECT_EQ(ReadSamplesAt(file, std::vector<std::int64_t>{0, 2, 3, -1, 0}), expected);
 
     // More reads than one batch holds, scattered over a sparse file.
-    const std::string sparse = dir.File("sparse.bin", "");
+    const std::string sparse = WriteIn(dir, "sparse.bin", "");
     std::vector<std::int64_t> offsets;
     {
         std::fstream out(sparse, std::ios::in | std::ios::out | std::ios::binary);
@@ -187,8 +173,8 @@ TEST(SampleReads, LittleEndianWithZerosPastTheEnd)
 
 TEST(ReadOnlyFile, OnlyOrdinaryFilesOpen)
 {
-    const TempDir dir;
-    EXPECT_TRUE(ReadOnlyFile(dir.File("empty.wav", "")).IsOpen());
-    EXPECT_FALSE(ReadOnlyFile(dir.Path().string()).IsOpen());
-    EXPECT_FALSE(ReadOnlyFile((dir.Path() / "gone.wav").string()).IsOpen());
+    const TempFolder dir;
+    EXPECT_TRUE(ReadOnlyFile(WriteIn(dir, "empty.wav", "")).IsOpen());
+    EXPECT_FALSE(ReadOnlyFile(dir.Path()).IsOpen());
+    EXPECT_FALSE(ReadOnlyFile(dir.Path("gone.wav")).IsOpen());
 }
