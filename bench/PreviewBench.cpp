@@ -1,5 +1,7 @@
 // Previews of large WAV files: a 1 GiB file, and a file whose trailing part
 // is 32 MiB, with the scrolling of that part.
+//
+//   bench_preview [--benchmark_filter=...]   the files go to the temporary folder
 #include "app/Form1.h"
 #include "preview/TrailingBytesView.h"
 #include "support/WavFixtures.h"

@@ -107,8 +107,10 @@ void TrailingBytesView::PaintLine(QPainter &painter, std::size_t line, int y) co
     const std::size_t end = std::min(length, first + static_cast<std::size_t>(VisibleColumns()) + 1);
     const char *text = bytes_.data() + lines_.Start(line);
     const int baseline = y + fontMetrics().ascent();
+    const int cell = CellWidth();
+    // Each glyph in its own cell, so that a glyph the font lacks cannot shift the ones after it.
     for (std::size_t column = first; column < end; ++column) {
-        const int x = static_cast<int>(column - first) * CellWidth();
+        const int x = static_cast<int>(column - first) * cell;
         painter.drawText(QPoint(x, baseline), QString(Glyphs()[static_cast<std::uint8_t>(text[column])]));
     }
 }

@@ -101,7 +101,7 @@ private:
 bool ReadThroughRing(int fd, std::span<const std::int64_t> offsets, std::span<Piece> pieces)
 {
     constexpr unsigned MostAtOnce = 4096;
-    Ring ring(std::clamp<unsigned>(static_cast<unsigned>(std::min<std::size_t>(offsets.size(), MostAtOnce)), 1, MostAtOnce));
+    Ring ring(static_cast<unsigned>(std::min<std::size_t>(offsets.size(), MostAtOnce)));
     if (!ring.Ready()) return false;
     for (std::size_t from = 0; from < offsets.size(); from += ring.Capacity()) {
         const std::size_t count = std::min<std::size_t>(ring.Capacity(), offsets.size() - from);
