@@ -17,6 +17,7 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class SoundPlayer;
 class TrailingBytesView;
 class ValueBox;
 
@@ -68,6 +69,7 @@ public:
     void ShowWavHeader();
     void DrawWaveform();
     void PlayIt(const QString &Fichier);
+    SoundPlayer *Player = nullptr;
 
     // Controls, named as their objectName.
     ClickLabel *Label25 = nullptr;
@@ -168,6 +170,7 @@ private:
     // Preview and playback.
     void List1_MouseUp();
     void Command6_Click();
+    void Text14_ShowByteCode();
 
     Dialogs &dialogs_;
 };

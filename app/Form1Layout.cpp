@@ -235,6 +235,7 @@ void Form1::BuildLayout()
         *spec.box = Make<QLineEdit>(w, spec.name, spec.l, spec.t, spec.w, 285);
 
     Text14 = Make<TrailingBytesView>(w, "Text14", 8280, 2160, 6735, 645);
+    Text14->setFont(DesignFont("Terminal", 12));
 
     Picture1 = Make<PictureBox>(w, "Picture1", 5640, 4800, 9375, 4695);
     Picture1->SetBackColor(QColor(192, 192, 192));

@@ -2,6 +2,7 @@
 // <folder>/msp_image/ and so on.
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
+#include "support/WavFixtures.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -60,6 +61,21 @@ void ShortNameSeeds(const fs::path &dir)
     Write(dir / "many.txt", text(many));
 }
 
+void WavSeeds(const fs::path &dir)
+{
+    fs::create_directories(dir);
+    const auto write = [&dir](const std::string &name, const std::string &bytes) {
+        Write(dir / name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    };
+    const std::string tone = wavfixtures::Tone(440, 0.01, 44100, 9000);
+    write("44100-1-16.wav", wavfixtures::Wav({}, tone));
+    write("44100-1-16-smpl.wav", wavfixtures::Wav({}, tone, wavfixtures::SamplerChunk() + "\r\nnotes\r\n"));
+    write("44100-2-16.wav", wavfixtures::Wav({44100, 2, 16, 1}, tone));
+    write("header-only.wav", wavfixtures::Header({}, 0, 36));
+    write("data-size-minus-45.wav", wavfixtures::Header({}, -45, 36) + "xyz");
+    write("43-bytes.wav", wavfixtures::Wav({}, tone).substr(0, 43));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -67,5 +83,6 @@ int main(int argc, char *argv[])
     const fs::path root = argc > 1 ? argv[1] : "corpus";
     MspSeeds(root / "msp_image");
     ShortNameSeeds(root / "short_names");
+    WavSeeds(root / "wav_preview");
     return 0;
 }

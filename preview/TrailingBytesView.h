@@ -1,10 +1,63 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include "preview/core/LineIndex.h"
 
-// Shows the bytes that follow a WAV file's sample data.
-class TrailingBytesView : public QPlainTextEdit {
+#include <QAbstractScrollArea>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Shows the bytes that follow a WAV file's sample data as text in the
+// terminal font: one fixed-width cell a byte, drawn with its OEM glyph, and
+// a new line only after a CR LF pair. It keeps the bytes once, with a line
+// index, and draws only the cells in view, so a part of many megabytes on
+// one line opens and scrolls like a short one. The text cannot be edited;
+// the caret moves with the arrow keys, Home and End, Page Up and Page Down
+// (Ctrl+Home and Ctrl+End: to the start and end of the text) and the left
+// mouse button.
+class TrailingBytesView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit TrailingBytesView(QWidget *parent = nullptr) : QPlainTextEdit(parent) { setReadOnly(true); }
+    explicit TrailingBytesView(QWidget *parent = nullptr);
+
+    // Replaces the text; the caret and the view go back to its start.
+    void SetBytes(std::string bytes);
+    const std::string &Bytes() const { return bytes_; }
+
+    // The number of characters before the caret.
+    std::size_t CaretIndex() const { return caret_; }
+    void SetCaretIndex(std::size_t index);
+    std::optional<std::uint8_t> ByteAfterCaret() const;
+
+signals:
+    // A key was released while the view had the focus.
+    void KeyUp();
+    // A mouse button was pressed over the view.
+    void MouseDown();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    int CellWidth() const;
+    int LineHeight() const;
+    int VisibleColumns() const;
+    int VisibleLines() const;
+    std::size_t CaretLine() const { return lines_.LineOf(caret_); }
+    std::size_t CaretColumn() const { return caret_ - lines_.Start(CaretLine()); }
+    void MoveCaret(std::size_t line, std::size_t column);
+    void UpdateScrollRanges();
+    void ScrollToCaret();
+    void PaintLine(QPainter &painter, std::size_t line, int y) const;
+
+    std::string bytes_;
+    preview::LineIndex lines_;
+    std::size_t caret_ = 0;
 };

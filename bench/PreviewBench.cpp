@@ -1,0 +1,162 @@
+// Previews of large WAV files: a 1 GiB file, and a file whose trailing part
+// is 32 MiB, with the scrolling of that part.
+//
+//   bench_preview [--benchmark_filter=...]   the files go to the temporary folder
+#include "app/Form1.h"
+#include "preview/TrailingBytesView.h"
+#include "support/WavFixtures.h"
+#include "ui/Dialogs.h"
+#include "ui/ListBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <fstream>
+
+namespace {
+
+constexpr std::int64_t OneGiB = 1LL << 30;
+constexpr std::size_t TrailingSize = 32u << 20;
+
+class NoDialogs : public Dialogs {
+public:
+    int MsgBox(QWidget *, const QString &, MsgStyle, const QString &) override { return MsgOk; }
+    QStringList ChooseFiles(QWidget *, const FileDialogRequest &) override { return {}; }
+};
+
+// A field of /proc/self/status in MiB: VmRSS now, VmHWM the peak since the last ResetPeak.
+double StatusMiB(const std::string &field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A shown main window whose one sample is the file `bytes` describes.
+struct Previewer {
+    explicit Previewer(const std::string &name) : form(dialogs)
+    {
+        form.MspPath = dir.filePath(QStringLiteral("BANK.MSP"));
+        form.List1->addItem(QString::fromStdString(name));
+        form.List1->SetListIndex(0);
+        form.show();
+        path = dir.filePath(QString::fromStdString(name) + QStringLiteral(".wav")).toStdString();
+    }
+    // What releasing the mouse over the sample does.
+    void Preview() { emit form.List1->MouseUp(Qt::LeftButton); }
+
+    QTemporaryDir dir;
+    NoDialogs dialogs;
+    Form1 form;
+    std::string path;
+};
+
+// Random bytes with a NUL in every 16 or so and a CR LF pair every 4000 or
+// so, appended to `path` a MiB at a time so that making them holds little memory.
+void AppendSamplerLikeBytes(const std::string &path, std::size_t size)
+{
+    std::mt19937 random(1);
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    std::string block;
+    for (std::size_t done = 0; done < size; done += block.size()) {
+        block.assign(std::min<std::size_t>(1u << 20, size - done), '\0');
+        for (char &byte : block) {
+            const auto r = random();
+            byte = r % 16 == 0 ? '\0' : static_cast<char>(r >> 8);
+        }
+        for (std::size_t i = random() % 4000; i + 1 < block.size(); i += 3000 + random() % 2000) {
+            block[i] = '\r';
+            block[i + 1] = '\n';
+        }
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+    }
+}
+
+// Registered first, so that the peak resident memory it reports is the
+// process's start-up plus this preview alone.
+void BM_PreviewTrailing32MiB(benchmark::State &state)
+{
+    Previewer previewer("SMPL32");
+    wavfixtures::WriteFile(previewer.path, wavfixtures::Wav({}, wavfixtures::Tone(440, 1, 44100, 9000), {}));
+    AppendSamplerLikeBytes(previewer.path, TrailingSize);
+    const double before = StatusMiB("VmRSS");
+    ResetPeak();
+    for (auto _ : state) previewer.Preview();
+    if (previewer.form.Text14->Bytes().size() != TrailingSize) state.SkipWithError("trailing part not shown");
+    const double growth = StatusMiB("VmHWM") - before;
+    state.counters["peak_growth_MiB"] = growth;
+    state.counters["peak_growth_per_trailing_MiB"] = growth / double(TrailingSize >> 20);
+}
+BENCHMARK(BM_PreviewTrailing32MiB)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Preview1GiB(benchmark::State &state)
+{
+    Previewer previewer("HUGE");
+    const std::string chunk = wavfixtures::SamplerChunk();
+    const std::int64_t dataSize = OneGiB - 44 - static_cast<std::int64_t>(chunk.size());
+    {
+        // A sparse file: the header, a hole of samples, the sampler chunk at the end.
+        std::string head = wavfixtures::Header({}, dataSize, OneGiB - 8);
+        wavfixtures::WriteFile(previewer.path, head);
+        std::filesystem::resize_file(previewer.path, static_cast<std::uintmax_t>(OneGiB - static_cast<std::int64_t>(chunk.size())));
+        std::ofstream(previewer.path, std::ios::binary | std::ios::app) << chunk;
+    }
+    for (auto _ : state) previewer.Preview();
+    if (previewer.form.Text14->Bytes().size() != chunk.size()) state.SkipWithError("trailing part not shown");
+}
+BENCHMARK(BM_Preview1GiB)->Unit(benchmark::kMillisecond);
+
+// One scroll step of the previewed trailing part and the repaint it
+// causes; `across` pages through a line, otherwise down through the lines.
+void ScrollAndPaint(benchmark::State &state, Previewer &previewer, bool across)
+{
+    previewer.Preview();
+    TrailingBytesView *view = previewer.form.Text14;
+    QScrollBar *bar = across ? view->horizontalScrollBar() : view->verticalScrollBar();
+    QPixmap screen(view->viewport()->size());
+    int value = 0;
+    for (auto _ : state) {
+        value = (value + bar->pageStep() * 997) % (bar->maximum() + 1);
+        bar->setValue(value);
+        view->viewport()->render(&screen);
+    }
+}
+
+void BM_ScrollOneLineOf32MiB(benchmark::State &state)
+{
+    Previewer previewer("LINE");
+    wavfixtures::WriteFile(previewer.path, wavfixtures::Wav({}, "abcd", std::string(TrailingSize, 'x')));
+    ScrollAndPaint(state, previewer, true);
+}
+BENCHMARK(BM_ScrollOneLineOf32MiB)->Unit(benchmark::kMicrosecond);
+
+void BM_ScrollLinesOf32MiB(benchmark::State &state)
+{
+    Previewer previewer("SCROLL");
+    wavfixtures::WriteFile(previewer.path, wavfixtures::Wav({}, "abcd", {}));
+    AppendSamplerLikeBytes(previewer.path, TrailingSize);
+    ScrollAndPaint(state, previewer, false);
+}
+BENCHMARK(BM_ScrollLinesOf32MiB)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "preview/core/WavInspection.h"
+
+#include "preview/core/ByteCode.h"
+#include "preview/core/ReadOnlyFile.h"
+#include "preview/core/RemplaceChaine.h"
+
+#include <new>
+
+namespace preview {
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string &text)
+{
+    return {reinterpret_cast<const std::uint8_t *>(text.data()), text.size()};
+}
+
+WavInspection Unreadable()
+{
+    WavInspection shown;
+    shown.TrailingBytes.emplace();
+    return shown;
+}
+
+}  // namespace
+
+WavInspection InspectWav(const std::string &path)
+{
+    const ReadOnlyFile file(path);
+    std::string head;
+    if (!file.IsOpen() || !file.ReadAt(0, CanonicalHeaderSize, head)) return Unreadable();
+
+    WavInspection shown;
+    shown.Fields = HeaderFieldTexts(Bytes(head));
+    shown.FileLength = std::to_string(file.Length());
+    const std::optional<std::int32_t> dataSize = DataSizeOf(Bytes(head));
+    if (!dataSize) {
+        shown.TrailingBytes.emplace();
+        return shown;
+    }
+    const TrailingPart part = LocateTrailingPart(file.Length(), *dataSize);
+    shown.TrailingLength = std::to_string(part.Length);
+    if (!part.Shown) return shown;
+
+    std::string trailing;
+    try {
+        if (!file.ReadAt(part.Offset, static_cast<std::size_t>(part.Length), trailing)) return Unreadable();
+    } catch (const std::bad_alloc &) {
+        return shown;
+    }
+    shown.TrailingBytes = RemplaceChaine(std::move(trailing), 0, NulShownAs);
+    return shown;
+}
+
+}  // namespace preview

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace preview {
+
+class MappedFile;
+
+// Where the samples start, as a 1-based file position: 8 bytes after the
+// first "data" tag found at positions 1 to 100 of `head` (the file's first
+// 103 bytes or fewer), or 45, the start of the canonical header's samples,
+// when there is no such tag.
+std::int64_t SampleStart(std::span<const std::uint8_t> head);
+
+// The leading number of a text box's text, as a user reads it: blanks, an
+// optional sign, digits, an optional fraction and exponent. 0 when the text
+// does not start with a number; a number too large for a double is the
+// largest double of its sign.
+double LeadingNumber(std::string_view text);
+
+// One sample of the drawing: where it lies in the file and how far across
+// the picture it is drawn.
+struct WaveformSample {
+    std::int64_t Offset;  // 0-based byte offset of the 16-bit sample
+    double X;             // twips from the picture's left edge
+};
+
+// The samples that the waveform joins, in drawing order, for a data size D
+// (`dataSize`), samples starting at 1-based position `sampleStart`, a loop
+// bound taken from the data-size box (`shownDataSize`), and a picture
+// `width` twips wide. The first sample lies at x 0; then, with
+// step = max(1, D / width) and inc = 2 * floor(step), one sample every inc
+// bytes from 2 bytes after the start, each at x = width * offset / D, while
+// its position stays within shownDataSize + start - 2. Since x grows with
+// the offset, the list ends with the first sample drawn beyond either edge
+// of the picture: every later one would lie further out, so a bound typed
+// into the box cannot make the drawing run on. With D of 0 no later sample
+// has a place, and only the first is drawn.
+std::vector<WaveformSample> PlanWaveform(std::int32_t dataSize, std::int64_t sampleStart,
+                                         double shownDataSize, double width);
+
+// The height at which a sample value is drawn in a picture `height` twips
+// high: 32767 at the top, 0 in the middle, -32768 at the bottom.
+double SampleY(std::int16_t value, double height);
+
+}  // namespace preview

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "preview/core/ReadOnlyFile.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace preview {
+
+// A sample as the waveform draws it.
+struct DrawnSample {
+    double X;  // twips from the picture's left edge
+    std::int16_t Value;
+};
+
+// The samples that the waveform of `file` joins, in drawing order (see
+// PlanWaveform): D and the start of the samples come from the file, the
+// loop bound from the data-size box. Reads only those samples.
+std::vector<DrawnSample> ReadWaveform(const ReadOnlyFile &file, double shownDataSize, double width);
+
+}  // namespace preview

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Form1.h"
+#include "msp/MspDefaults.h"
+#include "support/ScriptedDialogs.h"
+#include "support/WavFixtures.h"
+#include "ui/ListBox.h"
+#include "ui/PictureBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// A shown main window whose document lists the given samples and lies in a
+// folder of its own, where a test writes the samples' WAV files.
+class PreviewDocument {
+public:
+    explicit PreviewDocument(const QStringList &sampleNames) : form(std::make_unique<Form1>(dialogs))
+    {
+        form->Record = msp::NewRecord();
+        form->Record.SampleCount = static_cast<std::uint8_t>(sampleNames.size());
+        for (int slot = 1; slot <= sampleNames.size(); ++slot) {
+            const QByteArray name = sampleNames[slot - 1].toLatin1().leftJustified(8, ' ', true);
+            std::copy(name.begin(), name.end(), form->Record.SampleName[slot].begin());
+        }
+        form->MspPath = dir.filePath(QStringLiteral("BANK.MSP"));
+        form->RefreshView();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    QString Path(const QString &name) const { return dir.filePath(name); }
+
+    QString Write(const QString &name, const std::string &bytes) const
+    {
+        wavfixtures::WriteFile(QFile::encodeName(Path(name)).toStdString(), bytes);
+        return Path(name);
+    }
+
+    // Presses and releases `button` over the list's item `row`.
+    void ReleaseOn(int row, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        const QRect item = form->List1->visualItemRect(form->List1->item(row));
+        QTest::mouseClick(form->List1->viewport(), button, {}, item.center());
+    }
+
+    QImage Picture() const { return form->Picture2->Drawing().toImage(); }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> form;
+};
