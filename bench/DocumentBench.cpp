@@ -1,0 +1,58 @@
+// Opening a full document and adding samples from a large folder.
+//
+//   bench_document [--benchmark_filter=...]   the files go to the temporary folder
+#include "BenchFixtures.h"
+#include "app/Form1.h"
+#include "msp/MspDefaults.h"
+#include "ui/ListBox.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// File > Open of a 64-sample document: the read, the record and the refresh.
+void BM_OpenAndRefresh64Samples(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    benchfixtures::NoDialogs dialogs;
+    Form1 form(dialogs);
+    form.show();
+    const QString path = benchfixtures::Write64SampleMsp(QDir(dir.path()));
+    for (auto _ : state) {
+        form.MspPath = path;
+        if (!form.LoadMsp().isEmpty()) state.SkipWithError("could not open");
+    }
+    if (form.List1->count() != 64) state.SkipWithError("not all samples listed");
+}
+BENCHMARK(BM_OpenAndRefresh64Samples)->Unit(benchmark::kMicrosecond);
+
+// Add Wav Sample of 64 files chosen in a folder of 10,000 long-named files:
+// the short names of the whole folder, the slots and the refresh.
+void BM_Add64From10000Files(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QStringList chosen = benchfixtures::MakeWavFolder(QDir(dir.path()), 10000);
+    benchfixtures::NoDialogs dialogs;
+    Form1 form(dialogs);
+    form.show();
+    for (auto _ : state) {
+        form.Record = msp::NewRecord();
+        form.AddWavFile(chosen);
+    }
+    if (form.List1->count() != 64) state.SkipWithError("not all files added");
+}
+BENCHMARK(BM_Add64From10000Files)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
