@@ -6,7 +6,6 @@
 #include "msp/MspDefaults.h"
 #include "ui/ListBox.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -46,13 +45,3 @@ void BM_Add64From10000Files(benchmark::State &state)
 BENCHMARK(BM_Add64From10000Files)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

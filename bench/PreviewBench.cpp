@@ -150,13 +150,3 @@ void BM_ScrollLinesOf32MiB(benchmark::State &state)
 BENCHMARK(BM_ScrollLinesOf32MiB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

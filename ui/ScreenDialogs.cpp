@@ -1,22 +1,9 @@
 #include "ui/Dialogs.h"
 
-#include <QApplication>
+#include "ui/Hourglass.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
-
-namespace {
-
-// A dialog shown while a command holds the hourglass gets the ordinary
-// pointer for as long as it is open.
-class ArrowWhileOpen {
-public:
-    ArrowWhileOpen() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~ArrowWhileOpen() { QApplication::restoreOverrideCursor(); }
-    ArrowWhileOpen(const ArrowWhileOpen &) = delete;
-    ArrowWhileOpen &operator=(const ArrowWhileOpen &) = delete;
-};
-
-}  // namespace
 
 int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title)
 {
@@ -36,7 +23,8 @@ int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, 
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     }
-    ArrowWhileOpen arrow;
+    // A box shown while a command holds the hourglass gets the ordinary pointer.
+    PointerOverride arrow(Qt::ArrowCursor);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes) return MsgYes;
     if (answer == QMessageBox::No) return MsgNo;

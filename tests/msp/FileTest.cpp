@@ -2,6 +2,8 @@
 #include "msp/MspFile.h"
 #include "TempFolder.h"
 
+#include "PatternBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,13 +15,6 @@ namespace fs = std::filesystem;
 using namespace msp;
 
 namespace {
-
-std::vector<std::uint8_t> Pattern(std::size_t size)
-{
-    std::vector<std::uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + 1);
-    return bytes;
-}
 
 void WriteBytes(const std::string &path, const std::vector<std::uint8_t> &bytes)
 {
@@ -39,7 +34,7 @@ TEST(ReadMspFile, ReadsAtMostTheImage)
 {
     TempFolder dir;
     for (std::size_t size : {0u, 1u, 2643u, 2644u, 3000u}) {
-        const auto bytes = Pattern(size);
+        const auto bytes = PatternBytes(size);
         WriteBytes(dir.Path("f.msp"), bytes);
         const ReadResult read = ReadMspFile(dir.Path("f.msp"));
         ASSERT_TRUE(read.ok()) << size << ": " << read.error;
@@ -64,7 +59,7 @@ TEST(ReadMspFile, ReportsAFileWithoutReadPermission)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempFolder dir;
-    WriteBytes(dir.Path("locked.msp"), Pattern(2644));
+    WriteBytes(dir.Path("locked.msp"), PatternBytes(2644));
     fs::permissions(dir.Path("locked.msp"), fs::perms::none);
     const ReadResult read = ReadMspFile(dir.Path("locked.msp"));
     EXPECT_FALSE(read.ok());
@@ -84,7 +79,7 @@ TEST(WriteMspFile, CreatesA2644ByteFile)
 TEST(WriteMspFile, KeepsTheTailLengthAndPermissionsOfALongerFile)
 {
     TempFolder dir;
-    const auto old = Pattern(3000);
+    const auto old = PatternBytes(3000);
     WriteBytes(dir.Path("long.msp"), old);
     fs::permissions(dir.Path("long.msp"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const Image image = ToImage(NewRecord());
@@ -102,7 +97,7 @@ TEST(WriteMspFile, KeepsTheTailLengthAndPermissionsOfALongerFile)
 TEST(WriteMspFile, WritesThroughASymbolicLink)
 {
     TempFolder dir;
-    WriteBytes(dir.Path("real.msp"), Pattern(100));
+    WriteBytes(dir.Path("real.msp"), PatternBytes(100));
     fs::create_symlink(dir.Path("real.msp"), dir.Path("link.msp"));
     ASSERT_EQ(WriteMspFile(dir.Path("link.msp"), ToImage(NewRecord())), "");
     EXPECT_TRUE(fs::is_symlink(dir.Path("link.msp")));
@@ -123,7 +118,7 @@ TEST(WriteMspFile, LeavesAReadOnlyFileAlone)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes every file";
     TempFolder dir;
-    const auto old = Pattern(2644);
+    const auto old = PatternBytes(2644);
     WriteBytes(dir.Path("ro.msp"), old);
     fs::permissions(dir.Path("ro.msp"), fs::perms::owner_read);
     EXPECT_EQ(WriteMspFile(dir.Path("ro.msp"), ToImage(NewRecord())), "Permission denied");

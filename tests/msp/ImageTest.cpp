@@ -1,27 +1,17 @@
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
 
+#include "PatternBytes.h"
+
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <vector>
 
 using namespace msp;
 
-namespace {
-
-std::vector<std::uint8_t> CountingBytes(std::size_t size)
-{
-    std::vector<std::uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
-    return bytes;
-}
-
-}  // namespace
-
 TEST(Image, RoundTripKeepsEveryByte)
 {
-    const auto bytes = CountingBytes(ImageSize);
+    const auto bytes = PatternBytes(ImageSize);
     const Image image = ToImage(FromImage(bytes));
     EXPECT_TRUE(std::equal(image.begin(), image.end(), bytes.begin()));
 }
@@ -70,7 +60,7 @@ TEST(Image, FieldsLieAtTheirOffsets)
 TEST(Image, ShortInputLeavesTheRestZero)
 {
     for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{2643}}) {
-        const auto bytes = CountingBytes(size);
+        const auto bytes = PatternBytes(size);
         const Image image = ToImage(FromImage(bytes));
         for (std::size_t i = 0; i < ImageSize; ++i)
             ASSERT_EQ(image[i], i < size ? bytes[i] : 0) << "size " << size << " offset " << i;
@@ -79,7 +69,7 @@ TEST(Image, ShortInputLeavesTheRestZero)
 
 TEST(Image, LongInputIsCutAt2644)
 {
-    const auto bytes = CountingBytes(3000);
+    const auto bytes = PatternBytes(3000);
     const Image image = ToImage(FromImage(bytes));
     EXPECT_TRUE(std::equal(image.begin(), image.end(), bytes.begin()));
 }
