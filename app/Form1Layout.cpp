@@ -188,8 +188,8 @@ void Form1::BuildLayout()
     Command6 = Make<QPushButton>(w, "Command6", 5640, 1200, 1215, 375);
     Command6->setText(QStringLiteral("Play"));
 
-    struct LabelSpec { ClickLabel **label; const char *name; const char *text; double l, t, w, h; };
-    const LabelSpec headerLabels[] = {
+    struct HeaderLabel { ClickLabel **label; const char *name; const char *text; double l, t, w, h; };
+    const HeaderLabel headerLabels[] = {
         {&Label1, "Label1", "RIFF", 1560, 240, 345, 195},
         {&Label2, "Label2", "Taille du fichier - 8", 1560, 600, 1290, 195},
         {&Label3, "Label3", "WAVE", 1560, 960, 480, 195},
@@ -209,11 +209,11 @@ void Form1::BuildLayout()
         {&Label17, "Label17", "Dec :", 2760, 1920, 855, 255},
         {&Label18, "Label18", "", 4440, 960, 735, 255},
     };
-    for (const LabelSpec &spec : headerLabels) {
-        auto *label = Make<ClickLabel>(Frame1, spec.name, spec.l, spec.t, spec.w, spec.h);
-        label->setText(QString::fromUtf8(spec.text));
+    for (const HeaderLabel &item : headerLabels) {
+        auto *label = Make<ClickLabel>(Frame1, item.name, item.l, item.t, item.w, item.h);
+        label->setText(QString::fromUtf8(item.text));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        *spec.label = label;
+        *item.label = label;
     }
     for (ClickLabel *red : {Label16, Label18}) {
         QPalette p = red->palette();
@@ -221,8 +221,8 @@ void Form1::BuildLayout()
         red->setPalette(p);
     }
 
-    struct BoxSpec { QLineEdit **box; const char *name; double l, t, w; };
-    const BoxSpec headerBoxes[] = {
+    struct HeaderBox { QLineEdit **box; const char *name; double l, t, w; };
+    const HeaderBox headerBoxes[] = {
         {&Text1, "Text1", 7560, 1200, 615}, {&Text2, "Text2", 8520, 1560, 975},
         {&Text3, "Text3", 7560, 1800, 615}, {&Text4, "Text4", 7560, 2160, 615},
         {&Text5, "Text5", 7560, 2520, 615}, {&Text6, "Text6", 7560, 2880, 615},
@@ -231,8 +231,8 @@ void Form1::BuildLayout()
         {&Text11, "Text11", 13200, 1200, 495}, {&Text12, "Text12", 14400, 1200, 615},
         {&Text13, "Text13", 13920, 1560, 1095},
     };
-    for (const BoxSpec &spec : headerBoxes)
-        *spec.box = Make<QLineEdit>(w, spec.name, spec.l, spec.t, spec.w, 285);
+    for (const HeaderBox &item : headerBoxes)
+        *item.box = Make<QLineEdit>(w, item.name, item.l, item.t, item.w, 285);
 
     Text14 = Make<TrailingBytesView>(w, "Text14", 8280, 2160, 6735, 645);
     Text14->setFont(DesignFont("Terminal", 12));
