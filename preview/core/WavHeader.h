@@ -26,7 +26,7 @@ std::optional<std::int32_t> DataSizeOf(std::span<const std::uint8_t> head);
 struct TrailingPart {
     std::int64_t Offset = 0;  // 44 + D
     std::int64_t Length = 0;  // T = L - D - 44, exact
-    // True when the part can be shown: T is 0 or more, it starts within the
+    // True when the trailing part can be shown: T is 0 or more, it starts within the
     // file, and T fits a signed 32-bit length.
     bool Shown = false;
 };

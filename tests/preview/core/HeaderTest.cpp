@@ -118,7 +118,7 @@ TEST(InspectWav, DamagedFiles)
     EXPECT_EQ(shortFile.TrailingLength, "");
     EXPECT_EQ(shortFile.TrailingBytes, "");
 
-    // A data size that puts the part before the file: the length, and the box keeps its text.
+    // A data size that puts the trailing part before the file: the length, and the box keeps its text.
     const WavInspection before = InspectWav(WriteIn(dir, "d-45.wav", wavfixtures::Header({}, -45, 36) + "ab"));
     EXPECT_EQ(before.TrailingLength, "47");
     EXPECT_FALSE(before.TrailingBytes);
