@@ -147,8 +147,6 @@ private:
 
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
 
-    // Sample view.
-
     // Sample slots.
     void AddCommand();
     void RemoveCommand();
