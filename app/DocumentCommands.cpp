@@ -7,9 +7,9 @@
 #include "msp/MspImage.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
+#include "ui/LocalPath.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMenuBar>
 
 namespace {
@@ -22,8 +22,6 @@ FileDialogRequest MspDialog(FileDialogRequest::Mode mode)
     request.filter = QStringLiteral("Ketron MultiSamPle Files (*.[Mm][Ss][Pp])");
     return request;
 }
-
-std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
 

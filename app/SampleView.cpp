@@ -4,9 +4,9 @@
 #include "msp/Codecs.h"
 #include "msp/WavLookup.h"
 #include "ui/ListBox.h"
+#include "ui/LocalPath.h"
 #include "ui/ValueBox.h"
 
-#include <QFile>
 
 namespace {
 
@@ -57,5 +57,5 @@ QString Form1::FindSelectedWav() const
     // The file lies in the MSP file's own folder, never in another one.
     if (name.contains(QLatin1Char('/'))) return {};
     const QString candidate = pathNameExtract(MspPath) + name + QStringLiteral(".wav");
-    return QFile::decodeName(msp::FindWavFile(QFile::encodeName(candidate).toStdString()).c_str());
+    return FromLocalPath(msp::FindWavFile(LocalPath(candidate)));
 }

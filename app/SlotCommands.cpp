@@ -7,9 +7,9 @@
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
+#include "ui/LocalPath.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPushButton>
 
 void Form1::WireSlotCommands()
@@ -38,7 +38,7 @@ void Form1::AddWavFile(const QStringList &Fichiers)
 {
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(Fichiers.size()));
-    for (const QString &path : Fichiers) paths.push_back(QFile::encodeName(path).toStdString());
+    for (const QString &path : Fichiers) paths.push_back(LocalPath(path));
 
     for (const std::string &shortPath : msp::ShortFileNames(paths)) {
         if (Record.SampleCount >= msp::SlotCount) {
@@ -47,7 +47,7 @@ void Form1::AddWavFile(const QStringList &Fichiers)
         }
         // A file that is gone by now has no short name and gives no sample.
         if (shortPath.empty()) continue;
-        const QString fileName = fileNameExtract(QFile::decodeName(shortPath.c_str()));
+        const QString fileName = fileNameExtract(FromLocalPath(shortPath));
         msp::AppendSample(Record, msp::SampleNameOf(fileName.toStdString()));
     }
     RefreshView();

@@ -10,19 +10,13 @@
 #include "ui/ClickLabel.h"
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
+#include "ui/LocalPath.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-std::string LocalPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace
 
 void Form1::WirePreview()
 {
@@ -65,7 +59,7 @@ void Form1::Text14_ShowByteCode()
 void Form1::DrawWaveform()
 {
     Picture2->Cls();
-    const preview::ReadOnlyFile file(LocalPath(WavPath));
+    const msp::ReadOnlyFile file(LocalPath(WavPath));
     if (!file.IsOpen()) return;
     Hourglass hourglass;
     const double width = twips::Width(Picture2);

@@ -110,7 +110,7 @@ bool ReadThroughRing(int fd, std::span<const std::int64_t> offsets, std::span<Pi
     return true;
 }
 
-void ReadOneByOne(const ReadOnlyFile &file, std::span<const std::int64_t> offsets, std::span<Piece> pieces)
+void ReadOneByOne(const msp::ReadOnlyFile &file, std::span<const std::int64_t> offsets, std::span<Piece> pieces)
 {
     std::string bytes;
     for (std::size_t i = 0; i < offsets.size(); ++i) {
@@ -122,7 +122,7 @@ void ReadOneByOne(const ReadOnlyFile &file, std::span<const std::int64_t> offset
 
 }  // namespace
 
-std::vector<std::int16_t> ReadSamplesAt(const ReadOnlyFile &file, std::span<const std::int64_t> offsets)
+std::vector<std::int16_t> ReadSamplesAt(const msp::ReadOnlyFile &file, std::span<const std::int64_t> offsets)
 {
     std::vector<Piece> pieces(offsets.size());
     const bool inRange = std::all_of(offsets.begin(), offsets.end(), [](std::int64_t at) { return at >= 0; });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/core/ReadOnlyFile.h"
+#include "msp/ReadOnlyFile.h"
 
 #include <cstdint>
 #include <span>
@@ -14,6 +14,6 @@ namespace preview {
 // io_uring is not available (an old kernel, a sandbox that forbids it) each
 // value is read by itself. A value that the file ends inside takes 0 for
 // each missing byte.
-std::vector<std::int16_t> ReadSamplesAt(const ReadOnlyFile &file, std::span<const std::int64_t> offsets);
+std::vector<std::int16_t> ReadSamplesAt(const msp::ReadOnlyFile &file, std::span<const std::int64_t> offsets);
 
 }  // namespace preview

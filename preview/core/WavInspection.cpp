@@ -1,7 +1,7 @@
 #include "preview/core/WavInspection.h"
 
 #include "preview/core/ByteCode.h"
-#include "preview/core/ReadOnlyFile.h"
+#include "msp/ReadOnlyFile.h"
 #include "preview/core/RemplaceChaine.h"
 
 #include <new>
@@ -25,7 +25,7 @@ WavInspection Unreadable()
 
 WavInspection InspectWav(const std::string &path)
 {
-    const ReadOnlyFile file(path);
+    const msp::ReadOnlyFile file(path);
     std::string head;
     if (!file.IsOpen() || !file.ReadAt(0, CanonicalHeaderSize, head)) return Unreadable();
 

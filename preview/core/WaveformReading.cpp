@@ -8,7 +8,7 @@
 
 namespace preview {
 
-std::vector<DrawnSample> ReadWaveform(const ReadOnlyFile &file, double shownDataSize, double width)
+std::vector<DrawnSample> ReadWaveform(const msp::ReadOnlyFile &file, double shownDataSize, double width)
 {
     // The "data" tag is looked for in the first 103 bytes; D lies among them.
     std::string head;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/core/ReadOnlyFile.h"
+#include "msp/ReadOnlyFile.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,6 +16,6 @@ struct DrawnSample {
 // The samples that the waveform of `file` joins, in drawing order (see
 // PlanWaveform): D and the start of the samples come from the file, the
 // loop bound from the data-size box. Reads only those samples.
-std::vector<DrawnSample> ReadWaveform(const ReadOnlyFile &file, double shownDataSize, double width);
+std::vector<DrawnSample> ReadWaveform(const msp::ReadOnlyFile &file, double shownDataSize, double width);
 
 }  // namespace preview

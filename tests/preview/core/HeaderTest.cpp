@@ -1,4 +1,4 @@
-#include "preview/core/ReadOnlyFile.h"
+#include "msp/ReadOnlyFile.h"
 #include "preview/core/SampleReads.h"
 #include "preview/core/WavHeader.h"
 #include "preview/core/WavInspection.h"
@@ -147,7 +147,7 @@ TEST(InspectWav, TrailingPartBeyondA32BitLengthIsNotRead)
 TEST(SampleReads, LittleEndianWithZerosPastTheEnd)
 {
     const TempFolder dir;
-    const ReadOnlyFile file(WriteIn(dir, "three.bin", "\x01\x80\xFF"));
+    const msp::ReadOnlyFile file(WriteIn(dir, "three.bin", "\x01\x80\xFF"));
     ASSERT_TRUE(file.IsOpen());
     const std::vector<std::int16_t> expected = {-32767, 255, 0, 0, -32767};
     // Through the kernel's batches, and one by one (a negative offset reads as 0 and takes that way).
@@ -166,7 +166,7 @@ TEST(SampleReads, LittleEndianWithZerosPastTheEnd)
             out.write(bytes, 2);
         }
     }
-    const std::vector<std::int16_t> values = ReadSamplesAt(ReadOnlyFile(sparse), offsets);
+    const std::vector<std::int16_t> values = ReadSamplesAt(msp::ReadOnlyFile(sparse), offsets);
     ASSERT_EQ(values.size(), offsets.size());
     for (std::size_t i = 0; i < values.size(); ++i) ASSERT_EQ(values[i], static_cast<std::int16_t>(i)) << i;
 }
@@ -174,7 +174,7 @@ TEST(SampleReads, LittleEndianWithZerosPastTheEnd)
 TEST(ReadOnlyFile, OnlyOrdinaryFilesOpen)
 {
     const TempFolder dir;
-    EXPECT_TRUE(ReadOnlyFile(WriteIn(dir, "empty.wav", "")).IsOpen());
-    EXPECT_FALSE(ReadOnlyFile(dir.Path()).IsOpen());
-    EXPECT_FALSE(ReadOnlyFile(dir.Path("gone.wav")).IsOpen());
+    EXPECT_TRUE(msp::ReadOnlyFile(WriteIn(dir, "empty.wav", "")).IsOpen());
+    EXPECT_FALSE(msp::ReadOnlyFile(dir.Path()).IsOpen());
+    EXPECT_FALSE(msp::ReadOnlyFile(dir.Path("gone.wav")).IsOpen());
 }

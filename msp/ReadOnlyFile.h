@@ -1,23 +1,27 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
-namespace preview {
+namespace msp {
 
 // An ordinary file opened for reading; closed when the object goes.
 class ReadOnlyFile {
 public:
-    // Opens `path`; IsOpen() is false when it is missing, unreadable or not
-    // an ordinary file.
+    // Opens `path`. IsOpen() is false when it is missing, unreadable or not
+    // an ordinary file (a directory, a FIFO, a device); Error() says why.
     explicit ReadOnlyFile(const std::string &path);
     ~ReadOnlyFile();
     ReadOnlyFile(const ReadOnlyFile &) = delete;
     ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
+    bool Missing() const { return error_ == ENOENT; }
+    std::string Error() const;
     int Descriptor() const { return fd_; }
     std::int64_t Length() const { return length_; }
+    unsigned Permissions() const { return permissions_; }
 
     // Reads up to `count` bytes from `offset` into `out`, which gets the
     // bytes actually read (fewer at the end of the file). False on a read
@@ -26,7 +30,9 @@ public:
 
 private:
     int fd_ = -1;
+    int error_ = 0;  // errno of the failed open, or -1 for a file that is not ordinary
     std::int64_t length_ = 0;
+    unsigned permissions_ = 0;
 };
 
-}  // namespace preview
+}  // namespace msp

@@ -1,28 +1,47 @@
-#include "preview/core/ReadOnlyFile.h"
+#include "msp/ReadOnlyFile.h"
 
-#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace preview {
+namespace msp {
+
+namespace {
+
+constexpr int NotOrdinary = -1;
+
+}  // namespace
 
 ReadOnlyFile::ReadOnlyFile(const std::string &path)
 {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return;
+    // O_NONBLOCK keeps a FIFO from stalling the open; it is refused below.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
+    }
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool statted = ::fstat(fd_, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        error_ = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : NotOrdinary;
         ::close(fd_);
         fd_ = -1;
         return;
     }
     length_ = st.st_size;
+    permissions_ = st.st_mode & 07777;
 }
 
 ReadOnlyFile::~ReadOnlyFile()
 {
     if (fd_ >= 0) ::close(fd_);
+}
+
+std::string ReadOnlyFile::Error() const
+{
+    if (IsOpen()) return {};
+    return error_ == NotOrdinary ? "Not an ordinary file" : std::strerror(error_);
 }
 
 bool ReadOnlyFile::ReadAt(std::int64_t offset, std::size_t count, std::string &out) const
@@ -43,4 +62,4 @@ bool ReadOnlyFile::ReadAt(std::int64_t offset, std::size_t count, std::string &o
     return true;
 }
 
-}  // namespace preview
+}  // namespace msp
