@@ -1,6 +1,7 @@
 // The view of the whole document: sample list, count and global settings.
 #include "app/Form1.h"
 
+#include "msp/CodePages.h"
 #include "msp/Codecs.h"
 #include "ui/ClickLabel.h"
 #include "ui/Dialogs.h"
@@ -12,6 +13,15 @@
 namespace {
 
 QString Number(long n) { return QString::number(n); }
+
+// A name's bytes as the characters of the ANSI code page, one for one.
+QString AnsiText(const msp::SampleNameBytes &bytes)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char byte : bytes) text.append(QChar(msp::AnsiChar(static_cast<std::uint8_t>(byte))));
+    return text;
+}
 
 }  // namespace
 
@@ -58,8 +68,5 @@ void Form1::RefreshView()
 
     // A damaged file may count more samples than the record has slots.
     const int listed = std::min<int>(Record.SampleCount, msp::SlotCount);
-    for (int slot = 1; slot <= listed; ++slot) {
-        const auto &name = Record.SampleName[slot];
-        List1->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-    }
+    for (int slot = 1; slot <= listed; ++slot) List1->addItem(AnsiText(Record.SampleName[slot]));
 }

@@ -1,6 +1,6 @@
 #include "preview/TrailingBytesView.h"
 
-#include "preview/core/CodePages.h"
+#include "msp/CodePages.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,7 +15,7 @@ const std::array<QChar, 256> &Glyphs()
 {
     static const std::array<QChar, 256> glyphs = [] {
         std::array<QChar, 256> table;
-        for (int byte = 0; byte < 256; ++byte) table[byte] = QChar(preview::OemGlyph(static_cast<std::uint8_t>(byte)));
+        for (int byte = 0; byte < 256; ++byte) table[byte] = QChar(msp::OemGlyph(static_cast<std::uint8_t>(byte)));
         return table;
     }();
     return glyphs;

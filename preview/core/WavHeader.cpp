@@ -1,6 +1,6 @@
 #include "preview/core/WavHeader.h"
 
-#include "preview/core/CodePages.h"
+#include "msp/CodePages.h"
 
 #include <limits>
 
@@ -43,7 +43,7 @@ std::u16string FieldText(std::span<const std::uint8_t> bytes, Kind kind)
     std::u16string text;
     for (const std::uint8_t byte : bytes) {
         if (byte == 0) break;
-        text.push_back(AnsiChar(byte));
+        text.push_back(msp::AnsiChar(byte));
     }
     return text;
 }

@@ -142,6 +142,11 @@ private slots:
         QCOMPARE(form.List1->ItemText(0), QStringLiteral("PIANO   "));
         QCOMPARE(form.Label25->text(), QStringLiteral("2 SAMPLES"));
         QCOMPARE(form.List1->ListIndex(), -1);
+
+        // Bytes above 127 read as the ANSI code page, as the WAV header boxes read them.
+        form.Record.SampleName[2] = {'\x80', 'T', '\xE9', ' ', ' ', ' ', ' ', ' '};
+        form.RefreshView();
+        QCOMPARE(form.List1->ItemText(1), QStringLiteral(u"\u20ACT\u00E9     "));
     }
 
     void aWrongMagicWarnsAndEmptiesTheView()

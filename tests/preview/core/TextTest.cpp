@@ -1,11 +1,13 @@
 #include "preview/core/ByteCode.h"
-#include "preview/core/CodePages.h"
+#include "msp/CodePages.h"
 #include "preview/core/LineIndex.h"
 #include "preview/core/RemplaceChaine.h"
 
 #include <gtest/gtest.h>
 
 using namespace preview;
+using msp::AnsiChar;
+using msp::OemGlyph;
 using namespace std::string_literals;
 
 TEST(RemplaceChaine, ReplacesEveryOccurrenceOnce)

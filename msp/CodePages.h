@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace preview {
+namespace msp {
 
 // The character a file byte stands for in the Windows ANSI code page (1252),
 // the code page of the texts and file names the program shows. The five
@@ -13,4 +13,4 @@ char16_t AnsiChar(std::uint8_t byte);
 // (code page 437): every byte, the controls included, has a glyph of its own.
 char16_t OemGlyph(std::uint8_t byte);
 
-}  // namespace preview
+}  // namespace msp

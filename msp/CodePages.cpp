@@ -1,8 +1,8 @@
-#include "preview/core/CodePages.h"
+#include "msp/CodePages.h"
 
 #include <array>
 
-namespace preview {
+namespace msp {
 namespace {
 
 // 0x80 to 0x9F; the rest of 1252 is Latin-1.
@@ -47,4 +47,4 @@ char16_t OemGlyph(std::uint8_t byte)
     return char16_t{byte};
 }
 
-}  // namespace preview
+}  // namespace msp
