@@ -2,6 +2,7 @@
 // trailing part, the text layout of that part and the waveform's samples
 // must all be computable, and the drawing must stay bounded by the
 // picture's width whatever the header says.
+#include "msp/Codecs.h"
 #include "preview/core/ByteCode.h"
 #include "preview/core/LineIndex.h"
 #include "preview/core/RemplaceChaine.h"
@@ -41,7 +42,7 @@ void CheckWaveform(std::span<const std::uint8_t> file)
         if (sample.Offset < start - 1) std::abort();
     // Whatever was typed into the box, the drawing ends.
     const std::string typed(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(file.size(), 24)));
-    if (dataSize > 0 && preview::PlanWaveform(dataSize, start, preview::LeadingNumber(typed), PictureWidth).size()
+    if (dataSize > 0 && preview::PlanWaveform(dataSize, start, msp::LeadingNumber(typed), PictureWidth).size()
                             > std::max<double>(PictureWidth, dataSize / 2.0) + 3)
         std::abort();
 }

@@ -1,12 +1,65 @@
 #include "msp/Codecs.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace msp {
 
 long RoundHalfEven(double x) { return std::lrint(x); }  // default rounding mode is to-nearest-even
 
 std::string NumberText(long n) { return std::to_string(n); }
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    return at;
+}
+
+// The length of the number at the start of `text`: sign, digits, fraction, exponent.
+std::size_t NumberLength(std::string_view text)
+{
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t digitsFrom = at;
+    at = SkipDigits(text, at);
+    if (at < text.size() && text[at] == '.') at = SkipDigits(text, at + 1);
+    if (at == digitsFrom || (at == digitsFrom + 1 && text[digitsFrom] == '.')) return 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        const std::size_t end = SkipDigits(text, exponent);
+        if (end > exponent) at = end;
+    }
+    return at;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text)
+{
+    const std::size_t blanks = text.find_first_not_of(" \t");
+    if (blanks == std::string_view::npos) return 0;
+    text.remove_prefix(blanks);
+    std::string number(text.substr(0, NumberLength(text)));
+    if (number.empty()) return 0;
+    // from_chars takes no leading "+".
+    if (number.front() == '+') number.erase(0, 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small: the sign and the exponent's sign tell which.
+        const bool negative = number.front() == '-';
+        const bool tiny = number.find("e-") != std::string::npos || number.find("E-") != std::string::npos;
+        if (tiny) return 0;
+        return negative ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
+    }
+    return error == std::errc() ? value : 0;
+}
 
 std::string NoteName(std::uint8_t note)
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace msp {
 
@@ -15,6 +16,12 @@ long RoundHalfEven(double x);
 
 // Shown numbers: plain decimal, "-" for negatives.
 std::string NumberText(long n);
+
+// The leading number of a shown text, as a user reads it: blanks, an
+// optional sign, digits, an optional fraction and exponent. 0 when the text
+// does not start with a number; a number too large for a double is the
+// largest double of its sign.
+double LeadingNumber(std::string_view text);
 
 std::string NoteName(std::uint8_t note);        // 0 -> C-2, 60 -> C3, 255 -> D#19
 std::string PitchModeName(std::uint8_t mode);   // STANDARD, FIXED, or the number

@@ -8,7 +8,6 @@
 #include "ui/Twips.h"
 
 #include <QFrame>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -51,12 +50,9 @@ void SetBackColor(QWidget *w, const QColor &color)
 // 16-bit integer with halves to the even neighbour.
 std::int16_t CaptionValue(const QString &caption)
 {
-    static const QRegularExpression leadingNumber(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+))"));
-    const QRegularExpressionMatch match = leadingNumber.match(caption);
-    const double value = match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
-    const long rounded = msp::RoundHalfEven(value);
-    return static_cast<std::int16_t>(std::clamp<long>(rounded, std::numeric_limits<std::int16_t>::min(),
-                                                      std::numeric_limits<std::int16_t>::max()));
+    using Limits = std::numeric_limits<std::int16_t>;
+    const double value = std::clamp(msp::LeadingNumber(caption.toStdString()), double(Limits::min()), double(Limits::max()));
+    return static_cast<std::int16_t>(msp::RoundHalfEven(value));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Previewing and playing the selected sample's WAV file.
 #include "app/Form1.h"
 
+#include "msp/Codecs.h"
 #include "preview/SoundPlayer.h"
 #include "preview/TrailingBytesView.h"
 #include "preview/core/ByteCode.h"
@@ -64,7 +65,7 @@ void Form1::DrawWaveform()
     Hourglass hourglass;
     const double width = twips::Width(Picture2);
     const double height = twips::Height(Picture2);
-    const auto samples = preview::ReadWaveform(file, preview::LeadingNumber(Text13->text().toStdString()), width);
+    const auto samples = preview::ReadWaveform(file, msp::LeadingNumber(Text13->text().toStdString()), width);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(samples.size()));
     for (const preview::DrawnSample &sample : samples)

@@ -7,19 +7,11 @@
 
 namespace preview {
 
-class MappedFile;
-
 // Where the samples start, as a 1-based file position: 8 bytes after the
 // first "data" tag found at positions 1 to 100 of `head` (the file's first
 // 103 bytes or fewer), or 45, the start of the canonical header's samples,
 // when there is no such tag.
 std::int64_t SampleStart(std::span<const std::uint8_t> head);
-
-// The leading number of a text box's text, as a user reads it: blanks, an
-// optional sign, digits, an optional fraction and exponent. 0 when the text
-// does not start with a number; a number too large for a double is the
-// largest double of its sign.
-double LeadingNumber(std::string_view text);
 
 // One sample of the drawing: where it lies in the file and how far across
 // the picture it is drawn.

@@ -1,3 +1,4 @@
+#include "msp/Codecs.h"
 #include "preview/core/Waveform.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <string>
 
 using namespace preview;
+using msp::LeadingNumber;
 
 namespace {
 
