@@ -9,61 +9,22 @@
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
 #include "msp/SampleSlots.h"
+#include "support/WavFixtures.h"
 
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <numbers>
 #include <string>
-#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void PutLe(std::vector<std::uint8_t> &bytes, std::uint32_t value, int size)
-{
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-void PutText(std::vector<std::uint8_t> &bytes, const char *text)
-{
-    for (; *text; ++text) bytes.push_back(static_cast<std::uint8_t>(*text));
-}
-
-// A canonical 44-byte header, 16-bit mono at 22050 Hz, and a short sine.
-std::vector<std::uint8_t> SineWav(double frequency)
-{
-    constexpr std::uint32_t Rate = 22050;
-    constexpr std::uint32_t Frames = 2205;
-    constexpr std::uint32_t DataSize = Frames * 2;
-    std::vector<std::uint8_t> bytes;
-    PutText(bytes, "RIFF");
-    PutLe(bytes, 36 + DataSize, 4);
-    PutText(bytes, "WAVEfmt ");
-    PutLe(bytes, 16, 4);
-    PutLe(bytes, 1, 2);  // PCM
-    PutLe(bytes, 1, 2);  // mono
-    PutLe(bytes, Rate, 4);
-    PutLe(bytes, Rate * 2, 4);
-    PutLe(bytes, 2, 2);
-    PutLe(bytes, 16, 2);
-    PutText(bytes, "data");
-    PutLe(bytes, DataSize, 4);
-    for (std::uint32_t i = 0; i < Frames; ++i) {
-        const double s = std::sin(2 * std::numbers::pi * frequency * i / Rate);
-        PutLe(bytes, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(12000 * s))), 2);
-    }
-    return bytes;
-}
-
-bool Write(const fs::path &path, const std::uint8_t *data, std::size_t size)
+bool Write(const fs::path &path, const void *data, std::size_t size)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+    out.write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
     if (out.flush()) return true;
     std::cerr << "e2e_fixtures: cannot write " << path << '\n';
     return false;
@@ -91,8 +52,10 @@ int main(int argc, char *argv[])
         std::cerr << "e2e_fixtures: cannot make " << wavFolder << ": " << error.message() << '\n';
         return 1;
     }
-    const std::vector<std::uint8_t> piano = SineWav(440);
-    const std::vector<std::uint8_t> strings = SineWav(220);
+    // Short sines, 16-bit mono at 22050 Hz.
+    const wavfixtures::Format format{22050, 1, 16, 1};
+    const std::string piano = wavfixtures::Wav(format, wavfixtures::Tone(440, 0.1, 22050, 12000));
+    const std::string strings = wavfixtures::Wav(format, wavfixtures::Tone(220, 0.1, 22050, 12000));
     if (!Write(wavFolder / "Grand Piano 01.wav", piano.data(), piano.size())) return 1;
     if (!Write(wavFolder / "Strings.wav", strings.data(), strings.size())) return 1;
 
