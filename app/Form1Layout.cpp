@@ -3,6 +3,7 @@
 
 #include "preview/TrailingBytesView.h"
 #include "ui/ClickLabel.h"
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
@@ -22,19 +23,10 @@ const QColor WindowBlue(192, 192, 255);
 const QColor TitleBlue(0, 0, 128);
 const QColor ChoiceGrey(224, 224, 224);
 
-template <class W>
-W *Make(QWidget *parent, const char *name, double left, double top, double width, double height)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    twips::Place(widget, left, top, width, height);
-    return widget;
-}
-
 ClickLabel *MakeCaption(QWidget *parent, const char *name, const QString &text, double left,
                         double top, double width, double height)
 {
-    auto *label = Make<ClickLabel>(parent, name, left, top, width, height);
+    auto *label = MakeControl<ClickLabel>(parent, name, left, top, width, height);
     label->setText(text);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(DesignFont("Tahoma", 11.25, true));
@@ -55,7 +47,7 @@ ClickLabel *MakeTitle(QWidget *parent, const char *name, const QString &text, do
 
 ValueBox *MakeValueBox(QWidget *parent, const char *name, double left, double top, double width = 1455)
 {
-    auto *box = Make<ValueBox>(parent, name, left, top, width, 375);
+    auto *box = MakeControl<ValueBox>(parent, name, left, top, width, 375);
     box->SetLocked(true);
     box->setAlignment(Qt::AlignCenter);
     box->setFont(DesignFont("Tahoma", 12, true));
@@ -64,7 +56,7 @@ ValueBox *MakeValueBox(QWidget *parent, const char *name, double left, double to
 
 QFrame *MakeOutline(QWidget *parent, const char *name, double left, double top, double width, double height)
 {
-    auto *frame = Make<QFrame>(parent, name, left, top, width, height);
+    auto *frame = MakeControl<QFrame>(parent, name, left, top, width, height);
     frame->setFrameShape(QFrame::Box);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     return frame;
@@ -73,7 +65,7 @@ QFrame *MakeOutline(QWidget *parent, const char *name, double left, double top, 
 ListBox *MakeChoiceList(QWidget *parent, const char *name, double left, double top, double width,
                         double height, double points, const QStringList &items)
 {
-    auto *list = Make<ListBox>(parent, name, left, top, width, height);
+    auto *list = MakeControl<ListBox>(parent, name, left, top, width, height);
     list->setFont(DesignFont("Tahoma", points, true));
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, ChoiceGrey);
@@ -102,13 +94,13 @@ void Form1::BuildLayout()
 
     // Sample list and slot commands.
     Label25 = MakeCaption(w, "Label25", QStringLiteral("0 SAMPLES"), 120, 0, 1575, 270);
-    List1 = Make<ListBox>(w, "List1", 120, 240, 1575, 10590);
+    List1 = MakeControl<ListBox>(w, "List1", 120, 240, 1575, 10590);
     List1->setFont(DesignFont("Verdana", 8.25));
-    Command9 = Make<QPushButton>(w, "Command9", 1920, 240, 2055, 375);
+    Command9 = MakeControl<QPushButton>(w, "Command9", 1920, 240, 2055, 375);
     Command9->setText(QStringLiteral("Add Wav Sample"));
-    Command10 = Make<QPushButton>(w, "Command10", 1920, 720, 2055, 375);
+    Command10 = MakeControl<QPushButton>(w, "Command10", 1920, 720, 2055, 375);
     Command10->setText(QStringLiteral("Remove Selected Sample"));
-    Check1 = Make<QCheckBox>(w, "Check1", 1920, 1200, 1695, 255);
+    Check1 = MakeControl<QCheckBox>(w, "Check1", 1920, 1200, 1695, 255);
     Check1->setText(QStringLiteral("Auto Play"));
 
     // Global settings.
@@ -122,7 +114,7 @@ void Form1::BuildLayout()
     Text23 = MakeValueBox(w, "Text23", 2040, 2760);
     Label43 = MakeCaption(w, "Label43", QStringLiteral("FINE TUNE"), 3600, 2520, 1440, 270);
     Text37 = MakeValueBox(w, "Text37", 3600, 2760);
-    Line1 = Make<QFrame>(w, "Line1", 1920, 3240, 3240, 15);
+    Line1 = MakeControl<QFrame>(w, "Line1", 1920, 3240, 3240, 15);
     Line1->setFrameShape(QFrame::HLine);
     Label44 = MakeCaption(w, "Label44", QStringLiteral("EFFECTS"), 1920, 3240, 3255, 270);
     Label44->setFont(DesignFont("Tahoma", 11.25, true, true));
@@ -175,7 +167,7 @@ void Form1::BuildLayout()
     Text35 = MakeValueBox(w, "Text35", 3600, 10320);
 
     // WAV preview area. The frame goes first so that the boxes over it stay on top.
-    Frame1 = Make<QFrame>(w, "Frame1", 5520, 960, 9615, 8655);
+    Frame1 = MakeControl<QFrame>(w, "Frame1", 5520, 960, 9615, 8655);
     Frame1->setFrameShape(QFrame::NoFrame);
     // The header captions were laid out for a narrow bitmap font; a size
     // smaller keeps them whole in the faces this system has.
@@ -185,7 +177,7 @@ void Form1::BuildLayout()
     Label48 = MakeCaption(w, "Label48", QStringLiteral("Don't see this for now !! :)"), 7800, 600, 3735, 255);
     Label48->setFont(DesignFont("Tahoma", 9.75, true));
     Label48->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Command6 = Make<QPushButton>(w, "Command6", 5640, 1200, 1215, 375);
+    Command6 = MakeControl<QPushButton>(w, "Command6", 5640, 1200, 1215, 375);
     Command6->setText(QStringLiteral("Play"));
 
     struct HeaderLabel { ClickLabel **label; const char *name; const char *text; double l, t, w, h; };
@@ -210,7 +202,7 @@ void Form1::BuildLayout()
         {&Label18, "Label18", "", 4440, 960, 735, 255},
     };
     for (const HeaderLabel &item : headerLabels) {
-        auto *label = Make<ClickLabel>(Frame1, item.name, item.l, item.t, item.w, item.h);
+        auto *label = MakeControl<ClickLabel>(Frame1, item.name, item.l, item.t, item.w, item.h);
         label->setText(QString::fromUtf8(item.text));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         *item.label = label;
@@ -232,14 +224,14 @@ void Form1::BuildLayout()
         {&Text13, "Text13", 13920, 1560, 1095},
     };
     for (const HeaderBox &item : headerBoxes)
-        *item.box = Make<QLineEdit>(w, item.name, item.l, item.t, item.w, 285);
+        *item.box = MakeControl<QLineEdit>(w, item.name, item.l, item.t, item.w, 285);
 
-    Text14 = Make<TrailingBytesView>(w, "Text14", 8280, 2160, 6735, 645);
+    Text14 = MakeControl<TrailingBytesView>(w, "Text14", 8280, 2160, 6735, 645);
     Text14->setFont(DesignFont("Terminal", 12));
 
-    Picture1 = Make<PictureBox>(w, "Picture1", 5640, 4800, 9375, 4695);
+    Picture1 = MakeControl<PictureBox>(w, "Picture1", 5640, 4800, 9375, 4695);
     Picture1->SetBackColor(QColor(192, 192, 192));
-    Picture2 = Make<PictureBox>(Picture1, "Picture2", 0, 0, 9315, 4635);
+    Picture2 = MakeControl<PictureBox>(Picture1, "Picture2", 0, 0, 9315, 4635);
     Picture2->SetBackColor(palette.color(QPalette::Base));
     Picture2->SetForeColor(TitleBlue);
 

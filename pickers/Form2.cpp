@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "pickers/KeyboardLayout.h"
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
@@ -38,27 +39,22 @@ Form2::Form2(QWidget *parent)
 
 void Form2::BuildControls()
 {
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = MakeControl<QFrame>(this, "Picture1", 0, 0, 9760, 1485);
     Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // Only the bare edge beside the viewport takes the double-click.
     Picture1->setAttribute(Qt::WA_NoMousePropagation);
-    twips::Place(Picture1, 0, 0, 9760, 1485);
 
     // The area inside the border, which clips the keyboard.
     auto *inside = new QWidget(Picture1);
     inside->setGeometry(Picture1->contentsRect());
 
-    Picture2 = new PictureBox(inside);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    twips::Place(Picture2, 0, 0, 9735, 1215);
+    Picture2 = MakeControl<PictureBox>(inside, "Picture2", 0, 0, 9735, 1215);
     Picture2->SetBackColor(FromBgr(0x00FFFFFF));
     Picture2->SetForeColor(LabelRed);
     Picture2->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 8.25));
 
-    HScroll1 = new QScrollBar(Qt::Horizontal, inside);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    twips::Place(HScroll1, 0, 1200, 9735, 255);
+    HScroll1 = MakeControl<QScrollBar>(inside, "HScroll1", 0, 1200, 9735, 255);
+    HScroll1->setOrientation(Qt::Horizontal);
     HScroll1->setMinimum(0);
     HScroll1->setSingleStep(200);
     HScroll1->setPageStep(1000);

@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "msp/Codecs.h"
 #include "ui/ClickLabel.h"
+#include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
@@ -71,11 +72,9 @@ FrmSlider::FrmSlider(std::int16_t minValue, std::int16_t maxValue, QWidget *pare
 
 void FrmSlider::BuildControls()
 {
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1 = MakeControl<QFrame>(this, "Shape1", 0, 0, 1455, 3975);
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    twips::Place(Shape1, 0, 0, 1455, 3975);
 
     Label2 = MakeLabel(this, "Label2", 11.25);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -84,15 +83,11 @@ void FrmSlider::BuildControls()
     Label2->SetCaption(QStringLiteral("X"));
     Label2->SetAutoSize(true);
 
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    twips::Place(Picture2, 600, 360, 240, 2925);
+    Picture2 = MakeControl<PictureBox>(this, "Picture2", 600, 360, 240, 2925);
     Picture2->SetPicture(QPixmap(QStringLiteral(":/pickers/groove.png")));
 
     // The thumb handles no mouse of its own: a press on it reaches the track.
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    twips::Place(Picture1, 960, 1560, 195, 270);
+    Picture1 = MakeControl<PictureBox>(this, "Picture1", 960, 1560, 195, 270);
     Picture1->SetPicture(QPixmap(QStringLiteral(":/pickers/button.png")));
     Picture1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
