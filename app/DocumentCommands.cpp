@@ -34,6 +34,11 @@ void Form1::BuildMenus()
     MnuSave = MnuFichier->addAction(QStringLiteral("&Save"));
     MnuSaveAs = MnuFichier->addAction(QStringLiteral("Save &As..."));
     MnuEnd = MnuFichier->addAction(QStringLiteral("&Quit"));
+    // Editing and kit commands sit between the file menu and help.
+    MnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
+    MnuKit = menuBar()->addMenu(QStringLiteral("&Kit"));
+    MnuKit->setObjectName(QStringLiteral("MnuKit"));
     MnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuAbout = MnuHelp->addAction(QStringLiteral("A&bout"));

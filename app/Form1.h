@@ -121,6 +121,8 @@ public:
 
     // Menus.
     QMenu *MnuFichier = nullptr;
+    QMenu *MnuEdit = nullptr;
+    QMenu *MnuKit = nullptr;
     QMenu *MnuHelp = nullptr;
     QAction *MnuNew = nullptr;
     QAction *MnuOuvrir = nullptr;
