@@ -1,0 +1,68 @@
+#include "midi/MidiInput.h"
+
+#include "midi/MidiSystems.h"
+#include "midi/NoteMessage.h"
+
+#include <RtMidi.h>
+
+namespace midi {
+
+namespace {
+
+RtMidi::Api ApiOf(MidiSystem system)
+{
+    return system == MidiSystem::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
+}
+
+bool Reachable(MidiSystem system)
+{
+    return system == MidiSystem::Jack ? JackServerRunning() : AlsaSequencerAvailable();
+}
+
+// RtMidi reports through this instead of printing; a failure is noted in the
+// flag handed over as user data, when there is one.
+void NoteError(RtMidiError::Type, const std::string &, void *failed)
+{
+    if (failed) *static_cast<bool *>(failed) = true;
+}
+
+}  // namespace
+
+MidiInput::MidiInput(NoteCallback onNote, std::vector<MidiSystem> systems) : onNote_(std::move(onNote))
+{
+    for (const MidiSystem system : systems) {
+        port_ = OpenOn(system);
+        if (port_) {
+            system_ = system;
+            return;
+        }
+    }
+}
+
+MidiInput::~MidiInput() = default;
+
+std::unique_ptr<RtMidiIn> MidiInput::OpenOn(MidiSystem system)
+{
+    if (!Reachable(system)) return nullptr;
+    try {
+        auto port = std::make_unique<RtMidiIn>(ApiOf(system), PortName);
+        bool failed = false;
+        port->setErrorCallback(NoteError, &failed);
+        port->setCallback(Receive, this);
+        port->openVirtualPort(PortName);
+        if (failed) return nullptr;
+        // Later troubles, such as a JACK server going away, are not worth a message either.
+        port->setErrorCallback(NoteError, nullptr);
+        return port;
+    } catch (const RtMidiError &) {
+        return nullptr;
+    }
+}
+
+void MidiInput::Receive(double, std::vector<unsigned char> *message, void *self)
+{
+    const auto event = NoteEventOf(message->data(), message->size());
+    if (event) static_cast<MidiInput *>(self)->onNote_(event->note, event->velocity);
+}
+
+}  // namespace midi

@@ -1,0 +1,134 @@
+#include "midi/MidiInput.h"
+#include "midi/MidiSystems.h"
+#include "midi/NoteMessage.h"
+
+#include "PrivateJackServer.h"
+
+#include <RtMidi.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+using midi::NoteEvent;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A note sent until it is heard: JACK puts a new connection to work a cycle
+// or so after it is made, and what is sent before that is lost.
+const NoteEvent Ping{0, 1};
+
+// What the input's callback received, filled from RtMidi's thread.
+class NoteLog {
+public:
+    void Add(int note, int velocity)
+    {
+        const std::lock_guard lock(mutex_);
+        if (NoteEvent{note, velocity} == Ping)
+            pinged_ = true;
+        else
+            events_.push_back({note, velocity});
+        arrived_.notify_all();
+    }
+
+    bool WaitForPing(std::chrono::milliseconds patience)
+    {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, patience, [&] { return pinged_; });
+    }
+
+    // The notes heard besides the pings, once there are `count` or a few seconds passed.
+    std::vector<NoteEvent> WaitFor(std::size_t count)
+    {
+        std::unique_lock lock(mutex_);
+        arrived_.wait_for(lock, 5s, [&] { return events_.size() >= count; });
+        return events_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    bool pinged_ = false;
+    std::vector<NoteEvent> events_;
+};
+
+void Send(RtMidiOut &out, std::vector<unsigned char> message) { out.sendMessage(&message); }
+
+bool Connected(RtMidiOut &out, NoteLog &log)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Send(out, {0x90, static_cast<unsigned char>(Ping.note), static_cast<unsigned char>(Ping.velocity)});
+        if (log.WaitForPing(50ms)) return true;
+    }
+    return false;
+}
+
+// The index of the program's own input port among the ports `out` can reach.
+int QuorvelPortOf(RtMidiOut &out)
+{
+    const std::string wanted = std::string(midi::PortName) + ":" + midi::PortName;
+    for (unsigned i = 0; i < out.getPortCount(); ++i)
+        if (out.getPortName(i) == wanted) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+TEST(MidiInput, PlaysNotesSentToItsJackPort)
+{
+    if (!PrivateJackServer::Installed()) GTEST_SKIP() << "jackd is not installed";
+    const PrivateJackServer server;
+    ASSERT_TRUE(server.Running()) << "the private JACK server did not start";
+
+    NoteLog log;
+    const midi::MidiInput input([&log](int note, int velocity) { log.Add(note, velocity); },
+                                {midi::MidiSystem::Jack});
+    ASSERT_TRUE(input.IsOpen());
+    EXPECT_EQ(input.System(), midi::MidiSystem::Jack);
+
+    RtMidiOut out(RtMidi::UNIX_JACK, "Quorvel test");
+    const int port = QuorvelPortOf(out);
+    ASSERT_GE(port, 0) << "no JACK port named Quorvel:Quorvel";
+    out.openPort(static_cast<unsigned>(port), "keys");
+    ASSERT_TRUE(Connected(out, log)) << "nothing sent to Quorvel:Quorvel arrived";
+
+    Send(out, {0x90, 60, 100});  // channel 1: C3 pressed
+    Send(out, {0xB0, 7, 90});    // a volume change is no note
+    Send(out, {0x93, 64, 80});   // channel 4: E3 pressed
+    Send(out, {0x80, 60, 40});   // C3 released by Note Off
+    Send(out, {0x93, 64, 0});    // E3 released by Note On of velocity 0
+
+    const std::vector<NoteEvent> expected = {{60, 100}, {64, 80}, {60, 0}, {64, 0}};
+    EXPECT_EQ(log.WaitFor(expected.size()), expected);
+}
+
+TEST(MidiInput, OpensOnJackWhenThereIsNoAlsaSequencer)
+{
+    if (!PrivateJackServer::Installed()) GTEST_SKIP() << "jackd is not installed";
+    if (midi::AlsaSequencerAvailable()) GTEST_SKIP() << "this machine has an ALSA sequencer";
+    const PrivateJackServer server;
+    ASSERT_TRUE(server.Running()) << "the private JACK server did not start";
+
+    const midi::MidiInput input([](int, int) {});
+    ASSERT_TRUE(input.IsOpen());
+    EXPECT_EQ(input.System(), midi::MidiSystem::Jack);
+}
+
+TEST(MidiInput, WithoutAMidiSystemStaysClosedAndSilent)
+{
+    const JackServerName nowhere(UniqueJackServerName());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    bool called = false;
+    {
+        const midi::MidiInput input([&called](int, int) { called = true; }, {midi::MidiSystem::Jack});
+        EXPECT_FALSE(input.IsOpen());
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out + err, "");
+    EXPECT_FALSE(called);
+}
