@@ -5,6 +5,8 @@
 
 #include <RtMidi.h>
 
+#include <algorithm>
+
 namespace midi {
 
 namespace {
@@ -14,8 +16,17 @@ RtMidi::Api ApiOf(MidiSystem system)
     return system == MidiSystem::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
 }
 
+// Given an API it was built without, RtMidi complains and takes another.
+bool Compiled(MidiSystem system)
+{
+    std::vector<RtMidi::Api> apis;
+    RtMidi::getCompiledApi(apis);
+    return std::find(apis.begin(), apis.end(), ApiOf(system)) != apis.end();
+}
+
 bool Reachable(MidiSystem system)
 {
+    if (!Compiled(system)) return false;
     return system == MidiSystem::Jack ? JackServerRunning() : AlsaSequencerAvailable();
 }
 
