@@ -1,13 +1,13 @@
 // New, Open, Save, Save As, Quit and About, and the file operations behind them.
 #include "app/Form1.h"
 
-#include "app/ProgramState.h"
 #include "msp/MspDefaults.h"
 #include "msp/MspFile.h"
 #include "msp/MspImage.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/LocalPath.h"
+#include "ui/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>

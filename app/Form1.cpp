@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 
-#include "app/ProgramState.h"
 #include "ui/Dialogs.h"
+#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QCloseEvent>

@@ -1,13 +1,13 @@
 // Adding WAV files as samples and removing samples.
 #include "app/Form1.h"
 
-#include "app/ProgramState.h"
 #include "msp/SampleSlots.h"
 #include "msp/ShortNames.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
 #include "ui/LocalPath.h"
+#include "ui/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

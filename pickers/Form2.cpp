@@ -1,10 +1,10 @@
 #include "pickers/Form2.h"
 
-#include "app/ProgramState.h"
 #include "pickers/KeyboardLayout.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
 #include <QCoreApplication>

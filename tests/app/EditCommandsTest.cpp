@@ -1,5 +1,4 @@
 #include "app/Form1.h"
-#include "app/ProgramState.h"
 #include "msp/MspRecord.h"
 #include "pickers/Form2.h"
 #include "pickers/FrmSlider.h"
@@ -9,6 +8,7 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 

@@ -1,8 +1,8 @@
-#include "app/ProgramState.h"
 #include "pickers/Form2.h"
 #include "support/PickerDriver.h"
 #include "support/TestRegistry.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
