@@ -128,6 +128,7 @@ void Form1::EditNote(const NoteEdit &edit)
     keyboard.exec();
     if (const auto stored = edit.store(PickedNote)) field = *stored;
     RefreshKeepingSelection();
+    if (keyboard.OwnerCloseAsked()) close();
 }
 
 void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)

@@ -30,7 +30,8 @@ QList<ValueBox *> Form1::ValueBoxes() const
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // A save that fails at the prompt keeps the window open, so nothing is lost.
+    // Cancel at the prompt, or a save that does not complete, keeps the window
+    // open, so nothing is lost.
     if (ConfirmSaveIfModified())
         event->accept();
     else

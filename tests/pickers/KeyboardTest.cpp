@@ -180,20 +180,21 @@ private slots:
         QVERIFY(!keyboard->isVisible());
     }
 
-    void doubleClickOnTheBareEdgeEndsTheProgram()
+    void doubleClickOnTheBareEdgeClosesItAndAsksTheOwnerToClose()
     {
         const auto keyboard = OpenKeyboard(40);
-        int ended = 0;
-        keyboard->EndProgram = [&ended] { ++ended; };
         const QPoint onViewportBorder(1, 1);
         QTest::mouseDClick(keyboard->Picture1, Qt::LeftButton, {}, onViewportBorder);
         QTest::mouseRelease(keyboard->Picture1, Qt::LeftButton, {}, onViewportBorder);
-        QCOMPARE(ended, 0);
+        QVERIFY(keyboard->isVisible());
+        QVERIFY(!keyboard->OwnerCloseAsked());
         const QPoint onEdge(keyboard->width() - 1, keyboard->height() / 2);
         QVERIFY(keyboard->childAt(onEdge) == nullptr);
         QTest::mouseDClick(keyboard.get(), Qt::LeftButton, {}, onEdge);
         QTest::mouseRelease(keyboard.get(), Qt::LeftButton, {}, onEdge);
-        QCOMPARE(ended, 1);
+        QVERIFY(!keyboard->isVisible());
+        QCOMPARE(keyboard->result(), int(QDialog::Rejected));
+        QVERIFY(keyboard->OwnerCloseAsked());
         QCOMPARE(int(PickedNote), 40);
         QCOMPARE(int(IsModified), 0);
     }
