@@ -1,22 +1,24 @@
 #include "app/Form1.h"
 #include "msp/MspDefaults.h"
 #include "pickers/Form2.h"
-#include "support/PickerDriver.h"
 #include "support/Files.h"
+#include "support/PickerDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
-#include "ui/ValueBox.h"
 #include "ui/ProgramState.h"
+#include "ui/ValueBox.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -202,6 +204,24 @@ private slots:
         QCOMPARE(saved.size(), 3000);
         QCOMPARE(saved.mid(2644), original.mid(2644));
         QCOMPARE(saved.at(660), '\x01');
+    }
+
+    void saveWritesTheOpenedFileInPlace()
+    {
+        WriteFile(At("linked.msp"), ImageBytes(RecordWithSamples(2)));
+        QVERIFY(QFile::link(At("linked.msp"), At("shortcut.msp")));
+        QVERIFY(::link(QFile::encodeName(At("linked.msp")).constData(),
+                       QFile::encodeName(At("second-name.msp")).constData()) == 0);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("shortcut.msp"));
+        form.Record.Volume[1] = 1;
+        form.MnuSave->trigger();
+
+        const QByteArray saved = ImageBytes(form.Record);
+        QCOMPARE(ReadFile(At("second-name.msp")), saved);
+        QVERIFY(QFileInfo(At("shortcut.msp")).isSymLink());
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void saveFailureIsReportedAndChangesNothing()
