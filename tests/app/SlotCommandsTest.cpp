@@ -5,6 +5,7 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
+#include "ui/ValueBox.h"
 #include "ui/ProgramState.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,29 @@ private slots:
         QCOMPARE(form.List1->ListIndex(), -1);
         QCOMPARE(form.Label25->text(), QStringLiteral("%1 SAMPLES").arg(samples - 1));
         QCOMPARE(IsModified, std::int16_t{-1});
+    }
+
+    void aClickBelowTheSamplesKeepsTheSelection()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        form.Record = testing_support::RecordWithSamples(3);
+        form.RefreshView();
+        msp::MspRecord expected = form.Record;
+        msp::RemoveSample(expected, 2);
+        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
+                          form.List1->visualItemRect(form.List1->item(1)).center());
+        const QString volumeShown = form.Text17->text();
+
+        const QPoint below(10, form.List1->viewport()->height() - 5);
+        QVERIFY(!form.List1->itemAt(below));
+        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(form.List1->ListIndex(), 1);
+        QCOMPARE(form.Text17->text(), volumeShown);
+
+        QTest::mouseClick(form.Command10, Qt::LeftButton);
+        QVERIFY(form.Record == expected);
     }
 
     void removeWithoutSelectionOnlyMarksModified()
