@@ -4,6 +4,7 @@
 #include "msp/MspDefaults.h"
 #include "msp/MspFile.h"
 #include "msp/MspImage.h"
+#include "ui/ChosenFolder.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/LocalPath.h"
@@ -90,6 +91,7 @@ void Form1::Open()
     if (!ConfirmSaveIfModified()) return;
     const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Open));
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+    MakeChosenFolderCurrent(chosen);
     const QString previous = MspPath;
     QString error;
     {
@@ -116,6 +118,7 @@ bool Form1::SaveAs()
 {
     const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Save));
     if (chosen.isEmpty() || chosen.first().isEmpty()) return true;
+    MakeChosenFolderCurrent(chosen);
     QString error;
     {
         Hourglass hourglass;

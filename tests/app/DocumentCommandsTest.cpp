@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -351,6 +352,44 @@ private slots:
         QVERIFY(ended);
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(ReadFile(At("ends.msp")) == edited, answer == MsgYes);
+    }
+
+    // As with Windows' file dialogs, the chosen files' folder becomes the
+    // working folder, where a document without a path finds its samples.
+    void theChosenFolderBecomesTheWorkingFolder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("Open") << "Open" << "chosen/a.msp" << true;
+        QTest::newRow("Save As") << "Save As" << "chosen/b.msp" << true;
+        QTest::newRow("Add Wav Sample") << "Add" << "chosen/a.wav" << true;
+        QTest::newRow("Open cancelled") << "Open" << "" << false;
+        QTest::newRow("Add cancelled") << "Add" << "" << false;
+    }
+
+    void theChosenFolderBecomesTheWorkingFolder()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, chosen);
+        QFETCH(bool, follows);
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("chosen")));
+        WriteFile(At("chosen/a.msp"), ImageBytes(RecordWithSamples(1)));
+        WriteFile(At("chosen/a.wav"), {});
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QDir::rootPath()));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue(chosen.isEmpty() ? QStringList() : QStringList{At(chosen)});
+        if (command == "Open") form.MnuOuvrir->trigger();
+        if (command == "Save As") form.MnuSaveAs->trigger();
+        if (command == "Add") QTest::mouseClick(form.Command9, Qt::LeftButton);
+        const QString now = QDir::currentPath();
+        QDir::setCurrent(previous);
+
+        const QString expected = follows ? QFileInfo(At("chosen")).canonicalFilePath() : QDir::rootPath();
+        QCOMPARE(QFileInfo(now).canonicalFilePath(), expected);
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void newClearsThePathAndAsksFirst()

@@ -3,6 +3,7 @@
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
+#include "support/WavFixtures.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 #include "ui/ValueBox.h"
@@ -10,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,6 +141,29 @@ private slots:
         QCOMPARE(form.List1->ListIndex(), -1);
         QCOMPARE(form.Label25->text(), QStringLiteral("%1 SAMPLES").arg(samples - 1));
         QCOMPARE(IsModified, std::int16_t{-1});
+    }
+
+    void aNewKitPreviewsTheSampleJustAdded()
+    {
+        QTemporaryDir dir;
+        wavfixtures::WriteFile(QFile::encodeName(dir.filePath("PIANO.wav")).toStdString(),
+                               wavfixtures::Wav({}, wavfixtures::Constant(8192, 2000)));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QDir::rootPath()));  // as a desktop launcher starts it
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        dialogs.choices.enqueue({dir.filePath("PIANO.wav")});
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
+                          form.List1->visualItemRect(form.List1->item(0)).center());
+        const QString riff = form.Text1->text(), dataSize = form.Text13->text();
+        QDir::setCurrent(previous);
+
+        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(riff, QStringLiteral("RIFF"));
+        QCOMPARE(dataSize, QStringLiteral("4000"));
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void aClickBelowTheSamplesKeepsTheSelection()
