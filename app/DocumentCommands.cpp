@@ -1,13 +1,14 @@
 // New, Open, Save, Save As, Quit and About, and the file operations behind them.
 #include "app/Form1.h"
 
-#include "app/ProgramState.h"
 #include "msp/MspDefaults.h"
 #include "msp/MspFile.h"
 #include "msp/MspImage.h"
+#include "ui/ChosenFolder.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/LocalPath.h"
+#include "ui/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -65,9 +66,12 @@ bool Form1::ConfirmSaveIfModified()
     if (IsModified == 0) return true;
     const int answer = dialogs_.MsgBox(
         this, QStringLiteral("The file was modified.\r\n\r\nDo you want to save the modifications ?"),
-        MsgStyle::YesNoQuestion);
-    if (answer != MsgYes) return true;
-    return Save();
+        MsgStyle::YesNoCancelQuestion);
+    if (answer == MsgNo) return true;
+    if (answer != MsgYes) return false;
+    // Only a save that ran to its end lets the command go on: a cancelled
+    // Save As dialog keeps the work as surely as Cancel does.
+    return Save() && IsModified == 0;
 }
 
 void Form1::ResetSlot(int slot) { msp::ResetSlot(Record, slot); }
@@ -87,6 +91,7 @@ void Form1::Open()
     if (!ConfirmSaveIfModified()) return;
     const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Open));
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+    MakeChosenFolderCurrent(chosen);
     const QString previous = MspPath;
     QString error;
     {
@@ -113,20 +118,25 @@ bool Form1::SaveAs()
 {
     const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Save));
     if (chosen.isEmpty() || chosen.first().isEmpty()) return true;
-    const QString previous = MspPath;
+    MakeChosenFolderCurrent(chosen);
     QString error;
     {
         Hourglass hourglass;
+        // The chosen name stays even when the save fails, so that a later Save
+        // retries it instead of writing over the file the document came from.
         MspPath = chosen.first();
         error = SaveMsp();
     }
     if (error.isEmpty()) return true;
-    MspPath = previous;
     ReportFileError(QStringLiteral("Could not save %1."), chosen.first(), error);
     return false;
 }
 
-void Form1::Quit() { QCoreApplication::exit(0); }
+void Form1::Quit()
+{
+    if (!ConfirmSaveIfModified()) return;
+    QCoreApplication::exit(0);
+}
 
 void Form1::About()
 {

@@ -2,13 +2,13 @@
 // picker, the two choice lists and the two toggles.
 #include "app/Form1.h"
 
-#include "app/ProgramState.h"
 #include "msp/Codecs.h"
 #include "pickers/Form2.h"
 #include "pickers/FrmSlider.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 #include "ui/PopupPlacement.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
@@ -128,6 +128,7 @@ void Form1::EditNote(const NoteEdit &edit)
     keyboard.exec();
     if (const auto stored = edit.store(PickedNote)) field = *stored;
     RefreshKeepingSelection();
+    if (keyboard.OwnerCloseAsked()) close();
 }
 
 void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)

@@ -1,7 +1,7 @@
 #include "app/Form1.h"
 
-#include "app/ProgramState.h"
 #include "ui/Dialogs.h"
+#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QCloseEvent>
@@ -30,7 +30,8 @@ QList<ValueBox *> Form1::ValueBoxes() const
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // A save that fails at the prompt keeps the window open, so nothing is lost.
+    // Cancel at the prompt, or a save that does not complete, keeps the window
+    // open, so nothing is lost.
     if (ConfirmSaveIfModified())
         event->accept();
     else

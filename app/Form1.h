@@ -41,7 +41,8 @@ public:
     bool SaveAs();
     void Quit();
     void About();
-    // Asks to save unsaved changes; false when the save was tried and failed.
+    // Asks to save unsaved changes. False when the command that asked must
+    // stop: the user cancelled, or the save did not run to its end.
     bool ConfirmSaveIfModified();
     // Both return the system's reason when the file could not be read or
     // written, and an empty text when they ran to their end.

@@ -1,13 +1,14 @@
 // Adding WAV files as samples and removing samples.
 #include "app/Form1.h"
 
-#include "app/ProgramState.h"
 #include "msp/SampleSlots.h"
 #include "msp/ShortNames.h"
+#include "ui/ChosenFolder.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
 #include "ui/LocalPath.h"
+#include "ui/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -27,6 +28,7 @@ void Form1::AddCommand()
     request.filter = QStringLiteral("Wav Files (*.[Ww][Aa][Vv])");
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty()) return;
+    MakeChosenFolderCurrent(chosen);
     {
         Hourglass hourglass;
         AddWavFile(chosen);

@@ -29,53 +29,35 @@ private:
     int fd_;
 };
 
-bool WriteAll(int fd, const void *data, std::size_t size)
+// The image in one positioned write; a short write (a full disk) goes on
+// from where it stopped, so that the error it ends with is reported.
+bool WriteImageAt0(int fd, const Image &image)
 {
-    auto *bytes = static_cast<const std::uint8_t *>(data);
-    while (size > 0) {
-        ssize_t n = ::write(fd, bytes, size);
+    std::size_t done = 0;
+    while (done < image.size()) {
+        const ssize_t n = ::pwrite(fd, image.data() + done, image.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
+        done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
-// Copies everything from offset `from` of `in` to the end of `out`.
-bool CopyTail(const ReadOnlyFile &in, int out, std::int64_t from)
+// The kernel drops the set-user-ID and set-group-ID bits when a process
+// without the right to set them writes the file; the owner puts them back.
+void RestoreModeBits(int fd, mode_t before)
 {
-    std::string buffer;
-    for (std::int64_t at = from; at < in.Length(); at += static_cast<std::int64_t>(buffer.size())) {
-        if (!in.ReadAt(at, 1 << 16, buffer)) return false;
-        if (buffer.empty()) return true;
-        if (!WriteAll(out, buffer.data(), buffer.size())) return false;
-    }
-    return true;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 07777) != (before & 07777) && st.st_uid == ::geteuid())
+        ::fchmod(fd, before & 07777);
 }
 
-// Saving through a symbolic link updates the file it points to.
-std::string ResolveTarget(const std::string &path)
+// The file the path names now, or the one it will name once created: a
+// symbolic link that points nowhere yet is followed to where it points.
+std::string CreatedFile(const std::string &path)
 {
     char resolved[PATH_MAX];
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::realpath(path.c_str(), resolved))
-        return resolved;
-    return path;
-}
-
-mode_t NewFileMode()
-{
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-std::string FolderOf(const std::string &path)
-{
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
 }  // namespace
@@ -96,28 +78,31 @@ ReadResult ReadMspFile(const std::string &path)
 
 std::string WriteMspFile(const std::string &path, const Image &image)
 {
-    const std::string target = ResolveTarget(path);
-    const ReadOnlyFile old(target);
-    if (old.IsOpen()) {
-        // The rename below needs no write access to the old file; ask for it
-        // anyway so a read-only document stays read-only.
-        if (::access(target.c_str(), W_OK) != 0) return SystemReason(errno);
-    } else if (!old.Missing()) {
-        return old.Error();
-    }
+    // Only an ordinary file is written; a FIFO or a device is refused before
+    // it is opened, since opening one may already do something.
+    struct stat before {};
+    const bool existed = ::stat(path.c_str(), &before) == 0;
+    if (!existed && errno != ENOENT) return SystemReason(errno);
+    if (existed && S_ISDIR(before.st_mode)) return SystemReason(EISDIR);
+    if (existed && !S_ISREG(before.st_mode)) return "Not an ordinary file";
 
-    std::string temp = FolderOf(target) + "/.quorvel-save-XXXXXX";
-    Fd out(::mkstemp(temp.data()));
+    Fd out(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
     if (!out.valid()) return SystemReason(errno);
-    auto fail = [&temp](int err) { ::unlink(temp.c_str()); return SystemReason(err); };
+    struct stat opened {};
+    if (::fstat(out.get(), &opened) != 0) return SystemReason(errno);
+    if (!S_ISREG(opened.st_mode)) return "Not an ordinary file";
 
-    const mode_t mode = old.IsOpen() ? old.Permissions() : NewFileMode();
-    if (::fchmod(out.get(), mode) != 0) return fail(errno);
-    if (!WriteAll(out.get(), image.data(), image.size())) return fail(errno);
-    if (old.IsOpen() && !CopyTail(old, out.get(), static_cast<std::int64_t>(ImageSize))) return fail(errno);
+    // A file this save created is removed again when the save fails, so that
+    // no partial document is left behind.
+    const bool created = !existed;
+    auto fail = [&](int err) {
+        if (created) ::unlink(CreatedFile(path).c_str());
+        return SystemReason(err);
+    };
+    if (!WriteImageAt0(out.get(), image)) return fail(errno);
     if (::fsync(out.get()) != 0) return fail(errno);
+    if (existed) RestoreModeBits(out.get(), before.st_mode);
     if (::close(out.release()) != 0) return fail(errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
     return {};
 }
 

@@ -17,11 +17,12 @@ struct ReadResult {
 // Reads the first 2644 bytes (or fewer) of an ordinary file.
 ReadResult ReadMspFile(const std::string &path);
 
-// Writes `image` over the first 2644 bytes of `path`, creating the file when
-// missing. Bytes from offset 2644 on and the file's permissions stay. The new
-// content is written to a temporary file beside the target and renamed over
-// it, so a failure at any point leaves the old file whole. Returns the
-// system's reason on failure, an empty text on success.
+// Writes `image` over the first 2644 bytes of `path` in place, creating the
+// file when missing. The file stays the same file: its bytes from offset 2644
+// on, length, owner, permissions (set-ID and sticky bits too), hard links and
+// the symbolic link it was reached through are kept, and a symbolic link
+// that points nowhere yet creates its target. Folders, FIFOs and devices are
+// refused. Returns the system's reason on failure, an empty text on success.
 std::string WriteMspFile(const std::string &path, const Image &image);
 
 }  // namespace msp

@@ -1,5 +1,6 @@
 #include "msp/ReadOnlyFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,7 +31,6 @@ ReadOnlyFile::ReadOnlyFile(const std::string &path)
         return;
     }
     length_ = st.st_size;
-    permissions_ = st.st_mode & 07777;
 }
 
 ReadOnlyFile::~ReadOnlyFile()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cerrno>
 #include <cstdint>
 #include <string>
 
@@ -17,11 +16,9 @@ public:
     ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
-    bool Missing() const { return error_ == ENOENT; }
     std::string Error() const;
     int Descriptor() const { return fd_; }
     std::int64_t Length() const { return length_; }
-    unsigned Permissions() const { return permissions_; }
 
     // Reads up to `count` bytes from `offset` into `out`, which gets the
     // bytes actually read (fewer at the end of the file). False on a read
@@ -32,7 +29,6 @@ private:
     int fd_ = -1;
     int error_ = 0;  // errno of the failed open, or -1 for a file that is not ordinary
     std::int64_t length_ = 0;
-    unsigned permissions_ = 0;
 };
 
 }  // namespace msp

@@ -1,13 +1,12 @@
 #include "pickers/Form2.h"
 
-#include "app/ProgramState.h"
 #include "pickers/KeyboardLayout.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -22,8 +21,7 @@ constexpr int OpeningScroll = 2500;
 }  // namespace
 
 Form2::Form2(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      EndProgram([] { QCoreApplication::exit(0); })
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
@@ -108,5 +106,7 @@ void Form2::Picture2_MouseDown(int, double x, double y)
 
 void Form2::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) EndProgram();
+    if (event->button() != Qt::LeftButton) return;
+    ownerCloseAsked_ = true;
+    reject();
 }

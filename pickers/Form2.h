@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class PictureBox;
 class QFrame;
@@ -20,9 +19,9 @@ public:
     PictureBox *Picture2 = nullptr;  // the keyboard, inside the viewport
     QScrollBar *HScroll1 = nullptr;
 
-    // A double-click on the picker's bare right edge ends the program at
-    // once, as Quit does; a test puts something harmless in its place.
-    std::function<void()> EndProgram;
+    // True once a double-click on the picker's bare right edge has closed
+    // it: the owner then closes its own window the usual way, asking to save.
+    bool OwnerCloseAsked() const { return ownerCloseAsked_; }
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -33,4 +32,6 @@ private:
     void DrawKeyboard(double height);
     void HScroll1_Change(int value);
     void Picture2_MouseDown(int buttons, double x, double y);
+
+    bool ownerCloseAsked_ = false;
 };

@@ -1,11 +1,11 @@
 #include "pickers/FrmSlider.h"
 
-#include "app/ProgramState.h"
 #include "msp/Codecs.h"
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
 #include <QFrame>

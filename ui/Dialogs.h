@@ -11,9 +11,11 @@ enum class MsgStyle {
     Ok,             // OK button, no icon
     OkExclamation,  // OK button, warning icon
     YesNoQuestion,  // Yes and No buttons, question icon
+    YesNoCancelQuestion,  // Yes, No and Cancel buttons, question icon; Esc cancels
 };
 
 constexpr int MsgOk = 1;
+constexpr int MsgCancel = 2;
 constexpr int MsgYes = 6;
 constexpr int MsgNo = 7;
 
@@ -31,7 +33,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // Returns MsgOk, MsgYes or MsgNo.
+    // Returns MsgOk, MsgYes, MsgNo or MsgCancel.
     virtual int MsgBox(QWidget *parent, const QString &text, MsgStyle style,
                        const QString &title = ProgramTitle) = 0;
 

@@ -54,6 +54,12 @@ void ListBox::onCurrentRowChanged()
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     rowAtPress_ = ListIndex();
+    // A press on the blank area below the items keeps the selection, as a
+    // Windows list box does; only the focus moves.
+    if (!itemAt(event->position().toPoint())) {
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
     // A press makes the row current before it selects it: Click waits until
     // the selection has followed, so that its handler reads the new index.
     pressing_ = true;

@@ -4,8 +4,9 @@
 
 // A single-selection list box. Click is raised whenever the selected index
 // changes, whoever changes it (mouse, keyboard or the program), and when the
-// user clicks the item already selected. MouseUp is raised when any mouse
-// button is released over the list.
+// user clicks the item already selected. A click on the blank area below
+// the items changes nothing. MouseUp is raised when any mouse button is
+// released over the list.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:

@@ -22,12 +22,18 @@ int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, 
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
+    case MsgStyle::YesNoCancelQuestion:
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     // A box shown while a command holds the hourglass gets the ordinary pointer.
     PointerOverride arrow(Qt::ArrowCursor);
     const int answer = box.exec();
     if (answer == QMessageBox::Yes) return MsgYes;
     if (answer == QMessageBox::No) return MsgNo;
+    if (answer == QMessageBox::Cancel) return MsgCancel;
     return MsgOk;
 }
 

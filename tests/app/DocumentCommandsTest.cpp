@@ -1,19 +1,25 @@
 #include "app/Form1.h"
-#include "app/ProgramState.h"
 #include "msp/MspDefaults.h"
+#include "pickers/Form2.h"
 #include "support/Files.h"
+#include "support/PickerDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
+#include "ui/ProgramState.h"
+#include "ui/ValueBox.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -32,6 +38,28 @@ class DocumentCommandsTest : public QObject {
 private:
     QTemporaryDir dir;
     QString At(const QString &name) const { return dir.filePath(name); }
+
+    // Runs Quit inside an event loop; true when Quit ended that loop.
+    static bool QuitWasRun(Form1 &form)
+    {
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(0, form.MnuEnd, &QAction::trigger);
+        giveUp.start(200);
+        return QCoreApplication::exec() == 0;
+    }
+
+    // Opens the keyboard from START and double-clicks its bare right edge.
+    static void DoubleClickKeyboardEdge(Form1 &form)
+    {
+        picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
+            const QPoint onEdge(keyboard.width() - 1, keyboard.height() / 2);
+            QTest::mouseDClick(&keyboard, Qt::LeftButton, {}, onEdge);
+        });
+        QTest::mouseClick(form.Text15, Qt::LeftButton);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
 
     void Open(Form1 &form, ScriptedDialogs &dialogs, const QString &path)
     {
@@ -179,6 +207,24 @@ private slots:
         QCOMPARE(saved.at(660), '\x01');
     }
 
+    void saveWritesTheOpenedFileInPlace()
+    {
+        WriteFile(At("linked.msp"), ImageBytes(RecordWithSamples(2)));
+        QVERIFY(QFile::link(At("linked.msp"), At("shortcut.msp")));
+        QVERIFY(::link(QFile::encodeName(At("linked.msp")).constData(),
+                       QFile::encodeName(At("second-name.msp")).constData()) == 0);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("shortcut.msp"));
+        form.Record.Volume[1] = 1;
+        form.MnuSave->trigger();
+
+        const QByteArray saved = ImageBytes(form.Record);
+        QCOMPARE(ReadFile(At("second-name.msp")), saved);
+        QVERIFY(QFileInfo(At("shortcut.msp")).isSymLink());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
     void saveFailureIsReportedAndChangesNothing()
     {
         WriteFile(At("good.msp"), ImageBytes(RecordWithSamples(1)));
@@ -193,9 +239,157 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages.first().text.contains(At("no/such/folder.msp")));
         QVERIFY(dialogs.messages.first().text.contains(QStringLiteral("No such file or directory")));
-        QCOMPARE(form.MspPath, At("good.msp"));
+        QCOMPARE(form.MspPath, At("no/such/folder.msp"));
         QCOMPARE(IsModified, std::int16_t{-1});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void aSaveAfterAFailedSaveAsLeavesTheOpenedFileAlone()
+    {
+        const QByteArray templateBytes = ImageBytes(RecordWithSamples(2));
+        WriteFile(At("template.msp"), templateBytes);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("template.msp"));
+        form.Record.Volume[1] = 1;
+        IsModified = -1;
+
+        dialogs.choices.enqueue({At("refused/copy.msp")});
+        form.MnuSaveAs->trigger();
+        form.MnuSave->trigger();
+
+        QCOMPARE(ReadFile(At("template.msp")), templateBytes);
+        QCOMPARE(form.MspPath, At("refused/copy.msp"));
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY(dialogs.messages.last().text.contains(At("refused/copy.msp")));
+        QCOMPARE(IsModified, std::int16_t{-1});
+    }
+
+    // Each command that asks to save stops on Cancel, and on a Save As
+    // dialog cancelled after Yes: nothing saved, nothing discarded.
+    void cancelAtThePromptStopsTheCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("hasPath");
+        QTest::addColumn<QList<int>>("answers");
+        for (const char *command : {"New", "Open", "close", "Quit", "keyboard edge"}) {
+            QTest::addRow("%s, Cancel", command) << command << true << QList<int>{MsgCancel};
+            QTest::addRow("%s, Yes, Save As cancelled", command) << command << false << QList<int>{MsgYes};
+        }
+    }
+
+    void cancelAtThePromptStopsTheCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, hasPath);
+        QFETCH(QList<int>, answers);
+        const QByteArray onDisk = ImageBytes(RecordWithSamples(2));
+        WriteFile(At("kept.msp"), onDisk);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        Open(form, dialogs, At("kept.msp"));
+        if (!hasPath) form.MspPath.clear();
+        form.List1->SetListIndex(0);
+        form.Record.Volume[1] = 1;
+        IsModified = -1;
+        const QByteArray edited = ImageBytes(form.Record);
+        const qsizetype dialogsBefore = dialogs.requests.size();
+        for (int answer : answers) dialogs.answers.enqueue(answer);
+        if (!hasPath) dialogs.choices.enqueue({});  // the Save As dialog is cancelled
+
+        bool exited = false;
+        if (command == "New") form.MnuNew->trigger();
+        if (command == "Open") form.MnuOuvrir->trigger();
+        if (command == "close") QVERIFY(!form.close());
+        if (command == "Quit") exited = QuitWasRun(form);
+        if (command == "keyboard edge") DoubleClickKeyboardEdge(form);
+
+        QVERIFY(!exited);
+        QVERIFY(form.isVisible());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
+        QCOMPARE(dialogs.requests.size(), dialogsBefore + (hasPath ? 0 : 1));  // no Open dialog
+        QCOMPARE(ImageBytes(form.Record), edited);
+        QCOMPARE(form.MspPath, hasPath ? At("kept.msp") : QString());
+        QCOMPARE(IsModified, std::int16_t{-1});
+        QCOMPARE(ReadFile(At("kept.msp")), onDisk);
+    }
+
+    void closingGoesOnAfterNoOrACompletedSave_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("answer");
+        for (const char *command : {"close", "Quit", "keyboard edge"}) {
+            QTest::addRow("%s, No", command) << command << MsgNo;
+            QTest::addRow("%s, Yes", command) << command << MsgYes;
+        }
+    }
+
+    void closingGoesOnAfterNoOrACompletedSave()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, answer);
+        WriteFile(At("ends.msp"), ImageBytes(RecordWithSamples(2)));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        Open(form, dialogs, At("ends.msp"));
+        form.List1->SetListIndex(0);
+        form.Record.Volume[1] = 1;
+        IsModified = -1;
+        const QByteArray edited = ImageBytes(form.Record);
+        dialogs.answers.enqueue(answer);
+
+        bool ended = false;
+        if (command == "close") ended = form.close();
+        if (command == "Quit") ended = QuitWasRun(form);
+        if (command == "keyboard edge") {
+            DoubleClickKeyboardEdge(form);
+            ended = !form.isVisible();
+        }
+
+        QVERIFY(ended);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(ReadFile(At("ends.msp")) == edited, answer == MsgYes);
+    }
+
+    // As with Windows' file dialogs, the chosen files' folder becomes the
+    // working folder, where a document without a path finds its samples.
+    void theChosenFolderBecomesTheWorkingFolder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("Open") << "Open" << "chosen/a.msp" << true;
+        QTest::newRow("Save As") << "Save As" << "chosen/b.msp" << true;
+        QTest::newRow("Add Wav Sample") << "Add" << "chosen/a.wav" << true;
+        QTest::newRow("Open cancelled") << "Open" << "" << false;
+        QTest::newRow("Add cancelled") << "Add" << "" << false;
+    }
+
+    void theChosenFolderBecomesTheWorkingFolder()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, chosen);
+        QFETCH(bool, follows);
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("chosen")));
+        WriteFile(At("chosen/a.msp"), ImageBytes(RecordWithSamples(1)));
+        WriteFile(At("chosen/a.wav"), {});
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QDir::rootPath()));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue(chosen.isEmpty() ? QStringList() : QStringList{At(chosen)});
+        if (command == "Open") form.MnuOuvrir->trigger();
+        if (command == "Save As") form.MnuSaveAs->trigger();
+        if (command == "Add") QTest::mouseClick(form.Command9, Qt::LeftButton);
+        const QString now = QDir::currentPath();
+        QDir::setCurrent(previous);
+
+        const QString expected = follows ? QFileInfo(At("chosen")).canonicalFilePath() : QDir::rootPath();
+        QCOMPARE(QFileInfo(now).canonicalFilePath(), expected);
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void newClearsThePathAndAsksFirst()
@@ -212,7 +406,8 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text,
                  QStringLiteral("The file was modified.\r\n\r\nDo you want to save the modifications ?"));
-        QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoQuestion);
+        QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
+        QCOMPARE(dialogs.messages.first().title, QStringLiteral("Quorvel"));
         QCOMPARE(form.MspPath, QString());
         QCOMPARE(form.List1->count(), 0);
         QCOMPARE(IsModified, std::int16_t{0});
@@ -255,14 +450,12 @@ private slots:
         QCOMPARE(IsModified, std::int16_t{-1});
     }
 
-    void quitEndsAtOnceWithoutAsking()
+    void quitWithNothingToSaveEndsWithoutAsking()
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         form.show();
-        IsModified = -1;
-        QTimer::singleShot(0, form.MnuEnd, &QAction::trigger);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(QuitWasRun(form));
         QVERIFY(dialogs.messages.isEmpty());
     }
 

@@ -1,5 +1,4 @@
 #include "app/Form1.h"
-#include "app/ProgramState.h"
 #include "msp/MspRecord.h"
 #include "pickers/Form2.h"
 #include "pickers/FrmSlider.h"
@@ -9,6 +8,7 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
@@ -400,6 +400,32 @@ private slots:
         });
         QTest::mouseClick(editor.Box(box), Qt::LeftButton);
         QCOMPARE(placed, expected);
+    }
+
+    void aClickBelowTheChoicesKeepsTheListOpen_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("OCTAVE") << "Text23";
+        QTest::newRow("EFFECTS") << "Label33";
+    }
+
+    void aClickBelowTheChoicesKeepsTheListOpen()
+    {
+        QFETCH(QString, box);
+        Editor editor;
+        ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
+        const R before = editor.form.Record;
+        QTest::mouseClick(editor.form.findChild<QWidget *>(box), Qt::LeftButton);
+        const int highlighted = list->ListIndex();
+        // Room below the items, whatever the font's height.
+        list->resize(list->width(), list->visualItemRect(list->item(list->count() - 1)).bottom() + 40);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->ListIndex(), highlighted);
+        QVERIFY(editor.form.Record == before);
+        QCOMPARE(int(IsModified), 0);
     }
 
     void popupsStayOnTheScreen()

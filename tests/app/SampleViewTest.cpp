@@ -1,10 +1,10 @@
 #include "app/Form1.h"
-#include "app/ProgramState.h"
 #include "msp/SampleSlots.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ListBox.h"
+#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QDir>

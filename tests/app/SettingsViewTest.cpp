@@ -1,11 +1,11 @@
 #include "app/Form1.h"
-#include "app/ProgramState.h"
 #include "msp/MspDefaults.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
+#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QTest>

@@ -1,14 +1,18 @@
 #include "app/Form1.h"
-#include "app/ProgramState.h"
 #include "msp/SampleSlots.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
+#include "support/WavFixtures.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
+#include "ui/ValueBox.h"
+#include "ui/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,6 +141,52 @@ private slots:
         QCOMPARE(form.List1->ListIndex(), -1);
         QCOMPARE(form.Label25->text(), QStringLiteral("%1 SAMPLES").arg(samples - 1));
         QCOMPARE(IsModified, std::int16_t{-1});
+    }
+
+    void aNewKitPreviewsTheSampleJustAdded()
+    {
+        QTemporaryDir dir;
+        wavfixtures::WriteFile(QFile::encodeName(dir.filePath("PIANO.wav")).toStdString(),
+                               wavfixtures::Wav({}, wavfixtures::Constant(8192, 2000)));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QDir::rootPath()));  // as a desktop launcher starts it
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        dialogs.choices.enqueue({dir.filePath("PIANO.wav")});
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
+                          form.List1->visualItemRect(form.List1->item(0)).center());
+        const QString riff = form.Text1->text(), dataSize = form.Text13->text();
+        QDir::setCurrent(previous);
+
+        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(riff, QStringLiteral("RIFF"));
+        QCOMPARE(dataSize, QStringLiteral("4000"));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void aClickBelowTheSamplesKeepsTheSelection()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        form.Record = testing_support::RecordWithSamples(3);
+        form.RefreshView();
+        msp::MspRecord expected = form.Record;
+        msp::RemoveSample(expected, 2);
+        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
+                          form.List1->visualItemRect(form.List1->item(1)).center());
+        const QString volumeShown = form.Text17->text();
+
+        const QPoint below(10, form.List1->viewport()->height() - 5);
+        QVERIFY(!form.List1->itemAt(below));
+        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(form.List1->ListIndex(), 1);
+        QCOMPARE(form.Text17->text(), volumeShown);
+
+        QTest::mouseClick(form.Command10, Qt::LeftButton);
+        QVERIFY(form.Record == expected);
     }
 
     void removeWithoutSelectionOnlyMarksModified()

@@ -157,8 +157,9 @@ TEST(Codecs, NotesListsAndToggles)
     EXPECT_EQ(StartKeyStored(0), 0);
     EXPECT_EQ(StartKeyStored(1), 0);
     EXPECT_EQ(StartKeyStored(60), 59);
-    EXPECT_EQ(NoteStored(60), 60);
-    EXPECT_EQ(NoteStored(256), std::nullopt);
+    for (const auto &[picked, stored] : std::initializer_list<std::pair<int, std::optional<std::uint8_t>>>{
+             {-1, std::nullopt}, {0, 0}, {60, 60}, {255, 255}, {256, std::nullopt}})
+        EXPECT_EQ(NoteStored(picked), stored) << picked;
 
     const std::uint8_t octaves[OctaveChoiceCount] = {254, 255, 0, 1, 2};
     for (int i = 0; i < OctaveChoiceCount; ++i) EXPECT_EQ(OctaveStored(i), octaves[i]) << i;

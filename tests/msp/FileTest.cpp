@@ -1,13 +1,15 @@
 #include "msp/MspDefaults.h"
 #include "msp/MspFile.h"
-#include "TempFolder.h"
-
+#include "OrdinaryUser.h"
 #include "PatternBytes.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <csignal>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +28,28 @@ std::vector<std::uint8_t> ReadBytes(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct stat StatOf(const std::string &path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+const Image NewImage = ToImage(NewRecord());
+const std::vector<std::uint8_t> NewBytes(NewImage.begin(), NewImage.end());
+
+// A folder the ordinary user can reach, holding `name` with `bytes`, owned by
+// that user and with `mode`.
+std::string OrdinaryUsersFile(const TempFolder &dir, const std::string &name,
+                              const std::vector<std::uint8_t> &bytes, mode_t mode)
+{
+    ::chmod(dir.Path().c_str(), 0755);
+    WriteBytes(dir.Path(name), bytes);
+    if (::chown(dir.Path(name).c_str(), ordinary_user::Uid(), ordinary_user::Gid()) != 0) return {};
+    ::chmod(dir.Path(name).c_str(), mode);
+    return dir.Path(name);
 }
 
 }  // namespace
@@ -57,41 +81,97 @@ TEST(ReadMspFile, RefusesWhatIsNotAReadableFile)
 
 TEST(ReadMspFile, ReportsAFileWithoutReadPermission)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempFolder dir;
-    WriteBytes(dir.Path("locked.msp"), PatternBytes(2644));
-    fs::permissions(dir.Path("locked.msp"), fs::perms::none);
-    const ReadResult read = ReadMspFile(dir.Path("locked.msp"));
-    EXPECT_FALSE(read.ok());
-    EXPECT_EQ(read.error, "Permission denied");
+    const std::string path = OrdinaryUsersFile(dir, "locked.msp", PatternBytes(2644), 0);
+    EXPECT_EQ(ordinary_user::Run([&] { return ReadMspFile(path).error; }), "Permission denied");
 }
 
 TEST(WriteMspFile, CreatesA2644ByteFile)
 {
     TempFolder dir;
-    const Image image = ToImage(NewRecord());
-    ASSERT_EQ(WriteMspFile(dir.Path("new.msp"), image), "");
-    EXPECT_EQ(ReadBytes(dir.Path("new.msp")), std::vector<std::uint8_t>(image.begin(), image.end()));
+    ASSERT_EQ(WriteMspFile(dir.Path("new.msp"), NewImage), "");
+    EXPECT_EQ(ReadBytes(dir.Path("new.msp")), NewBytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1)
-        << "no temporary file is left behind";
+        << "no other file is left behind";
 }
 
-TEST(WriteMspFile, KeepsTheTailLengthAndPermissionsOfALongerFile)
+TEST(WriteMspFile, ANewFileThatCannotBeWrittenWholeIsNotLeftBehind)
 {
     TempFolder dir;
-    const auto old = PatternBytes(3000);
-    WriteBytes(dir.Path("long.msp"), old);
-    fs::permissions(dir.Path("long.msp"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    const Image image = ToImage(NewRecord());
+    ::chmod(dir.Path().c_str(), 0777);
+    const std::string error = ordinary_user::Run([&] {
+        // Files may grow to 1000 bytes only: the image stops short.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        return WriteMspFile(dir.Path("short.msp"), NewImage);
+    });
+    EXPECT_EQ(error, "File too large");
+    EXPECT_FALSE(fs::exists(dir.Path("short.msp")));
+}
 
-    ASSERT_EQ(WriteMspFile(dir.Path("long.msp"), image), "");
+TEST(WriteMspFile, KeepsTheTailLengthAndMode)
+{
+    // Set-user-ID, set-group-ID and sticky bits stay too.
+    for (const mode_t mode : {0640, 04755, 02755, 01644, 07755}) {
+        TempFolder dir;
+        const auto old = PatternBytes(3000);
+        WriteBytes(dir.Path("long.msp"), old);
+        ::chmod(dir.Path("long.msp").c_str(), mode);
 
-    const auto written = ReadBytes(dir.Path("long.msp"));
-    ASSERT_EQ(written.size(), 3000u);
-    EXPECT_TRUE(std::equal(image.begin(), image.end(), written.begin()));
-    EXPECT_TRUE(std::equal(old.begin() + 2644, old.end(), written.begin() + 2644));
-    EXPECT_EQ(fs::status(dir.Path("long.msp")).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        ASSERT_EQ(WriteMspFile(dir.Path("long.msp"), NewImage), "") << std::oct << mode;
+
+        const auto written = ReadBytes(dir.Path("long.msp"));
+        ASSERT_EQ(written.size(), 3000u);
+        EXPECT_TRUE(std::equal(NewImage.begin(), NewImage.end(), written.begin()));
+        EXPECT_TRUE(std::equal(old.begin() + 2644, old.end(), written.begin() + 2644));
+        EXPECT_EQ(StatOf(dir.Path("long.msp")).st_mode & 07777, mode) << std::oct << mode;
+    }
+}
+
+TEST(WriteMspFile, AnOrdinaryOwnerKeepsTheSetIdBits)
+{
+    // The kernel drops them when an ordinary user writes the file.
+    for (const mode_t mode : {04755, 02755, 06755}) {
+        TempFolder dir;
+        const std::string path = OrdinaryUsersFile(dir, "own.msp", PatternBytes(2644), mode);
+        EXPECT_EQ(ordinary_user::Run([&] { return WriteMspFile(path, NewImage); }), "") << std::oct << mode;
+        EXPECT_EQ(ReadBytes(path), NewBytes);
+        EXPECT_EQ(StatOf(path).st_mode & 07777, mode) << std::oct << mode;
+    }
+}
+
+TEST(WriteMspFile, KeepsTheOwnerOfAnotherUsersFile)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can write another user's file";
+    TempFolder dir;
+    const std::string path = OrdinaryUsersFile(dir, "theirs.msp", PatternBytes(2644), 0644);
+    ASSERT_EQ(WriteMspFile(path, NewImage), "");
+    EXPECT_EQ(StatOf(path).st_uid, ordinary_user::Uid());
+    EXPECT_EQ(StatOf(path).st_gid, ordinary_user::Gid());
+    EXPECT_EQ(ReadBytes(path), NewBytes);
+}
+
+TEST(WriteMspFile, WritesAFileInAFolderTheUserCannotWrite)
+{
+    TempFolder dir;
+    const std::string path = OrdinaryUsersFile(dir, "in-locked-folder.msp", PatternBytes(2644), 0644);
+    ::chmod(dir.Path().c_str(), 0555);
+    EXPECT_EQ(ordinary_user::Run([&] { return WriteMspFile(path, NewImage); }), "");
+    ::chmod(dir.Path().c_str(), 0755);
+    EXPECT_EQ(ReadBytes(path), NewBytes);
+}
+
+TEST(WriteMspFile, BothNamesOfAHardLinkSeeTheSave)
+{
+    TempFolder dir;
+    WriteBytes(dir.Path("one.msp"), PatternBytes(2644));
+    fs::create_hard_link(dir.Path("one.msp"), dir.Path("two.msp"));
+    const ino_t inode = StatOf(dir.Path("one.msp")).st_ino;
+    ASSERT_EQ(WriteMspFile(dir.Path("one.msp"), NewImage), "");
+    EXPECT_EQ(ReadBytes(dir.Path("two.msp")), NewBytes);
+    EXPECT_EQ(StatOf(dir.Path("one.msp")).st_ino, inode);
+    EXPECT_EQ(StatOf(dir.Path("one.msp")).st_nlink, 2u);
 }
 
 TEST(WriteMspFile, WritesThroughASymbolicLink)
@@ -99,28 +179,38 @@ TEST(WriteMspFile, WritesThroughASymbolicLink)
     TempFolder dir;
     WriteBytes(dir.Path("real.msp"), PatternBytes(100));
     fs::create_symlink(dir.Path("real.msp"), dir.Path("link.msp"));
-    ASSERT_EQ(WriteMspFile(dir.Path("link.msp"), ToImage(NewRecord())), "");
+    ASSERT_EQ(WriteMspFile(dir.Path("link.msp"), NewImage), "");
     EXPECT_TRUE(fs::is_symlink(dir.Path("link.msp")));
     EXPECT_EQ(ReadBytes(dir.Path("real.msp")).size(), ImageSize);
 }
 
-TEST(WriteMspFile, FailsCleanly)
+TEST(WriteMspFile, ASymbolicLinkThatPointsNowhereCreatesItsTarget)
+{
+    TempFolder dir;
+    fs::create_symlink("target.msp", dir.Path("link.msp"));
+    ASSERT_EQ(WriteMspFile(dir.Path("link.msp"), NewImage), "");
+    EXPECT_TRUE(fs::is_symlink(dir.Path("link.msp")));
+    EXPECT_EQ(ReadBytes(dir.Path("target.msp")), NewBytes);
+}
+
+TEST(WriteMspFile, RefusesWhatIsNotAWritableOrdinaryFile)
 {
     TempFolder dir;
     fs::create_directory(dir.Path("folder"));
-    const Image image = ToImage(NewRecord());
-    EXPECT_NE(WriteMspFile(dir.Path("no/such/folder.msp"), image), "");
-    EXPECT_NE(WriteMspFile(dir.Path("folder"), image), "");
+    ::mkfifo(dir.Path("pipe").c_str(), 0666);  // must not stall the save
+    EXPECT_EQ(WriteMspFile(dir.Path("no/such/folder.msp"), NewImage), "No such file or directory");
+    EXPECT_EQ(WriteMspFile(dir.Path("folder"), NewImage), "Is a directory");
+    EXPECT_EQ(WriteMspFile(dir.Path("pipe"), NewImage), "Not an ordinary file");
+    EXPECT_EQ(WriteMspFile("/dev/null", NewImage), "Not an ordinary file");
     EXPECT_TRUE(fs::is_directory(dir.Path("folder")));
+    EXPECT_TRUE(fs::is_fifo(dir.Path("pipe")));
 }
 
 TEST(WriteMspFile, LeavesAReadOnlyFileAlone)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes every file";
     TempFolder dir;
     const auto old = PatternBytes(2644);
-    WriteBytes(dir.Path("ro.msp"), old);
-    fs::permissions(dir.Path("ro.msp"), fs::perms::owner_read);
-    EXPECT_EQ(WriteMspFile(dir.Path("ro.msp"), ToImage(NewRecord())), "Permission denied");
-    EXPECT_EQ(ReadBytes(dir.Path("ro.msp")), old);
+    const std::string path = OrdinaryUsersFile(dir, "ro.msp", old, 0444);
+    EXPECT_EQ(ordinary_user::Run([&] { return WriteMspFile(path, NewImage); }), "Permission denied");
+    EXPECT_EQ(ReadBytes(path), old);
 }

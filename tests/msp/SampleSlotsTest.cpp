@@ -42,6 +42,7 @@ TEST(SampleSlots, NameRule)
         {"README", "README  "},
         {"LONGNAMEX", "LONGNAME"},
         {"A.B", "A       "},
+        {"AB.CD.WAV", "AB      "},
     };
     for (const auto &[file, name] : cases) EXPECT_EQ(NameText(SampleNameOf(file)), name) << file;
 }

@@ -1,8 +1,8 @@
-#include "app/ProgramState.h"
 #include "pickers/Form2.h"
 #include "support/PickerDriver.h"
 #include "support/TestRegistry.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
@@ -180,20 +180,21 @@ private slots:
         QVERIFY(!keyboard->isVisible());
     }
 
-    void doubleClickOnTheBareEdgeEndsTheProgram()
+    void doubleClickOnTheBareEdgeClosesItAndAsksTheOwnerToClose()
     {
         const auto keyboard = OpenKeyboard(40);
-        int ended = 0;
-        keyboard->EndProgram = [&ended] { ++ended; };
         const QPoint onViewportBorder(1, 1);
         QTest::mouseDClick(keyboard->Picture1, Qt::LeftButton, {}, onViewportBorder);
         QTest::mouseRelease(keyboard->Picture1, Qt::LeftButton, {}, onViewportBorder);
-        QCOMPARE(ended, 0);
+        QVERIFY(keyboard->isVisible());
+        QVERIFY(!keyboard->OwnerCloseAsked());
         const QPoint onEdge(keyboard->width() - 1, keyboard->height() / 2);
         QVERIFY(keyboard->childAt(onEdge) == nullptr);
         QTest::mouseDClick(keyboard.get(), Qt::LeftButton, {}, onEdge);
         QTest::mouseRelease(keyboard.get(), Qt::LeftButton, {}, onEdge);
-        QCOMPARE(ended, 1);
+        QVERIFY(!keyboard->isVisible());
+        QCOMPARE(keyboard->result(), int(QDialog::Rejected));
+        QVERIFY(keyboard->OwnerCloseAsked());
         QCOMPARE(int(PickedNote), 40);
         QCOMPARE(int(IsModified), 0);
     }

@@ -1,9 +1,9 @@
-#include "app/ProgramState.h"
 #include "pickers/FrmSlider.h"
 #include "support/PickerDriver.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/PictureBox.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
 #include <QTest>

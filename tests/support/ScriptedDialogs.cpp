@@ -5,7 +5,7 @@
 int ScriptedDialogs::MsgBox(QWidget *, const QString &text, MsgStyle style, const QString &title)
 {
     messages.append({text, style, title});
-    if (style != MsgStyle::YesNoQuestion) return MsgOk;
+    if (style != MsgStyle::YesNoQuestion && style != MsgStyle::YesNoCancelQuestion) return MsgOk;
     if (answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
         return MsgNo;

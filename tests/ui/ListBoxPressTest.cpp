@@ -25,6 +25,38 @@ private slots:
         QTest::mouseClick(list.viewport(), Qt::MouseButton(button), {}, list.visualItemRect(list.item(2)).center());
         QCOMPARE(seen, QList<int>{2});
     }
+
+    void aClickBelowTheItemsKeepsTheSelection_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("left") << int(Qt::LeftButton) << false;
+        QTest::newRow("right") << int(Qt::RightButton) << false;
+        QTest::newRow("double") << int(Qt::LeftButton) << true;
+    }
+
+    void aClickBelowTheItemsKeepsTheSelection()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, doubleClick);
+        ListBox list;
+        list.addItems({"A", "B", "C"});
+        list.resize(100, 300);
+        list.SetListIndex(1);
+        list.show();
+        int clicks = 0, mouseUps = 0;
+        connect(&list, &ListBox::Click, &list, [&] { ++clicks; });
+        connect(&list, &ListBox::MouseUp, &list, [&] { ++mouseUps; });
+        const QPoint below(10, list.visualItemRect(list.item(2)).bottom() + 20);
+        QVERIFY(!list.itemAt(below));
+        if (doubleClick)
+            QTest::mouseDClick(list.viewport(), Qt::MouseButton(button), {}, below);
+        else
+            QTest::mouseClick(list.viewport(), Qt::MouseButton(button), {}, below);
+        QCOMPARE(list.ListIndex(), 1);
+        QCOMPARE(clicks, 0);
+        if (!doubleClick) QCOMPARE(mouseUps, 1);
+    }
 };
 QUORVEL_TEST(ListBoxPressTest);
 

@@ -1,5 +1,9 @@
 #include "msp/Codecs.h"
+#include "msp/ReadOnlyFile.h"
+#include "msp/TempFolder.h"
 #include "preview/core/Waveform.h"
+#include "preview/core/WaveformReading.h"
+#include "support/WavFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +98,33 @@ TEST(Waveform, SampleStartFollowsTheFirstDataTag)
     EXPECT_EQ(SampleStart(HeadWithTagAt(101, 104)), 45);  // too far: the canonical start
     EXPECT_EQ(SampleStart(HeadWithTagAt(1, 4)), 9);
     EXPECT_EQ(SampleStart({}), 45);
+}
+
+TEST(Waveform, ReadsAFileFromItsFirstDataTagAsFarAsPosition100)
+{
+    constexpr std::int32_t D = 40;
+    // 1-based position of the tag, and the file offset of the first sample read.
+    const std::pair<std::size_t, std::int64_t> cases[] = {{37, 44}, {71, 78}, {100, 107}, {101, 44}};
+    for (const auto &[tagPosition, firstSample] : cases) {
+        SCOPED_TRACE(tagPosition);
+        std::string size;
+        wavfixtures::PutLe(size, D, 4);
+        std::string bytes(tagPosition - 1, 'x');
+        bytes += "data" + size;
+        bytes.replace(40, 4, size);  // D is read where the canonical header keeps it
+        for (int i = 0; i < 40; ++i) wavfixtures::PutLe(bytes, static_cast<std::uint16_t>(1000 * i + i), 2);
+        const TempFolder dir;
+        wavfixtures::WriteFile(dir.Path("tagged.wav"), bytes);
+
+        const auto drawn = ReadWaveform(msp::ReadOnlyFile(dir.Path("tagged.wav")), D, W);
+
+        ASSERT_EQ(drawn.size(), std::size_t(D / 2 + 1));
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const std::size_t at = static_cast<std::size_t>(firstSample) + 2 * i;
+            const auto byte = [&](std::size_t k) { return k < bytes.size() ? std::uint8_t(bytes[k]) : 0; };
+            EXPECT_EQ(drawn[i].Value, static_cast<std::int16_t>(byte(at) | byte(at + 1) << 8)) << i;
+        }
+    }
 }
 
 TEST(Waveform, LeadingNumberOfABox)
