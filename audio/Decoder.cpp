@@ -10,7 +10,8 @@ namespace audio {
 
 namespace {
 
-constexpr sf_count_t ChunkFrames = 65536;
+// Values read at a time, whatever the number of channels.
+constexpr sf_count_t ChunkValues = 65536;
 
 struct SndfileCloser {
     void operator()(SNDFILE *file) const { sf_close(file); }
@@ -45,10 +46,11 @@ std::shared_ptr<const Sample> DecodeFile(const std::string &path, const std::fun
     const auto limit = static_cast<sf_count_t>(MaxDecodedValues / static_cast<std::size_t>(sample->Channels));
     const sf_count_t wanted = std::min(info.frames, limit);
     sample->Frames.reserve(static_cast<std::size_t>(wanted * sample->Channels));
-    std::vector<float> chunk(static_cast<std::size_t>(ChunkFrames * info.channels));
+    const sf_count_t chunkFrames = std::max<sf_count_t>(1, std::min(wanted, ChunkValues / info.channels));
+    std::vector<float> chunk(static_cast<std::size_t>(chunkFrames * info.channels));
     for (sf_count_t done = 0; done < wanted;) {
         if (cancelled && cancelled()) return nullptr;
-        const sf_count_t got = sf_readf_float(sound.get(), chunk.data(), std::min(ChunkFrames, wanted - done));
+        const sf_count_t got = sf_readf_float(sound.get(), chunk.data(), std::min(chunkFrames, wanted - done));
         if (got <= 0) break;
         KeepChannels(chunk, got, info.channels, sample->Channels, sample->Frames);
         done += got;

@@ -58,11 +58,9 @@ TEST_F(FilePlayerTest, ANewPlayReplacesTheSound)
     Heard(0.1);
     player.Play(Tone("b.wav", 660, 2));
     player.Play(Tone("c.wav", 880, 2));
-    // The released voice fades within 10 ms; what starts later is the last tone only.
-    for (int tries = 0; tries < 500 && mixer.Playing() != 1; ++tries) {
-        std::vector<float> block(2 * 441);
-        mixer.Render(block.data(), 441);
-    }
+    // The voices released by the later plays end within 20 ms of sound; then only the last tone can start.
+    std::vector<float> fade(2 * Rate / 50);
+    mixer.Render(fade.data(), fade.size() / 2);
     EXPECT_NEAR(signals::Frequency(Heard(0.5), Rate), 880, 1);
     EXPECT_EQ(mixer.Playing(), 1u);
 }
