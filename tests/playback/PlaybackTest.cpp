@@ -1,6 +1,7 @@
 // Plays through a private PulseAudio server with a null sink and listens to
 // what reaches the sink's monitor.
 #include "Recording.h"
+#include "audio/qt/AudioOutput.h"
 #include "preview/SoundPlayer.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
@@ -110,10 +111,23 @@ private slots:
                                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
         QVERIFY2(recorder_.waitForStarted(5000), "parec did not start");
         QTRY_VERIFY_WITH_TIMEOUT(pcm_.size() > BytesPerSecond / 4, 10000);
+
+        // An idle null sink can take seconds to start taking a new stream's
+        // sound. One output serves every window of the tests, and it is heard
+        // once before they start.
+        output_ = AudioOutput::Shared();
+        SoundPlayer warmUp;
+        const QString tone = QDir(runtime_.path()).filePath(QStringLiteral("warm-up.wav"));
+        wavfixtures::WriteFile(QFile::encodeName(tone).toStdString(), ToneWav(ToneHertz, 0.1));
+        const qsizetype beforeWarmUp = Now();
+        warmUp.Play(tone);
+        QTRY_VERIFY_WITH_TIMEOUT(Loudest(pcm_, beforeWarmUp, Now()) > ToneLevel / 2, 10000);
+        QTest::qWait(200);
     }
 
     void cleanupTestCase()
     {
+        output_.reset();
         Stop(recorder_);
         Stop(server_);
     }
@@ -251,6 +265,7 @@ private:
     qsizetype Now() const { return Samples(pcm_); }
 
     QTemporaryDir runtime_;
+    std::shared_ptr<AudioOutput> output_;
     QProcess server_;
     QProcess recorder_;
     QByteArray pcm_;
