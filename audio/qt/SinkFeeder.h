@@ -21,7 +21,7 @@ class SinkFeeder : public QObject {
     Q_OBJECT
 public:
     using Onset = std::atomic<std::chrono::steady_clock::rep>;
-    static constexpr int PeriodMilliseconds = 5;
+    static constexpr int PeriodMilliseconds = 10;
 
     // Starts `sink`; stores in `onset` when the stream turns from silence to sound.
     SinkFeeder(audio::Mixer &mixer, QAudioSink &sink, Onset &onset);
