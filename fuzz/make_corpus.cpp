@@ -76,6 +76,29 @@ void WavSeeds(const fs::path &dir)
     write("43-bytes.wav", wavfixtures::Wav({}, tone).substr(0, 43));
 }
 
+// Every kind of file playback decodes, and the damage streaming recorders leave.
+void PlaybackSeeds(const fs::path &dir)
+{
+    fs::create_directories(dir);
+    const auto write = [&dir](const std::string &name, const std::string &bytes) {
+        Write(dir / name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    };
+    const auto wav = [](const wavfixtures::Format &format, const std::string &before = {}) {
+        const auto values = wavfixtures::Sine(440, 64, format.rate, format.channels);
+        return wavfixtures::WavWithChunks(format, before, wavfixtures::Encode(format, values));
+    };
+    write("8-bit.wav", wav({22050, 1, 8, 1}));
+    write("16-bit.wav", wav({}));
+    write("24-bit-stereo.wav", wav({48000, 2, 24, 1}));
+    write("32-bit.wav", wav({44100, 1, 32, 1}));
+    write("float.wav", wav({96000, 1, 32, 3}));
+    write("extensible.wav", wav({44100, 2, 16, 0xFFFE}));
+    write("extensible-float.wav", wav({44100, 1, 32, 0xFFFE, true}));
+    write("chunks-before-data.wav",
+          wav({}, wavfixtures::Chunk("LIST", "INFOISFT") + wavfixtures::Chunk("PAD ", std::string(5, '\0'))));
+    write("unsized.wav", wavfixtures::Header({}, 0xFFFFFFFF, 0xFFFFFFFF) + wavfixtures::Tone(440, 0.002, 44100, 9000));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -84,5 +107,6 @@ int main(int argc, char *argv[])
     MspSeeds(root / "msp_image");
     ShortNameSeeds(root / "short_names");
     WavSeeds(root / "wav_preview");
+    PlaybackSeeds(root / "wav_playback");
     return 0;
 }

@@ -1,20 +1,21 @@
 #include "preview/SoundPlayer.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include "audio/FilePlayer.h"
+#include "audio/qt/AudioOutput.h"
+#include "ui/LocalPath.h"
 
-SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
+SoundPlayer::SoundPlayer(QObject *parent)
+    : QObject(parent), output_(AudioOutput::Shared()), player_(std::make_unique<audio::FilePlayer>(output_->Mixer()))
+{
+}
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() { player_->Stop(); }
 
 void SoundPlayer::Play(const QString &path)
 {
     file_ = path;
-    // A fresh effect for every play: it reads the file as it is now, and
-    // dropping the old one ends its sound.
-    effect_.reset();
-    if (path.isEmpty()) return;
-    effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl::fromLocalFile(path));
-    effect_->play();
+    if (path.isEmpty())
+        player_->Stop();
+    else
+        player_->Play(LocalPath(path));
 }

@@ -4,7 +4,10 @@
 #include <QString>
 #include <memory>
 
-class QSoundEffect;
+class AudioOutput;
+namespace audio {
+class FilePlayer;
+}
 
 // Plays one WAV file at a time through the system's sound output. Play
 // returns at once; the sound goes on by itself until it ends or the next
@@ -23,6 +26,9 @@ public:
     QString CurrentFile() const { return file_; }
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    // Opened with the player, so that the stream is running by the first
+    // Play: a stream's first moments can be lost while the server sets it up.
+    std::shared_ptr<AudioOutput> output_;
+    std::unique_ptr<audio::FilePlayer> player_;
     QString file_;
 };

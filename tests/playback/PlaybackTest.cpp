@@ -1,5 +1,7 @@
 // Plays through a private PulseAudio server with a null sink and listens to
 // what reaches the sink's monitor.
+#include "Recording.h"
+#include "audio/qt/AudioOutput.h"
 #include "preview/SoundPlayer.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
@@ -8,15 +10,17 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <cmath>
+#include <QTimer>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+
+using namespace recording;
 
 namespace {
 
-constexpr int Rate = 44100;
 constexpr double ToneHertz = 1000;
-constexpr qsizetype BytesPerSecond = Rate * 2;
+constexpr double ToneLevel = 12000;
 
 // A child process that ends with the test, however the test ends.
 void StartTiedToThisProcess(QProcess &process, const QString &program, const QStringList &arguments)
@@ -35,30 +39,41 @@ void Stop(QProcess &process)
     }
 }
 
-// The amplitude of the tone in 16-bit mono samples [from, to) (bytes), by the Goertzel filter.
-double ToneAmplitude(const QByteArray &pcm, qsizetype from, qsizetype to)
+std::string ToneWav(double hertz, double seconds)
 {
-    const auto *samples = reinterpret_cast<const std::int16_t *>(pcm.constData());
-    const qsizetype first = from / 2;
-    const qsizetype count = std::max<qsizetype>(0, to / 2 - first);
-    if (count == 0) return 0;
-    const double coefficient = 2 * std::cos(2 * M_PI * ToneHertz / Rate);
-    double previous = 0, beforePrevious = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const double current = samples[first + i] + coefficient * previous - beforePrevious;
-        beforePrevious = previous;
-        previous = current;
-    }
-    const double power = previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
-    return 2 * std::sqrt(std::max(0.0, power)) / double(count);
+    return wavfixtures::Wav({}, wavfixtures::Tone(hertz, seconds, Rate, ToneLevel));
 }
 
-double Loudest(const QByteArray &pcm, qsizetype from)
+// The event loop still turns: the window answers.
+bool Answers()
 {
-    const auto *samples = reinterpret_cast<const std::int16_t *>(pcm.constData());
-    int loudest = 0;
-    for (qsizetype i = from / 2; i < pcm.size() / 2; ++i) loudest = std::max(loudest, std::abs(int{samples[i]}));
-    return loudest;
+    bool turned = false;
+    QTimer::singleShot(0, [&turned] { turned = true; });
+    for (int i = 0; i < 100 && !turned; ++i) QTest::qWait(50);
+    return turned;
+}
+
+// Files that a player can choke on, each under the name HOSTILE.wav.
+struct Hostile {
+    const char *name;
+    std::string bytes;
+};
+
+QList<Hostile> HostileFiles()
+{
+    const std::string good = ToneWav(ToneHertz, 0.5);
+    const std::string tone = wavfixtures::Tone(ToneHertz, 0.5, Rate, ToneLevel);
+    QList<Hostile> files = {{"0 bytes", ""}};
+    for (const int cut : {13, 20, 36, 43, 44, 45, 60}) files.append({"cut", good.substr(0, static_cast<std::size_t>(cut))});
+    files.append({"data size 0xFFFFFFFF", wavfixtures::Header({}, 0xFFFFFFFF, 0xFFFFFFFF) + tone});
+    files.append({"odd data length", wavfixtures::Header({}, 101, 137) + tone.substr(0, 101)});
+    files.append({"data size beyond the file", wavfixtures::Header({}, 10000000, 10000036) + tone.substr(0, 1000)});
+    files.append({"no channels", wavfixtures::Wav({44100, 0, 16, 1}, tone)});
+    files.append({"rate 0", wavfixtures::Wav({0, 1, 16, 1}, tone)});
+    files.append({"0 bits", wavfixtures::Wav({44100, 1, 0, 1}, tone)});
+    files.append({"unknown format tag", wavfixtures::Wav({44100, 1, 16, 0x1234}, tone)});
+    files.append({"not a WAV", std::string(2000, 'x')});
+    return files;
 }
 
 }  // namespace
@@ -87,10 +102,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
         // Everything that plays or records from here on uses this server.
         qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+
+        // A low latency, or the recorder itself loses the tail of a short sound.
+        connect(&recorder_, &QProcess::readyReadStandardOutput, this, [this] { pcm_ += recorder_.readAllStandardOutput(); });
+        StartTiedToThisProcess(recorder_, QStringLiteral("parec"),
+                               {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
+                                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                                QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+        QVERIFY2(recorder_.waitForStarted(5000), "parec did not start");
+        QTRY_VERIFY_WITH_TIMEOUT(pcm_.size() > BytesPerSecond / 4, 10000);
+
+        // An idle null sink can take seconds to start taking a new stream's
+        // sound. One output serves every window of the tests, and it is heard
+        // once before they start.
+        output_ = AudioOutput::Shared();
+        SoundPlayer warmUp;
+        const QString tone = QDir(runtime_.path()).filePath(QStringLiteral("warm-up.wav"));
+        wavfixtures::WriteFile(QFile::encodeName(tone).toStdString(), ToneWav(ToneHertz, 0.1));
+        const qsizetype beforeWarmUp = Now();
+        warmUp.Play(tone);
+        QTRY_VERIFY_WITH_TIMEOUT(Loudest(pcm_, beforeWarmUp, Now()) > ToneLevel / 2, 10000);
+        QTest::qWait(200);
     }
 
     void cleanupTestCase()
     {
+        output_.reset();
         Stop(recorder_);
         Stop(server_);
     }
@@ -100,41 +137,135 @@ private slots:
     void playsAndANewPlayReplacesTheSound()
     {
         PreviewDocument doc({QStringLiteral("TONE"), QStringLiteral("SILENCE")});
-        doc.Write(QStringLiteral("TONE.wav"), wavfixtures::Wav({}, wavfixtures::Tone(ToneHertz, 8, Rate, 12000)));
+        doc.Write(QStringLiteral("TONE.wav"), ToneWav(ToneHertz, 8));
         doc.Write(QStringLiteral("SILENCE.wav"), wavfixtures::Wav({}, wavfixtures::Constant(0, 8 * Rate)));
 
-        QByteArray &pcm = pcm_;
-        connect(&recorder_, &QProcess::readyReadStandardOutput, this, [this] { pcm_ += recorder_.readAllStandardOutput(); });
-        StartTiedToThisProcess(recorder_, QStringLiteral("parec"),
-                               {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
-                                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                                QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-        QVERIFY2(recorder_.waitForStarted(5000), "parec did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(pcm.size() > BytesPerSecond / 4, 10000);
-
+        const qsizetype beforePreview = Now();
         doc.ReleaseOn(0);
-        QVERIFY2(ToneAmplitude(pcm, 0, pcm.size()) < 100, "previewing alone plays nothing");
+        QTest::qWait(300);
+        QVERIFY2(ToneAmplitude(pcm_, ToneHertz, beforePreview, Now()) < 100, "previewing alone plays nothing");
         doc.form->Command6->click();
         // What comes after the click has returned holds the tone: the click did not wait for the sound.
-        const qsizetype afterPlay = pcm.size();
-        QTRY_VERIFY_WITH_TIMEOUT(ToneAmplitude(pcm, afterPlay, pcm.size()) > 3000, 5000);
+        const qsizetype afterPlay = Now();
+        QTRY_VERIFY_WITH_TIMEOUT(ToneAmplitude(pcm_, ToneHertz, afterPlay, Now()) > 3000, 5000);
         QTest::qWait(300);
-        QVERIFY(ToneAmplitude(pcm, pcm.size() - BytesPerSecond / 10, pcm.size()) > 3000);
+        QVERIFY(ToneAmplitude(pcm_, ToneHertz, Now() - Rate / 10, Now()) > 3000);
 
         doc.form->Check1->setChecked(true);
         doc.ReleaseOn(1);
-        const qsizetype afterSilence = pcm.size();
+        const qsizetype afterSilence = Now();
         QTest::qWait(1500);
         // The tone had seconds left to play; after the new play's start the monitor falls quiet.
-        const qsizetype settled = afterSilence + BytesPerSecond / 2;
-        QVERIFY(pcm.size() > settled + BytesPerSecond / 2);
-        const double loudest = Loudest(pcm, settled & ~qsizetype{1});
+        const qsizetype settled = afterSilence + Rate / 2;
+        QVERIFY(Now() > settled + Rate / 2);
+        const int loudest = Loudest(pcm_, settled, Now());
         QVERIFY2(loudest < 50, qPrintable(QStringLiteral("still sounding, peak %1").arg(loudest)));
-        Stop(recorder_);
+    }
+
+    // Ten short tones clicked through with Auto Play at one a second: each is
+    // heard, whole, at its own pitch.
+    void tenTonesAtAMusiciansPaceEachHeardWhole()
+    {
+        QStringList names;
+        for (int i = 0; i < 10; ++i) names.append(QStringLiteral("T%1").arg(i));
+        PreviewDocument doc(names);
+        const auto hertz = [](int i) { return 300.0 + 110.0 * i; };
+        for (int i = 0; i < 10; ++i) doc.Write(names[i] + QStringLiteral(".wav"), ToneWav(hertz(i), 0.3));
+        doc.form->Check1->setChecked(true);
+
+        const qsizetype start = Now();
+        for (int i = 0; i < 10; ++i) {
+            doc.ReleaseOn(i);
+            QTest::qWait(1000);
+        }
+        const QList<Sound> sounds = Sounds(pcm_, start);
+        QCOMPARE(sounds.size(), 10);
+        for (int i = 0; i < 10; ++i) {
+            const Sound &sound = sounds[i];
+            const QString which = QStringLiteral("tone %1: %2 s").arg(i).arg(sound.Seconds());
+            QVERIFY2(std::abs(sound.Seconds() - 0.3) < 0.005, qPrintable(which));
+            QVERIFY2(std::abs(Frequency(pcm_, sound.From, sound.To) / hertz(i) - 1) < 0.01, qPrintable(which));
+            QVERIFY2(Loudest(pcm_, sound.From, sound.To) > ToneLevel * 0.9, qPrintable(which));
+        }
+    }
+
+    // Files the old player refused: extensible, and float (here also at a
+    // rate of its own, resampled to the output's).
+    void extensibleAndFloatFilesAreHeard()
+    {
+        PreviewDocument doc({QStringLiteral("EXT16"), QStringLiteral("FLOAT")});
+        const wavfixtures::Format extensible{44100, 2, 16, 0xFFFE};
+        const wavfixtures::Format floats{48000, 1, 32, 3};
+        doc.Write(QStringLiteral("EXT16.wav"),
+                  wavfixtures::WavWithChunks(extensible, {}, wavfixtures::Encode(extensible, wavfixtures::Sine(440, 22050, 44100, 2))));
+        doc.Write(QStringLiteral("FLOAT.wav"),
+                  wavfixtures::WavWithChunks(floats, {}, wavfixtures::Encode(floats, wavfixtures::Sine(660, 24000, 48000))));
+        for (const auto &[row, hertz] : {std::pair{0, 440.0}, std::pair{1, 660.0}}) {
+            doc.ReleaseOn(row);
+            const qsizetype start = Now();
+            doc.form->Command6->click();
+            QTest::qWait(1000);
+            const QList<Sound> sounds = Sounds(pcm_, start);
+            QCOMPARE(sounds.size(), 1);
+            QVERIFY(std::abs(sounds[0].Seconds() - 0.5) < 0.005);
+            QVERIFY(std::abs(Frequency(pcm_, sounds[0].From, sounds[0].To) / hertz - 1) < 0.01);
+        }
+    }
+
+    // A second play of a different tone replaces the first: only the second pitch is heard after it.
+    void aSecondPlayOfADifferentToneReplacesTheFirst()
+    {
+        PreviewDocument doc({QStringLiteral("LOW"), QStringLiteral("HIGH")});
+        doc.Write(QStringLiteral("LOW.wav"), ToneWav(500, 3));
+        doc.Write(QStringLiteral("HIGH.wav"), ToneWav(1200, 3));
+        doc.form->Check1->setChecked(true);
+        doc.ReleaseOn(0);
+        QTest::qWait(500);
+        doc.ReleaseOn(1);
+        const qsizetype afterSecond = Now();
+        QTest::qWait(1000);
+        const qsizetype from = afterSecond + Rate / 5;
+        QVERIFY(ToneAmplitude(pcm_, 1200, from, Now()) > ToneLevel * 0.9);
+        QVERIFY(ToneAmplitude(pcm_, 500, from, Now()) < 50);
+        QVERIFY(std::abs(Frequency(pcm_, from, Now()) / 1200 - 1) < 0.01);
+    }
+
+    // Files the old player hung on, each played by Auto Play and by "Play",
+    // then a good file twice: the window answers throughout, the good file
+    // is heard, and the window closes.
+    void damagedFilesNeverHangTheWindow()
+    {
+        auto doc = std::make_unique<PreviewDocument>(QStringList{QStringLiteral("HOSTILE"), QStringLiteral("GOOD")});
+        doc->Write(QStringLiteral("GOOD.wav"), ToneWav(ToneHertz, 0.5));
+        doc->form->Check1->setChecked(true);
+        for (const Hostile &file : HostileFiles()) {
+            doc->Write(QStringLiteral("HOSTILE.wav"), file.bytes);
+            doc->ReleaseOn(0);
+            doc->form->Command6->click();
+            doc->ReleaseOn(1);
+            doc->ReleaseOn(1);
+            QVERIFY2(Answers(), file.name);
+        }
+        const QString fifo = doc->Path(QStringLiteral("HOSTILE.wav"));
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        doc->ReleaseOn(0);
+        doc->form->Command6->click();
+        QVERIFY2(Answers(), "a FIFO");
+
+        const qsizetype start = Now();
+        doc->ReleaseOn(1);
+        QTest::qWait(1000);
+        QCOMPARE(Sounds(pcm_, start).size(), 1);
+        doc.reset();
+        QVERIFY(Answers());
     }
 
 private:
+    qsizetype Now() const { return Samples(pcm_); }
+
     QTemporaryDir runtime_;
+    std::shared_ptr<AudioOutput> output_;
     QProcess server_;
     QProcess recorder_;
     QByteArray pcm_;

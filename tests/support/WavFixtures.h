@@ -20,7 +20,8 @@ struct Format {
     int rate = 44100;
     int channels = 1;
     int bits = 16;
-    int formatTag = 1;  // 1 PCM, 0xFFFE extensible
+    int formatTag = 1;  // 1 PCM, 3 float, 0xFFFE extensible
+    bool floating = false;  // float samples in an extensible file
 };
 
 // The 44-byte canonical header with the given data size D and RIFF size.
@@ -100,6 +101,76 @@ inline std::string SamplerChunk()
 inline void WriteFile(const std::string &path, const std::string &bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Any file a recorder writes: a RIFF of a full-size "fmt " chunk (16 bytes
+// for PCM, 18 for float, 40 for extensible), the `before` chunks, then the data.
+inline std::string Chunk(const std::string &id, const std::string &body)
+{
+    std::string chunk = id;
+    PutLe(chunk, body.size(), 4);
+    chunk += body;
+    if (body.size() % 2) chunk.push_back('\0');
+    return chunk;
+}
+
+inline std::string FmtChunk(const Format &format)
+{
+    const int blockAlign = format.channels * format.bits / 8;
+    std::string body;
+    PutLe(body, static_cast<std::uint64_t>(format.formatTag), 2);
+    PutLe(body, static_cast<std::uint64_t>(format.channels), 2);
+    PutLe(body, static_cast<std::uint64_t>(format.rate), 4);
+    PutLe(body, static_cast<std::uint64_t>(format.rate) * static_cast<std::uint64_t>(blockAlign), 4);
+    PutLe(body, static_cast<std::uint64_t>(blockAlign), 2);
+    PutLe(body, static_cast<std::uint64_t>(format.bits), 2);
+    if (format.formatTag == 3) PutLe(body, 0, 2);
+    if (format.formatTag == 0xFFFE) {
+        PutLe(body, 22, 2);                                           // extension size
+        PutLe(body, static_cast<std::uint64_t>(format.bits), 2);      // valid bits
+        PutLe(body, format.channels == 1 ? 0x4 : 0x3, 4);             // speakers: centre, or left and right
+        PutLe(body, format.floating ? 3 : 1, 2);                      // the sub-format GUID, PCM or float
+        body += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    }
+    return Chunk("fmt ", body);
+}
+
+inline std::string WavWithChunks(const Format &format, const std::string &before, const std::string &data)
+{
+    const std::string body = "WAVE" + FmtChunk(format) + before + Chunk("data", data);
+    std::string out = "RIFF";
+    PutLe(out, body.size(), 4);
+    return out + body;
+}
+
+// Interleaved values in [-1, 1] in the format's samples: 8-bit unsigned,
+// 16, 24 or 32-bit signed, or 32-bit float.
+inline std::string Encode(const Format &format, const std::vector<double> &values)
+{
+    std::string out;
+    const bool floating = format.formatTag == 3 || format.floating;
+    for (const double value : values) {
+        if (floating) {
+            const float f = static_cast<float>(value);
+            out.append(reinterpret_cast<const char *>(&f), 4);
+        } else if (format.bits == 8) {
+            out.push_back(static_cast<char>(std::lround(128 + 127 * value)));
+        } else {
+            const double full = double(std::int64_t{1} << (format.bits - 1)) - 1;
+            PutLe(out, static_cast<std::uint64_t>(std::llround(value * full)), format.bits / 8);
+        }
+    }
+    return out;
+}
+
+// A sine of `frames` frames, the same on every channel, interleaved.
+inline std::vector<double> Sine(double hertz, std::size_t frames, int rate, int channels = 1, double amplitude = 0.5)
+{
+    std::vector<double> values;
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int channel = 0; channel < channels; ++channel)
+            values.push_back(amplitude * std::sin(2 * M_PI * hertz * double(i) / rate));
+    return values;
 }
 
 }  // namespace wavfixtures

@@ -1,0 +1,55 @@
+#include "audio/Mixer.h"
+
+#include <algorithm>
+
+namespace audio {
+
+Mixer::Mixer(int outputRate, std::size_t maxVoices) : outputRate_(outputRate), maxVoices_(std::max<std::size_t>(maxVoices, 1))
+{
+    voices_.reserve(maxVoices_);
+}
+
+std::size_t Mixer::FadeFrames() const { return static_cast<std::size_t>(outputRate_) * FadeMilliseconds / 1000; }
+
+VoiceId Mixer::Start(std::shared_ptr<const Sample> sample, VoiceSettings settings)
+{
+    // Built outside the lock: setting up a resampler allocates.
+    auto voice = std::make_unique<Voice>(std::move(sample), settings, outputRate_);
+    std::unique_ptr<Voice> dropped;
+    const std::lock_guard lock(mutex_);
+    if (voices_.size() == maxVoices_) {
+        dropped = std::move(voices_.front().Sound);
+        voices_.erase(voices_.begin());
+    }
+    voices_.push_back({++lastId_, std::move(voice)});
+    return lastId_;
+}
+
+void Mixer::Release(VoiceId id)
+{
+    const std::lock_guard lock(mutex_);
+    for (Entry &playing : voices_)
+        if (playing.Id == id) playing.Sound->Release(FadeFrames());
+}
+
+void Mixer::ReleaseAll()
+{
+    const std::lock_guard lock(mutex_);
+    for (Entry &playing : voices_) playing.Sound->Release(FadeFrames());
+}
+
+void Mixer::Render(float *stereo, std::size_t frames)
+{
+    std::fill_n(stereo, 2 * frames, 0.0f);
+    const std::lock_guard lock(mutex_);
+    for (Entry &playing : voices_) playing.Sound->MixInto(stereo, frames);
+    std::erase_if(voices_, [](const Entry &playing) { return playing.Sound->Finished(); });
+}
+
+std::size_t Mixer::Playing() const
+{
+    const std::lock_guard lock(mutex_);
+    return voices_.size();
+}
+
+}  // namespace audio

@@ -1,0 +1,83 @@
+#include "audio/FilePlayer.h"
+#include "support/WavFixtures.h"
+#include "Signals.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Rate = 44100;
+
+class FilePlayerTest : public ::testing::Test {
+protected:
+    std::string Tone(const std::string &name, double hertz, double seconds)
+    {
+        const std::string path = (dir / name).string();
+        wavfixtures::WriteFile(path, wavfixtures::Wav({}, wavfixtures::Tone(hertz, seconds, Rate, 16000)));
+        return path;
+    }
+
+    // The mix once the player has started what it was asked to, or gave up.
+    std::vector<float> Heard(double seconds)
+    {
+        for (int tries = 0; tries < 500 && mixer.Playing() == 0; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::vector<float> out(2 * static_cast<std::size_t>(seconds * Rate));
+        mixer.Render(out.data(), out.size() / 2);
+        return signals::Channel(out, 2, 0);
+    }
+
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir = [] {
+        const fs::path made = fs::temp_directory_path() / ("file-player-test-" + std::to_string(::getpid()));
+        fs::create_directories(made);
+        return made;
+    }();
+    audio::Mixer mixer{Rate};
+    audio::FilePlayer player{mixer};
+};
+
+TEST_F(FilePlayerTest, PlaysTheFileWhole)
+{
+    player.Play(Tone("a.wav", 440, 0.3));
+    const auto heard = Heard(0.5);
+    EXPECT_NEAR(signals::Frequency(heard, Rate), 440, 1);
+    EXPECT_NEAR(double(signals::SoundingLength(heard)), 0.3 * Rate, 2);
+}
+
+// Play after Play: only the last is heard, the one before fades out at once.
+TEST_F(FilePlayerTest, ANewPlayReplacesTheSound)
+{
+    player.Play(Tone("a.wav", 440, 2));
+    Heard(0.1);
+    player.Play(Tone("b.wav", 660, 2));
+    player.Play(Tone("c.wav", 880, 2));
+    // The voices released by the later plays end within 20 ms of sound; then only the last tone can start.
+    std::vector<float> fade(2 * Rate / 50);
+    mixer.Render(fade.data(), fade.size() / 2);
+    EXPECT_NEAR(signals::Frequency(Heard(0.5), Rate), 880, 1);
+    EXPECT_EQ(mixer.Playing(), 1u);
+}
+
+TEST_F(FilePlayerTest, AFileThatCannotPlayAndStopGiveSilence)
+{
+    player.Play(Tone("a.wav", 440, 2));
+    Heard(0.1);
+    player.Play((dir / "missing.wav").string());
+    const auto afterMissing = Heard(0.1);
+    EXPECT_EQ(signals::Peak(afterMissing, Rate / 100), 0.0f);
+
+    player.Play(Tone("a.wav", 440, 2));
+    Heard(0.1);
+    player.Stop();
+    EXPECT_EQ(signals::Peak(Heard(0.1), Rate / 100), 0.0f);
+    EXPECT_EQ(mixer.Playing(), 0u);
+}
+
+}  // namespace
