@@ -96,14 +96,18 @@ private:
                 "KEY " + Note(range.key) + " is outside its range " + Span(range.first, range.last));
     }
 
+    // One finding a slot, naming every later slot its range shares notes with.
     void CheckCoverage(const KeyCoverage &coverage, const std::vector<SlotRange> &ranges)
     {
-        const auto rangeOf = [&ranges](int slot) { return ranges[msp::SlotIndex(slot)]; };
+        std::map<int, std::string> overlapsOf;
         for (const Overlap &o : coverage.overlaps) {
-            const SlotRange a = rangeOf(o.slotA), b = rangeOf(o.slotB);
-            Add(o.slotA, Severity::Warning,
-                "its range " + Span(a.first, a.last) + " overlaps slot " + std::to_string(o.slotB) + "'s range " +
-                    Span(b.first, b.last) + " on " + Span(o.notes.first, o.notes.last));
+            std::string &text = overlapsOf[o.slotA];
+            text += (text.empty() ? "" : ", ") + ("slot " + std::to_string(o.slotB)) + " on " +
+                    Span(o.notes.first, o.notes.last);
+        }
+        for (const auto &[slot, text] : overlapsOf) {
+            const SlotRange &range = ranges[msp::SlotIndex(slot)];
+            Add(slot, Severity::Warning, "its range " + Span(range.first, range.last) + " overlaps " + text);
         }
         for (const NoteSpan &gap : coverage.gaps)
             Add(0, Severity::Warning, "no slot plays " + Span(gap.first, gap.last));

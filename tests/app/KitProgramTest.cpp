@@ -50,7 +50,7 @@ private slots:
         const Outcome broken = RunProgram({"--check", dir.filePath("broken.msp")});
         QCOMPARE(broken.status, 1);
         QVERIFY2(broken.out.contains("slot 2: error: the WAV file \"GONE.wav\" is missing"), broken.out.constData());
-        QVERIFY2(broken.out.contains("slot 1: warning: its range C#-2 to G8 overlaps slot 2's"), broken.out.constData());
+        QVERIFY2(broken.out.contains("slot 1: warning: its range C#-2 to G8 overlaps slot 2 on C#-2 to G8\n"), broken.out.constData());
         const Outcome other = RunProgram({"--check", dir.filePath("other.msp")});
         QCOMPARE(other.status, 2);
         QVERIFY(other.err.contains("not an MSP file"));

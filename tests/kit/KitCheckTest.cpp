@@ -76,7 +76,7 @@ TEST(KitCheck, EachFaultGivesOneFinding)
         {"KEY outside its range", [](Kit &k) { k.record.Pitch[2].Key = 40; }, 2, Severity::Warning,
          "KEY E1 is outside its range G2 to G8"},
         {"overlap", [](Kit &k) { k.record.EndKey[1] = 60; }, 1, Severity::Warning,
-         "overlaps slot 2's range G2 to G8 on G2 to C3"},
+         "its range C#-2 to C3 overlaps slot 2 on G2 to C3"},
         {"gap", [](Kit &k) { k.record.EndKey[1] = 50; }, 0, Severity::Warning, "no slot plays D#2 to F#2"},
         {"24-bit WAV", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), Wav24()); }, 2,
          Severity::Warning, "not 16-bit PCM WAV"},
