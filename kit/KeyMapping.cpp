@@ -15,6 +15,14 @@ namespace {
 
 constexpr int HighestNote = 127;
 
+// The samples are read only for a file whose chunk and name give no note.
+std::optional<int> HeardNote(const std::string &path)
+{
+    const WavFacts facts = ReadWavFacts(path, true);
+    const auto pitch = DetectPitch(facts.firstSecond, facts.rate);
+    return pitch ? NearestNote(*pitch) : std::nullopt;
+}
+
 SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder)
 {
     SlotKey key{slot, record.Pitch[slot].Key, KeySource::Kept, {}, {}};
@@ -24,7 +32,7 @@ SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder)
         return key;
     }
     key.fileName = file.FileName();
-    const WavFacts facts = ReadWavFacts(file.path, true);
+    const WavFacts facts = ReadWavFacts(file.path, false);
     if (!facts.readable) {
         key.reason = "its WAV file cannot be read as audio";
         return key;
@@ -35,8 +43,8 @@ SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder)
     } else if (const auto named = NoteInName(key.fileName)) {
         key.key = *named;
         key.source = KeySource::FileName;
-    } else if (const auto pitch = DetectPitch(facts.firstSecond, facts.rate); pitch && NearestNote(*pitch)) {
-        key.key = *NearestNote(*pitch);
+    } else if (const auto heard = HeardNote(file.path)) {
+        key.key = *heard;
         key.source = KeySource::DetectedPitch;
     } else {
         key.reason = "no note in its smpl chunk or name, and no clear pitch";
