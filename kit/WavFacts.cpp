@@ -4,6 +4,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kit {
@@ -32,9 +33,14 @@ std::optional<int> UnityNote(SNDFILE *file)
     return note;
 }
 
+// A damaged header may claim any rate and channel count; no real sample needs more.
+constexpr sf_count_t MostFrames = 384000;
+constexpr int MostChannels = 64;
+
 std::vector<float> FirstSecond(SNDFILE *file, const SF_INFO &info)
 {
-    const sf_count_t frames = std::min<sf_count_t>(info.frames, info.samplerate);
+    if (info.channels <= 0 || info.channels > MostChannels) return {};
+    const sf_count_t frames = std::min<sf_count_t>({info.frames, info.samplerate, MostFrames});
     std::vector<float> interleaved(static_cast<std::size_t>(frames * info.channels));
     const sf_count_t got = sf_readf_float(file, interleaved.data(), frames);
     std::vector<float> mono(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)));
@@ -70,7 +76,7 @@ WavFacts ReadWavFacts(const std::string &path, bool withFirstSecond)
     facts.container = FormatName(container);
     facts.rate = info.samplerate;
     facts.unityNote = UnityNote(file.get());
-    if (withFirstSecond && info.channels > 0) facts.firstSecond = FirstSecond(file.get(), info);
+    if (withFirstSecond) facts.firstSecond = FirstSecond(file.get(), info);
     return facts;
 }
 
