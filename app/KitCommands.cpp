@@ -157,6 +157,12 @@ void Form1::ExportKit()
 
 void Form1::RenameWavFiles()
 {
+    // Without a valid record the names are no samples' names: nothing may be renamed after them.
+    if (List1->count() == 0) {
+        dialogs_.MsgBox(this, QStringLiteral("The kit has no samples whose files could be renamed."),
+                        MsgStyle::OkExclamation);
+        return;
+    }
     if (MspPath.isEmpty()) {
         dialogs_.MsgBox(this, QStringLiteral("Save the kit first: its WAV files are the ones beside its MSP file."),
                         MsgStyle::OkExclamation);

@@ -172,6 +172,19 @@ private slots:
         QVERIFY(!QFile::exists(kit.At("Grand Piano.wav")));
         QCOMPARE(kit.dialogs.messages.last().text, QStringLiteral("Renamed 1 WAV file(s)."));
     }
+
+    void renameLeavesFilesAloneWithoutValidSamples()
+    {
+        OpenKit kit;
+        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "GRANDP~1", {1, 127, 60});
+        record.Magic[0] = 'X';
+        kit.Open(record);  // warns that this is no MSP file and lists nothing
+        kit.form->MnuRenameWavs->trigger();
+        QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("no samples")));
+        QVERIFY(QFile::exists(kit.At("Grand Piano.wav")));
+    }
 };
 
 QUORVEL_TEST(KitCommandsTest);
