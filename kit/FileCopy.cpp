@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kit {
@@ -41,10 +42,12 @@ std::string CopyInto(const msp::ReadOnlyFile &source, int fd)
     return {};
 }
 
-std::string WriteTemporary(const msp::ReadOnlyFile &source, const std::string &temporary)
+// Creates a file of its own beside the target (a name no earlier run left behind) and fills it.
+std::string WriteTemporary(const msp::ReadOnlyFile &source, std::string &temporary)
 {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return SystemError("creating " + temporary);
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return SystemError("creating a file in " + msp::SplitPath(temporary).folder);
+    ::fchmod(fd, 0644);
     std::string error = CopyInto(source, fd);
     if (::close(fd) != 0 && error.empty()) error = SystemError("writing the copy");
     return error;
@@ -77,7 +80,7 @@ std::string CopyVerified(const std::string &from, const std::string &to)
 {
     const msp::ReadOnlyFile source(from);
     if (!source.IsOpen()) return "reading " + from + ": " + source.Error();
-    const std::string temporary = msp::SplitPath(to).folder + ".quorvel-copy-" + std::to_string(::getpid());
+    std::string temporary = msp::SplitPath(to).folder + ".quorvel-copy-XXXXXX";
     std::string error = WriteTemporary(source, temporary);
     if (error.empty() && std::rename(temporary.c_str(), to.c_str()) != 0) error = SystemError("naming the copy " + to);
     if (!error.empty()) {
