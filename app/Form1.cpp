@@ -16,6 +16,7 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     WireSlotCommands();
     WireEditCommands();
     WirePreview();
+    WireKitCommands();
     New();
 }
 

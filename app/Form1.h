@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
 
 class ClickLabel;
 class Dialogs;
+class KitCheckWindow;
 class ListBox;
 class PictureBox;
 class QAction;
@@ -65,6 +67,15 @@ public:
     // Sample slots. AddWavFile takes the chosen files' full paths, in order.
     void AddWavFile(const QStringList &Fichiers);
     static QString fileNameExtract(const QString &pathFileName);
+
+    // Kit commands.
+    void CheckKit();
+    void MapKeys();
+    // Puts a record computed from the open one in its place, as one change.
+    void ApplyKitRecord(const msp::MspRecord &record);
+    void ExportKit();
+    void RenameWavFiles();
+    KitCheckWindow *KitCheck = nullptr;
 
     // Preview and playback.
     void ShowWavHeader();
@@ -131,6 +142,10 @@ public:
     QAction *MnuSaveAs = nullptr;
     QAction *MnuEnd = nullptr;
     QAction *MnuAbout = nullptr;
+    QAction *MnuCheckKit = nullptr;
+    QAction *MnuMapKeys = nullptr;
+    QAction *MnuExportKit = nullptr;
+    QAction *MnuRenameWavs = nullptr;
 
     // The 23 value boxes in the order the refresh clears them.
     QList<ValueBox *> ValueBoxes() const;
@@ -147,6 +162,7 @@ private:
     void WireSlotCommands();
     void WireEditCommands();
     void WirePreview();
+    void WireKitCommands();
 
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
 
@@ -167,6 +183,11 @@ private:
     void Text24_Click();
     void RefreshKeepingSelection();
     static std::uint8_t FindListIndex(const ListBox *list, const QString &text);
+
+    // Kit commands.
+    std::string KitFolder() const;
+    bool SavedBeforeExport();
+    void SelectSlot(int slot);
 
     // Preview and playback.
     void List1_MouseUp();

@@ -105,6 +105,7 @@ int main(int argc, char *argv[])
 {
     const fs::path root = argc > 1 ? argv[1] : "corpus";
     MspSeeds(root / "msp_image");
+    MspSeeds(root / "kit_record");
     ShortNameSeeds(root / "short_names");
     WavSeeds(root / "wav_preview");
     PlaybackSeeds(root / "wav_playback");

@@ -39,6 +39,9 @@ public:
 
     // The chosen paths; an empty list when the user cancels.
     virtual QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) = 0;
+
+    // An existing folder, starting in `folder`; an empty text when the user cancels.
+    virtual QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) = 0;
 };
 
 // The real dialogs on the screen.
@@ -46,4 +49,5 @@ class ScreenDialogs : public Dialogs {
 public:
     int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title) override;
     QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
+    QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
 };

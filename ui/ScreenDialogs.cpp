@@ -52,3 +52,12 @@ QStringList ScreenDialogs::ChooseFiles(QWidget *parent, const FileDialogRequest 
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles();
 }
+
+QString ScreenDialogs::ChooseFolder(QWidget *parent, const QString &title, const QString &folder)
+{
+    QFileDialog dialog(parent, title, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}

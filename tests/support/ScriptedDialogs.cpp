@@ -22,3 +22,13 @@ QStringList ScriptedDialogs::ChooseFiles(QWidget *, const FileDialogRequest &req
     }
     return choices.dequeue();
 }
+
+QString ScriptedDialogs::ChooseFolder(QWidget *, const QString &title, const QString &)
+{
+    folderTitles.append(title);
+    if (folders.isEmpty()) {
+        QTest::qFail("unexpected folder dialog", __FILE__, __LINE__);
+        return {};
+    }
+    return folders.dequeue();
+}

@@ -19,7 +19,10 @@ public:
     QQueue<QStringList> choices;       // file dialog results; an empty list cancels
     QList<Message> messages;           // every message box shown
     QList<FileDialogRequest> requests; // every file dialog shown
+    QQueue<QString> folders;           // folder dialog results; an empty text cancels
+    QStringList folderTitles;          // the title of every folder dialog shown
 
     int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title) override;
     QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
+    QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
 };

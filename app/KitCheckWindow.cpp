@@ -1,0 +1,70 @@
+#include "app/KitCheckWindow.h"
+
+#include <QHeaderView>
+#include <algorithm>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int SlotRole = Qt::UserRole;
+
+QString SummaryText(const std::vector<kit::Finding> &findings)
+{
+    const auto errors = std::count_if(findings.begin(), findings.end(),
+                                      [](const kit::Finding &f) { return f.severity == kit::Severity::Error; });
+    const auto warnings = static_cast<long>(findings.size()) - errors;
+    if (findings.empty()) return QStringLiteral("No errors, no warnings: the kit is ready for the instrument.");
+    return QStringLiteral("%1 error(s), %2 warning(s). Double-click a finding to select its sample.")
+        .arg(errors)
+        .arg(warnings);
+}
+
+}  // namespace
+
+KitCheckWindow::KitCheckWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("KitCheck"));
+    setWindowTitle(QStringLiteral("Kit Check"));
+    Summary = new QLabel(this);
+    Summary->setObjectName(QStringLiteral("KitCheckSummary"));
+    Findings = new QTreeWidget(this);
+    Findings->setObjectName(QStringLiteral("KitCheckFindings"));
+    Findings->setHeaderLabels({QStringLiteral("Slot"), QStringLiteral("Severity"), QStringLiteral("Finding")});
+    Findings->setRootIsDecorated(false);
+    Findings->setWordWrap(true);
+    Findings->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    Findings->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    auto *again = new QPushButton(QStringLiteral("Check &Again"), this);
+    again->setObjectName(QStringLiteral("KitCheckAgain"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Summary);
+    layout->addWidget(Findings);
+    layout->addWidget(again, 0, Qt::AlignRight);
+    resize(900, 400);
+    connect(Findings, &QTreeWidget::itemDoubleClicked, this, &KitCheckWindow::OnDoubleClick);
+    connect(again, &QPushButton::clicked, this, &KitCheckWindow::CheckAgain);
+}
+
+void KitCheckWindow::ShowFindings(const std::vector<kit::Finding> &findings)
+{
+    Findings->clear();
+    for (const kit::Finding &f : findings) {
+        auto *item = new QTreeWidgetItem(Findings);
+        item->setText(0, f.slot == 0 ? QStringLiteral("kit") : QString::number(f.slot));
+        item->setText(1, f.severity == kit::Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"));
+        item->setText(2, QString::fromStdString(f.text));
+        item->setToolTip(2, item->text(2));
+        item->setData(0, SlotRole, f.slot);
+        if (f.severity == kit::Severity::Error) item->setForeground(1, QColor(192, 0, 0));
+    }
+    Summary->setText(SummaryText(findings));
+}
+
+void KitCheckWindow::OnDoubleClick(QTreeWidgetItem *item)
+{
+    const int slot = item->data(0, SlotRole).toInt();
+    if (slot > 0) emit SlotChosen(slot);
+}

@@ -1,0 +1,195 @@
+// The Kit menu: checking a kit, mapping its keys, exporting it and renaming its WAV files.
+#include "app/Form1.h"
+
+#include "app/KitCheckWindow.h"
+#include "ui/ProgramState.h"
+#include "kit/KeyMapping.h"
+#include "kit/KitCheck.h"
+#include "kit/KitExport.h"
+#include "kit/KitRename.h"
+#include "ui/Dialogs.h"
+#include "ui/Hourglass.h"
+#include "ui/ListBox.h"
+#include "ui/LocalPath.h"
+
+#include <QMenu>
+
+namespace {
+
+const QString Paragraph = QStringLiteral("\r\n\r\n");
+
+QString Text(const std::string &text) { return QString::fromStdString(text); }
+
+QString Lines(const std::vector<std::string> &lines)
+{
+    QString text;
+    for (const std::string &line : lines) text += QStringLiteral("  ") + Text(line) + QStringLiteral("\r\n");
+    return text;
+}
+
+bool HasMagic(const msp::MspRecord &record)
+{
+    return std::equal(record.Magic.begin(), record.Magic.end(), msp::MagicText);
+}
+
+}  // namespace
+
+void Form1::WireKitCommands()
+{
+    MnuCheckKit = MnuKit->addAction(QStringLiteral("&Check Kit"));
+    MnuCheckKit->setObjectName(QStringLiteral("MnuCheckKit"));
+    MnuCheckKit->setShortcut(Qt::Key_F7);
+    MnuMapKeys = MnuKit->addAction(QStringLiteral("&Map Keys"));
+    MnuMapKeys->setObjectName(QStringLiteral("MnuMapKeys"));
+    MnuMapKeys->setShortcut(Qt::CTRL | Qt::Key_M);
+    MnuExportKit = MnuKit->addAction(QStringLiteral("&Export Kit to Folder…"));
+    MnuExportKit->setObjectName(QStringLiteral("MnuExportKit"));
+    MnuExportKit->setShortcut(Qt::CTRL | Qt::Key_E);
+    MnuRenameWavs = MnuKit->addAction(QStringLiteral("&Rename WAV Files to Sample Names"));
+    MnuRenameWavs->setObjectName(QStringLiteral("MnuRenameWavs"));
+    connect(MnuCheckKit, &QAction::triggered, this, &Form1::CheckKit);
+    connect(MnuMapKeys, &QAction::triggered, this, &Form1::MapKeys);
+    connect(MnuExportKit, &QAction::triggered, this, &Form1::ExportKit);
+    connect(MnuRenameWavs, &QAction::triggered, this, &Form1::RenameWavFiles);
+}
+
+std::string Form1::KitFolder() const { return LocalPath(pathNameExtract(MspPath)); }
+
+void Form1::CheckKit()
+{
+    if (!HasMagic(Record)) {
+        dialogs_.MsgBox(this, QStringLiteral("This is not a valid Ketron MSP file !"), MsgStyle::OkExclamation);
+        return;
+    }
+    if (!KitCheck) {
+        KitCheck = new KitCheckWindow(this);
+        connect(KitCheck, &KitCheckWindow::SlotChosen, this, &Form1::SelectSlot);
+        connect(KitCheck, &KitCheckWindow::CheckAgain, this, &Form1::CheckKit);
+    }
+    std::vector<kit::Finding> findings;
+    {
+        Hourglass hourglass;
+        findings = kit::CheckKit(Record, KitFolder());
+    }
+    // A document never saved has no folder of its own; its WAV files are looked for where the program runs.
+    if (MspPath.isEmpty())
+        findings.insert(findings.begin(), {0, kit::Severity::Warning,
+                                           "the kit has no file yet: its WAV files were looked for in the working folder"});
+    KitCheck->ShowFindings(findings);
+    KitCheck->show();
+    KitCheck->raise();
+    KitCheck->activateWindow();
+}
+
+void Form1::SelectSlot(int slot)
+{
+    if (slot > List1->count()) return;
+    List1->SetListIndex(slot - 1);
+    activateWindow();
+}
+
+void Form1::MapKeys()
+{
+    if (List1->count() == 0) {
+        dialogs_.MsgBox(this, QStringLiteral("The kit has no samples to map."), MsgStyle::OkExclamation);
+        return;
+    }
+    kit::KeyMapping mapping;
+    {
+        Hourglass hourglass;
+        mapping = kit::MapKeys(Record, KitFolder());
+    }
+    ApplyKitRecord(mapping.record);
+    dialogs_.MsgBox(this,
+                    QStringLiteral("KEY, START and END of every sample are set; each KEY came from:") + Paragraph +
+                        Text(kit::MappingSummary(mapping)),
+                    MsgStyle::Ok, QStringLiteral("Map Keys"));
+}
+
+void Form1::ApplyKitRecord(const msp::MspRecord &record)
+{
+    Record = record;
+    RefreshKeepingSelection();
+    IsModified = -1;
+}
+
+bool Form1::SavedBeforeExport()
+{
+    if (!MspPath.isEmpty() && IsModified == 0) return true;
+    const int answer = dialogs_.MsgBox(
+        this, QStringLiteral("The kit is exported as it is saved on disk, and it has unsaved changes.") + Paragraph +
+                  QStringLiteral("Save it now ?"),
+        MsgStyle::YesNoQuestion);
+    return answer == MsgYes && Save() && !MspPath.isEmpty() && IsModified == 0;
+}
+
+void Form1::ExportKit()
+{
+    if (!SavedBeforeExport()) return;
+    const QString chosen = dialogs_.ChooseFolder(this, QStringLiteral("Export Kit to Folder"), pathNameExtract(MspPath));
+    if (chosen.isEmpty()) return;
+    const QString folder = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
+    kit::ExportPlan plan;
+    {
+        Hourglass hourglass;
+        plan = kit::PlanExport(LocalPath(MspPath), LocalPath(folder));
+    }
+    if (!plan.error.empty()) {
+        dialogs_.MsgBox(this, QStringLiteral("Could not export the kit.") + Paragraph + Text(plan.error),
+                        MsgStyle::OkExclamation);
+        return;
+    }
+    if (!plan.existing.empty() &&
+        dialogs_.MsgBox(this,
+                        QStringLiteral("These files are in %1 already:").arg(folder) + Paragraph + Lines(plan.existing) +
+                            QStringLiteral("\r\nReplace them ? Nothing is copied otherwise."),
+                        MsgStyle::YesNoQuestion) != MsgYes)
+        return;
+    kit::ExportResult result;
+    {
+        Hourglass hourglass;
+        result = kit::RunExport(plan, LocalPath(folder));
+    }
+    const bool whole = result.failed.empty() && plan.missing.empty();
+    dialogs_.MsgBox(this, Text(kit::ExportReport(plan, result, LocalPath(folder))),
+                    whole ? MsgStyle::Ok : MsgStyle::OkExclamation, QStringLiteral("Export Kit"));
+}
+
+void Form1::RenameWavFiles()
+{
+    // Without a valid record the names are no samples' names: nothing may be renamed after them.
+    if (List1->count() == 0) {
+        dialogs_.MsgBox(this, QStringLiteral("The kit has no samples whose files could be renamed."),
+                        MsgStyle::OkExclamation);
+        return;
+    }
+    if (MspPath.isEmpty()) {
+        dialogs_.MsgBox(this, QStringLiteral("Save the kit first: its WAV files are the ones beside its MSP file."),
+                        MsgStyle::OkExclamation);
+        return;
+    }
+    const kit::RenamePlan plan = kit::PlanRenames(Record, KitFolder());
+    const QString refused = plan.refused.empty() ? QString()
+                                                 : Paragraph + QStringLiteral("Left as they are:\r\n") + Lines(plan.refused);
+    if (plan.renames.empty()) {
+        dialogs_.MsgBox(this, QStringLiteral("No WAV file needs a new name.") + refused, MsgStyle::Ok,
+                        QStringLiteral("Rename WAV Files"));
+        return;
+    }
+    std::vector<std::string> renames;
+    for (const kit::WavRename &r : plan.renames)
+        renames.push_back(FromLocalPath(r.from).section(QLatin1Char('/'), -1).toStdString() + "  ->  " +
+                          FromLocalPath(r.to).section(QLatin1Char('/'), -1).toStdString());
+    if (dialogs_.MsgBox(this,
+                        QStringLiteral("Rename these WAV files to their samples' names ?") + Paragraph + Lines(renames) +
+                            refused,
+                        MsgStyle::YesNoQuestion) != MsgYes)
+        return;
+    const std::vector<std::string> failures = kit::ApplyRenames(plan);
+    RefreshKeepingSelection();
+    const auto renamed = plan.renames.size() - failures.size();
+    QString report = QStringLiteral("Renamed %1 WAV file(s).").arg(renamed);
+    if (!failures.empty()) report += Paragraph + QStringLiteral("Failed:\r\n") + Lines(failures);
+    dialogs_.MsgBox(this, report + refused, failures.empty() ? MsgStyle::Ok : MsgStyle::OkExclamation,
+                    QStringLiteral("Rename WAV Files"));
+}

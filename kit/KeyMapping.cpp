@@ -1,0 +1,114 @@
+#include "kit/KeyMapping.h"
+
+#include "kit/NoteInName.h"
+#include "kit/PitchDetection.h"
+#include "kit/SampleFiles.h"
+#include "kit/WavFacts.h"
+#include "msp/Codecs.h"
+
+#include <algorithm>
+#include <map>
+
+namespace kit {
+
+namespace {
+
+constexpr int HighestNote = 127;
+
+// The samples are read only for a file whose chunk and name give no note.
+std::optional<int> HeardNote(const std::string &path)
+{
+    const WavFacts facts = ReadWavFacts(path, true);
+    const auto pitch = DetectPitch(facts.firstSecond, facts.rate);
+    return pitch ? NearestNote(*pitch) : std::nullopt;
+}
+
+SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder)
+{
+    SlotKey key{slot, record.Pitch[slot].Key, KeySource::Kept, {}, {}};
+    const SlotFile file = FindSlotFile(folder, SlotFileName(record, slot));
+    if (file.match == WavMatch::Missing) {
+        key.reason = "its WAV file is missing";
+        return key;
+    }
+    key.fileName = file.FileName();
+    const WavFacts facts = ReadWavFacts(file.path, false);
+    if (!facts.readable) {
+        key.reason = "its WAV file cannot be read as audio";
+        return key;
+    }
+    if (facts.unityNote) {
+        key.key = *facts.unityNote;
+        key.source = KeySource::SamplerChunk;
+    } else if (const auto named = NoteInName(key.fileName)) {
+        key.key = *named;
+        key.source = KeySource::FileName;
+    } else if (const auto heard = HeardNote(file.path)) {
+        key.key = *heard;
+        key.source = KeySource::DetectedPitch;
+    } else {
+        key.reason = "no note in its smpl chunk or name, and no clear pitch";
+    }
+    return key;
+}
+
+std::string SourceText(const SlotKey &key)
+{
+    switch (key.source) {
+    case KeySource::SamplerChunk: return "from the smpl chunk of " + key.fileName;
+    case KeySource::FileName: return "from the name " + key.fileName;
+    case KeySource::DetectedPitch: return "from the pitch of " + key.fileName;
+    case KeySource::Kept: break;
+    }
+    return "kept: " + key.reason;
+}
+
+}  // namespace
+
+std::vector<SlotKey> FindKeys(const msp::MspRecord &record, const std::string &folder)
+{
+    std::vector<SlotKey> keys;
+    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    for (int slot = 1; slot <= listed; ++slot) keys.push_back(KeyOf(record, slot, folder));
+    return keys;
+}
+
+msp::MspRecord MappedRecord(const msp::MspRecord &record, const std::vector<SlotKey> &keys)
+{
+    // A KEY past the last note (a damaged byte) sorts as the last note.
+    std::map<int, std::vector<int>> slotsByKey;
+    for (const SlotKey &k : keys) slotsByKey[std::min(k.key, HighestNote)].push_back(k.slot);
+
+    msp::MspRecord mapped = record;
+    for (const SlotKey &k : keys) mapped.Pitch[k.slot].Key = static_cast<std::uint8_t>(k.key);
+    int storedStart = 0;
+    for (auto it = slotsByKey.begin(); it != slotsByKey.end(); ++it) {
+        const auto next = std::next(it);
+        const int end = next == slotsByKey.end() ? HighestNote : (it->first + next->first) / 2;
+        for (const int slot : it->second) {
+            mapped.StartKey[slot] = static_cast<std::uint8_t>(storedStart);
+            mapped.EndKey[slot] = static_cast<std::uint8_t>(end);
+        }
+        storedStart = end;
+    }
+    return mapped;
+}
+
+KeyMapping MapKeys(const msp::MspRecord &record, const std::string &folder)
+{
+    std::vector<SlotKey> keys = FindKeys(record, folder);
+    return {MappedRecord(record, keys), std::move(keys)};
+}
+
+std::string MappingSummary(const KeyMapping &mapping)
+{
+    std::string text;
+    for (const SlotKey &k : mapping.keys) {
+        const std::string name = SlotFileName(mapping.record, k.slot);
+        text += std::to_string(k.slot) + " " + (name.empty() ? "(no name)" : name) + ": KEY " +
+                msp::NoteName(static_cast<std::uint8_t>(k.key)) + " " + SourceText(k) + "\n";
+    }
+    return text;
+}
+
+}  // namespace kit

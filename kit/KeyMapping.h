@@ -1,0 +1,49 @@
+#pragma once
+
+#include "msp/MspRecord.h"
+
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// Where a slot's KEY came from when the keys were mapped.
+enum class KeySource {
+    SamplerChunk,   // the WAV's smpl chunk MIDI unity note
+    FileName,       // a note at the end of the file's long name
+    DetectedPitch,  // the pitch heard in its first second
+    Kept,           // none of these: the KEY stays as it was
+};
+
+struct SlotKey {
+    int slot = 0;
+    int key = 0;
+    KeySource source = KeySource::Kept;
+    std::string fileName;  // the WAV file's own name; empty when missing
+    std::string reason;    // why the KEY was kept
+};
+
+// The KEY of every used slot, looking for its WAV file in `folder` (a path
+// ending in "/", or empty for the working folder).
+std::vector<SlotKey> FindKeys(const msp::MspRecord &record, const std::string &folder);
+
+// `record` with each slot of `keys` given its KEY, and START and END so that,
+// sorted by KEY, neighbouring ranges meet halfway between their KEYs (the
+// note halfway goes to the lower one), the lowest range starts at note 0 and
+// the highest ends at 127. START is stored one below the note it shows, so
+// the lowest range's stored 0 shows as C#-2, as the START picker gives it.
+// Slots that share a KEY share its range.
+msp::MspRecord MappedRecord(const msp::MspRecord &record, const std::vector<SlotKey> &keys);
+
+struct KeyMapping {
+    msp::MspRecord record;
+    std::vector<SlotKey> keys;
+};
+
+// FindKeys, then MappedRecord.
+KeyMapping MapKeys(const msp::MspRecord &record, const std::string &folder);
+
+// One line a slot: its number, name, KEY and where the KEY came from.
+std::string MappingSummary(const KeyMapping &mapping);
+
+}  // namespace kit

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "msp/MspRecord.h"
+
+#include <string>
+
+namespace kit {
+
+// A slot's name as the window finds its file by: the bytes up to the first
+// NUL, read through the ANSI code page, spaces and blanks cut from both ends
+// (UTF-8, the file system's encoding).
+std::string SlotFileName(const msp::MspRecord &record, int slot);
+
+// True when `name` can be a FAT 8.3 base name that every system keeps as it
+// is: 1 to 8 letters, digits or the characters ! # $ % & ' ( ) - @ ^ _ ` { } ~.
+bool IsPortableBaseName(const std::string &name);
+
+// How a slot's WAV file was found beside the MSP file.
+enum class WavMatch {
+    Missing,
+    Exact,       // by its own name (the letter case of ".wav" aside: FAT names are upper case)
+    LetterCase,  // by its own name, but the letters' case differs
+    ShortName,   // only as the 8.3 name this program makes up for a long name
+};
+
+struct SlotFile {
+    std::string path;  // the file found; empty when missing
+    WavMatch match = WavMatch::Missing;
+    std::string FileName() const;  // the found file's own name
+};
+
+// The WAV file that the sample named `name` stands for in `folder` (a path
+// ending in "/", or empty for the working folder), as the window finds it.
+SlotFile FindSlotFile(const std::string &folder, const std::string &name);
+
+}  // namespace kit

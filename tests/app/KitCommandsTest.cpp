@@ -1,0 +1,191 @@
+#include "app/Form1.h"
+#include "app/KitCheckWindow.h"
+#include "ui/ProgramState.h"
+#include "kit/KitFixtures.h"
+#include "support/Files.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "ui/ListBox.h"
+#include "ui/ValueBox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace kitfixtures;
+
+namespace {
+
+// A saved kit in a folder of its own, opened in a window.
+struct OpenKit {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> form;
+
+    QString At(const QString &name) const { return dir.filePath(name); }
+    std::string Local(const QString &name) const { return QFile::encodeName(At(name)).toStdString(); }
+
+    void Open(const msp::MspRecord &record)
+    {
+        SaveRecord(Local("kit.msp"), record);
+        form = std::make_unique<Form1>(dialogs);
+        dialogs.choices.enqueue({At("kit.msp")});
+        form->Open();
+    }
+};
+
+}  // namespace
+
+class KitCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { IsModified = 0; }
+
+    void menuItemsAndShortcuts()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        QCOMPARE(form.MnuCheckKit->text(), QStringLiteral("&Check Kit"));
+        QCOMPARE(form.MnuCheckKit->shortcut(), QKeySequence(Qt::Key_F7));
+        QCOMPARE(form.MnuMapKeys->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(form.MnuExportKit->text(), QStringLiteral("&Export Kit to Folder…"));
+        QCOMPARE(form.MnuExportKit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(form.MnuRenameWavs->text(), QStringLiteral("&Rename WAV Files to Sample Names"));
+    }
+
+    void checkListsFindingsAndDoubleClickSelectsTheSample()
+    {
+        OpenKit kit;
+        wavfixtures::WriteFile(kit.Local("LOW.wav"), ToneWav());
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "LOW", {1, 59, 48});
+        AddSlot(record, "GONE", {60, 127, 72});
+        kit.Open(record);
+        kit.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(kit.form.get()));
+        QTest::keyClick(kit.form.get(), Qt::Key_F7);
+
+        KitCheckWindow *window = kit.form->KitCheck;
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kit Check"));
+        QCOMPARE(window->Findings->topLevelItemCount(), 1);
+        QTreeWidgetItem *item = window->Findings->topLevelItem(0);
+        QCOMPARE(item->text(0), QStringLiteral("2"));
+        QCOMPARE(item->text(1), QStringLiteral("error"));
+        QVERIFY(item->text(2).contains(QStringLiteral("\"GONE.wav\" is missing")));
+        QVERIFY(window->Summary->text().startsWith(QStringLiteral("1 error(s), 0 warning(s).")));
+
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect row = window->Findings->visualItemRect(item);
+        // A real double-click: the first click presses the row, the second doubles it.
+        QTest::mouseClick(window->Findings->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(window->Findings->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(kit.form->List1->ListIndex(), 1);
+        QCOMPARE(kit.form->Text15->text(), QStringLiteral("C3"));  // the sample view shows slot 2
+    }
+
+    void mapKeysSetsEverySlotAndReportsWhereKeysCameFrom()
+    {
+        OpenKit kit;
+        wavfixtures::WriteFile(kit.Local("LOW C2.wav"), ToneWav());
+        wavfixtures::WriteFile(kit.Local("HIGH.wav"), wavfixtures::Wav({}, wavfixtures::Tone(261.6, 1.0, 44100, 12000)));
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "HIGH", {1, 1, 0});
+        AddSlot(record, "LOWC2~1", {1, 1, 0});
+        kit.Open(record);
+        kit.form->List1->SetListIndex(1);
+
+        kit.form->MnuMapKeys->trigger();
+        const msp::MspRecord &mapped = kit.form->Record;
+        QCOMPARE(int(mapped.Pitch[1].Key), 60);
+        QCOMPARE(int(mapped.Pitch[2].Key), 48);
+        QCOMPARE(int(mapped.StartKey[2]), 0);
+        QCOMPARE(int(mapped.EndKey[2]), 54);
+        QCOMPARE(int(mapped.StartKey[1]), 54);
+        QCOMPARE(int(mapped.EndKey[1]), 127);
+        QCOMPARE(IsModified, std::int16_t{-1});
+        QCOMPARE(kit.form->List1->ListIndex(), 1);
+        QCOMPARE(kit.form->Text19->text(), QStringLiteral("C2"));
+        QCOMPARE(kit.dialogs.messages.size(), 1);
+        const QString summary = kit.dialogs.messages.first().text;
+        QVERIFY2(summary.contains(QStringLiteral("1 HIGH: KEY C3 from the pitch of HIGH.wav")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("2 LOWC2~1: KEY C2 from the name LOW C2.wav")), qPrintable(summary));
+    }
+
+    void exportCopiesAndAsksBeforeReplacing()
+    {
+        OpenKit kit;
+        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "GRANDP~1", {1, 127, 60});
+        kit.Open(record);
+        QTemporaryDir stick;
+
+        kit.dialogs.folders.enqueue(stick.path());
+        kit.form->MnuExportKit->trigger();
+        QCOMPARE(kit.dialogs.folderTitles, QStringList{QStringLiteral("Export Kit to Folder")});
+        QCOMPARE(testing_support::ReadFile(stick.filePath("GRANDP~1.WAV")),
+                 testing_support::ReadFile(kit.At("Grand Piano.wav")));
+        QVERIFY(QFile::exists(stick.filePath("kit.msp")));
+        QCOMPARE(kit.dialogs.messages.last().style, MsgStyle::Ok);
+        QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("GRANDP~1.WAV")));
+
+        // Again: the files are there now; No keeps them as they are.
+        testing_support::WriteFile(stick.filePath("GRANDP~1.WAV"), "edited on the stick");
+        kit.dialogs.folders.enqueue(stick.path());
+        kit.dialogs.answers.enqueue(MsgNo);
+        kit.form->MnuExportKit->trigger();
+        QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("GRANDP~1.WAV\r\n  kit.msp")));
+        QCOMPARE(kit.dialogs.messages.last().style, MsgStyle::YesNoQuestion);
+        QCOMPARE(testing_support::ReadFile(stick.filePath("GRANDP~1.WAV")), QByteArray("edited on the stick"));
+    }
+
+    void exportOfAnUnsavedKitAsksToSaveFirst()
+    {
+        OpenKit kit;
+        kit.Open(msp::NewRecord());
+        IsModified = -1;
+        kit.dialogs.answers.enqueue(MsgNo);
+        kit.form->MnuExportKit->trigger();
+        QVERIFY(kit.dialogs.folderTitles.isEmpty());
+        QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("unsaved changes")));
+    }
+
+    void renameListsEveryRenameBeforeDoingIt()
+    {
+        OpenKit kit;
+        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "GRANDP~1", {1, 127, 60});
+        kit.Open(record);
+
+        kit.dialogs.answers.enqueue(MsgNo);
+        kit.form->MnuRenameWavs->trigger();
+        QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("Grand Piano.wav  ->  GRANDP~1.WAV")));
+        QVERIFY(QFile::exists(kit.At("Grand Piano.wav")));
+
+        kit.dialogs.answers.enqueue(MsgYes);
+        kit.form->MnuRenameWavs->trigger();
+        QVERIFY(QFile::exists(kit.At("GRANDP~1.WAV")));
+        QVERIFY(!QFile::exists(kit.At("Grand Piano.wav")));
+        QCOMPARE(kit.dialogs.messages.last().text, QStringLiteral("Renamed 1 WAV file(s)."));
+    }
+
+    void renameLeavesFilesAloneWithoutValidSamples()
+    {
+        OpenKit kit;
+        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "GRANDP~1", {1, 127, 60});
+        record.Magic[0] = 'X';
+        kit.Open(record);  // warns that this is no MSP file and lists nothing
+        kit.form->MnuRenameWavs->trigger();
+        QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("no samples")));
+        QVERIFY(QFile::exists(kit.At("Grand Piano.wav")));
+    }
+};
+
+QUORVEL_TEST(KitCommandsTest);
+#include "KitCommandsTest.moc"

@@ -1,0 +1,101 @@
+#include "KitFixtures.h"
+#include "kit/KeyMapping.h"
+#include "kit/NoteInName.h"
+#include "kit/PitchDetection.h"
+#include "msp/ShortNames.h"
+
+#include <gtest/gtest.h>
+
+using namespace kit;
+using namespace kitfixtures;
+
+TEST(KeyMapping, NoteAtTheEndOfTheName)
+{
+    const std::pair<const char *, std::optional<int>> cases[] = {
+        {"Piano C3.wav", 60},     {"Piano_F#2.wav", 54},  {"Piano-Db3.wav", 61}, {"Piano 61.wav", 61},
+        {"Bass C-1.wav", 12},     {"Bass-E-2.wav", 4},    {"Lead g8.wav", 127},  {"Piano Bb3.wav", 70},
+        {"C3.wav", 60},           {"Piano 036.wav", 36},  {"Piano C3", 60},      {"Piano 128.wav", std::nullopt},
+        {"Grand Piano 01.wav", std::nullopt},             {"Kick-2.wav", std::nullopt},
+        {"PianoC3.wav", std::nullopt},                    {"Piano H3.wav", std::nullopt},
+        {"Piano C3 soft.wav", std::nullopt},              {"Piano.wav", std::nullopt},
+    };
+    for (const auto &[name, note] : cases) EXPECT_EQ(NoteInName(name), note) << name;
+}
+
+TEST(KeyMapping, PitchOfTheFirstSecond)
+{
+    const auto sine = [](double hertz, int rate) {
+        std::vector<float> x(static_cast<std::size_t>(rate));
+        for (std::size_t i = 0; i < x.size(); ++i) x[i] = 0.5f * float(std::sin(2 * M_PI * hertz * double(i) / rate));
+        return x;
+    };
+    for (const auto &[hertz, rate, note] : {std::tuple{261.6, 44100, 60}, {27.5, 44100, 21}, {440.0, 22050, 69},
+                                            {1046.5, 48000, 84}, {82.4, 96000, 40}}) {
+        const auto pitch = DetectPitch(sine(hertz, rate), rate);
+        ASSERT_TRUE(pitch) << hertz;
+        EXPECT_EQ(NearestNote(*pitch), note) << hertz << " Hz at " << rate;
+    }
+    EXPECT_FALSE(DetectPitch(std::vector<float>(44100, 0.0f), 44100)) << "silence";
+    EXPECT_FALSE(DetectPitch(sine(440, 44100), 0));
+    EXPECT_FALSE(NearestNote(20000));
+}
+
+TEST(KeyMapping, RangesMeetHalfwayFromNoteZeroTo127)
+{
+    msp::MspRecord record = msp::NewRecord();
+    for (const char *name : {"A", "B", "C", "D"}) AddSlot(record, name, {1, 1, 0});
+    // Slot order is not key order; slots 2 and 4 share a key.
+    const std::vector<SlotKey> keys = {{1, 64}, {2, 48}, {3, 72}, {4, 48}};
+    const msp::MspRecord mapped = MappedRecord(record, keys);
+    const struct { int slot, storedStart, end, key; } expected[] = {
+        {2, 0, 56, 48}, {4, 0, 56, 48}, {1, 56, 68, 64}, {3, 68, 127, 72}};
+    for (const auto &e : expected) {
+        EXPECT_EQ(mapped.StartKey[e.slot], e.storedStart) << e.slot;
+        EXPECT_EQ(mapped.EndKey[e.slot], e.end) << e.slot;
+        EXPECT_EQ(mapped.Pitch[e.slot].Key, e.key) << e.slot;
+    }
+}
+
+TEST(KeyMapping, KeysFromChunkNameOrPitch)
+{
+    TempFolder folder;
+    const std::string noise = NoiseWav();
+    const std::pair<const char *, std::string> files[] = {
+        {"Piano C3.wav", ToneWav(100)},       {"Piano_F#2.wav", ToneWav(100)},
+        {"Piano-Db3.wav", ToneWav(100)},      {"Piano 61.wav", ToneWav(100)},
+        {"Chunk E4.wav", ToneWavWithSamplerChunk(100)},  // the chunk's note 60 wins over E4
+        {"Mystery.wav", wavfixtures::Wav({}, wavfixtures::Tone(261.6, 1.0, 44100, 12000))},
+        {"Noise.wav", noise},
+    };
+    msp::MspRecord record = msp::NewRecord();
+    for (const auto &[name, bytes] : files) wavfixtures::WriteFile(folder.Path(name), bytes);
+    const msp::FolderShortNames shortNames(folder.Path());
+    for (const auto &[name, bytes] : files) {
+        const std::string shortName = shortNames.Of(name);
+        AddSlot(record, shortName.substr(0, shortName.find('.')), {10, 20, 33});
+    }
+    AddSlot(record, "GONE", {10, 20, 34});
+
+    const KeyMapping mapping = MapKeys(record, folder.Path());
+    const struct { int key; KeySource source; } expected[] = {
+        {60, KeySource::FileName}, {54, KeySource::FileName},     {61, KeySource::FileName},
+        {61, KeySource::FileName}, {60, KeySource::SamplerChunk}, {60, KeySource::DetectedPitch},
+        {33, KeySource::Kept},     {34, KeySource::Kept},
+    };
+    ASSERT_EQ(mapping.keys.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(mapping.keys[i].key, expected[i].key);
+        EXPECT_EQ(mapping.keys[i].source, expected[i].source);
+        EXPECT_EQ(mapping.record.Pitch[int(i) + 1].Key, expected[i].key);
+    }
+    const std::string summary = MappingSummary(mapping);
+    EXPECT_NE(summary.find("5 CHUNKE~1: KEY C3 from the smpl chunk of Chunk E4.wav"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("6 Mystery: KEY C3 from the pitch of Mystery.wav"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("7 Noise: KEY A0 kept: no note in its smpl chunk or name, and no clear pitch"),
+              std::string::npos) << summary;
+    EXPECT_NE(summary.find("8 GONE: KEY A#0 kept: its WAV file is missing"), std::string::npos) << summary;
+    // The lowest KEY (33, the noise) starts at note 0; the highest KEY (61) ends at 127.
+    EXPECT_EQ(mapping.record.StartKey[7], 0);
+    EXPECT_EQ(mapping.record.EndKey[3], 127);
+}

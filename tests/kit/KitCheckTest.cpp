@@ -1,0 +1,112 @@
+#include "KitFixtures.h"
+#include "kit/KitCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kit;
+using namespace kitfixtures;
+
+namespace {
+
+// A clean kit of two samples that splits the keyboard at F#2/G2; each case
+// damages it in one way.
+struct Kit {
+    TempFolder folder;
+    msp::MspRecord record = msp::NewRecord();
+
+    Kit()
+    {
+        wavfixtures::WriteFile(folder.Path("LOW.WAV"), ToneWav());
+        wavfixtures::WriteFile(folder.Path("HIGH.wav"), ToneWav());
+        AddSlot(record, "LOW", {1, 54, 48});
+        AddSlot(record, "HIGH", {55, 127, 60});
+    }
+    std::vector<Finding> Check() const { return CheckKit(record, folder.Path()); }
+};
+
+}  // namespace
+
+TEST(KitCheck, CleanKitHasNoFindings)
+{
+    EXPECT_TRUE(Kit().Check().empty());
+}
+
+TEST(KitCheck, EachFaultGivesOneFinding)
+{
+    struct Case {
+        const char *what;
+        std::function<void(Kit &)> damage;
+        int slot;
+        Severity severity;
+        const char *text;  // a part of the sentence
+    };
+    const Case cases[] = {
+        {"empty name", [](Kit &k) { k.record.SampleName[2].fill(' '); }, 2, Severity::Error, "no name"},
+        {"name FAT cannot hold",
+         [](Kit &k) {
+             AddSlot(k.record, "HI+GH", {55, 127, 60});
+             k.record.SampleName[2] = k.record.SampleName[3];
+             k.record.SampleCount = 2;
+             wavfixtures::WriteFile(k.folder.Path("HI+GH.wav"), ToneWav());
+         },
+         2, Severity::Error, "\"HI+GH\" is no 8.3 file name"},
+        {"WAV missing", [](Kit &k) { std::remove(k.folder.Path("HIGH.wav").c_str()); }, 2, Severity::Error,
+         "\"HIGH.wav\" is missing"},
+        {"START above END", [](Kit &k) { k.record.StartKey[2] = 100; k.record.EndKey[2] = 90; }, 2,
+         Severity::Error, "START F6 is above END F#5"},
+        {"not audio", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), "RIFF1234WAVEjunk"); }, 2,
+         Severity::Error, "cannot be read as audio"},
+        {"made-up short name",
+         [](Kit &k) {
+             std::rename(k.folder.Path("HIGH.wav").c_str(), k.folder.Path("High Strings.wav").c_str());
+             std::copy_n("HIGHST~1", 8, k.record.SampleName[2].begin());
+         },
+         2, Severity::Warning, "found only as the made-up 8.3 name of \"High Strings.wav\""},
+        {"letter case",
+         [](Kit &k) { std::rename(k.folder.Path("HIGH.wav").c_str(), k.folder.Path("High.wav").c_str()); }, 2,
+         Severity::Warning, "only by ignoring letter case"},
+        {"same file twice",
+         [](Kit &k) {
+             k.record.EndKey[2] = 90;
+             AddSlot(k.record, "HIGH", {91, 127, 100});
+         },
+         3, Severity::Warning, "names the same file as slot 2"},
+        {"KEY outside its range", [](Kit &k) { k.record.Pitch[2].Key = 40; }, 2, Severity::Warning,
+         "KEY E1 is outside its range G2 to G8"},
+        {"overlap", [](Kit &k) { k.record.EndKey[1] = 60; }, 1, Severity::Warning,
+         "its range C#-2 to C3 overlaps slot 2 on G2 to C3"},
+        {"gap", [](Kit &k) { k.record.EndKey[1] = 50; }, 0, Severity::Warning, "no slot plays D#2 to F#2"},
+        {"24-bit WAV", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), Wav24()); }, 2,
+         Severity::Warning, "not 16-bit PCM WAV"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Kit kit;
+        c.damage(kit);
+        const std::vector<Finding> findings = kit.Check();
+        std::string lines;
+        for (const Finding &f : findings) lines += FindingLine(f) + "\n";
+        ASSERT_EQ(findings.size(), 1u) << lines;
+        EXPECT_EQ(findings[0].slot, c.slot);
+        EXPECT_EQ(findings[0].severity, c.severity);
+        EXPECT_NE(findings[0].text.find(c.text), std::string::npos) << findings[0].text;
+    }
+}
+
+TEST(KitCheck, CountAboveSlotsIsAnErrorOfTheKit)
+{
+    Kit kit;
+    kit.record.SampleCount = 70;
+    const std::vector<Finding> findings = kit.Check();
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(FindingLine(findings[0]), "kit: error: the sample count is 70, above the 64 slots a kit has");
+    EXPECT_TRUE(HasError(findings));
+}
+
+TEST(KitCheck, FindingLines)
+{
+    EXPECT_EQ(FindingLine({3, Severity::Error, "text"}), "slot 3: error: text");
+    EXPECT_EQ(FindingLine({0, Severity::Warning, "text"}), "kit: warning: text");
+}
