@@ -92,7 +92,7 @@ void BM_PreviewTrailing32MiB(benchmark::State &state)
     const double before = StatusMiB("VmRSS");
     ResetPeak();
     for (auto _ : state) previewer.Preview();
-    if (previewer.form.Text14->Bytes().size() != TrailingSize) state.SkipWithError("trailing part not shown");
+    if (previewer.form.Text14->Size() != TrailingSize) state.SkipWithError("trailing part not shown");
     const double growth = StatusMiB("VmHWM") - before;
     state.counters["peak_growth_MiB"] = growth;
     state.counters["peak_growth_per_trailing_MiB"] = growth / double(TrailingSize >> 20);
@@ -112,7 +112,7 @@ void BM_Preview1GiB(benchmark::State &state)
         std::ofstream(previewer.path, std::ios::binary | std::ios::app) << chunk;
     }
     for (auto _ : state) previewer.Preview();
-    if (previewer.form.Text14->Bytes().size() != chunk.size()) state.SkipWithError("trailing part not shown");
+    if (previewer.form.Text14->Size() != chunk.size()) state.SkipWithError("trailing part not shown");
 }
 BENCHMARK(BM_Preview1GiB)->Unit(benchmark::kMillisecond);
 
