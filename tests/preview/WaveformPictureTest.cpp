@@ -1,3 +1,4 @@
+#include "support/EncodedWavs.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
 
@@ -58,6 +59,29 @@ private slots:
         const QImage golden(GoldenPath(QTest::currentDataTag()));
         QVERIFY2(!golden.isNull(), "the golden picture is missing");
         QCOMPARE(PictureOf(bytes.toStdString()), golden.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Every other kind draws the picture of a canonical file holding its decoded first channel.
+    void otherKindsDrawTheirDecodedSound_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("frames");
+        const std::vector<encodedwavs::Kind> kinds = encodedwavs::OtherKinds();
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            for (const int frames : {3000, 100000})  // every frame drawn; one in 21
+                QTest::addRow("%s-%d-frames", kinds[k].name, frames) << int(k) << frames;
+    }
+
+    void otherKindsDrawTheirDecodedSound()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, frames);
+        const encodedwavs::Kind encoding = encodedwavs::OtherKinds()[static_cast<std::size_t>(kind)];
+        const std::vector<std::int16_t> sound = Sweep(static_cast<std::size_t>(frames));
+        const QImage decoded = PictureOf(encodedwavs::Wav(encoding, sound));
+        const QImage canonical = PictureOf(wavfixtures::Wav({}, wavfixtures::Samples(encodedwavs::Decoded(encoding, sound))));
+
+        QCOMPARE(decoded, canonical);
     }
 };
 QUORVEL_TEST(WaveformPictureTest);
