@@ -117,6 +117,17 @@ void BM_Preview1GiB(benchmark::State &state)
 }
 BENCHMARK(BM_Preview1GiB)->Unit(benchmark::kMillisecond);
 
+// The same size in 24-bit stereo, whose waveform libsndfile decodes a frame at a time.
+void BM_Preview1GiB24BitStereo(benchmark::State &state)
+{
+    Previewer previewer("HUGE24");
+    const std::int64_t dataSize = OneGiB - 44;
+    wavfixtures::WriteFile(previewer.path, wavfixtures::Header({44100, 2, 24, 1}, dataSize, OneGiB - 8));
+    std::filesystem::resize_file(previewer.path, static_cast<std::uintmax_t>(OneGiB));
+    for (auto _ : state) previewer.Preview();
+}
+BENCHMARK(BM_Preview1GiB24BitStereo)->Unit(benchmark::kMillisecond);
+
 // A sparse WAV file whose trailing part is 2 GiB - 1, the longest shown: a
 // MiB of sampler-like bytes, a hole, and a last line.
 void WriteHugeTrailingPart(const std::string &path)

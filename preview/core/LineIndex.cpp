@@ -75,8 +75,10 @@ bool LineIndex::ScanMore(std::size_t budget)
         lastStart_ = start;
     });
     for (; block < end; ++block) before_.push_back(lines);
-    if (Complete()) longest_ = std::max(longest_, text_.Size() - lastStart_);
-    return Complete();
+    if (!Complete()) return false;
+    longest_ = std::max(longest_, text_.Size() - lastStart_);
+    std::string().swap(buffer_);  // up to a step's worth of bytes, no longer needed
+    return true;
 }
 
 void LineIndex::ScanTo(std::size_t position)
