@@ -150,7 +150,7 @@ TEST(SampleReads, LittleEndianWithZerosPastTheEnd)
     const msp::ReadOnlyFile file(WriteIn(dir, "three.bin", "\x01\x80\xFF"));
     ASSERT_TRUE(file.IsOpen());
     const std::vector<std::int16_t> expected = {-32767, 255, 0, 0, -32767};
-    // Through the kernel's batches, and one by one (a negative offset reads as 0 and takes that way).
+    // Past the end of the file and at a negative offset, the missing bytes read as 0.
     EXPECT_EQ(ReadSamplesAt(file, std::vector<std::int64_t>{0, 2, 3, 1LL << 40, 0}), expected);
     EXPECT_EQ(ReadSamplesAt(file, std::vector<std::int64_t>{0, 2, 3, -1, 0}), expected);
 
