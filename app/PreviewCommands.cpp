@@ -49,7 +49,7 @@ void Form1::ShowWavHeader()
         boxes[i]->setText(QString::fromStdU16String(shown.Fields[static_cast<std::size_t>(i)]));
     Label16->SetCaption(QString::fromStdString(shown.FileLength));
     Label18->SetCaption(QString::fromStdString(shown.TrailingLength));
-    if (shown.TrailingBytes) Text14->SetBytes(std::move(*shown.TrailingBytes));
+    if (shown.TrailingBytes) Text14->SetText(std::move(*shown.TrailingBytes));
 }
 
 void Form1::Text14_ShowByteCode()

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -93,7 +94,7 @@ void BM_PreviewTrailing32MiB(benchmark::State &state)
     const double before = StatusMiB("VmRSS");
     ResetPeak();
     for (auto _ : state) previewer.Preview();
-    if (previewer.form.Text14->Bytes().size() != TrailingSize) state.SkipWithError("trailing part not shown");
+    if (previewer.form.Text14->Size() != TrailingSize) state.SkipWithError("trailing part not shown");
     const double growth = StatusMiB("VmHWM") - before;
     state.counters["peak_growth_MiB"] = growth;
     state.counters["peak_growth_per_trailing_MiB"] = growth / double(TrailingSize >> 20);
@@ -113,9 +114,69 @@ void BM_Preview1GiB(benchmark::State &state)
         std::ofstream(previewer.path, std::ios::binary | std::ios::app) << chunk;
     }
     for (auto _ : state) previewer.Preview();
-    if (previewer.form.Text14->Bytes().size() != chunk.size()) state.SkipWithError("trailing part not shown");
+    if (previewer.form.Text14->Size() != chunk.size()) state.SkipWithError("trailing part not shown");
 }
 BENCHMARK(BM_Preview1GiB)->Unit(benchmark::kMillisecond);
+
+// The same size in 24-bit stereo, whose waveform libsndfile decodes a frame at a time.
+void BM_Preview1GiB24BitStereo(benchmark::State &state)
+{
+    Previewer previewer("HUGE24");
+    const std::int64_t dataSize = OneGiB - 44;
+    wavfixtures::WriteFile(previewer.path, wavfixtures::Header({44100, 2, 24, 1}, dataSize, OneGiB - 8));
+    std::filesystem::resize_file(previewer.path, static_cast<std::uintmax_t>(OneGiB));
+    for (auto _ : state) previewer.Preview();
+}
+BENCHMARK(BM_Preview1GiB24BitStereo)->Unit(benchmark::kMillisecond);
+
+// A sparse WAV file whose trailing part is 2 GiB - 1, the longest shown: a
+// MiB of sampler-like bytes, a hole, and a last line.
+void WriteHugeTrailingPart(const std::string &path)
+{
+    constexpr std::int64_t Trailing = 0x7FFFFFFF;
+    wavfixtures::WriteFile(path, wavfixtures::Header({}, 4, 48 + Trailing - 8) + "abcd");
+    AppendSamplerLikeBytes(path, 1u << 20);
+    std::filesystem::resize_file(path, static_cast<std::uintmax_t>(48 + Trailing - 6));
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\r\nlast";
+}
+
+void BM_PreviewTrailing2GiB(benchmark::State &state)
+{
+    Previewer previewer("HUGETAIL");
+    WriteHugeTrailingPart(previewer.path);
+    const double before = StatusMiB("VmRSS");
+    ResetPeak();
+    for (auto _ : state) previewer.Preview();
+    if (previewer.form.Text14->Size() != 0x7FFFFFFFu) state.SkipWithError("trailing part not shown");
+    state.counters["peak_growth_MiB"] = StatusMiB("VmHWM") - before;
+}
+BENCHMARK(BM_PreviewTrailing2GiB)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// From a fresh preview of that part, Ctrl+End (which counts every line
+// first) and Ctrl+Home, each repainted.
+void BM_ScrollEndToEnd2GiB(benchmark::State &state)
+{
+    Previewer previewer("HUGETAIL");
+    WriteHugeTrailingPart(previewer.path);
+    TrailingBytesView *view = previewer.form.Text14;
+    QPixmap screen(view->viewport()->size());
+    const double before = StatusMiB("VmRSS");
+    ResetPeak();
+    for (auto _ : state) {
+        state.PauseTiming();
+        previewer.Preview();
+        state.ResumeTiming();
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(view, &end);
+        view->viewport()->render(&screen);
+        QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
+        QApplication::sendEvent(view, &home);
+        view->viewport()->render(&screen);
+    }
+    if (!view->LinesCounted()) state.SkipWithError("lines not counted");
+    state.counters["peak_growth_MiB"] = StatusMiB("VmHWM") - before;
+}
+BENCHMARK(BM_ScrollEndToEnd2GiB)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One scroll step of the previewed trailing part and the repaint it
 // causes; `across` pages through a line, otherwise down through the lines.

@@ -2,6 +2,7 @@
 // <folder>/msp_image/ and so on.
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
+#include "support/EncodedWavs.h"
 #include "support/WavFixtures.h"
 
 #include <algorithm>
@@ -101,6 +102,18 @@ void PlaybackSeeds(const fs::path &dir)
 
 }  // namespace
 
+// The WAV seeds, and a file of each kind that is decoded for the waveform.
+void WavFileSeeds(const fs::path &dir)
+{
+    WavSeeds(dir);
+    std::vector<std::int16_t> sound(300);
+    for (std::size_t i = 0; i < sound.size(); ++i) sound[i] = static_cast<std::int16_t>(i * 211);
+    for (const encodedwavs::Kind &kind : encodedwavs::OtherKinds()) {
+        const std::string bytes = encodedwavs::Wav(kind, sound);
+        Write(dir / (std::string(kind.name) + ".wav"), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+}
+
 int main(int argc, char *argv[])
 {
     const fs::path root = argc > 1 ? argv[1] : "corpus";
@@ -109,5 +122,7 @@ int main(int argc, char *argv[])
     ShortNameSeeds(root / "short_names");
     WavSeeds(root / "wav_preview");
     PlaybackSeeds(root / "wav_playback");
+    WavFileSeeds(root / "wav_file");
+    MspSeeds(root / "msp_file");
     return 0;
 }

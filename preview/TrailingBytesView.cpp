@@ -21,6 +21,9 @@ const std::array<QChar, 256> &Glyphs()
     return glyphs;
 }
 
+// How much of the text is indexed between two events: a few milliseconds' work.
+constexpr std::size_t CountedPerStep = 8u << 20;
+
 int ClampToInt(std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, INT_MAX)); }
 
 }  // namespace
@@ -33,12 +36,15 @@ TrailingBytesView::TrailingBytesView(QWidget *parent) : QAbstractScrollArea(pare
     viewport()->setCursor(Qt::IBeamCursor);
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
+    connect(&counting_, &QTimer::timeout, this, &TrailingBytesView::CountMoreLines);
 }
 
-void TrailingBytesView::SetBytes(std::string bytes)
+void TrailingBytesView::SetText(preview::TrailingText text)
 {
-    bytes_ = std::move(bytes);
-    lines_ = preview::LineIndex(bytes_);
+    text_ = std::move(text);
+    lines_ = preview::LineIndex(text_);
+    if (lines_.ScanMore(CountedPerStep)) counting_.stop();
+    else counting_.start(0);
     caret_ = 0;
     UpdateScrollRanges();
     horizontalScrollBar()->setValue(0);
@@ -46,20 +52,29 @@ void TrailingBytesView::SetBytes(std::string bytes)
     viewport()->update();
 }
 
+void TrailingBytesView::CountMoreLines()
+{
+    if (lines_.ScanMore(CountedPerStep)) counting_.stop();
+    UpdateScrollRanges();
+}
+
 void TrailingBytesView::SetCaretIndex(std::size_t index)
 {
-    caret_ = std::min(index, bytes_.size());
+    caret_ = std::min(index, text_.Size());
+    lines_.ScanTo(caret_);
     // The caret never sits between the CR and the LF that end a line.
     const std::size_t line = CaretLine();
     caret_ = lines_.Start(line) + std::min(caret_ - lines_.Start(line), lines_.Length(line));
+    UpdateScrollRanges();  // reading on to the caret may have counted more lines
     ScrollToCaret();
     viewport()->update();
 }
 
 std::optional<std::uint8_t> TrailingBytesView::ByteAfterCaret() const
 {
-    if (caret_ >= bytes_.size()) return std::nullopt;
-    return static_cast<std::uint8_t>(bytes_[caret_]);
+    const std::string byte = text_.Read(caret_, 1);
+    if (byte.empty()) return std::nullopt;
+    return static_cast<std::uint8_t>(byte[0]);
 }
 
 int TrailingBytesView::CellWidth() const { return std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('M'))); }
@@ -72,6 +87,7 @@ int TrailingBytesView::VisibleLines() const { return std::max(1, viewport()->hei
 
 void TrailingBytesView::MoveCaret(std::size_t line, std::size_t column)
 {
+    lines_.ScanLines(line + 1);
     line = std::min(line, lines_.Count() - 1);
     SetCaretIndex(lines_.Start(line) + std::min(column, lines_.Length(line)));
 }
@@ -105,13 +121,13 @@ void TrailingBytesView::PaintLine(QPainter &painter, std::size_t line, int y) co
     const std::size_t length = lines_.Length(line);
     if (first >= length) return;
     const std::size_t end = std::min(length, first + static_cast<std::size_t>(VisibleColumns()) + 1);
-    const char *text = bytes_.data() + lines_.Start(line);
+    const std::string text = text_.Read(lines_.Start(line) + first, end - first);
     const int baseline = y + fontMetrics().ascent();
     const int cell = CellWidth();
     // Each glyph in its own cell, so that a glyph the font lacks cannot shift the ones after it.
-    for (std::size_t column = first; column < end; ++column) {
-        const int x = static_cast<int>(column - first) * cell;
-        painter.drawText(QPoint(x, baseline), QString(Glyphs()[static_cast<std::uint8_t>(text[column])]));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int x = static_cast<int>(i) * cell;
+        painter.drawText(QPoint(x, baseline), QString(Glyphs()[static_cast<std::uint8_t>(text[i])]));
     }
 }
 
@@ -149,7 +165,7 @@ void TrailingBytesView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageUp: MoveCaret(line > page ? line - page : 0, column); break;
     case Qt::Key_PageDown: MoveCaret(line + page, column); break;
     case Qt::Key_Home: ctrl ? SetCaretIndex(0) : MoveCaret(line, 0); break;
-    case Qt::Key_End: ctrl ? SetCaretIndex(bytes_.size()) : MoveCaret(line, lines_.Length(line)); break;
+    case Qt::Key_End: ctrl ? SetCaretIndex(text_.Size()) : MoveCaret(line, lines_.Length(line)); break;
     default: event->ignore(); return;
     }
     event->accept();

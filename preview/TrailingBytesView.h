@@ -1,8 +1,10 @@
 #pragma once
 
 #include "preview/core/LineIndex.h"
+#include "preview/core/TrailingText.h"
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,8 +23,13 @@ public:
     explicit TrailingBytesView(QWidget *parent = nullptr);
 
     // Replaces the text; the caret and the view go back to its start.
-    void SetBytes(std::string bytes);
-    const std::string &Bytes() const { return bytes_; }
+    void SetText(preview::TrailingText text);
+    void SetBytes(std::string bytes) { SetText(preview::TrailingText(std::move(bytes))); }
+    // The whole text, copied.
+    std::string Bytes() const { return text_.Text(); }
+    std::size_t Size() const { return text_.Size(); }
+    // True once every line of the text has been counted.
+    bool LinesCounted() const { return lines_.Complete(); }
 
     // The number of characters before the caret.
     std::size_t CaretIndex() const { return caret_; }
@@ -56,8 +63,10 @@ private:
     void UpdateScrollRanges();
     void ScrollToCaret();
     void PaintLine(QPainter &painter, std::size_t line, int y) const;
+    void CountMoreLines();
 
-    std::string bytes_;
+    preview::TrailingText text_;
     preview::LineIndex lines_;
+    QTimer counting_;
     std::size_t caret_ = 0;
 };

@@ -1,10 +1,8 @@
 #include "preview/core/WavInspection.h"
 
-#include "preview/core/ByteCode.h"
 #include "msp/ReadOnlyFile.h"
-#include "preview/core/RemplaceChaine.h"
 
-#include <new>
+#include <memory>
 
 namespace preview {
 namespace {
@@ -25,29 +23,24 @@ WavInspection Unreadable()
 
 WavInspection InspectWav(const std::string &path)
 {
-    const msp::ReadOnlyFile file(path);
+    auto file = std::make_shared<const msp::ReadOnlyFile>(path);
     std::string head;
-    if (!file.IsOpen() || !file.ReadAt(0, CanonicalHeaderSize, head)) return Unreadable();
+    if (!file->IsOpen() || !file->ReadAt(0, CanonicalHeaderSize, head)) return Unreadable();
 
     WavInspection shown;
     shown.Fields = HeaderFieldTexts(Bytes(head));
-    shown.FileLength = std::to_string(file.Length());
+    shown.FileLength = std::to_string(file->Length());
     const std::optional<std::int32_t> dataSize = DataSizeOf(Bytes(head));
     if (!dataSize) {
         shown.TrailingBytes.emplace();
         return shown;
     }
-    const TrailingPart part = LocateTrailingPart(file.Length(), *dataSize);
+    const TrailingPart part = LocateTrailingPart(file->Length(), *dataSize);
     shown.TrailingLength = std::to_string(part.Length);
     if (!part.Shown) return shown;
 
-    std::string trailing;
-    try {
-        if (!file.ReadAt(part.Offset, static_cast<std::size_t>(part.Length), trailing)) return Unreadable();
-    } catch (const std::bad_alloc &) {
-        return shown;
-    }
-    shown.TrailingBytes = RemplaceChaine(std::move(trailing), 0, NulShownAs);
+    // Read as it is shown, a page at a time: the part can be gigabytes long.
+    shown.TrailingBytes.emplace(std::move(file), part.Offset, static_cast<std::size_t>(part.Length));
     return shown;
 }
 

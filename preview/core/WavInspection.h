@@ -1,8 +1,10 @@
 #pragma once
 
+#include "preview/core/TrailingText.h"
 #include "preview/core/WavHeader.h"
 
 #include <optional>
+#include <array>
 #include <string>
 
 namespace preview {
@@ -12,9 +14,10 @@ struct WavInspection {
     std::array<std::u16string, HeaderFieldCount> Fields;  // the header boxes, in header order
     std::string FileLength;                               // L
     std::string TrailingLength;                           // T
-    // The trailing part with its NULs shown as NulShownAs; nothing when the
-    // part cannot be shown and the box keeps what it showed.
-    std::optional<std::string> TrailingBytes;
+    // The trailing part with its NULs shown as NulShownAs, read from the
+    // file, which stays open, as it is shown; nothing when the part cannot
+    // be shown and the box keeps what it showed.
+    std::optional<TrailingText> TrailingBytes;
 };
 
 // Reads the header and the trailing part of the file at `path`. A file that

@@ -34,6 +34,29 @@ struct WaveformSample {
 std::vector<WaveformSample> PlanWaveform(std::int32_t dataSize, std::int64_t sampleStart,
                                          double shownDataSize, double width);
 
+// True for the canonical 16-bit mono header: "RIFF", "WAVE", a 16-byte
+// "fmt " chunk of PCM (tag 1) with one channel of 16 bits, then the "data"
+// tag at offset 36. The samples of such a file are drawn straight from its
+// bytes; files of every other kind are decoded first.
+bool IsCanonical16BitMono(std::span<const std::uint8_t> head);
+
+// A decoded frame the waveform joins.
+struct WaveformFrame {
+    std::int64_t Frame;  // 0-based; the frame count itself lies just past the sound
+    double X;            // twips from the picture's left edge
+};
+
+// The frames that the waveform of a decoded sound of `frames` frames joins,
+// laid out as PlanWaveform lays out a canonical 16-bit mono file holding
+// that sound's first channel with D = 2 x frames: frame 0, then one frame
+// in every Int(max(1, 2 x frames / width)) from frame 1 up to and
+// including `frames`, each at x = width * frame / frames.
+std::vector<WaveformFrame> PlanFrames(std::int64_t frames, double width);
+
+// A decoded sample, full scale being +-1, brought to the 16-bit scale:
+// times 32768, to the nearest whole number, held within -32768 to 32767.
+std::int16_t SixteenBitValue(double decoded);
+
 // The height at which a sample value is drawn in a picture `height` twips
 // high: 32767 at the top, 0 in the middle, -32768 at the bottom.
 double SampleY(std::int16_t value, double height);

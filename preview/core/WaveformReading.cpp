@@ -1,5 +1,6 @@
 #include "preview/core/WaveformReading.h"
 
+#include "preview/core/DecodedWaveform.h"
 #include "preview/core/SampleReads.h"
 #include "preview/core/WavHeader.h"
 #include "preview/core/Waveform.h"
@@ -14,6 +15,9 @@ std::vector<DrawnSample> ReadWaveform(const msp::ReadOnlyFile &file, double show
     std::string head;
     file.ReadAt(0, 103, head);
     const std::span<const std::uint8_t> headBytes(reinterpret_cast<const std::uint8_t *>(head.data()), head.size());
+    // Files of other kinds show their sound decoded; those that cannot be decoded are drawn as they lie.
+    if (!IsCanonical16BitMono(headBytes))
+        if (auto decoded = ReadDecodedWaveform(file, width)) return std::move(*decoded);
     const auto plan = PlanWaveform(DataSizeOf(headBytes).value_or(0), SampleStart(headBytes), shownDataSize, width);
 
     std::vector<std::int64_t> offsets;

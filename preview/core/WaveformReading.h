@@ -13,9 +13,11 @@ struct DrawnSample {
     std::int16_t Value;
 };
 
-// The samples that the waveform of `file` joins, in drawing order (see
-// PlanWaveform): D and the start of the samples come from the file, the
-// loop bound from the data-size box. Reads only those samples.
+// The samples that the waveform of `file` joins, in drawing order. For a
+// canonical 16-bit mono file, and a file that cannot be decoded, as
+// PlanWaveform lays them out: D and the start of the samples come from the
+// file, the loop bound from the data-size box, and only those samples are
+// read. Any other file shows its decoded sound (ReadDecodedWaveform).
 std::vector<DrawnSample> ReadWaveform(const msp::ReadOnlyFile &file, double shownDataSize, double width);
 
 }  // namespace preview

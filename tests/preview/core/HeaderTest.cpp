@@ -103,8 +103,8 @@ TEST(InspectWav, SamplerChunkWithNulsShownAsDegree)
     ASSERT_TRUE(shown.TrailingBytes);
     std::string expected = chunk;
     std::replace(expected.begin(), expected.end(), '\0', '\xB0');
-    EXPECT_EQ(*shown.TrailingBytes, expected);
-    EXPECT_EQ(shown.TrailingBytes->substr(0, 4), "smpl");
+    EXPECT_EQ(shown.TrailingBytes->Text(), expected);
+    EXPECT_EQ(shown.TrailingBytes->Read(0, 4), "smpl");
 }
 
 TEST(InspectWav, DamagedFiles)
@@ -116,7 +116,7 @@ TEST(InspectWav, DamagedFiles)
     EXPECT_EQ(shortFile.Fields[11], u"data");
     EXPECT_EQ(shortFile.Fields[12], u"");
     EXPECT_EQ(shortFile.TrailingLength, "");
-    EXPECT_EQ(shortFile.TrailingBytes, "");
+    EXPECT_EQ(shortFile.TrailingBytes.value().Text(), "");
 
     // A data size that puts the trailing part before the file: the length, and the box keeps its text.
     const WavInspection before = InspectWav(WriteIn(dir, "d-45.wav", wavfixtures::Header({}, -45, 36) + "ab"));
@@ -129,7 +129,7 @@ TEST(InspectWav, DamagedFiles)
         EXPECT_EQ(none.Fields, Fields({}));
         EXPECT_EQ(none.FileLength, "");
         EXPECT_EQ(none.TrailingLength, "");
-        EXPECT_EQ(none.TrailingBytes, "");
+        EXPECT_EQ(none.TrailingBytes.value().Text(), "");
     }
 }
 
@@ -150,7 +150,7 @@ TEST(SampleReads, LittleEndianWithZerosPastTheEnd)
     const msp::ReadOnlyFile file(WriteIn(dir, "three.bin", "\x01\x80\xFF"));
     ASSERT_TRUE(file.IsOpen());
     const std::vector<std::int16_t> expected = {-32767, 255, 0, 0, -32767};
-    // Through the kernel's batches, and one by one (a negative offset reads as 0 and takes that way).
+    // Past the end of the file and at a negative offset, the missing bytes read as 0.
     EXPECT_EQ(ReadSamplesAt(file, std::vector<std::int64_t>{0, 2, 3, 1LL << 40, 0}), expected);
     EXPECT_EQ(ReadSamplesAt(file, std::vector<std::int64_t>{0, 2, 3, -1, 0}), expected);
 
