@@ -16,6 +16,9 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     WireSlotCommands();
     WireEditCommands();
     WirePreview();
+    WireHistory();
+    WireKeyMap();
+    WireSetForAll();
     New();
 }
 

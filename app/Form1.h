@@ -1,14 +1,19 @@
 #pragma once
 
+#include "app/RecordStep.h"
+#include "keymap/core/KeyMapGeometry.h"
+#include "kit/SampleParameters.h"
 #include "msp/MspRecord.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class ClickLabel;
 class Dialogs;
+class KeyMapWindow;
 class ListBox;
 class PictureBox;
 class QAction;
@@ -17,6 +22,7 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QUndoStack;
 class SoundPlayer;
 class TrailingBytesView;
 class ValueBox;
@@ -131,6 +137,19 @@ public:
     QAction *MnuEnd = nullptr;
     QAction *MnuAbout = nullptr;
 
+    // Undo and redo. Every change to the record goes through Change: it runs
+    // `change` (which stores and refreshes as the command always does) and,
+    // when the record differs afterwards, pushes one step named `name`.
+    void Change(const QString &name, const std::function<void()> &change);
+    QUndoStack *History = nullptr;
+    QAction *MnuUndo = nullptr;
+    QAction *MnuRedo = nullptr;
+
+    // The key map, made with the window and shown by Kit > Key Map.
+    void ShowKeyMap();
+    KeyMapWindow *KeyMap = nullptr;
+    QAction *MnuKeyMap = nullptr;
+
     // The 23 value boxes in the order the refresh clears them.
     QList<ValueBox *> ValueBoxes() const;
 
@@ -146,6 +165,21 @@ private:
     void WireSlotCommands();
     void WireEditCommands();
     void WirePreview();
+    void WireHistory();
+    void WireKeyMap();
+    void WireSetForAll();
+
+    void ShowDocument();
+    void Restore(const DocumentSnapshot &snapshot);
+
+    // Key map.
+    void UpdateKeyMap();
+    void KeyMapClicked(int slot);
+    void KeyMapDragged(int slot, keymap::Handle handle, int note);
+
+    // One value for all samples.
+    void ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParameter parameter, QPoint at);
+    void SetForAll(const QString &name, kit::SampleParameter parameter);
 
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
 

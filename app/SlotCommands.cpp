@@ -27,10 +27,10 @@ void Form1::AddCommand()
     request.filter = QStringLiteral("Wav Files (*.[Ww][Aa][Vv])");
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty()) return;
-    {
+    Change(Command9->text(), [&] {
         Hourglass hourglass;
         AddWavFile(chosen);
-    }
+    });
     IsModified = -1;
 }
 
@@ -57,8 +57,10 @@ void Form1::RemoveCommand()
 {
     const int index = List1->ListIndex();
     if (List1->count() > 0 && index >= 0) {
-        msp::RemoveSample(Record, index + 1);
-        RefreshView();
+        Change(Command10->text(), [&] {
+            msp::RemoveSample(Record, index + 1);
+            RefreshView();
+        });
     }
     IsModified = -1;
 }

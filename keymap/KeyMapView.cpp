@@ -1,0 +1,323 @@
+#include "keymap/KeyMapView.h"
+
+#include "msp/Codecs.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+using keymap::Handle;
+
+namespace {
+
+constexpr int CoverageHeight = 14;
+constexpr int BarsTop = 2;
+
+const QColor RowBack(248, 248, 252);
+const QColor RowBackAlt(236, 238, 246);
+const QColor SelectedBack(255, 236, 200);
+const QColor OctaveLine(200, 204, 220);
+const QColor BarFill(140, 176, 226);
+const QColor BarEdge(40, 70, 140);
+const QColor SelectedFill(245, 170, 70);
+const QColor SelectedEdge(150, 80, 0);
+const QColor WarningFill(230, 60, 50);
+const QColor KeyMark(20, 20, 60);
+const QColor OverlapMark(220, 40, 40);
+const QColor GapMark(245, 205, 40);
+const QColor Text(20, 20, 30);
+
+QString NoteText(int note) { return QString::fromStdString(msp::NoteName(static_cast<std::uint8_t>(note))); }
+
+QString HandleName(Handle handle)
+{
+    switch (handle) {
+    case Handle::Start: return QStringLiteral("START");
+    case Handle::End: return QStringLiteral("END");
+    case Handle::Key: return QStringLiteral("KEY");
+    default: return {};
+    }
+}
+
+int HandleNote(const kit::SlotRange &range, Handle handle)
+{
+    switch (handle) {
+    case Handle::Start: return range.first;
+    case Handle::End: return range.last;
+    default: return range.key;
+    }
+}
+
+}  // namespace
+
+KeyMapView::KeyMapView(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("KeyMapView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setMinimumHeight(120);
+}
+
+keymap::Rows KeyMapView::BarRows() const
+{
+    const int count = static_cast<int>(ranges_.size());
+    const double available = height() - CoverageHeight - BarsTop - 2;
+    return {BarsTop, keymap::FittingRowHeight(available, count), count};
+}
+
+QRect KeyMapView::CoverageRect() const { return {0, height() - CoverageHeight, width(), CoverageHeight}; }
+
+QRect KeyMapView::RowRect(int row) const
+{
+    const keymap::Rows rows = BarRows();
+    const int top = static_cast<int>(rows.Top(row));
+    return {0, top, width(), static_cast<int>(rows.Top(row + 1)) - top};
+}
+
+void KeyMapView::SetKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names)
+{
+    // A change made elsewhere ends any drag: its row no longer means the same.
+    drag_.reset();
+    ++kitVersion_;
+    const bool sameRows = ranges.size() == ranges_.size() && names.size() == names_.size();
+    std::vector<int> changed;
+    bool rangesChanged = false;
+    if (sameRows) {
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            const kit::SlotRange &a = ranges[i], &b = ranges_[i];
+            const bool rangeChanged = a.first != b.first || a.last != b.last || a.key != b.key || a.slot != b.slot;
+            rangesChanged = rangesChanged || rangeChanged;
+            if (rangeChanged || names[static_cast<int>(i)] != names_[static_cast<int>(i)])
+                changed.push_back(static_cast<int>(i));
+        }
+    }
+    ranges_ = ranges;
+    names_ = names;
+    if (!sameRows) {
+        cacheValid_ = false;
+        update();
+        return;
+    }
+    RedrawRows(changed, rangesChanged);
+}
+
+void KeyMapView::SetSelectedSlot(int slot)
+{
+    if (slot == selected_) return;
+    const int previous = selected_;
+    selected_ = slot;
+    RedrawRows({previous - 1, slot - 1}, false);
+}
+
+void KeyMapView::RedrawRows(const std::vector<int> &rows, bool coverage)
+{
+    if (!cacheValid_) {
+        update();
+        return;
+    }
+    QPainter painter(&cache_);
+    for (const int row : rows) {
+        if (row < 0 || row >= static_cast<int>(ranges_.size())) continue;
+        DrawRow(painter, row);
+        update(RowRect(row));
+    }
+    if (coverage) {
+        DrawCoverage(painter);
+        update(CoverageRect());
+    }
+}
+
+void KeyMapView::RebuildCache()
+{
+    cache_ = QPixmap(size() * devicePixelRatioF());
+    cache_.setDevicePixelRatio(devicePixelRatioF());
+    cache_.fill(RowBack);
+    rowsDrawn_ = 0;
+    QPainter painter(&cache_);
+    for (int row = 0; row < static_cast<int>(ranges_.size()); ++row) DrawRow(painter, row);
+    DrawCoverage(painter);
+    cacheValid_ = true;
+}
+
+void KeyMapView::DrawRow(QPainter &painter, int row)
+{
+    ++rowsDrawn_;
+    const keymap::NoteAxis axis = Axis();
+    const QRect rect = RowRect(row);
+    const kit::SlotRange &range = ranges_[static_cast<std::size_t>(row)];
+    const bool selected = range.slot == selected_;
+    painter.save();
+    painter.setClipRect(rect);
+    painter.fillRect(rect, selected ? SelectedBack : (row % 2 ? RowBackAlt : RowBack));
+    painter.setPen(OctaveLine);
+    for (int c = 0; c < keymap::NoteCount; c += 12)
+        painter.drawLine(QPointF(axis.Left(c), rect.top()), QPointF(axis.Left(c), rect.bottom()));
+
+    const keymap::Span span = keymap::BarSpan(axis, range);
+    const QRectF bar(span.left, rect.top() + 1, std::max(span.right - span.left, 1.0), rect.height() - 2);
+    QString label = names_.value(row).trimmed();
+    if (range.Reversed()) {
+        // START above END plays nothing: a hatched warning across both ends.
+        painter.fillRect(bar, QBrush(WarningFill.lighter(170)));
+        painter.fillRect(bar, QBrush(WarningFill, Qt::BDiagPattern));
+        painter.setPen(QPen(WarningFill, 2));
+        painter.drawRect(bar.adjusted(1, 1, -1, -1));
+        label += QStringLiteral("  START %1 above END %2").arg(NoteText(range.first), NoteText(range.last));
+    } else {
+        painter.fillRect(bar, selected ? SelectedFill : BarFill);
+        painter.setPen(QPen(selected ? SelectedEdge : BarEdge, selected ? 2 : 1));
+        painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
+        // Grips at both ends show where a drag takes hold.
+        painter.fillRect(QRectF(bar.left(), bar.top(), 2, bar.height()), selected ? SelectedEdge : BarEdge);
+        painter.fillRect(QRectF(bar.right() - 2, bar.top(), 2, bar.height()), selected ? SelectedEdge : BarEdge);
+    }
+
+    // KEY: a triangle pointing down at the key's column, in the row's lower part.
+    const double keyX = axis.Centre(keymap::Playable(range.key));
+    const double half = std::clamp(axis.NoteWidth() / 2, 3.0, 6.0);
+    const double markTop = rect.top() + rect.height() * (1 - keymap::KeyMarkShare);
+    const QPointF mark[3] = {{keyX - half, markTop}, {keyX + half, markTop}, {keyX, double(rect.bottom())}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(KeyMark);
+    painter.drawPolygon(mark, 3);
+
+    QFont font = painter.font();
+    font.setPixelSize(std::clamp(rect.height() - 4, 7, 13));
+    painter.setFont(font);
+    painter.setPen(range.Reversed() ? WarningFill.darker(150) : Text);
+    const QRectF textRect(bar.left() + 4, rect.top(), rect.width() - bar.left() - 4, rect.height() * 0.62);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+    painter.restore();
+}
+
+void KeyMapView::DrawCoverage(QPainter &painter)
+{
+    const QRect rect = CoverageRect();
+    const keymap::NoteAxis axis = Axis();
+    painter.save();
+    painter.setClipRect(rect);
+    painter.fillRect(rect, palette().color(QPalette::Window));
+    const kit::KeyCoverage coverage = kit::CoverageOf(ranges_);
+    auto mark = [&](const kit::NoteSpan &notes, const QBrush &brush) {
+        painter.fillRect(QRectF(axis.Left(notes.first), rect.top() + 2, axis.Right(notes.last) - axis.Left(notes.first),
+                                rect.height() - 4),
+                         brush);
+    };
+    for (const kit::NoteSpan &gap : coverage.gaps) {
+        mark(gap, GapMark);
+        mark(gap, QBrush(Qt::black, Qt::BDiagPattern));
+    }
+    for (int note = 0; note < keymap::NoteCount; ++note)
+        if (coverage.slotsAt[static_cast<std::size_t>(note)].size() > 1) mark({note, note}, OverlapMark);
+    painter.restore();
+}
+
+QString KeyMapView::DragLabel() const
+{
+    if (!drag_) return {};
+    const kit::SlotRange &range = ranges_[static_cast<std::size_t>(drag_->row)];
+    return HandleName(drag_->handle) + QLatin1Char(' ') + NoteText(HandleNote(range, drag_->handle));
+}
+
+QRect KeyMapView::DragLabelRect() const
+{
+    if (!drag_) return {};
+    const QSize size = fontMetrics().size(Qt::TextSingleLine, DragLabel()) + QSize(10, 6);
+    QPoint at = dragAt_ + QPoint(12, -size.height() - 4);
+    at.setX(std::clamp(at.x(), 0, std::max(0, width() - size.width())));
+    at.setY(std::max(at.y(), 0));
+    return {at, size};
+}
+
+void KeyMapView::paintEvent(QPaintEvent *event)
+{
+    if (!cacheValid_ || cache_.size() != size() * devicePixelRatioF()) RebuildCache();
+    QPainter painter(this);
+    for (const QRect &r : event->region()) {
+        const qreal ratio = cache_.devicePixelRatio();
+        painter.drawPixmap(r, cache_, QRectF(r.topLeft() * ratio, r.size() * ratio));
+    }
+    if (drag_) {
+        // The note being set follows the pointer; it is not part of the cache.
+        const QRect label = DragLabelRect();
+        painter.fillRect(label, QColor(255, 255, 225));
+        painter.setPen(Qt::black);
+        painter.drawRect(label.adjusted(0, 0, -1, -1));
+        painter.drawText(label, Qt::AlignCenter, DragLabel());
+    }
+}
+
+void KeyMapView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    cacheValid_ = false;
+}
+
+void KeyMapView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const QPointF at = event->position();
+    const keymap::Hit hit = keymap::HitTest(Axis(), BarRows(), ranges_, at.x(), at.y());
+    if (hit.row < 0 || hit.handle == Handle::None) return;
+    const kit::SlotRange &range = ranges_[static_cast<std::size_t>(hit.row)];
+    emit SlotClicked(range.slot);
+    // The click may have changed the kit; a drag only starts on what is still shown.
+    if (hit.row >= static_cast<int>(ranges_.size()) || hit.handle == Handle::Body) return;
+    const kit::SlotRange &now = ranges_[static_cast<std::size_t>(hit.row)];
+    drag_ = Drag{hit.row, hit.handle, now, HandleNote(now, hit.handle)};
+    dragAt_ = at.toPoint();
+    update(DragLabelRect());
+    emit DragText(DragLabel());
+}
+
+void KeyMapView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF at = event->position();
+    if (!drag_) {
+        UpdateCursor(at);
+        return;
+    }
+    update(DragLabelRect());
+    dragAt_ = at.toPoint();
+    const int note = Axis().NoteAt(at.x());
+    kit::SlotRange &range = ranges_[static_cast<std::size_t>(drag_->row)];
+    const kit::SlotRange moved = keymap::Dragged(drag_->original, drag_->handle, note);
+    if (moved.first != range.first || moved.last != range.last || moved.key != range.key) {
+        range = moved;
+        drag_->note = note;
+        RedrawRows({drag_->row}, true);
+        emit DragText(DragLabel());
+    }
+    update(DragLabelRect());
+}
+
+void KeyMapView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !drag_) return;
+    const Drag drag = *drag_;
+    update(DragLabelRect());
+    drag_.reset();
+    emit DragText({});
+    const kit::SlotRange shown = ranges_[static_cast<std::size_t>(drag.row)];
+    const bool moved =
+        shown.first != drag.original.first || shown.last != drag.original.last || shown.key != drag.original.key;
+    const int version = kitVersion_;
+    if (moved) emit RangeDragged(drag.original.slot, drag.handle, drag.note);
+    // The map shows the record: when the change did not come back through
+    // SetKit, the row goes back to what it was.
+    if (kitVersion_ == version && moved) {
+        ranges_[static_cast<std::size_t>(drag.row)] = drag.original;
+        RedrawRows({drag.row}, true);
+    }
+}
+
+void KeyMapView::UpdateCursor(QPointF at)
+{
+    const keymap::Hit hit = keymap::HitTest(Axis(), BarRows(), ranges_, at.x(), at.y());
+    switch (hit.handle) {
+    case Handle::Start: case Handle::End: setCursor(Qt::SizeHorCursor); break;
+    case Handle::Key: setCursor(Qt::PointingHandCursor); break;
+    default: unsetCursor(); break;
+    }
+}
