@@ -11,7 +11,7 @@ using keymap::Handle;
 
 namespace {
 
-constexpr int CoverageHeight = 14;
+constexpr int CoverageHeight = 16;
 constexpr int BarsTop = 2;
 
 const QColor RowBack(248, 248, 252);
@@ -94,6 +94,7 @@ void KeyMapView::SetKit(const std::vector<kit::SlotRange> &ranges, const QString
     }
     ranges_ = ranges;
     names_ = names;
+    if (rangesChanged || !sameRows) UpdateCoverage(changed);
     if (!sameRows) {
         cacheValid_ = false;
         update();
@@ -125,6 +126,24 @@ void KeyMapView::RedrawRows(const std::vector<int> &rows, bool coverage)
     if (coverage) {
         DrawCoverage(painter);
         update(CoverageRect());
+    }
+}
+
+bool KeyMapView::Shared(int note) const { return coverage_.slotsAt[static_cast<std::size_t>(note)].size() > 1; }
+
+void KeyMapView::UpdateCoverage(std::vector<int> &rows)
+{
+    const kit::KeyCoverage before = std::move(coverage_);
+    coverage_ = kit::CoverageOf(ranges_);
+    for (int row = 0; row < static_cast<int>(ranges_.size()); ++row) {
+        const kit::SlotRange &range = ranges_[static_cast<std::size_t>(row)];
+        for (int note = keymap::Playable(range.first); note <= keymap::Playable(range.last); ++note) {
+            const auto n = static_cast<std::size_t>(note);
+            if ((before.slotsAt[n].size() > 1) != (coverage_.slotsAt[n].size() > 1)) {
+                rows.push_back(row);
+                break;
+            }
+        }
     }
 }
 
@@ -171,6 +190,11 @@ void KeyMapView::DrawRow(QPainter &painter, int row)
         // Grips at both ends show where a drag takes hold.
         painter.fillRect(QRectF(bar.left(), bar.top(), 2, bar.height()), selected ? SelectedEdge : BarEdge);
         painter.fillRect(QRectF(bar.right() - 2, bar.top(), 2, bar.height()), selected ? SelectedEdge : BarEdge);
+        // The part another slot plays too.
+        for (int note = keymap::Playable(range.first); note <= keymap::Playable(range.last); ++note)
+            if (Shared(note))
+                painter.fillRect(QRectF(axis.Left(note), bar.top(), axis.NoteWidth(), bar.height()),
+                                 QBrush(OverlapMark, Qt::DiagCrossPattern));
     }
 
     // KEY: a triangle pointing down at the key's column, in the row's lower part.
@@ -198,7 +222,7 @@ void KeyMapView::DrawCoverage(QPainter &painter)
     painter.save();
     painter.setClipRect(rect);
     painter.fillRect(rect, palette().color(QPalette::Window));
-    const kit::KeyCoverage coverage = kit::CoverageOf(ranges_);
+    const kit::KeyCoverage &coverage = coverage_;
     auto mark = [&](const kit::NoteSpan &notes, const QBrush &brush) {
         painter.fillRect(QRectF(axis.Left(notes.first), rect.top() + 2, axis.Right(notes.last) - axis.Left(notes.first),
                                 rect.height() - 4),
@@ -209,7 +233,7 @@ void KeyMapView::DrawCoverage(QPainter &painter)
         mark(gap, QBrush(Qt::black, Qt::BDiagPattern));
     }
     for (int note = 0; note < keymap::NoteCount; ++note)
-        if (coverage.slotsAt[static_cast<std::size_t>(note)].size() > 1) mark({note, note}, OverlapMark);
+        if (Shared(note)) mark({note, note}, OverlapMark);
     painter.restore();
 }
 
@@ -286,7 +310,9 @@ void KeyMapView::mouseMoveEvent(QMouseEvent *event)
     if (moved.first != range.first || moved.last != range.last || moved.key != range.key) {
         range = moved;
         drag_->note = note;
-        RedrawRows({drag_->row}, true);
+        std::vector<int> rows{drag_->row};
+        UpdateCoverage(rows);
+        RedrawRows(rows, true);
         emit DragText(DragLabel());
     }
     update(DragLabelRect());
@@ -308,7 +334,9 @@ void KeyMapView::mouseReleaseEvent(QMouseEvent *event)
     // SetKit, the row goes back to what it was.
     if (kitVersion_ == version && moved) {
         ranges_[static_cast<std::size_t>(drag.row)] = drag.original;
-        RedrawRows({drag.row}, true);
+        std::vector<int> rows{drag.row};
+        UpdateCoverage(rows);
+        RedrawRows(rows, true);
     }
 }
 

@@ -60,12 +60,17 @@ private:
     void DrawRow(QPainter &painter, int row);
     void DrawCoverage(QPainter &painter);
     void RedrawRows(const std::vector<int> &rows, bool coverage);
+    // Takes the coverage of the ranges now shown and adds to `rows` the rows
+    // whose part shared with another slot has changed.
+    void UpdateCoverage(std::vector<int> &rows);
+    bool Shared(int note) const;
     QRect RowRect(int row) const;
     QRect DragLabelRect() const;
     QString DragLabel() const;
     void UpdateCursor(QPointF at);
 
     std::vector<kit::SlotRange> ranges_;
+    kit::KeyCoverage coverage_;
     QStringList names_;
     int selected_ = 0;
     std::optional<Drag> drag_;
