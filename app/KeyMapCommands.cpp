@@ -21,7 +21,7 @@ void Form1::WireKeyMap()
     KeyMap = new KeyMapWindow(this);
     connect(KeyMap, &KeyMapWindow::SlotClicked, this, &Form1::KeyMapClicked);
     connect(KeyMap, &KeyMapWindow::RangeDragged, this, &Form1::KeyMapDragged);
-    connect(List1, &ListBox::Click, this, [this] { KeyMap->ShowSelected(SelectedSlot()); });
+    connect(List1, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
 }
 
 void Form1::ShowKeyMap() { KeyMap->OpenBeside(this); }

@@ -1,6 +1,6 @@
 #include "keymap/KeyMapView.h"
 
-#include "msp/Codecs.h"
+#include "keymap/BarPainting.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -13,22 +13,6 @@ namespace {
 
 constexpr int CoverageHeight = 16;
 constexpr int BarsTop = 2;
-
-const QColor RowBack(248, 248, 252);
-const QColor RowBackAlt(236, 238, 246);
-const QColor SelectedBack(255, 236, 200);
-const QColor OctaveLine(200, 204, 220);
-const QColor BarFill(140, 176, 226);
-const QColor BarEdge(40, 70, 140);
-const QColor SelectedFill(245, 170, 70);
-const QColor SelectedEdge(150, 80, 0);
-const QColor WarningFill(230, 60, 50);
-const QColor KeyMark(20, 20, 60);
-const QColor OverlapMark(220, 40, 40);
-const QColor GapMark(245, 205, 40);
-const QColor Text(20, 20, 30);
-
-QString NoteText(int note) { return QString::fromStdString(msp::NoteName(static_cast<std::uint8_t>(note))); }
 
 QString HandleName(Handle handle)
 {
@@ -78,7 +62,10 @@ QRect KeyMapView::RowRect(int row) const
 void KeyMapView::SetKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names)
 {
     // A change made elsewhere ends any drag: its row no longer means the same.
-    drag_.reset();
+    if (drag_) {
+        drag_.reset();
+        emit DragText({});
+    }
     ++kitVersion_;
     const bool sameRows = ranges.size() == ranges_.size() && names.size() == names_.size();
     std::vector<int> changed;
@@ -129,8 +116,6 @@ void KeyMapView::RedrawRows(const std::vector<int> &rows, bool coverage)
     }
 }
 
-bool KeyMapView::Shared(int note) const { return coverage_.slotsAt[static_cast<std::size_t>(note)].size() > 1; }
-
 void KeyMapView::UpdateCoverage(std::vector<int> &rows)
 {
     const kit::KeyCoverage before = std::move(coverage_);
@@ -151,7 +136,7 @@ void KeyMapView::RebuildCache()
 {
     cache_ = QPixmap(size() * devicePixelRatioF());
     cache_.setDevicePixelRatio(devicePixelRatioF());
-    cache_.fill(RowBack);
+    cache_.fill(palette().color(QPalette::Base));
     rowsDrawn_ = 0;
     QPainter painter(&cache_);
     for (int row = 0; row < static_cast<int>(ranges_.size()); ++row) DrawRow(painter, row);
@@ -162,86 +147,21 @@ void KeyMapView::RebuildCache()
 void KeyMapView::DrawRow(QPainter &painter, int row)
 {
     ++rowsDrawn_;
-    const keymap::NoteAxis axis = Axis();
-    const QRect rect = RowRect(row);
     const kit::SlotRange &range = ranges_[static_cast<std::size_t>(row)];
-    const bool selected = range.slot == selected_;
-    painter.save();
-    painter.setClipRect(rect);
-    painter.fillRect(rect, selected ? SelectedBack : (row % 2 ? RowBackAlt : RowBack));
-    painter.setPen(OctaveLine);
-    for (int c = 0; c < keymap::NoteCount; c += 12)
-        painter.drawLine(QPointF(axis.Left(c), rect.top()), QPointF(axis.Left(c), rect.bottom()));
-
-    const keymap::Span span = keymap::BarSpan(axis, range);
-    const QRectF bar(span.left, rect.top() + 1, std::max(span.right - span.left, 1.0), rect.height() - 2);
-    QString label = names_.value(row).trimmed();
-    if (range.Reversed()) {
-        // START above END plays nothing: a hatched warning across both ends.
-        painter.fillRect(bar, QBrush(WarningFill.lighter(170)));
-        painter.fillRect(bar, QBrush(WarningFill, Qt::BDiagPattern));
-        painter.setPen(QPen(WarningFill, 2));
-        painter.drawRect(bar.adjusted(1, 1, -1, -1));
-        label += QStringLiteral("  START %1 above END %2").arg(NoteText(range.first), NoteText(range.last));
-    } else {
-        painter.fillRect(bar, selected ? SelectedFill : BarFill);
-        painter.setPen(QPen(selected ? SelectedEdge : BarEdge, selected ? 2 : 1));
-        painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
-        // Grips at both ends show where a drag takes hold.
-        painter.fillRect(QRectF(bar.left(), bar.top(), 2, bar.height()), selected ? SelectedEdge : BarEdge);
-        painter.fillRect(QRectF(bar.right() - 2, bar.top(), 2, bar.height()), selected ? SelectedEdge : BarEdge);
-        // The part another slot plays too.
-        for (int note = keymap::Playable(range.first); note <= keymap::Playable(range.last); ++note)
-            if (Shared(note))
-                painter.fillRect(QRectF(axis.Left(note), bar.top(), axis.NoteWidth(), bar.height()),
-                                 QBrush(OverlapMark, Qt::DiagCrossPattern));
-    }
-
-    // KEY: a triangle pointing down at the key's column, in the row's lower part.
-    const double keyX = axis.Centre(keymap::Playable(range.key));
-    const double half = std::clamp(axis.NoteWidth() / 2, 3.0, 6.0);
-    const double markTop = rect.top() + rect.height() * (1 - keymap::KeyMarkShare);
-    const QPointF mark[3] = {{keyX - half, markTop}, {keyX + half, markTop}, {keyX, double(rect.bottom())}};
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(KeyMark);
-    painter.drawPolygon(mark, 3);
-
-    QFont font = painter.font();
-    font.setPixelSize(std::clamp(rect.height() - 4, 7, 13));
-    painter.setFont(font);
-    painter.setPen(range.Reversed() ? WarningFill.darker(150) : Text);
-    const QRectF textRect(bar.left() + 4, rect.top(), rect.width() - bar.left() - 4, rect.height() * 0.62);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
-    painter.restore();
+    const keymap::BarRow bar{RowRect(row), range, names_.value(row).trimmed(), range.slot == selected_, row % 2 == 1};
+    keymap::PaintBarRow(painter, Axis(), bar, coverage_);
 }
 
 void KeyMapView::DrawCoverage(QPainter &painter)
 {
-    const QRect rect = CoverageRect();
-    const keymap::NoteAxis axis = Axis();
-    painter.save();
-    painter.setClipRect(rect);
-    painter.fillRect(rect, palette().color(QPalette::Window));
-    const kit::KeyCoverage &coverage = coverage_;
-    auto mark = [&](const kit::NoteSpan &notes, const QBrush &brush) {
-        painter.fillRect(QRectF(axis.Left(notes.first), rect.top() + 2, axis.Right(notes.last) - axis.Left(notes.first),
-                                rect.height() - 4),
-                         brush);
-    };
-    for (const kit::NoteSpan &gap : coverage.gaps) {
-        mark(gap, GapMark);
-        mark(gap, QBrush(Qt::black, Qt::BDiagPattern));
-    }
-    for (int note = 0; note < keymap::NoteCount; ++note)
-        if (Shared(note)) mark({note, note}, OverlapMark);
-    painter.restore();
+    keymap::PaintCoverage(painter, Axis(), CoverageRect(), coverage_, palette().color(QPalette::Window));
 }
 
 QString KeyMapView::DragLabel() const
 {
     if (!drag_) return {};
     const kit::SlotRange &range = ranges_[static_cast<std::size_t>(drag_->row)];
-    return HandleName(drag_->handle) + QLatin1Char(' ') + NoteText(HandleNote(range, drag_->handle));
+    return HandleName(drag_->handle) + QLatin1Char(' ') + keymap::NoteText(HandleNote(range, drag_->handle));
 }
 
 QRect KeyMapView::DragLabelRect() const

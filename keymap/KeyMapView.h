@@ -63,7 +63,6 @@ private:
     // Takes the coverage of the ranges now shown and adds to `rows` the rows
     // whose part shared with another slot has changed.
     void UpdateCoverage(std::vector<int> &rows);
-    bool Shared(int note) const;
     QRect RowRect(int row) const;
     QRect DragLabelRect() const;
     QString DragLabel() const;
