@@ -145,7 +145,7 @@ public:
     QAction *MnuUndo = nullptr;
     QAction *MnuRedo = nullptr;
 
-    // The key map, made with the window and shown by Kit > Key Map.
+    // The key map, made and shown by Kit > Key Map (F4).
     void ShowKeyMap();
     KeyMapWindow *KeyMap = nullptr;
     QAction *MnuKeyMap = nullptr;

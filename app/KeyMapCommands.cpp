@@ -17,14 +17,21 @@ void Form1::WireKeyMap()
     MnuKeyMap->setShortcut(QKeySequence(Qt::Key_F4));
     MnuKeyMap->setShortcutContext(Qt::ApplicationShortcut);
     connect(MnuKeyMap, &QAction::triggered, this, &Form1::ShowKeyMap);
-
-    KeyMap = new KeyMapWindow(this);
-    connect(KeyMap, &KeyMapWindow::SlotClicked, this, &Form1::KeyMapClicked);
-    connect(KeyMap, &KeyMapWindow::RangeDragged, this, &Form1::KeyMapDragged);
-    connect(List1, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
 }
 
-void Form1::ShowKeyMap() { KeyMap->OpenBeside(this); }
+void Form1::ShowKeyMap()
+{
+    // Made on first use, so that start-up does not pay for it.
+    if (!KeyMap) {
+        KeyMap = new KeyMapWindow(this);
+        connect(KeyMap, &KeyMapWindow::SlotClicked, this, &Form1::KeyMapClicked);
+        connect(KeyMap, &KeyMapWindow::RangeDragged, this, &Form1::KeyMapDragged);
+        connect(List1, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
+        UpdateKeyMap();
+        KeyMap->ShowSelected(SelectedSlot());
+    }
+    KeyMap->OpenBeside(this);
+}
 
 void Form1::UpdateKeyMap()
 {

@@ -92,6 +92,19 @@ private slots:
         QVERIFY(editor.map->isVisible());
     }
 
+    void opensOnTheSelectedSample()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record = testing_support::RecordWithSamples(3);
+        form.RefreshView();
+        form.List1->SetListIndex(1);
+        QVERIFY(form.KeyMap == nullptr);  // made on first use
+        form.MnuKeyMap->trigger();
+        QCOMPARE(form.KeyMap->Bars->SelectedSlot(), 2);
+        QCOMPARE(form.KeyMap->Bars->ShownRanges().size(), std::size_t(3));
+    }
+
     void clickingABarSelectsItsSampleAndBack()
     {
         MapEditor editor;
