@@ -50,6 +50,12 @@ keymap::Rows KeyMapView::BarRows() const
     return {BarsTop, keymap::FittingRowHeight(available, count), count};
 }
 
+int KeyMapView::PreferredHeight() const
+{
+    constexpr int ReadableRow = 18;
+    return BarsTop + ReadableRow * static_cast<int>(ranges_.size()) + 2 + CoverageHeight;
+}
+
 QRect KeyMapView::CoverageRect() const { return {0, height() - CoverageHeight, width(), CoverageHeight}; }
 
 QRect KeyMapView::RowRect(int row) const

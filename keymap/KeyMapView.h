@@ -29,6 +29,8 @@ public:
     keymap::NoteAxis Axis() const { return {double(width())}; }
     keymap::Rows BarRows() const;
     QRect CoverageRect() const;
+    // The height that gives each row room for a readable name.
+    int PreferredHeight() const;
 
     // How many rows were drawn into the cache since it was made, for the
     // benchmark and tests of partial redraws.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -62,6 +63,9 @@ void KeyMapWindow::OpenBeside(const QWidget *main)
         const QRect frame = main->frameGeometry();
         const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
         const QRect free = screen ? screen->availableGeometry() : frame;
+        // Tall enough for every sample's name to be read, as far as the screen allows.
+        const int wanted = height() - Bars->height() + Bars->PreferredHeight();
+        resize(width(), std::clamp(wanted, 360, std::max(360, free.height() - 40)));
         // Right of the main window when there is room, else over its lower
         // part (the waveform), where it hides no value box.
         QPoint at(frame.right() + 1, frame.top());
