@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace {
 
@@ -83,6 +84,7 @@ void Form1::New()
     // A Save after New asks for a name instead of writing over the last file.
     MspPath.clear();
     RefreshView();
+    History->clear();
     IsModified = 0;
 }
 
@@ -155,6 +157,7 @@ QString Form1::LoadMsp()
     if (!read.ok()) return QString::fromLocal8Bit(read.error.c_str());
     Record = msp::FromImage(read.bytes);
     RefreshView();
+    History->clear();
     IsModified = 0;
     return {};
 }
@@ -164,6 +167,7 @@ QString Form1::SaveMsp()
     const std::string error = msp::WriteMspFile(LocalPath(MspPath), msp::ToImage(Record));
     if (!error.empty()) return QString::fromLocal8Bit(error.c_str());
     RefreshView();
+    History->setClean();
     IsModified = 0;
     return {};
 }

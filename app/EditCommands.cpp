@@ -37,6 +37,7 @@ constexpr double AboveLowestBox = -1000;
 
 struct Form1::SliderEdit {
     ValueBox *Form1::*box;
+    ClickLabel *Form1::*caption;
     bool perSlot;
     Field field;
     const msp::SliderCodec *codec;
@@ -45,6 +46,7 @@ struct Form1::SliderEdit {
 
 struct Form1::NoteEdit {
     ValueBox *Form1::*box;
+    ClickLabel *Form1::*caption;
     Field field;
     int (*start)(std::uint8_t raw);
     std::optional<std::uint8_t> (*store)(int pickedNote);
@@ -54,28 +56,28 @@ void Form1::WireEditCommands()
 {
     using R = msp::MspRecord;
     static const SliderEdit sliders[] = {
-        {&Form1::Text22, false, Global<&R::Level>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text21, false, Global<&R::Reverb>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text37, false, Global<&R::FineTune>, &msp::FineTuneCodec, BesideBox},
-        {&Form1::Text25, false, Global<&R::EffectAmount1>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text26, false, Global<&R::EffectAmount2>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text27, false, Global<&R::EffectAmount3>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text17, true, PerSlot<&R::Volume>, &msp::VolumeCodec, BesideBox},
-        {&Form1::Text20, true, PitchByte<&msp::SlotPitch::Fine>, &msp::FineCodec, BesideBox},
-        {&Form1::Text28, true, PerSlot<&R::Attack>, &msp::AttackCodec, BesideBox},
-        {&Form1::Text29, true, PerSlot<&R::Decay>, &msp::DecayCodec, BesideBox},
-        {&Form1::Text30, true, PerSlot<&R::Sustain>, &msp::VolumeCodec, BesideBox},
-        {&Form1::Text31, true, PerSlot<&R::Release>, &msp::ReleaseCodec, AboveLowBox},
-        {&Form1::Text32, true, PerSlot<&R::CutOff>, &msp::CutOffCodec, BesideBox},
-        {&Form1::Text33, true, PerSlot<&R::Dca>, &msp::OffsCodec, BesideBox},
-        {&Form1::Text34, true, PerSlot<&R::Dca>, &msp::SlopCodec, BesideBox},
-        {&Form1::Text36, true, PerSlot<&R::Dcf>, &msp::OffsCodec, AboveLowBox},
-        {&Form1::Text35, true, PerSlot<&R::Dcf>, &msp::SlopCodec, AboveLowestBox},
+        {&Form1::Text22, &Form1::Label27, false, Global<&R::Level>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text21, &Form1::Label26, false, Global<&R::Reverb>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text37, &Form1::Label43, false, Global<&R::FineTune>, &msp::FineTuneCodec, BesideBox},
+        {&Form1::Text25, &Form1::Label30, false, Global<&R::EffectAmount1>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text26, &Form1::Label31, false, Global<&R::EffectAmount2>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text27, &Form1::Label32, false, Global<&R::EffectAmount3>, &msp::HalvedCodec, BesideBox},
+        {&Form1::Text17, &Form1::Label21, true, PerSlot<&R::Volume>, &msp::VolumeCodec, BesideBox},
+        {&Form1::Text20, &Form1::Label24, true, PitchByte<&msp::SlotPitch::Fine>, &msp::FineCodec, BesideBox},
+        {&Form1::Text28, &Form1::Label34, true, PerSlot<&R::Attack>, &msp::AttackCodec, BesideBox},
+        {&Form1::Text29, &Form1::Label35, true, PerSlot<&R::Decay>, &msp::DecayCodec, BesideBox},
+        {&Form1::Text30, &Form1::Label36, true, PerSlot<&R::Sustain>, &msp::VolumeCodec, BesideBox},
+        {&Form1::Text31, &Form1::Label37, true, PerSlot<&R::Release>, &msp::ReleaseCodec, AboveLowBox},
+        {&Form1::Text32, &Form1::Label38, true, PerSlot<&R::CutOff>, &msp::CutOffCodec, BesideBox},
+        {&Form1::Text33, &Form1::Label39, true, PerSlot<&R::Dca>, &msp::OffsCodec, BesideBox},
+        {&Form1::Text34, &Form1::Label40, true, PerSlot<&R::Dca>, &msp::SlopCodec, BesideBox},
+        {&Form1::Text36, &Form1::Label42, true, PerSlot<&R::Dcf>, &msp::OffsCodec, AboveLowBox},
+        {&Form1::Text35, &Form1::Label41, true, PerSlot<&R::Dcf>, &msp::SlopCodec, AboveLowestBox},
     };
     static const NoteEdit notes[] = {
-        {&Form1::Text15, PerSlot<&R::StartKey>, msp::StartKeyPickerNote, msp::StartKeyStored},
-        {&Form1::Text16, PerSlot<&R::EndKey>, SameNote, msp::NoteStored},
-        {&Form1::Text19, PitchByte<&msp::SlotPitch::Key>, SameNote, msp::NoteStored},
+        {&Form1::Text15, &Form1::Label19, PerSlot<&R::StartKey>, msp::StartKeyPickerNote, msp::StartKeyStored},
+        {&Form1::Text16, &Form1::Label20, PerSlot<&R::EndKey>, SameNote, msp::NoteStored},
+        {&Form1::Text19, &Form1::Label23, PitchByte<&msp::SlotPitch::Key>, SameNote, msp::NoteStored},
     };
     for (const SliderEdit &edit : sliders)
         connect(this->*edit.box, &ValueBox::Click, this, [this, &edit] { EditWithSlider(edit); });
@@ -110,10 +112,12 @@ void Form1::EditWithSlider(const SliderEdit &edit)
     const ValueBox *box = this->*edit.box;
     PlaceBeside(&slider, box, {twips::Width(box), edit.popupCentre - twips::Height(&slider) / 2});
     slider.exec();
-    // A byte from a foreign file that the slider hands back untouched may
-    // have no stored form; the field then keeps it.
-    if (const auto stored = edit.codec->store(field, SliderValue)) field = *stored;
-    RefreshKeepingSelection();
+    Change((this->*edit.caption)->text(), [&] {
+        // A byte from a foreign file that the slider hands back untouched may
+        // have no stored form; the field then keeps it.
+        if (const auto stored = edit.codec->store(field, SliderValue)) field = *stored;
+        RefreshKeepingSelection();
+    });
 }
 
 void Form1::EditNote(const NoteEdit &edit)
@@ -126,8 +130,10 @@ void Form1::EditNote(const NoteEdit &edit)
     const ValueBox *box = this->*edit.box;
     PlaceBeside(&keyboard, box, {twips::Width(box), 0});
     keyboard.exec();
-    if (const auto stored = edit.store(PickedNote)) field = *stored;
-    RefreshKeepingSelection();
+    Change((this->*edit.caption)->text(), [&] {
+        if (const auto stored = edit.store(PickedNote)) field = *stored;
+        RefreshKeepingSelection();
+    });
     if (keyboard.OwnerCloseAsked()) close();
 }
 
@@ -152,8 +158,10 @@ void Form1::List2_Click()
 {
     List2->hide();
     const int item = List2->ListIndex();
-    if (item >= 0 && item < msp::OctaveChoiceCount) Record.Octave = msp::OctaveStored(item);
-    RefreshKeepingSelection();
+    Change(Label28->text(), [&] {
+        if (item >= 0 && item < msp::OctaveChoiceCount) Record.Octave = msp::OctaveStored(item);
+        RefreshKeepingSelection();
+    });
     IsModified = -1;
 }
 
@@ -161,8 +169,10 @@ void Form1::List3_Click()
 {
     List3->hide();
     const int item = List3->ListIndex();
-    if (item >= 0 && item < msp::EffectChainCount) Record.Effects = msp::EffectsStored(Record.Effects, item);
-    RefreshKeepingSelection();
+    Change(Label44->text(), [&] {
+        if (item >= 0 && item < msp::EffectChainCount) Record.Effects = msp::EffectsStored(Record.Effects, item);
+        RefreshKeepingSelection();
+    });
     IsModified = -1;
 }
 
@@ -170,17 +180,21 @@ void Form1::Text18_Click()
 {
     const int slot = SelectedSlot();
     if (slot == 0) return;
-    auto &mode = Record.Pitch[slot].PitchMode;
-    mode = msp::PitchModeToggled(mode);
-    RefreshKeepingSelection();
+    Change(Label22->text(), [&] {
+        auto &mode = Record.Pitch[slot].PitchMode;
+        mode = msp::PitchModeToggled(mode);
+        RefreshKeepingSelection();
+    });
     IsModified = -1;
 }
 
 void Form1::Text24_Click()
 {
     if (List1->count() == 0) return;
-    Record.Effects = msp::RotorToggled(Record.Effects);
-    RefreshKeepingSelection();
+    Change(Label29->text(), [&] {
+        Record.Effects = msp::RotorToggled(Record.Effects);
+        RefreshKeepingSelection();
+    });
     IsModified = -1;
 }
 

@@ -17,10 +17,17 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     WireEditCommands();
     WirePreview();
     WireKitCommands();
+    WireHistory();
+    WireKeyMap();
+    WireSetForAll();
     New();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // The history empties itself as it goes; the window it reports to is gone by then.
+    History->disconnect(this);
+}
 
 QList<ValueBox *> Form1::ValueBoxes() const
 {

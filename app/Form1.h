@@ -1,15 +1,20 @@
 #pragma once
 
+#include "app/RecordStep.h"
+#include "keymap/core/KeyMapGeometry.h"
+#include "kit/SampleParameters.h"
 #include "msp/MspRecord.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class ClickLabel;
 class Dialogs;
+class KeyMapWindow;
 class KitCheckWindow;
 class ListBox;
 class PictureBox;
@@ -19,6 +24,7 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QUndoStack;
 class SoundPlayer;
 class TrailingBytesView;
 class ValueBox;
@@ -147,6 +153,19 @@ public:
     QAction *MnuExportKit = nullptr;
     QAction *MnuRenameWavs = nullptr;
 
+    // Undo and redo. Every change to the record goes through Change: it runs
+    // `change` (which stores and refreshes as the command always does) and,
+    // when the record differs afterwards, pushes one step named `name`.
+    void Change(const QString &name, const std::function<void()> &change);
+    QUndoStack *History = nullptr;
+    QAction *MnuUndo = nullptr;
+    QAction *MnuRedo = nullptr;
+
+    // The key map, made and shown by Kit > Key Map (F4).
+    void ShowKeyMap();
+    KeyMapWindow *KeyMap = nullptr;
+    QAction *MnuKeyMap = nullptr;
+
     // The 23 value boxes in the order the refresh clears them.
     QList<ValueBox *> ValueBoxes() const;
 
@@ -163,6 +182,21 @@ private:
     void WireEditCommands();
     void WirePreview();
     void WireKitCommands();
+    void WireHistory();
+    void WireKeyMap();
+    void WireSetForAll();
+
+    void ShowDocument();
+    void Restore(const DocumentSnapshot &snapshot);
+
+    // Key map.
+    void UpdateKeyMap();
+    void KeyMapClicked(int slot);
+    void KeyMapDragged(int slot, keymap::Handle handle, int note);
+
+    // One value for all samples.
+    void ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParameter parameter, QPoint at);
+    void SetForAll(const QString &name, kit::SampleParameter parameter);
 
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
 

@@ -108,9 +108,10 @@ void Form1::MapKeys()
 
 void Form1::ApplyKitRecord(const msp::MspRecord &record)
 {
-    Record = record;
-    RefreshKeepingSelection();
-    IsModified = -1;
+    Change(QStringLiteral("Map Keys"), [&] {
+        Record = record;
+        RefreshKeepingSelection();
+    });
 }
 
 bool Form1::SavedBeforeExport()

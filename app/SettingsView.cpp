@@ -46,6 +46,12 @@ QString Form1::EffectName(std::uint8_t effects)
 
 void Form1::RefreshView()
 {
+    ShowDocument();
+    UpdateKeyMap();
+}
+
+void Form1::ShowDocument()
+{
     List1->clear();
     for (ValueBox *box : ValueBoxes()) box->clear();
     Label25->SetCaption(QStringLiteral("0 SAMPLES"));

@@ -29,10 +29,10 @@ void Form1::AddCommand()
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty()) return;
     MakeChosenFolderCurrent(chosen);
-    {
+    Change(Command9->text(), [&] {
         Hourglass hourglass;
         AddWavFile(chosen);
-    }
+    });
     IsModified = -1;
 }
 
@@ -59,8 +59,10 @@ void Form1::RemoveCommand()
 {
     const int index = List1->ListIndex();
     if (List1->count() > 0 && index >= 0) {
-        msp::RemoveSample(Record, index + 1);
-        RefreshView();
+        Change(Command10->text(), [&] {
+            msp::RemoveSample(Record, index + 1);
+            RefreshView();
+        });
     }
     IsModified = -1;
 }

@@ -1,11 +1,12 @@
 #include "app/Form1.h"
 #include "app/KitCheckWindow.h"
-#include "ui/ProgramState.h"
 #include "kit/KitFixtures.h"
+#include "msp/MspImage.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ListBox.h"
+#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QAction>
@@ -112,6 +113,12 @@ private slots:
         const QString summary = kit.dialogs.messages.first().text;
         QVERIFY2(summary.contains(QStringLiteral("1 HIGH: KEY C3 from the pitch of HIGH.wav")), qPrintable(summary));
         QVERIFY2(summary.contains(QStringLiteral("2 LOWC2~1: KEY C2 from the name LOW C2.wav")), qPrintable(summary));
+
+        // The whole mapping is one step back.
+        QCOMPARE(kit.form->MnuUndo->text().remove(QLatin1Char('&')), QStringLiteral("Undo Map Keys"));
+        kit.form->MnuUndo->trigger();
+        QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(record));
+        QCOMPARE(IsModified, std::int16_t{0});
     }
 
     void exportCopiesAndAsksBeforeReplacing()

@@ -1,0 +1,80 @@
+// The key map window: it shows the record's key ranges and the selected
+// sample, and its clicks and drags become the main window's commands.
+#include "app/Form1.h"
+
+#include "keymap/KeyMapWindow.h"
+#include "kit/KeyCoverage.h"
+#include "msp/Codecs.h"
+#include "ui/ClickLabel.h"
+#include "ui/ListBox.h"
+
+#include <QMenu>
+
+void Form1::WireKeyMap()
+{
+    MnuKeyMap = MnuKit->addAction(QStringLiteral("&Key Map"));
+    MnuKeyMap->setObjectName(QStringLiteral("MnuKeyMap"));
+    MnuKeyMap->setShortcut(QKeySequence(Qt::Key_F4));
+    MnuKeyMap->setShortcutContext(Qt::ApplicationShortcut);
+    connect(MnuKeyMap, &QAction::triggered, this, &Form1::ShowKeyMap);
+}
+
+void Form1::ShowKeyMap()
+{
+    // Made on first use, so that start-up does not pay for it.
+    if (!KeyMap) {
+        KeyMap = new KeyMapWindow(this);
+        connect(KeyMap, &KeyMapWindow::SlotClicked, this, &Form1::KeyMapClicked);
+        connect(KeyMap, &KeyMapWindow::RangeDragged, this, &Form1::KeyMapDragged);
+        connect(List1, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
+        UpdateKeyMap();
+        KeyMap->ShowSelected(SelectedSlot());
+    }
+    KeyMap->OpenBeside(this);
+}
+
+void Form1::UpdateKeyMap()
+{
+    if (!KeyMap) return;
+    // The map shows exactly the slots the list shows (none for an invalid file).
+    std::vector<kit::SlotRange> ranges = kit::UsedRanges(Record);
+    ranges.resize(std::min(ranges.size(), static_cast<std::size_t>(List1->count())));
+    QStringList names;
+    for (int i = 0; i < static_cast<int>(ranges.size()); ++i) names << List1->ItemText(i);
+    KeyMap->ShowKit(ranges, names);
+}
+
+void Form1::KeyMapClicked(int slot)
+{
+    // As a click on the sample in the list: show it and preview its file.
+    List1->SetListIndex(slot - 1);
+    List1_MouseUp();
+}
+
+void Form1::KeyMapDragged(int slot, keymap::Handle handle, int note)
+{
+    std::uint8_t *field = nullptr;
+    std::optional<std::uint8_t> stored = msp::NoteStored(note);
+    QString name;
+    switch (handle) {
+    case keymap::Handle::Start:
+        field = &Record.StartKey[slot];
+        stored = msp::StartKeyStored(note);
+        name = Label19->text();
+        break;
+    case keymap::Handle::End:
+        field = &Record.EndKey[slot];
+        name = Label20->text();
+        break;
+    case keymap::Handle::Key:
+        field = &Record.Pitch[slot].Key;
+        name = Label23->text();
+        break;
+    default: return;
+    }
+    Change(name, [&] {
+        if (stored) *field = *stored;
+        RefreshView();
+        List1->SetListIndex(slot - 1);
+    });
+}

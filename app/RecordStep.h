@@ -1,0 +1,30 @@
+#pragma once
+
+#include "msp/MspRecord.h"
+
+#include <QUndoCommand>
+#include <functional>
+
+// The document as an undo step keeps it: the whole record and the selected
+// sample (the list's index, -1 for none).
+struct DocumentSnapshot {
+    msp::MspRecord record;
+    int selectedIndex = -1;
+};
+
+// One undoable change: the document before and after. It is pushed once
+// the change is made, so its first redo has nothing to do.
+class RecordStep : public QUndoCommand {
+public:
+    using Restore = std::function<void(const DocumentSnapshot &)>;
+    RecordStep(const QString &name, DocumentSnapshot before, DocumentSnapshot after, Restore restore);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    DocumentSnapshot before_;
+    DocumentSnapshot after_;
+    Restore restore_;
+    bool done_ = true;
+};

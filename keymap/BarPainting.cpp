@@ -1,0 +1,109 @@
+#include "keymap/BarPainting.h"
+
+#include "msp/Codecs.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace keymap {
+
+namespace {
+
+const QColor RowBack(248, 248, 252);
+const QColor RowBackAlt(236, 238, 246);
+const QColor SelectedBack(255, 236, 200);
+const QColor OctaveLine(200, 204, 220);
+const QColor BarFill(140, 176, 226);
+const QColor BarEdge(40, 70, 140);
+const QColor SelectedFill(245, 170, 70);
+const QColor SelectedEdge(150, 80, 0);
+const QColor WarningFill(230, 60, 50);
+const QColor KeyMark(20, 20, 60);
+const QColor OverlapMark(220, 40, 40);
+const QColor GapMark(245, 205, 40);
+const QColor Text(20, 20, 30);
+
+bool Shared(const kit::KeyCoverage &coverage, int note)
+{
+    return coverage.slotsAt[static_cast<std::size_t>(note)].size() > 1;
+}
+
+}  // namespace
+
+QString NoteText(int note) { return QString::fromStdString(msp::NoteName(static_cast<std::uint8_t>(note))); }
+
+void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, const kit::KeyCoverage &coverage)
+{
+    const QRect rect = row.rect;
+    const kit::SlotRange &range = row.range;
+    const bool selected = row.selected;
+    painter.save();
+    painter.setClipRect(rect);
+    painter.fillRect(rect, selected ? SelectedBack : (row.alternate ? RowBackAlt : RowBack));
+    painter.setPen(OctaveLine);
+    for (int c = 0; c < NoteCount; c += 12)
+        painter.drawLine(QPointF(axis.Left(c), rect.top()), QPointF(axis.Left(c), rect.bottom()));
+
+    const Span span = BarSpan(axis, range);
+    const QRectF bar(span.left, rect.top() + 1, std::max(span.right - span.left, 1.0), rect.height() - 2);
+    QString label = row.name;
+    if (range.Reversed()) {
+        // START above END plays nothing: a hatched warning across both ends.
+        painter.fillRect(bar, QBrush(WarningFill.lighter(170)));
+        painter.fillRect(bar, QBrush(WarningFill, Qt::BDiagPattern));
+        painter.setPen(QPen(WarningFill, 2));
+        painter.drawRect(bar.adjusted(1, 1, -1, -1));
+        label += QStringLiteral("  START %1 above END %2").arg(NoteText(range.first), NoteText(range.last));
+    } else {
+        painter.fillRect(bar, selected ? SelectedFill : BarFill);
+        painter.setPen(QPen(selected ? SelectedEdge : BarEdge, selected ? 2 : 1));
+        painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
+        // Grips at both ends show where a drag takes hold.
+        painter.fillRect(QRectF(bar.left(), bar.top(), 2, bar.height()), selected ? SelectedEdge : BarEdge);
+        painter.fillRect(QRectF(bar.right() - 2, bar.top(), 2, bar.height()), selected ? SelectedEdge : BarEdge);
+        // The part another slot plays too.
+        for (int note = Playable(range.first); note <= Playable(range.last); ++note)
+            if (Shared(coverage, note))
+                painter.fillRect(QRectF(axis.Left(note), bar.top(), axis.NoteWidth(), bar.height()),
+                                 QBrush(OverlapMark, Qt::DiagCrossPattern));
+    }
+
+    // KEY: a triangle pointing down at the key's column, in the row's lower part.
+    const double keyX = axis.Centre(Playable(range.key));
+    const double half = std::clamp(axis.NoteWidth() / 2, 3.0, 6.0);
+    const double markTop = rect.top() + rect.height() * (1 - KeyMarkShare);
+    const QPointF mark[3] = {{keyX - half, markTop}, {keyX + half, markTop}, {keyX, double(rect.bottom())}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(KeyMark);
+    painter.drawPolygon(mark, 3);
+
+    QFont font = painter.font();
+    font.setPixelSize(std::clamp(rect.height() - 4, 7, 13));
+    painter.setFont(font);
+    painter.setPen(range.Reversed() ? WarningFill.darker(150) : Text);
+    const QRectF textRect(bar.left() + 4, rect.top(), rect.width() - bar.left() - 4, rect.height() * 0.62);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+    painter.restore();
+}
+
+void PaintCoverage(QPainter &painter, const NoteAxis &axis, QRect rect, const kit::KeyCoverage &coverage,
+                   const QColor &background)
+{
+    painter.save();
+    painter.setClipRect(rect);
+    painter.fillRect(rect, background);
+    auto mark = [&](const kit::NoteSpan &notes, const QBrush &brush) {
+        painter.fillRect(QRectF(axis.Left(notes.first), rect.top() + 2, axis.Right(notes.last) - axis.Left(notes.first),
+                                rect.height() - 4),
+                         brush);
+    };
+    for (const kit::NoteSpan &gap : coverage.gaps) {
+        mark(gap, GapMark);
+        mark(gap, QBrush(Qt::black, Qt::BDiagPattern));
+    }
+    for (int note = 0; note < NoteCount; ++note)
+        if (Shared(coverage, note)) mark({note, note}, OverlapMark);
+    painter.restore();
+}
+
+}  // namespace keymap

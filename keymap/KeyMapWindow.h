@@ -1,0 +1,37 @@
+#pragma once
+
+#include "keymap/core/KeyMapGeometry.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class KeyboardStrip;
+class KeyMapView;
+class QLabel;
+
+// The "Key Map" window: the kit's bars above a piano keyboard of all 128
+// notes, and a line that names the note a drag sets. It only shows the kit
+// and forwards what the user does; the main window makes the changes.
+class KeyMapWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeyMapWindow(QWidget *parent = nullptr);
+
+    void ShowKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names);
+    void ShowSelected(int slot);
+
+    // Opens the window beside `main`, or raises it when it is open.
+    void OpenBeside(const QWidget *main);
+
+    KeyMapView *Bars = nullptr;
+    KeyboardStrip *Keyboard = nullptr;
+    QLabel *Legend = nullptr;
+    QLabel *DragNote = nullptr;
+
+signals:
+    void SlotClicked(int slot);
+    void RangeDragged(int slot, keymap::Handle handle, int note);
+    void NotePressed(int note);
+    void NoteReleased(int note);
+};

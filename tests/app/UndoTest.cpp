@@ -1,0 +1,224 @@
+#include "app/Form1.h"
+#include "ui/ProgramState.h"
+#include "keymap/KeyMapWindow.h"
+#include "pickers/Form2.h"
+#include "pickers/FrmSlider.h"
+#include "support/Files.h"
+#include "support/KeyMapDriver.h"
+#include "support/PickerDriver.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "ui/ClickLabel.h"
+#include "ui/ListBox.h"
+#include "ui/ValueBox.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace picker_driver;
+
+namespace {
+
+// A shown main window holding three samples with distinct bytes, the second
+// one selected, nothing to undo and no unsaved change.
+struct UndoEditor {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    Form1 form{dialogs};
+
+    UndoEditor()
+    {
+        form.Record = testing_support::RecordWithSamples(3);
+        form.Record.Effects = 8;
+        form.show();
+        form.RefreshView();
+        form.List1->SetListIndex(1);
+        IsModified = 0;
+    }
+
+    QString Wav(const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        testing_support::WriteFile(path, {});
+        return path;
+    }
+};
+
+void ClickItem(ListBox *list, int item)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(item)).center());
+}
+
+void SetForAll(ValueBox *box)
+{
+    keymap_driver::WithContextMenu(box, [](QMenu &menu) { keymap_driver::ClickItem(menu, "SetForAll"); });
+}
+
+struct Command {
+    const char *undoes;
+    std::function<void(UndoEditor &)> run;
+};
+
+// Every kind of change to the record, each made as a user makes it.
+const QHash<QString, Command> &Commands()
+{
+    static const QHash<QString, Command> commands = {
+        {"slider, per sample", {"VOLUME", [](UndoEditor &e) {
+             WhenOpen<FrmSlider>([](FrmSlider &s) { DragTo(s, 100); QTest::mouseClick(s.Text1, Qt::LeftButton); });
+             QTest::mouseClick(e.form.Text17, Qt::LeftButton);
+         }}},
+        {"slider, global", {"LEVEL", [](UndoEditor &e) {
+             WhenOpen<FrmSlider>([](FrmSlider &s) { DragTo(s, 10); QTest::mouseClick(s.Text1, Qt::LeftButton); });
+             QTest::mouseClick(e.form.Text22, Qt::LeftButton);
+         }}},
+        {"note", {"START", [](UndoEditor &e) {
+             WhenOpen<Form2>([](Form2 &k) { PressKeyboard(k, 7100, 1000); });
+             QTest::mouseClick(e.form.Text15, Qt::LeftButton);
+         }}},
+        {"list choice OCTAVE", {"OCTAVE", [](UndoEditor &e) {
+             QTest::mouseClick(e.form.Text23, Qt::LeftButton);
+             ClickItem(e.form.List2, 4);
+         }}},
+        {"list choice EFFECTS", {"EFFECTS", [](UndoEditor &e) {
+             QTest::mouseClick(e.form.Label33, Qt::LeftButton);
+             ClickItem(e.form.List3, 4);
+         }}},
+        {"toggle PITCH", {"PITCH", [](UndoEditor &e) { QTest::mouseClick(e.form.Text18, Qt::LeftButton); }}},
+        {"toggle ROTOR", {"ROTOR", [](UndoEditor &e) { QTest::mouseClick(e.form.Text24, Qt::LeftButton); }}},
+        {"Add of two files", {"Add Wav Sample", [](UndoEditor &e) {
+             e.dialogs.choices.enqueue({e.Wav("ONE.WAV"), e.Wav("TWO.WAV")});
+             QTest::mouseClick(e.form.Command9, Qt::LeftButton);
+         }}},
+        {"Remove", {"Remove Selected Sample", [](UndoEditor &e) {
+             QTest::mouseClick(e.form.Command10, Qt::LeftButton);
+         }}},
+        {"key map drag", {"END", [](UndoEditor &e) {
+             e.form.MnuKeyMap->trigger();
+             e.form.KeyMap->resize(1280, 400);
+             keymap_driver::DragHandle(*e.form.KeyMap->Bars, 2, keymap::Handle::End, 90);  // the selected sample's
+         }}},
+        {"for all samples", {"CUT OFF for all samples", [](UndoEditor &e) { SetForAll(e.form.Text32); }}},
+        {"for all samples, a nibble", {"DCF SLOP for all samples", [](UndoEditor &e) { SetForAll(e.form.Text35); }}},
+    };
+    return commands;
+}
+
+QString Plain(const QString &text) { return QString(text).remove(QLatin1Char('&')); }
+
+}  // namespace
+
+class UndoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { IsModified = 0; }
+
+    void editMenuHoldsUndoAndRedo()
+    {
+        UndoEditor editor;
+        QCOMPARE(editor.form.MnuEdit->actions(), (QList<QAction *>{editor.form.MnuUndo, editor.form.MnuRedo}));
+        QCOMPARE(editor.form.MnuUndo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+        QCOMPARE(editor.form.MnuRedo->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+        QVERIFY(!editor.form.MnuUndo->isEnabled());
+        QVERIFY(!editor.form.MnuRedo->isEnabled());
+    }
+
+    void everyCommandIsOneStep_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const QString &name : Commands().keys()) QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void everyCommandIsOneStep()
+    {
+        QFETCH(QString, command);
+        const Command &c = Commands()[command];
+        UndoEditor editor;
+        Form1 &form = editor.form;
+        const QByteArray before = testing_support::ImageBytes(form.Record);
+        const int selectedBefore = form.List1->ListIndex();
+
+        c.run(editor);
+        const QByteArray after = testing_support::ImageBytes(form.Record);
+        const int selectedAfter = form.List1->ListIndex();
+        QVERIFY(after != before);
+        QCOMPARE(form.History->count(), 1);
+        QCOMPARE(Plain(form.MnuUndo->text()), QStringLiteral("Undo ") + c.undoes);
+        QCOMPARE(int(IsModified), -1);
+
+        form.MnuUndo->trigger();
+        QCOMPARE(testing_support::ImageBytes(form.Record), before);
+        QCOMPARE(form.List1->ListIndex(), selectedBefore);
+        QCOMPARE(form.List1->count(), 3);
+        QCOMPARE(form.Text17->text(), QString::number(form.Record.Volume[selectedBefore + 1]));
+        QCOMPARE(Plain(form.MnuRedo->text()), QStringLiteral("Redo ") + c.undoes);
+        QCOMPARE(int(IsModified), 0);
+
+        form.MnuRedo->trigger();
+        QCOMPARE(testing_support::ImageBytes(form.Record), after);
+        QCOMPARE(form.List1->ListIndex(), selectedAfter);
+        QCOMPARE(form.List1->count(), int(form.Record.SampleCount));
+        QCOMPARE(int(IsModified), -1);
+    }
+
+    void theModifiedMarkFollowsTheSavedState()
+    {
+        UndoEditor editor;
+        Form1 &form = editor.form;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseClick(form.Text18, Qt::LeftButton);  // PITCH
+        QTest::mouseClick(form.Text24, Qt::LeftButton);  // ROTOR
+        editor.dialogs.choices.enqueue({editor.dir.filePath("KIT.MSP")});
+        QVERIFY(form.Save());
+        QCOMPARE(int(IsModified), 0);
+
+        QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);  // back before the save
+        QCOMPARE(int(IsModified), -1);
+        QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);  // the saved state again
+        QCOMPARE(int(IsModified), 0);
+        QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&form, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(int(IsModified), 0);
+
+        // A new change after undoing drops the redo; the saved state is then out of reach.
+        QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        QTest::mouseClick(form.Text18, Qt::LeftButton);
+        QCOMPARE(int(IsModified), -1);
+        QVERIFY(!form.MnuRedo->isEnabled());
+        QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(IsModified), -1);
+    }
+
+    void newAndOpenStartAnEmptyHistory()
+    {
+        UndoEditor editor;
+        Form1 &form = editor.form;
+        const QString path = editor.dir.filePath("KIT.MSP");
+        testing_support::WriteFile(path, testing_support::ImageBytes(form.Record));
+
+        QTest::mouseClick(form.Text18, Qt::LeftButton);
+        editor.dialogs.answers.enqueue(MsgNo);
+        form.New();
+        QCOMPARE(form.History->count(), 0);
+        QVERIFY(!form.MnuUndo->isEnabled());
+
+        editor.dialogs.choices.enqueue({});
+        QTest::mouseClick(form.Command9, Qt::LeftButton);  // nothing chosen: no step
+        QCOMPARE(form.History->count(), 0);
+        editor.dialogs.choices.enqueue({editor.Wav("ONE.WAV")});
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QCOMPARE(form.History->count(), 1);
+        editor.dialogs.answers.enqueue(MsgNo);
+        editor.dialogs.choices.enqueue({path});
+        form.Open();
+        QCOMPARE(form.History->count(), 0);
+        QCOMPARE(int(IsModified), 0);
+    }
+};
+
+QUORVEL_TEST(UndoTest);
+#include "UndoTest.moc"
