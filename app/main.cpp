@@ -1,14 +1,25 @@
+#include "app/CommandLine.h"
 #include "app/Form1.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
+    // Read before QApplication exists, so that --help and --version work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const StartRequest request = ParseCommandLine(arguments, stdout, stderr);
+    if (request.exitStatus) return *request.exitStatus;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     ScreenDialogs dialogs;
     Form1 window(dialogs);
     window.showMaximized();
+    // Opened once the window is up, so that a failure's message has it as parent.
+    if (!request.fileToOpen.isEmpty())
+        QTimer::singleShot(0, &window, [&window, &request] { window.OpenFile(request.fileToOpen); });
     return QApplication::exec();
 }
