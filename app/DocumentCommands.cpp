@@ -10,17 +10,40 @@
 #include "ui/LocalPath.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QMenuBar>
 
 namespace {
+
+const QString MspFilter = QStringLiteral("Ketron MultiSamPle Files (*.MSP)");
 
 FileDialogRequest MspDialog(FileDialogRequest::Mode mode)
 {
     FileDialogRequest request;
     request.mode = mode;
-    request.folder = QCoreApplication::applicationDirPath();
-    request.filter = QStringLiteral("Ketron MultiSamPle Files (*.[Mm][Ss][Pp])");
+    // The folder used last in this run, which starts as the one the program
+    // was started in.
+    request.folder = QDir::currentPath();
+    request.filter = mode == FileDialogRequest::Mode::Open ? MspFilter + QStringLiteral(";;All files (*)") : MspFilter;
     return request;
+}
+
+// The instrument finds kits by their extension: a name typed without one gets ".MSP".
+QString WithMspExtension(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1Char('.'))) return path + QStringLiteral("MSP");
+    return name.contains(QLatin1Char('.')) ? path : path + QStringLiteral(".MSP");
+}
+
+// The platform's keys for a command, or the usual ones where it has none
+// (Save As and Quit have none outside the big desktops).
+QKeySequence StandardKeys(QKeySequence::StandardKey key, const QKeySequence &usual)
+{
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    return bindings.isEmpty() ? usual : bindings.first();
 }
 
 }  // namespace
@@ -34,6 +57,11 @@ void Form1::BuildMenus()
     MnuSave = MnuFichier->addAction(QStringLiteral("&Save"));
     MnuSaveAs = MnuFichier->addAction(QStringLiteral("Save &As..."));
     MnuEnd = MnuFichier->addAction(QStringLiteral("&Quit"));
+    MnuNew->setShortcut(QKeySequence::New);
+    MnuOuvrir->setShortcut(QKeySequence::Open);
+    MnuSave->setShortcut(QKeySequence::Save);
+    MnuSaveAs->setShortcut(StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    MnuEnd->setShortcut(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     // Editing and kit commands sit between the file menu and help.
     MnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
@@ -42,6 +70,7 @@ void Form1::BuildMenus()
     MnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuAbout = MnuHelp->addAction(QStringLiteral("A&bout"));
+    MnuAbout->setShortcut(QKeySequence::HelpContents);
     MnuNew->setObjectName(QStringLiteral("MnuNew"));
     MnuOuvrir->setObjectName(QStringLiteral("MnuOuvrir"));
     MnuSave->setObjectName(QStringLiteral("MnuSave"));
@@ -80,6 +109,7 @@ void Form1::New()
     MspPath.clear();
     RefreshView();
     IsModified = 0;
+    ShowDocumentState();
 }
 
 void Form1::Open()
@@ -87,18 +117,23 @@ void Form1::Open()
     if (!ConfirmSaveIfModified()) return;
     const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Open));
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+    OpenFile(chosen.first());
+}
+
+void Form1::OpenFile(const QString &path)
+{
     const QString previous = MspPath;
     QString error;
     {
         Hourglass hourglass;
-        MspPath = chosen.first();
+        MspPath = path;
         error = LoadMsp();
     }
     if (error.isEmpty()) return;
     // An unreadable file must not become the document's path: a later Save
     // would write the old document over it.
     MspPath = previous;
-    ReportFileError(QStringLiteral("Could not open %1."), chosen.first(), error);
+    ReportFileError(QStringLiteral("Could not open %1."), path, error);
 }
 
 bool Form1::Save()
@@ -113,17 +148,28 @@ bool Form1::SaveAs()
 {
     const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Save));
     if (chosen.isEmpty() || chosen.first().isEmpty()) return true;
+    const QString target = WithMspExtension(chosen.first());
+    // Declining to replace a file is a cancel.
+    if (QFileInfo::exists(target) && !ConfirmReplace(target)) return true;
     const QString previous = MspPath;
     QString error;
     {
         Hourglass hourglass;
-        MspPath = chosen.first();
+        MspPath = target;
         error = SaveMsp();
     }
     if (error.isEmpty()) return true;
     MspPath = previous;
-    ReportFileError(QStringLiteral("Could not save %1."), chosen.first(), error);
+    ReportFileError(QStringLiteral("Could not save %1."), target, error);
     return false;
+}
+
+bool Form1::ConfirmReplace(const QString &path)
+{
+    const int answer = dialogs_.MsgBox(
+        this, QStringLiteral("%1 already exists.\r\n\r\nDo you want to replace it ?").arg(QDir::toNativeSeparators(path)),
+        MsgStyle::YesNoQuestion);
+    return answer == MsgYes;
 }
 
 void Form1::Quit() { QCoreApplication::exit(0); }
@@ -146,6 +192,7 @@ QString Form1::LoadMsp()
     Record = msp::FromImage(read.bytes);
     RefreshView();
     IsModified = 0;
+    ShowDocumentState();
     return {};
 }
 
@@ -155,5 +202,6 @@ QString Form1::SaveMsp()
     if (!error.empty()) return QString::fromLocal8Bit(error.c_str());
     RefreshView();
     IsModified = 0;
+    ShowDocumentState();
     return {};
 }

@@ -109,7 +109,8 @@ void Form1::EditWithSlider(const SliderEdit &edit)
     FrmSlider slider(static_cast<std::int16_t>(edit.codec->min), static_cast<std::int16_t>(edit.codec->max), this);
     const ValueBox *box = this->*edit.box;
     PlaceBeside(&slider, box, {twips::Width(box), edit.popupCentre - twips::Height(&slider) / 2});
-    slider.exec();
+    // Esc leaves the value and the document as they were.
+    if (slider.exec() != QDialog::Accepted) return;
     // A byte from a foreign file that the slider hands back untouched may
     // have no stored form; the field then keeps it.
     if (const auto stored = edit.codec->store(field, SliderValue)) field = *stored;
@@ -125,7 +126,7 @@ void Form1::EditNote(const NoteEdit &edit)
     Form2 keyboard(this);
     const ValueBox *box = this->*edit.box;
     PlaceBeside(&keyboard, box, {twips::Width(box), 0});
-    keyboard.exec();
+    if (keyboard.exec() != QDialog::Accepted) return;
     if (const auto stored = edit.store(PickedNote)) field = *stored;
     RefreshKeepingSelection();
 }
@@ -154,6 +155,7 @@ void Form1::List2_Click()
     if (item >= 0 && item < msp::OctaveChoiceCount) Record.Octave = msp::OctaveStored(item);
     RefreshKeepingSelection();
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::List3_Click()
@@ -163,6 +165,7 @@ void Form1::List3_Click()
     if (item >= 0 && item < msp::EffectChainCount) Record.Effects = msp::EffectsStored(Record.Effects, item);
     RefreshKeepingSelection();
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::Text18_Click()
@@ -173,6 +176,7 @@ void Form1::Text18_Click()
     mode = msp::PitchModeToggled(mode);
     RefreshKeepingSelection();
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::Text24_Click()
@@ -181,6 +185,7 @@ void Form1::Text24_Click()
     Record.Effects = msp::RotorToggled(Record.Effects);
     RefreshKeepingSelection();
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::RefreshKeepingSelection()

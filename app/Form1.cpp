@@ -11,11 +11,14 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     setObjectName(QStringLiteral("Form1"));
     BuildLayout();
     BuildMenus();
+    BuildStatusBar();
     WireDocumentCommands();
     WireSampleView();
     WireSlotCommands();
     WireEditCommands();
     WirePreview();
+    WireDrops();
+    WireKeyboard();
     New();
 }
 

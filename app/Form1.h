@@ -14,6 +14,7 @@ class PictureBox;
 class QAction;
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -49,6 +50,15 @@ public:
     QString SaveMsp();
     void ResetSlot(int slot);
 
+    // Brings the status bar up to date with the document: its path, whether
+    // it has unsaved changes and its sample count. Every command that changes
+    // the document, its path or IsModified ends with it.
+    void ShowDocumentState();
+
+    // Opens `path` as File > Open does once a file is chosen; a failure is
+    // reported and leaves the document as it was.
+    void OpenFile(const QString &path);
+
     // Settings view.
     void RefreshView();
     QString OctaveName(std::uint8_t octave) const;
@@ -60,9 +70,15 @@ public:
     // The WAV file of the selected sample as found beside the MSP file, or
     // an empty text when there is none.
     QString FindSelectedWav() const;
+    // The same for the sample at `index` of the list, and what its tooltip
+    // says: the file's full path, or where none was found.
+    QString FindSampleWav(int index) const;
+    QString SampleToolTip(int index) const;
 
     // Sample slots. AddWavFile takes the chosen files' full paths, in order.
     void AddWavFile(const QStringList &Fichiers);
+    // Adds the files as Add Wav Sample does once they are chosen.
+    void AddSamples(const QStringList &wavFiles);
     static QString fileNameExtract(const QString &pathFileName);
 
     // Preview and playback.
@@ -119,6 +135,11 @@ public:
                *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
                *Label17 = nullptr, *Label18 = nullptr;
 
+    // Status bar fields.
+    QLabel *StatusPath = nullptr;
+    QLabel *StatusModified = nullptr;
+    QLabel *StatusSamples = nullptr;
+
     // Menus.
     QMenu *MnuFichier = nullptr;
     QMenu *MnuEdit = nullptr;
@@ -136,17 +157,26 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Each area of the window builds its controls and connects its handlers.
     void BuildLayout();
+    void PlaceOnScreen();
     void BuildMenus();
+    void BuildStatusBar();
     void WireDocumentCommands();
     void WireSampleView();
     void WireSlotCommands();
     void WireEditCommands();
     void WirePreview();
+    void WireDrops();
+    void WireKeyboard();
 
+    bool ConfirmReplace(const QString &path);
+    QString WavCandidate(int index) const;
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
 
     // Sample slots.

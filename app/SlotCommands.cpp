@@ -9,7 +9,7 @@
 #include "ui/ListBox.h"
 #include "ui/LocalPath.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 
 void Form1::WireSlotCommands()
@@ -23,15 +23,21 @@ void Form1::AddCommand()
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::OpenMany;
     request.title = QStringLiteral("Selectionner un ou plusieurs fichier(s) WAV");
-    request.folder = QCoreApplication::applicationDirPath();
-    request.filter = QStringLiteral("Wav Files (*.[Ww][Aa][Vv])");
+    request.folder = QDir::currentPath();
+    request.filter = QStringLiteral("Wav Files (*.WAV)");
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty()) return;
+    AddSamples(chosen);
+}
+
+void Form1::AddSamples(const QStringList &wavFiles)
+{
     {
         Hourglass hourglass;
-        AddWavFile(chosen);
+        AddWavFile(wavFiles);
     }
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::AddWavFile(const QStringList &Fichiers)
@@ -61,6 +67,7 @@ void Form1::RemoveCommand()
         RefreshView();
     }
     IsModified = -1;
+    ShowDocumentState();
 }
 
 QString Form1::fileNameExtract(const QString &pathFileName)

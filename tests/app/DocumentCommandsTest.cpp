@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(form.List1->ItemText(0), QStringLiteral("S1      "));
         QCOMPARE(IsModified, std::int16_t{0});
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Open);
-        QCOMPARE(dialogs.requests.first().folder, QCoreApplication::applicationDirPath());
+        QCOMPARE(dialogs.requests.first().folder, QDir::currentPath());
 
         dialogs.choices.enqueue({At("out.msp")});
         form.MnuSaveAs->trigger();
@@ -152,14 +152,14 @@ private slots:
 
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Save);
-        QCOMPARE(ReadFile(At("named")), ImageBytes(msp::NewRecord()));
-        QCOMPARE(form.MspPath, At("named"));
+        QCOMPARE(ReadFile(At("named.MSP")), ImageBytes(msp::NewRecord()));
+        QCOMPARE(form.MspPath, At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{0});
 
         IsModified = -1;
         dialogs.choices.enqueue({});  // cancel
         form.MnuSaveAs->trigger();
-        QCOMPARE(form.MspPath, At("named"));
+        QCOMPARE(form.MspPath, At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{-1});
     }
 

@@ -47,8 +47,8 @@ private slots:
         const FileDialogRequest &request = dialogs.requests.first();
         QCOMPARE(request.mode, FileDialogRequest::Mode::OpenMany);
         QCOMPARE(request.title, QStringLiteral("Selectionner un ou plusieurs fichier(s) WAV"));
-        QCOMPARE(request.folder, QCoreApplication::applicationDirPath());
-        QVERIFY(request.filter.startsWith(QStringLiteral("Wav Files (")));
+        QCOMPARE(request.folder, QDir::currentPath());
+        QCOMPARE(request.filter, QStringLiteral("Wav Files (*.WAV)"));
 
         // The vanished file gives no sample; the same file chosen twice gives two.
         QCOMPARE(Items(form.List1), (QStringList{"GRANDP~2", "GRANDP~1", "PIANO   ", "piano2  ", "ABCDEFGH",
