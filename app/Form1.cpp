@@ -12,6 +12,7 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     BuildLayout();
     BuildMenus();
     BuildStatusBar();
+    PlaceOnScreen();
     WireDocumentCommands();
     WireSampleView();
     WireSlotCommands();

@@ -15,7 +15,10 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
 #include <QScreen>
 
 #include <algorithm>
@@ -264,7 +267,6 @@ void Form1::BuildLayout()
                             QStringLiteral("DIST + DELAY + CHORUS"),
                             QStringLiteral("OVERDRIVE + CHORUS")});
 
-    PlaceOnScreen();
 }
 
 void Form1::PlaceOnScreen()
@@ -279,7 +281,14 @@ void Form1::PlaceOnScreen()
         return;
     }
     const QRect room = screen->availableGeometry();
-    normal = normal.boundedTo(room.size() - FrameAllowance).expandedTo(minimumSize());
+    // Menus and status bar come on top of the controls' area.
+    normal.rheight() += menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const QSize fits = room.size() - FrameAllowance;
+    // Where one way does not fit, the other makes room for its scroll bar.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (normal.height() > fits.height()) normal.rwidth() += scrollBar;
+    if (normal.width() > fits.width()) normal.rheight() += scrollBar;
+    normal = normal.boundedTo(fits).expandedTo(minimumSize());
     resize(normal);
     const QSize framed = normal + FrameAllowance;
     const QPoint corner = room.center() - QPoint(framed.width() / 2, framed.height() / 2);
