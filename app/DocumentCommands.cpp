@@ -11,18 +11,41 @@
 #include "ui/ProgramState.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QUndoStack>
 
 namespace {
 
+const QString MspFilter = QStringLiteral("Ketron MultiSamPle Files (*.MSP)");
+
 FileDialogRequest MspDialog(FileDialogRequest::Mode mode)
 {
     FileDialogRequest request;
     request.mode = mode;
-    request.folder = QCoreApplication::applicationDirPath();
-    request.filter = QStringLiteral("Ketron MultiSamPle Files (*.[Mm][Ss][Pp])");
+    // The folder used last in this run, which starts as the one the program
+    // was started in.
+    request.folder = QDir::currentPath();
+    request.filter = mode == FileDialogRequest::Mode::Open ? MspFilter + QStringLiteral(";;All files (*)") : MspFilter;
     return request;
+}
+
+// The instrument finds kits by their extension: a name typed without one gets ".MSP".
+QString WithMspExtension(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1Char('.'))) return path + QStringLiteral("MSP");
+    return name.contains(QLatin1Char('.')) ? path : path + QStringLiteral(".MSP");
+}
+
+// The platform's keys for a command, or the usual ones where it has none
+// (Save As and Quit have none outside the big desktops).
+QKeySequence StandardKeys(QKeySequence::StandardKey key, const QKeySequence &usual)
+{
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    return bindings.isEmpty() ? usual : bindings.first();
 }
 
 }  // namespace
@@ -36,6 +59,11 @@ void Form1::BuildMenus()
     MnuSave = MnuFichier->addAction(QStringLiteral("&Save"));
     MnuSaveAs = MnuFichier->addAction(QStringLiteral("Save &As..."));
     MnuEnd = MnuFichier->addAction(QStringLiteral("&Quit"));
+    MnuNew->setShortcut(QKeySequence::New);
+    MnuOuvrir->setShortcut(QKeySequence::Open);
+    MnuSave->setShortcut(QKeySequence::Save);
+    MnuSaveAs->setShortcut(StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    MnuEnd->setShortcut(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     // Editing and kit commands sit between the file menu and help.
     MnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
@@ -44,6 +72,7 @@ void Form1::BuildMenus()
     MnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
     MnuAbout = MnuHelp->addAction(QStringLiteral("A&bout"));
+    MnuAbout->setShortcut(QKeySequence::HelpContents);
     MnuNew->setObjectName(QStringLiteral("MnuNew"));
     MnuOuvrir->setObjectName(QStringLiteral("MnuOuvrir"));
     MnuSave->setObjectName(QStringLiteral("MnuSave"));
@@ -86,6 +115,7 @@ void Form1::New()
     RefreshView();
     History->clear();
     IsModified = 0;
+    ShowDocumentState();
 }
 
 void Form1::Open()
@@ -94,18 +124,23 @@ void Form1::Open()
     const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Open));
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
     MakeChosenFolderCurrent(chosen);
+    OpenFile(chosen.first());
+}
+
+void Form1::OpenFile(const QString &path)
+{
     const QString previous = MspPath;
     QString error;
     {
         Hourglass hourglass;
-        MspPath = chosen.first();
+        MspPath = path;
         error = LoadMsp();
     }
     if (error.isEmpty()) return;
     // An unreadable file must not become the document's path: a later Save
     // would write the old document over it.
     MspPath = previous;
-    ReportFileError(QStringLiteral("Could not open %1."), chosen.first(), error);
+    ReportFileError(QStringLiteral("Could not open %1."), path, error);
 }
 
 bool Form1::Save()
@@ -120,18 +155,29 @@ bool Form1::SaveAs()
 {
     const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Save));
     if (chosen.isEmpty() || chosen.first().isEmpty()) return true;
+    const QString target = WithMspExtension(chosen.first());
+    // Declining to replace a file is a cancel.
+    if (QFileInfo::exists(target) && !ConfirmReplace(target)) return true;
     MakeChosenFolderCurrent(chosen);
     QString error;
     {
         Hourglass hourglass;
         // The chosen name stays even when the save fails, so that a later Save
         // retries it instead of writing over the file the document came from.
-        MspPath = chosen.first();
+        MspPath = target;
         error = SaveMsp();
     }
     if (error.isEmpty()) return true;
-    ReportFileError(QStringLiteral("Could not save %1."), chosen.first(), error);
+    ReportFileError(QStringLiteral("Could not save %1."), target, error);
     return false;
+}
+
+bool Form1::ConfirmReplace(const QString &path)
+{
+    const int answer = dialogs_.MsgBox(
+        this, QStringLiteral("%1 already exists.\r\n\r\nDo you want to replace it ?").arg(QDir::toNativeSeparators(path)),
+        MsgStyle::YesNoQuestion);
+    return answer == MsgYes;
 }
 
 void Form1::Quit()
@@ -159,6 +205,7 @@ QString Form1::LoadMsp()
     RefreshView();
     History->clear();
     IsModified = 0;
+    ShowDocumentState();
     return {};
 }
 
@@ -169,5 +216,6 @@ QString Form1::SaveMsp()
     RefreshView();
     History->setClean();
     IsModified = 0;
+    ShowDocumentState();
     return {};
 }

@@ -111,7 +111,8 @@ void Form1::EditWithSlider(const SliderEdit &edit)
     FrmSlider slider(static_cast<std::int16_t>(edit.codec->min), static_cast<std::int16_t>(edit.codec->max), this);
     const ValueBox *box = this->*edit.box;
     PlaceBeside(&slider, box, {twips::Width(box), edit.popupCentre - twips::Height(&slider) / 2});
-    slider.exec();
+    // Esc leaves the value and the document as they were.
+    if (slider.exec() != QDialog::Accepted) return;
     Change((this->*edit.caption)->text(), [&] {
         // A byte from a foreign file that the slider hands back untouched may
         // have no stored form; the field then keeps it.
@@ -129,12 +130,15 @@ void Form1::EditNote(const NoteEdit &edit)
     Form2 keyboard(this);
     const ValueBox *box = this->*edit.box;
     PlaceBeside(&keyboard, box, {twips::Width(box), 0});
-    keyboard.exec();
+    if (keyboard.exec() != QDialog::Accepted) {
+        // The popup's edge asks to end the program: through the window's own close, with its prompt.
+        if (keyboard.OwnerCloseAsked()) close();
+        return;
+    }
     Change((this->*edit.caption)->text(), [&] {
         if (const auto stored = edit.store(PickedNote)) field = *stored;
         RefreshKeepingSelection();
     });
-    if (keyboard.OwnerCloseAsked()) close();
 }
 
 void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)
@@ -163,6 +167,7 @@ void Form1::List2_Click()
         RefreshKeepingSelection();
     });
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::List3_Click()
@@ -174,6 +179,7 @@ void Form1::List3_Click()
         RefreshKeepingSelection();
     });
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::Text18_Click()
@@ -186,6 +192,7 @@ void Form1::Text18_Click()
         RefreshKeepingSelection();
     });
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::Text24_Click()
@@ -196,6 +203,7 @@ void Form1::Text24_Click()
         RefreshKeepingSelection();
     });
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::RefreshKeepingSelection()

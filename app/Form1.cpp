@@ -11,6 +11,8 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     setObjectName(QStringLiteral("Form1"));
     BuildLayout();
     BuildMenus();
+    BuildStatusBar();
+    PlaceOnScreen();
     WireDocumentCommands();
     WireSampleView();
     WireSlotCommands();
@@ -20,6 +22,8 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     WireHistory();
     WireKeyMap();
     WireSetForAll();
+    WireDrops();
+    WireKeyboard();
     New();
 }
 

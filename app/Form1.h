@@ -21,6 +21,7 @@ class PictureBox;
 class QAction;
 class QCheckBox;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -58,6 +59,15 @@ public:
     QString SaveMsp();
     void ResetSlot(int slot);
 
+    // Brings the status bar up to date with the document: its path, whether
+    // it has unsaved changes and its sample count. Every command that changes
+    // the document, its path or IsModified ends with it.
+    void ShowDocumentState();
+
+    // Opens `path` as File > Open does once a file is chosen; a failure is
+    // reported and leaves the document as it was.
+    void OpenFile(const QString &path);
+
     // Settings view.
     void RefreshView();
     QString OctaveName(std::uint8_t octave) const;
@@ -69,9 +79,15 @@ public:
     // The WAV file of the selected sample as found beside the MSP file, or
     // an empty text when there is none.
     QString FindSelectedWav() const;
+    // The same for the sample at `index` of the list, and what its tooltip
+    // says: the file's full path, or where none was found.
+    QString FindSampleWav(int index) const;
+    QString SampleToolTip(int index) const;
 
     // Sample slots. AddWavFile takes the chosen files' full paths, in order.
     void AddWavFile(const QStringList &Fichiers);
+    // Adds the files as Add Wav Sample does once they are chosen.
+    void AddSamples(const QStringList &wavFiles);
     static QString fileNameExtract(const QString &pathFileName);
 
     // Kit commands.
@@ -137,6 +153,11 @@ public:
                *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
                *Label17 = nullptr, *Label18 = nullptr;
 
+    // Status bar fields.
+    QLabel *StatusPath = nullptr;
+    QLabel *StatusModified = nullptr;
+    QLabel *StatusSamples = nullptr;
+
     // Menus.
     QMenu *MnuFichier = nullptr;
     QMenu *MnuEdit = nullptr;
@@ -171,11 +192,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // Each area of the window builds its controls and connects its handlers.
     void BuildLayout();
+    void PlaceOnScreen();
     void BuildMenus();
+    void BuildStatusBar();
     void WireDocumentCommands();
     void WireSampleView();
     void WireSlotCommands();
@@ -185,6 +211,8 @@ private:
     void WireHistory();
     void WireKeyMap();
     void WireSetForAll();
+    void WireDrops();
+    void WireKeyboard();
 
     void ShowDocument();
     void Restore(const DocumentSnapshot &snapshot);
@@ -198,6 +226,8 @@ private:
     void ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParameter parameter, QPoint at);
     void SetForAll(const QString &name, kit::SampleParameter parameter);
 
+    bool ConfirmReplace(const QString &path);
+    QString WavCandidate(int index) const;
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
 
     // Sample slots.

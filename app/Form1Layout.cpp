@@ -15,13 +15,24 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
 const QColor WindowBlue(192, 192, 255);
 const QColor TitleBlue(0, 0, 128);
 const QColor ChoiceGrey(224, 224, 224);
+// Small enough for any screen, large enough to show the menus and a useful
+// part of the window.
+const QSize MinimumWindowSize(480, 320);
+// What a window manager's frame and title bar usually take beyond the client.
+const QSize FrameAllowance(16, 48);
 
 ClickLabel *MakeCaption(QWidget *parent, const char *name, const QString &text, double left,
                         double top, double width, double height)
@@ -89,7 +100,15 @@ void Form1::BuildLayout()
     palette.setColor(QPalette::Window, WindowBlue);
     client->setPalette(palette);
     client->setFont(DesignFont("MS Sans Serif", 8.25));
-    setCentralWidget(client);
+    // The controls keep their design places; on a screen too small for them
+    // the scroll area brings every one of them within reach.
+    client->setMinimumSize(twips::ToPxX(15240), twips::ToPxY(10830));
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("clientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
     QWidget *w = client;
 
     // Sample list and slot commands.
@@ -248,9 +267,30 @@ void Form1::BuildLayout()
                             QStringLiteral("DIST + DELAY + CHORUS"),
                             QStringLiteral("OVERDRIVE + CHORUS")});
 
-    // Normal size: 15240 x 10830 twips, centred on the screen.
-    const QSize normal(twips::ToPxX(15240), twips::ToPxY(10830));
+}
+
+void Form1::PlaceOnScreen()
+{
+    setMinimumSize(MinimumWindowSize);
+    // Normal size: 15240 x 10830 twips, centred on the screen, and no larger
+    // than the screen leaves room for, frame included.
+    QSize normal(twips::ToPxX(15240), twips::ToPxY(10830));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        resize(normal);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    // Menus and status bar come on top of the controls' area.
+    normal.rheight() += menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const QSize fits = room.size() - FrameAllowance;
+    // Where one way does not fit, the other makes room for its scroll bar.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (normal.height() > fits.height()) normal.rwidth() += scrollBar;
+    if (normal.width() > fits.width()) normal.rheight() += scrollBar;
+    normal = normal.boundedTo(fits).expandedTo(minimumSize());
     resize(normal);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(normal.width() / 2, normal.height() / 2));
+    const QSize framed = normal + FrameAllowance;
+    const QPoint corner = room.center() - QPoint(framed.width() / 2, framed.height() / 2);
+    move(std::max(corner.x(), room.left()), std::max(corner.y(), room.top()));
 }

@@ -2,8 +2,8 @@
 // that follows them.
 #include "app/Form1.h"
 
-#include "ui/ProgramState.h"
 #include "ui/ListBox.h"
+#include "ui/ProgramState.h"
 
 #include <QMenu>
 #include <QUndoStack>
@@ -22,7 +22,10 @@ void Form1::WireHistory()
     MnuEdit->addAction(MnuUndo);
     MnuEdit->addAction(MnuRedo);
     // Back at the saved state the document is unchanged again.
-    connect(History, &QUndoStack::indexChanged, this, [this] { IsModified = History->isClean() ? 0 : -1; });
+    connect(History, &QUndoStack::indexChanged, this, [this] {
+        IsModified = History->isClean() ? 0 : -1;
+        ShowDocumentState();
+    });
 }
 
 void Form1::Change(const QString &name, const std::function<void()> &change)

@@ -3,10 +3,13 @@
 
 #include "msp/Codecs.h"
 #include "msp/WavLookup.h"
+#include "ui/ItemToolTips.h"
 #include "ui/ListBox.h"
 #include "ui/LocalPath.h"
 #include "ui/ValueBox.h"
 
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -15,7 +18,11 @@ QString Number(int n) { return QString::number(n); }
 
 }  // namespace
 
-void Form1::WireSampleView() { connect(List1, &ListBox::Click, this, &Form1::List1_Click); }
+void Form1::WireSampleView()
+{
+    connect(List1, &ListBox::Click, this, &Form1::List1_Click);
+    ShowItemToolTips(List1, [this](int index) { return SampleToolTip(index); });
+}
 
 void Form1::List1_Click()
 {
@@ -49,13 +56,30 @@ QString Form1::pathNameExtract(const QString &pathFileName)
     return slash < 0 ? QString() : pathFileName.left(slash + 1);
 }
 
-QString Form1::FindSelectedWav() const
+QString Form1::FindSelectedWav() const { return FindSampleWav(List1->ListIndex()); }
+
+QString Form1::WavCandidate(int index) const
 {
     // A name from another program may be padded with NULs: it ends at the first.
-    QString name = List1->ItemText(List1->ListIndex());
+    QString name = List1->ItemText(index);
     name = name.left(name.indexOf(QChar())).trimmed();
     // The file lies in the MSP file's own folder, never in another one.
     if (name.contains(QLatin1Char('/'))) return {};
-    const QString candidate = pathNameExtract(MspPath) + name + QStringLiteral(".wav");
-    return FromLocalPath(msp::FindWavFile(LocalPath(candidate)));
+    return pathNameExtract(MspPath) + name + QStringLiteral(".wav");
+}
+
+QString Form1::FindSampleWav(int index) const
+{
+    const QString candidate = WavCandidate(index);
+    return candidate.isEmpty() ? QString() : FromLocalPath(msp::FindWavFile(LocalPath(candidate)));
+}
+
+QString Form1::SampleToolTip(int index) const
+{
+    const QString found = FindSampleWav(index);
+    if (!found.isEmpty()) return QDir::toNativeSeparators(QFileInfo(found).absoluteFilePath());
+    const QString candidate = WavCandidate(index);
+    if (candidate.isEmpty()) return QStringLiteral("No WAV file: the sample's name holds a folder separator");
+    return QStringLiteral("No WAV file found for \"%1\" in %2")
+        .arg(QFileInfo(candidate).fileName(), QDir::toNativeSeparators(QFileInfo(candidate).absolutePath()));
 }

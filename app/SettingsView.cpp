@@ -58,6 +58,7 @@ void Form1::ShowDocument()
 
     if (!std::equal(Record.Magic.begin(), Record.Magic.end(), msp::MagicText)) {
         dialogs_.MsgBox(this, QStringLiteral("This is not a valid Ketron MSP file !"), MsgStyle::OkExclamation);
+        ShowDocumentState();
         return;
     }
 
@@ -75,4 +76,5 @@ void Form1::ShowDocument()
     // A damaged file may count more samples than the record has slots.
     const int listed = std::min<int>(Record.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot) List1->addItem(AnsiText(Record.SampleName[slot]));
+    ShowDocumentState();
 }

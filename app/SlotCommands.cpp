@@ -10,7 +10,7 @@
 #include "ui/LocalPath.h"
 #include "ui/ProgramState.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 
 void Form1::WireSlotCommands()
@@ -24,16 +24,22 @@ void Form1::AddCommand()
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::OpenMany;
     request.title = QStringLiteral("Selectionner un ou plusieurs fichier(s) WAV");
-    request.folder = QCoreApplication::applicationDirPath();
-    request.filter = QStringLiteral("Wav Files (*.[Ww][Aa][Vv])");
+    request.folder = QDir::currentPath();
+    request.filter = QStringLiteral("Wav Files (*.WAV)");
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty()) return;
     MakeChosenFolderCurrent(chosen);
+    AddSamples(chosen);
+}
+
+void Form1::AddSamples(const QStringList &wavFiles)
+{
     Change(Command9->text(), [&] {
         Hourglass hourglass;
-        AddWavFile(chosen);
+        AddWavFile(wavFiles);
     });
     IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::AddWavFile(const QStringList &Fichiers)
@@ -65,6 +71,7 @@ void Form1::RemoveCommand()
         });
     }
     IsModified = -1;
+    ShowDocumentState();
 }
 
 QString Form1::fileNameExtract(const QString &pathFileName)

@@ -7,10 +7,16 @@
 #include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -56,6 +62,8 @@ void Form2::BuildControls()
     HScroll1->setMinimum(0);
     HScroll1->setSingleStep(200);
     HScroll1->setPageStep(1000);
+    // The keys belong to the keyboard, not to the scroll bar.
+    HScroll1->setFocusPolicy(Qt::NoFocus);
 
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
     connect(Picture2, &PictureBox::MouseDown, this, &Form2::Picture2_MouseDown);
@@ -66,9 +74,12 @@ void Form2::Load()
     const double height = twips::Height(Picture2);
     twips::Place(Picture2, twips::Left(Picture2), twips::Top(Picture2), keyboard::Width, height);
     HScroll1->setMaximum(static_cast<std::int16_t>(twips::Width(Picture2) - twips::Width(Picture1)));
+    highlighted_ = PickedNote;
     DrawKeyboard(height);
-    HScroll1->setValue(OpeningScroll);
+    HScroll1->setValue(keyboard::ScrollShowing(highlighted_, OpeningScroll, VisibleWidth(), HScroll1->maximum()));
 }
+
+double Form2::VisibleWidth() const { return twips::Width(Picture2->parentWidget()); }
 
 void Form2::DrawKeyboard(double height)
 {
@@ -77,7 +88,7 @@ void Form2::DrawKeyboard(double height)
         const double x = i * keyboard::WhiteKeyWidth;
         Picture2->Line({x, 0}, {x, height}, Qt::black);
     }
-    if (const auto white = keyboard::WhiteKeyOf(PickedNote)) {
+    if (const auto white = keyboard::WhiteKeyOf(highlighted_)) {
         const double x = *white * keyboard::WhiteKeyWidth;
         Picture2->FillRect({x, 0}, {x + keyboard::WhiteKeyWidth, height}, Highlight);
     }
@@ -88,7 +99,7 @@ void Form2::DrawKeyboard(double height)
     };
     for (int i = 1; i <= keyboard::BoundaryCount; ++i)
         if (keyboard::HasBlackKey(i)) blackKey(i, Qt::black);
-    if (const auto black = keyboard::BlackKeyBoundaryOf(PickedNote)) blackKey(*black, Highlight);
+    if (const auto black = keyboard::BlackKeyBoundaryOf(highlighted_)) blackKey(*black, Highlight);
     for (int k = 0; k < keyboard::OctaveCount; ++k) {
         Picture2->SetCurrentPoint({k * keyboard::OctaveWidth, height * 4 / 5});
         Picture2->Print(QStringLiteral("C") + QString::number(k - 2));
@@ -99,9 +110,49 @@ void Form2::HScroll1_Change(int value) { Picture2->move(-twips::ToPxX(value), Pi
 
 void Form2::Picture2_MouseDown(int, double x, double y)
 {
-    PickedNote = static_cast<std::int16_t>(keyboard::NoteAt(x, y <= twips::Height(Picture2) * 2 / 3));
+    Pick(keyboard::NoteAt(x, y <= twips::Height(Picture2) * 2 / 3));
+}
+
+void Form2::Pick(int note)
+{
+    PickedNote = static_cast<std::int16_t>(note);
     accept();
     IsModified = -1;
+}
+
+void Form2::MoveHighlight(int note)
+{
+    highlighted_ = note;
+    Picture2->Cls();
+    DrawKeyboard(twips::Height(Picture2));
+    HScroll1->setValue(keyboard::ScrollShowing(note, HScroll1->value(), VisibleWidth(), HScroll1->maximum()));
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    // A highlight outside the keys' range steps back onto the keyboard.
+    const int note = std::clamp(highlighted_, 0, keyboard::HighestKeyNote);
+    switch (event->key()) {
+    case Qt::Key_Left: MoveHighlight(std::max(0, note - (note == highlighted_ ? 1 : 0))); break;
+    case Qt::Key_Right: MoveHighlight(std::min(keyboard::HighestKeyNote, note + (note == highlighted_ ? 1 : 0))); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: Pick(highlighted_); break;
+    default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void Form2::wheelEvent(QWheelEvent *event)
+{
+    // Either wheel scrolls along the keyboard; turning towards you moves to
+    // higher notes, as it moves down a page. Parts of a notch add up.
+    const QPoint delta = event->angleDelta();
+    wheelTurn_ += std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    const int notches = wheelTurn_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelTurn_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    HScroll1->setValue(HScroll1->value() - notches * QApplication::wheelScrollLines() * HScroll1->singleStep());
+    event->accept();
 }
 
 void Form2::mouseDoubleClickEvent(QMouseEvent *event)

@@ -7,8 +7,10 @@ class QFrame;
 class QScrollBar;
 
 // The note picker: a scrollable piano keyboard that highlights PickedNote
-// when it loads. A press on a key leaves that key's note in PickedNote, marks
-// the document modified and closes the picker.
+// when it loads, scrolled so that the note's key is in view. A press on a
+// key, or Enter, leaves that key's (or the highlighted) note in PickedNote,
+// marks the document modified and closes the picker; Left and Right move the
+// highlight; Esc closes it without a pick; the wheel scrolls the keyboard.
 class Form2 : public QDialog {
     Q_OBJECT
 public:
@@ -23,15 +25,25 @@ public:
     // it: the owner then closes its own window the usual way, asking to save.
     bool OwnerCloseAsked() const { return ownerCloseAsked_; }
 
+    // The note the highlight marks.
+    int HighlightedNote() const { return highlighted_; }
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void BuildControls();
     void Load();
     void DrawKeyboard(double height);
+    void MoveHighlight(int note);
+    void Pick(int note);
+    double VisibleWidth() const;
     void HScroll1_Change(int value);
     void Picture2_MouseDown(int buttons, double x, double y);
 
     bool ownerCloseAsked_ = false;
+    int highlighted_ = 0;
+    int wheelTurn_ = 0;
 };

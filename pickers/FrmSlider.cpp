@@ -9,6 +9,8 @@
 #include "ui/Twips.h"
 
 #include <QFrame>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,6 +23,7 @@ namespace {
 const QColor PopupGrey = FromBgr(0x00E0E0E0);
 const QColor ValuePink = FromBgr(0x00C0C0FF);
 constexpr double TickRightEnd = 925;
+constexpr int PageStep = 10;
 
 void SetLeft(QWidget *w, double left) { w->move(twips::ToPxX(left), w->y()); }
 void SetTop(QWidget *w, double top) { w->move(w->x(), twips::ToPxY(top)); }
@@ -59,7 +62,8 @@ std::int16_t CaptionValue(const QString &caption)
 }  // namespace
 
 FrmSlider::FrmSlider(std::int16_t minValue, std::int16_t maxValue, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), MinValue(minValue), MaxValue(maxValue)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), MinValue(minValue), MaxValue(maxValue),
+      startValue_(SliderValue)
 {
     InitPickerResources();
     setObjectName(QStringLiteral("FrmSlider"));
@@ -143,10 +147,49 @@ void FrmSlider::Load()
     Label1[2]->SetCaption(QString::number(MinValue));
     for (ClickLabel *label : Label1) SetLeft(label, thumbLeft - 200 - twips::Width(label));
 
-    SetTop(Picture1, trackTop + (SliderValue - MaxValue) * trackHeight / (MinValue - MaxValue)
-                         - twips::Height(Picture1) / 2);
-    Text1->SetCaption(QString::number(SliderValue));
+    ShowValue(SliderValue);
     Picture1->raise();
+}
+
+void FrmSlider::ShowValue(int value)
+{
+    const double trackTop = twips::Top(Picture2);
+    const double trackHeight = twips::Height(Picture2);
+    SetTop(Picture1, trackTop + (value - MaxValue) * trackHeight / (MinValue - MaxValue) - twips::Height(Picture1) / 2);
+    Text1->SetCaption(QString::number(value));
+}
+
+void FrmSlider::StepBy(int steps)
+{
+    const int value = std::clamp(CaptionValue(Text1->text()) + steps, int(MinValue), int(MaxValue));
+    ShowValue(value);
+}
+
+void FrmSlider::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up: StepBy(1); break;
+    case Qt::Key_Down: StepBy(-1); break;
+    case Qt::Key_PageUp: StepBy(PageStep); break;
+    case Qt::Key_PageDown: StepBy(-PageStep); break;
+    // As on Qt's own sliders: Home is the lowest value, End the highest.
+    case Qt::Key_Home: ShowValue(MinValue); break;
+    case Qt::Key_End: ShowValue(MaxValue); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: accept(); break;
+    default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void FrmSlider::wheelEvent(QWheelEvent *event)
+{
+    // High-resolution wheels send parts of a notch: they add up to whole steps.
+    wheelTurn_ += event->angleDelta().y();
+    const int notches = wheelTurn_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelTurn_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0) StepBy(notches);
+    event->accept();
 }
 
 void FrmSlider::Picture2_MouseDown() { Picture1->SetBorder(true); }
@@ -164,7 +207,11 @@ void FrmSlider::Picture2_MouseUp() { Picture1->SetBorder(false); }
 
 void FrmSlider::done(int result)
 {
-    SliderValue = CaptionValue(Text1->text());
-    IsModified = -1;
+    if (result == Accepted) {
+        SliderValue = CaptionValue(Text1->text());
+        IsModified = -1;
+    } else {
+        SliderValue = startValue_;
+    }
     QDialog::done(result);
 }

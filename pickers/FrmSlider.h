@@ -9,9 +9,13 @@ class PictureBox;
 class QFrame;
 
 // The slider popup: the user picks a whole number from MinValue (bottom of
-// the track) to MaxValue (top) by dragging the thumb. It lays itself out when
-// constructed, starting at SliderValue; whenever it closes it leaves the
-// shown value in SliderValue and marks the document modified.
+// the track) to MaxValue (top) by dragging the thumb, or with the keys (Up
+// and Down one step, Page Up and Page Down ten, Home and End the ends) and
+// the wheel (one step a notch). It lays itself out when constructed,
+// starting at SliderValue. Closing it by "X", the value label or Enter
+// accepts: it leaves the shown value in SliderValue and marks the document
+// modified. Esc rejects: SliderValue keeps the starting value and the
+// document is left as it was.
 class FrmSlider : public QDialog {
     Q_OBJECT
 public:
@@ -33,10 +37,19 @@ public:
     // Every way of closing ends here.
     void done(int result) override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
+    void StepBy(int steps);
+    void ShowValue(int value);
     void BuildControls();
     void Load();
     void Picture2_MouseDown();
     void Picture2_MouseMove(int buttons, double x, double y);
     void Picture2_MouseUp();
+
+    std::int16_t startValue_;
+    int wheelTurn_ = 0;
 };

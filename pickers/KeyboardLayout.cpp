@@ -2,6 +2,7 @@
 
 #include "msp/Codecs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace keyboard {
@@ -64,6 +65,23 @@ std::optional<int> BlackKeyBoundaryOf(int note)
 {
     if (!IsBlack(Semitone(note))) return std::nullopt;
     return static_cast<int>(std::floor(note * 7.0 / 12)) + 1;
+}
+
+int ScrollShowing(int note, int scroll, double visible, int maxScroll)
+{
+    double left = 0;
+    double right = 0;
+    if (const auto white = WhiteKeyOf(note)) {
+        left = *white * WhiteKeyWidth;
+        right = left + WhiteKeyWidth;
+    } else if (const auto boundary = BlackKeyBoundaryOf(note)) {
+        left = *boundary * WhiteKeyWidth - BlackKeyHalfWidth;
+        right = *boundary * WhiteKeyWidth + BlackKeyHalfWidth;
+    }
+    if (right <= 0 || left >= Width) return scroll;
+    if (left < scroll) return std::max(0, static_cast<int>(std::floor(left)));
+    if (right > scroll + visible) return std::min(maxScroll, static_cast<int>(std::ceil(right - visible)));
+    return scroll;
 }
 
 int NoteAt(double x, bool inBlackKeyBand)

@@ -24,6 +24,15 @@ bool HasBlackKey(int boundary);
 std::optional<int> WhiteKeyOf(int note);
 std::optional<int> BlackKeyBoundaryOf(int note);
 
+// The highest note the keys step to: G8, the top of the MIDI range.
+constexpr int HighestKeyNote = 127;
+
+// The scroll (the keyboard's x at the viewport's left edge) that shows the
+// key of `note` in a viewport `visible` twips wide: `scroll` itself when the
+// key is in view there or the note has no key, else the nearest scroll, up
+// to `maxScroll`, that brings the whole key into view.
+int ScrollShowing(int note, int scroll, double visible, int maxScroll);
+
 // The note a press at x picks; the black keys reach down to two thirds of
 // the keyboard's height. A position on a boundary belongs to the key on its left.
 int NoteAt(double x, bool inBlackKeyBand);

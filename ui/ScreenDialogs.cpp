@@ -3,7 +3,29 @@
 #include "ui/Hourglass.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+
+namespace {
+
+// The dialog reads the names shown in its name box back as typed text, in
+// which a double quote separates names: a picked quote"d.wav became "quote"
+// and "d.wav" and the whole pick was refused. The names are read back only
+// while the user types in the box, where they are meant as typed text.
+void KeepPickedNamesWhole(QFileDialog &dialog)
+{
+    auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!nameBox) return;
+    const char *readBack = "_q_autoCompleteFileName(QString)";
+    if (!QObject::disconnect(nameBox, SIGNAL(textChanged(QString)), &dialog, QByteArray("1").append(readBack)))
+        return;
+    QObject::connect(nameBox, &QLineEdit::textChanged, &dialog, [&dialog, nameBox](const QString &text) {
+        if (nameBox->hasFocus())
+            QMetaObject::invokeMethod(&dialog, "_q_autoCompleteFileName", Q_ARG(QString, text));
+    });
+}
+
+}  // namespace
 
 int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title)
 {
@@ -45,10 +67,9 @@ QStringList ScreenDialogs::ChooseFiles(QWidget *parent, const FileDialogRequest 
     dialog.setFileMode(request.mode == Mode::OpenMany ? QFileDialog::ExistingFiles
                        : request.mode == Mode::Open   ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
-    // Overwriting is not asked about, and a typed name gets no extension added.
+    // The commands add the extension and ask before replacing a file themselves.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    // Patterns match every letter case, which makes them long; the description says enough.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    KeepPickedNamesWhole(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles();
 }

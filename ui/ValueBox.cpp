@@ -1,5 +1,8 @@
 #include "ui/ValueBox.h"
 
+#include "ui/KeyboardClick.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ValueBox::ValueBox(QWidget *parent) : QLineEdit(parent) {}
@@ -7,7 +10,16 @@ ValueBox::ValueBox(QWidget *parent) : QLineEdit(parent) {}
 void ValueBox::SetLocked(bool locked)
 {
     setReadOnly(locked);
-    setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ValueBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isReadOnly() && IsClickKey(event)) {
+        emit Click();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void ValueBox::mouseReleaseEvent(QMouseEvent *event)

@@ -2,8 +2,9 @@
 
 #include <QLineEdit>
 
-// A text box that raises Click when pressed and released over it. Locked
-// boxes refuse typing but still raise Click.
+// A text box that raises Click when pressed and released over it, or when
+// Enter or Space is pressed while it has the focus. Locked boxes refuse
+// typing but still raise Click and take the focus from Tab.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -15,4 +16,5 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };

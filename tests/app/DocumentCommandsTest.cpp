@@ -81,6 +81,7 @@ private slots:
 
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
+        const QString startFolder = QDir::currentPath();
         Open(form, dialogs, At("in.msp"));
 
         QCOMPARE(form.MspPath, At("in.msp"));
@@ -89,7 +90,7 @@ private slots:
         QCOMPARE(form.List1->ItemText(0), QStringLiteral("S1      "));
         QCOMPARE(IsModified, std::int16_t{0});
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Open);
-        QCOMPARE(dialogs.requests.first().folder, QCoreApplication::applicationDirPath());
+        QCOMPARE(dialogs.requests.first().folder, startFolder);
 
         dialogs.choices.enqueue({At("out.msp")});
         form.MnuSaveAs->trigger();
@@ -180,14 +181,14 @@ private slots:
 
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Save);
-        QCOMPARE(ReadFile(At("named")), ImageBytes(msp::NewRecord()));
-        QCOMPARE(form.MspPath, At("named"));
+        QCOMPARE(ReadFile(At("named.MSP")), ImageBytes(msp::NewRecord()));
+        QCOMPARE(form.MspPath, At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{0});
 
         IsModified = -1;
         dialogs.choices.enqueue({});  // cancel
         form.MnuSaveAs->trigger();
-        QCOMPARE(form.MspPath, At("named"));
+        QCOMPARE(form.MspPath, At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{-1});
     }
 

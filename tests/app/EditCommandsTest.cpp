@@ -12,6 +12,7 @@
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
+#include <QCheckBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -321,18 +322,57 @@ private slots:
         QCOMPARE(int(IsModified), -1);
     }
 
-    void anOpenListStaysOpenUntilChosen()
+    void anOpenListClosesOnEscOrAClickElsewhereWithoutAChoice_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("how");
+        for (const char *box : {"Text23", "Label33"}) {
+            QTest::newRow(qPrintable(QString(box) + " Esc")) << box << "Esc";
+            QTest::newRow(qPrintable(QString(box) + " click on the window")) << box << "window";
+            QTest::newRow(qPrintable(QString(box) + " click on a button")) << box << "button";
+        }
+    }
+
+    void anOpenListClosesOnEscOrAClickElsewhereWithoutAChoice()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, how);
+        Editor editor;
+        QTRY_VERIFY(editor.form.isActiveWindow());
+        QWidget *opener = editor.form.findChild<QWidget *>(box);
+        ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
+        const R before = editor.form.Record;
+
+        QTest::mouseClick(opener, Qt::LeftButton);
+        QVERIFY(list->isVisible());
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Down);  // moves the highlight, chooses nothing
+        QVERIFY(list->isVisible());
+        if (how == "Esc") QTest::keyClick(list, Qt::Key_Escape);
+        else if (how == "window") QTest::mouseClick(editor.form.Shape1->parentWidget(), Qt::LeftButton, {}, {5, 5});
+        else QTest::mouseClick(editor.form.Check1, Qt::LeftButton);
+
+        QVERIFY(!list->isVisible());
+        QVERIFY(editor.form.Record == before);
+        QCOMPARE(int(IsModified), 0);
+        if (how == "Esc") QVERIFY(opener->hasFocus());
+    }
+
+    void theKeyboardChoosesInAnOpenList()
     {
         Editor editor;
-        QTest::mouseClick(editor.form.Text23, Qt::LeftButton);
-        QTest::mouseClick(editor.form.Text24, Qt::LeftButton);  // ROTOR
-        QTest::mouseClick(editor.form.Label33, Qt::LeftButton);
+        QTRY_VERIFY(editor.form.isActiveWindow());
+        editor.form.Text23->setFocus();
+        QTest::keyClick(editor.form.Text23, Qt::Key_Return);
         QVERIFY(editor.form.List2->isVisible());
-        QVERIFY(editor.form.List3->isVisible());
-        ClickItem(editor.form.List3, 1);
-        QVERIFY(editor.form.List2->isVisible());
-        QCOMPARE(editor.form.List2->ListIndex(), 2);
-        QCOMPARE(int(editor.form.Record.Effects), 0x81);
+        QTest::keyClick(editor.form.List2, Qt::Key_End);
+        QTest::keyClick(editor.form.List2, Qt::Key_Up);
+        QCOMPARE(int(IsModified), 0);
+        QTest::keyClick(editor.form.List2, Qt::Key_Return);
+        QVERIFY(!editor.form.List2->isVisible());
+        QCOMPARE(int(editor.form.Record.Octave), 1);  // "+1"
+        QCOMPARE(int(IsModified), -1);
+        QVERIFY(editor.form.Text23->hasFocus());
     }
 
     void nothingHappensWithoutSamples()

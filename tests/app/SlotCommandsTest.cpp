@@ -44,6 +44,7 @@ private slots:
 
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
+        const QString startFolder = QDir::currentPath();
         dialogs.choices.enqueue(QStringList(files) << folder + "Vanished.wav" << folder + "Grand Piano 01.wav");
         QTest::mouseClick(form.Command9, Qt::LeftButton);
 
@@ -51,8 +52,8 @@ private slots:
         const FileDialogRequest &request = dialogs.requests.first();
         QCOMPARE(request.mode, FileDialogRequest::Mode::OpenMany);
         QCOMPARE(request.title, QStringLiteral("Selectionner un ou plusieurs fichier(s) WAV"));
-        QCOMPARE(request.folder, QCoreApplication::applicationDirPath());
-        QVERIFY(request.filter.startsWith(QStringLiteral("Wav Files (")));
+        QCOMPARE(request.folder, startFolder);
+        QCOMPARE(request.filter, QStringLiteral("Wav Files (*.WAV)"));
 
         // The vanished file gives no sample; the same file chosen twice gives two.
         QCOMPARE(Items(form.List1), (QStringList{"GRANDP~2", "GRANDP~1", "PIANO   ", "piano2  ", "ABCDEFGH",

@@ -188,7 +188,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("X") << "X";
         QTest::newRow("value label") << "value";
-        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Enter") << "Enter";
     }
 
     void everyWayOfClosingHandsBackTheShownValue()
@@ -197,7 +197,7 @@ private slots:
         const auto slider = OpenSlider(200, 0, 127);  // outside the range: handed back as it is
         if (how == "X") QTest::mouseClick(slider->Label2, Qt::LeftButton);
         else if (how == "value") QTest::mouseClick(slider->Text1, Qt::LeftButton);
-        else QTest::keyClick(slider.get(), Qt::Key_Escape);
+        else QTest::keyClick(slider.get(), Qt::Key_Return);
         QVERIFY(!slider->isVisible());
         QCOMPARE(int(SliderValue), 200);
         QCOMPARE(int(IsModified), -1);

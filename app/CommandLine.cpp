@@ -1,0 +1,102 @@
+#include "app/CommandLine.h"
+
+#include "kit/KitCommandLine.h"
+#include "ui/LocalPath.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <sstream>
+
+namespace {
+
+constexpr int UsageError = 2;
+
+void Print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// The options QApplication takes for itself ("-style fusion", "-platform
+// xcb", ...) are accepted here and left to it.
+void AcceptToolkitOptions(QCommandLineParser &parser)
+{
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowtitle", "qwindowicon", "style", "stylesheet", "display", "geometry", "session"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "nograb", "dograb", "widgetcount"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// The help text names the program as it was started.
+QString HelpText(const QCommandLineParser &parser, const QString &program)
+{
+    QString text = parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), program);
+    return text;
+}
+
+// --check and --dump answer from the kit's own library and end there.
+using KitReport = int (*)(const std::string &path, std::ostream &out, std::ostream &err);
+
+int RunKitReport(KitReport report, const QString &path, std::FILE *out, std::FILE *err)
+{
+    std::ostringstream printed, problems;
+    const int status = report(LocalPath(path), printed, problems);
+    std::fputs(printed.str().c_str(), out);
+    std::fflush(out);
+    std::fputs(problems.str().c_str(), err);
+    std::fflush(err);
+    return status;
+}
+
+}  // namespace
+
+StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    const QString program = arguments.isEmpty() ? QStringLiteral("quorvel") : QFileInfo(arguments.first()).fileName();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Quorvel edits the multisample (.MSP) files of the Ketron SD1."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check the kit FILE: one finding a line; exit 0 without errors, 1 with errors, "
+                       "2 when FILE cannot be read or is no MSP file."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption dump(QStringLiteral("dump"),
+                                  QStringLiteral("Print the record of FILE as JSON; exit statuses as for --check."),
+                                  QStringLiteral("FILE"));
+    parser.addOptions({check, dump});
+    AcceptToolkitOptions(parser);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An MSP file to open at start."),
+                                 QStringLiteral("[FILE.msp]"));
+
+    const auto usageError = [&](const QString &message) {
+        Print(err, program + QStringLiteral(": ") + message + QStringLiteral("\n\n") + HelpText(parser, program));
+        return StartRequest{UsageError, {}};
+    };
+    if (!parser.parse(arguments)) return usageError(parser.errorText());
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        Print(out, HelpText(parser, program)
+                       + QStringLiteral("\nQt's own options, such as -style and -platform, are accepted too.\n"));
+        return {0, {}};
+    }
+    if (parser.isSet(version)) {
+        Print(out, QStringLiteral("Quorvel %1\n").arg(QStringLiteral(QUORVEL_VERSION)));
+        return {0, {}};
+    }
+    if (parser.isSet(check)) return {RunKitReport(kit::RunCheck, parser.value(check), out, err), {}};
+    if (parser.isSet(dump)) return {RunKitReport(kit::RunDump, parser.value(dump), out, err), {}};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) return usageError(QStringLiteral("only one file can be opened at a time."));
+    if (files.isEmpty()) return {};
+    return {std::nullopt, QFileInfo(files.first()).absoluteFilePath()};
+}

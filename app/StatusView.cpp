@@ -1,0 +1,37 @@
+// The status bar: which file is open, whether it has unsaved changes and how
+// many samples it lists. The window's caption stays the program's own.
+#include "app/Form1.h"
+
+#include "ui/ProgramState.h"
+#include "ui/ListBox.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QStatusBar>
+
+namespace {
+
+QLabel *AddStatusField(QStatusBar *bar, const char *name, int stretch)
+{
+    auto *field = new QLabel(bar);
+    field->setObjectName(QLatin1String(name));
+    bar->addWidget(field, stretch);
+    return field;
+}
+
+}  // namespace
+
+void Form1::BuildStatusBar()
+{
+    StatusPath = AddStatusField(statusBar(), "StatusPath", 1);
+    StatusModified = AddStatusField(statusBar(), "StatusModified", 0);
+    StatusSamples = AddStatusField(statusBar(), "StatusSamples", 0);
+}
+
+void Form1::ShowDocumentState()
+{
+    StatusPath->setText(MspPath.isEmpty() ? QStringLiteral("Untitled") : QDir::toNativeSeparators(MspPath));
+    StatusModified->setText(IsModified != 0 ? QStringLiteral("Unsaved changes") : QStringLiteral("No unsaved changes"));
+    const int samples = List1->count();
+    StatusSamples->setText(samples == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(samples));
+}

@@ -1,0 +1,366 @@
+// The main window as a Linux desktop user drives it: shortcuts, status bar,
+// tooltips, drops, the file dialogs' requests, the keyboard and small screens.
+#include "app/Form1.h"
+#include "ui/ProgramState.h"
+#include "msp/MspDefaults.h"
+#include "pickers/Form2.h"
+#include "pickers/FrmSlider.h"
+#include "support/Files.h"
+#include "support/PickerDriver.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "ui/ClickLabel.h"
+#include "ui/ListBox.h"
+#include "ui/ValueBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+using namespace testing_support;
+
+namespace {
+
+// A shown main window with the given samples, nothing modified.
+struct Window {
+    ScriptedDialogs dialogs;
+    Form1 form{dialogs};
+
+    explicit Window(int samples = 0)
+    {
+        form.Record = RecordWithSamples(samples);
+        form.RefreshView();
+        IsModified = 0;
+        form.ShowDocumentState();
+        form.move(0, 0);
+        form.show();
+    }
+
+    QString Status() const
+    {
+        return form.StatusPath->text() + " | " + form.StatusModified->text() + " | " + form.StatusSamples->text();
+    }
+};
+
+// Drags `urls` over the window and drops them; says whether the window took them.
+bool Drop(Form1 &form, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = form.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
+QList<QUrl> Files(const QStringList &paths)
+{
+    QList<QUrl> urls;
+    for (const QString &path : paths) urls << QUrl::fromLocalFile(path);
+    return urls;
+}
+
+}  // namespace
+
+class DesktopHabitsTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    QString At(const QString &name) const { return dir.filePath(name); }
+
+private slots:
+    void init()
+    {
+        IsModified = 0;
+        QDir::setCurrent(dir.path());
+    }
+
+    void shortcutsRunTheMenuCommands()
+    {
+        Window window;
+        QTRY_VERIFY(window.form.isActiveWindow());
+        // Quit would end every later event loop of the test run: only its key is checked.
+        QObject::disconnect(window.form.MnuEnd, &QAction::triggered, &window.form, nullptr);
+        const struct {
+            QAction *action;
+            QKeySequence keys;
+        } table[] = {{window.form.MnuNew, QKeySequence("Ctrl+N")},    {window.form.MnuOuvrir, QKeySequence("Ctrl+O")},
+                     {window.form.MnuSave, QKeySequence("Ctrl+S")},   {window.form.MnuSaveAs, QKeySequence("Ctrl+Shift+S")},
+                     {window.form.MnuEnd, QKeySequence("Ctrl+Q")},    {window.form.MnuAbout, QKeySequence("F1")}};
+        for (const auto &row : table) {
+            QCOMPARE(row.action->shortcut(), row.keys);
+            // The menu shows the keys beside the caption and its access key.
+            QVERIFY(row.action->text().contains('&'));
+            QSignalSpy triggered(row.action, &QAction::triggered);
+            window.dialogs.choices.enqueue({});  // Open, Save and Save As are cancelled
+            QTest::keySequence(&window.form, row.keys);
+            QCOMPARE(triggered.size(), 1);
+            window.dialogs.choices.clear();
+        }
+        QCOMPARE(window.dialogs.messages.size(), 1);  // About
+    }
+
+    void theStatusBarFollowsTheDocument()
+    {
+        WriteFile(At("kit.msp"), ImageBytes(RecordWithSamples(3)));
+        WriteFile(At("one.wav"), "RIFF");
+        Window window;
+        QCOMPARE(window.Status(), QString("Untitled | No unsaved changes | 0 samples"));
+
+        window.dialogs.choices.enqueue({At("kit.msp")});
+        window.form.MnuOuvrir->trigger();
+        QCOMPARE(window.Status(), QDir::toNativeSeparators(At("kit.msp")) + " | No unsaved changes | 3 samples");
+
+        window.dialogs.choices.enqueue({At("one.wav")});
+        QTest::mouseClick(window.form.Command9, Qt::LeftButton);
+        QCOMPARE(window.form.StatusModified->text(), QString("Unsaved changes"));
+        QCOMPARE(window.form.StatusSamples->text(), QString("4 samples"));
+
+        window.form.MnuSave->trigger();
+        QCOMPARE(window.form.StatusModified->text(), QString("No unsaved changes"));
+
+        window.form.List1->SetListIndex(0);
+        QTest::mouseClick(window.form.Text18, Qt::LeftButton);  // PITCH toggles
+        QCOMPARE(window.form.StatusModified->text(), QString("Unsaved changes"));
+
+        QTest::mouseClick(window.form.Command10, Qt::LeftButton);
+        QCOMPARE(window.form.StatusSamples->text(), QString("3 samples"));
+        QVERIFY(window.form.windowTitle() == QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
+    }
+
+    void eachSampleTellsItsWavFile()
+    {
+        QDir(dir.path()).mkdir("kit");
+        WriteFile(At("kit/S1.WAV"), "RIFF");
+        WriteFile(At("kit/two.msp"), ImageBytes(RecordWithSamples(2)));
+        Window window;
+        window.dialogs.choices.enqueue({At("kit/two.msp")});
+        window.form.MnuOuvrir->trigger();
+
+        const auto tipOver = [&](int row) {
+            QWidget *viewport = window.form.List1->viewport();
+            const QPoint at = window.form.List1->visualItemRect(window.form.List1->item(row)).center();
+            QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+            QApplication::sendEvent(viewport, &help);
+            return QToolTip::text();
+        };
+        QCOMPARE(tipOver(0), QDir::toNativeSeparators(At("kit/S1.WAV")));
+        QCOMPARE(tipOver(1), QString("No WAV file found for \"S2.wav\" in %1").arg(QDir::toNativeSeparators(At("kit"))));
+        // Found when asked, not when listed.
+        WriteFile(At("kit/s2.wav"), "RIFF");
+        QCOMPARE(tipOver(1), QDir::toNativeSeparators(At("kit/s2.wav")));
+    }
+
+    void aFileOpenedByNameFailsAsOpenDoes()
+    {
+        Window window;
+        window.form.OpenFile(At("missing.msp"));
+        QCOMPARE(window.dialogs.messages.size(), 1);
+        QVERIFY(window.dialogs.messages.first().text.startsWith("Could not open " + At("missing.msp")));
+        QCOMPARE(window.form.MspPath, QString());
+        QCOMPARE(window.form.List1->count(), 0);
+        QCOMPARE(window.form.StatusPath->text(), QString("Untitled"));
+    }
+
+    void droppedWavFilesAreAddedAsChosenOnes()
+    {
+        WriteFile(At("Grand Piano 01.wav"), "RIFF");
+        WriteFile(At("quote\"d.WAV"), "RIFF");
+        Window window(63);
+        QVERIFY(Drop(window.form, Files({At("Grand Piano 01.wav"), At("quote\"d.WAV")})));
+        QCOMPARE(window.form.List1->count(), 64);
+        QCOMPARE(window.form.List1->ItemText(63), QString("GRANDP~1"));
+        QCOMPARE(window.dialogs.messages.size(), 1);
+        QCOMPARE(window.dialogs.messages.first().text, QString("You can use only 64 Wav files in a Msp!"));
+        QCOMPARE(int(IsModified), -1);
+    }
+
+    void oneDroppedMspFileOpensThroughTheSavePrompt()
+    {
+        WriteFile(At("dropped.msp"), ImageBytes(RecordWithSamples(5)));
+        Window window(1);
+        IsModified = -1;
+        window.dialogs.answers.enqueue(MsgNo);
+        QVERIFY(Drop(window.form, Files({At("dropped.msp")})));
+        QCOMPARE(window.dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
+        QCOMPARE(window.form.MspPath, At("dropped.msp"));
+        QCOMPARE(window.form.List1->count(), 5);
+        QCOMPARE(int(IsModified), 0);
+    }
+
+    void otherDropsAreRefused_data()
+    {
+        QTest::addColumn<QList<QUrl>>("urls");
+        WriteFile(At("a.wav"), "RIFF");
+        WriteFile(At("a.msp"), "KMSP00");
+        WriteFile(At("b.msp"), "KMSP00");
+        WriteFile(At("notes.txt"), "x");
+        QDir(dir.path()).mkdir("folder.wav");
+        QTest::newRow("text file") << Files({At("notes.txt")});
+        QTest::newRow("WAV and MSP together") << Files({At("a.wav"), At("a.msp")});
+        QTest::newRow("two MSP files") << Files({At("a.msp"), At("b.msp")});
+        QTest::newRow("a folder") << Files({At("folder.wav")});
+        QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/a.wav")};
+        QTest::newRow("nothing") << QList<QUrl>{};
+    }
+
+    void otherDropsAreRefused()
+    {
+        QFETCH(QList<QUrl>, urls);
+        Window window(2);
+        const msp::MspRecord before = window.form.Record;
+        QVERIFY(!Drop(window.form, urls));
+        QVERIFY(window.form.Record == before);
+        QCOMPARE(int(IsModified), 0);
+        QVERIFY(window.dialogs.messages.isEmpty());
+    }
+
+    void dialogsStartInTheCurrentFolderWithTheirFilters()
+    {
+        Window window;
+        window.dialogs.choices.enqueue({});
+        window.form.MnuOuvrir->trigger();
+        window.dialogs.choices.enqueue({});
+        window.form.MnuSaveAs->trigger();
+        QCOMPARE(window.dialogs.requests.size(), 2);
+        QCOMPARE(window.dialogs.requests[0].folder, dir.path());
+        QCOMPARE(window.dialogs.requests[0].filter, QString("Ketron MultiSamPle Files (*.MSP);;All files (*)"));
+        QCOMPARE(window.dialogs.requests[1].folder, dir.path());
+        QCOMPARE(window.dialogs.requests[1].filter, QString("Ketron MultiSamPle Files (*.MSP)"));
+    }
+
+    void saveAsAddsTheExtensionAndAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<int>("answer");  // to the question about replacing, 0 when none is asked
+        QTest::newRow("no extension") << "Piano" << "Piano.MSP" << 0;
+        QTest::newRow("trailing dot") << "Piano." << "Piano.MSP" << 0;
+        QTest::newRow("own extension kept") << "Piano.msp" << "Piano.msp" << 0;
+        QTest::newRow("replace: yes") << "Old" << "Old.MSP" << MsgYes;
+        QTest::newRow("replace: no") << "Old.MSP" << "" << MsgNo;
+    }
+
+    void saveAsAddsTheExtensionAndAsksBeforeReplacing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(int, answer);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        WriteFile(At("Old.MSP"), "old");
+        Window window(2);
+        IsModified = -1;
+        window.dialogs.choices.enqueue({At(typed)});
+        if (answer) window.dialogs.answers.enqueue(answer);
+        window.form.MnuSaveAs->trigger();
+
+        QCOMPARE(window.dialogs.messages.size(), answer ? 1 : 0);
+        if (answer) QCOMPARE(window.dialogs.messages.first().text,
+                             QDir::toNativeSeparators(At("Old.MSP")) + " already exists.\r\n\r\nDo you want to replace it ?");
+        if (saved.isEmpty()) {
+            QCOMPARE(ReadFile(At("Old.MSP")), QByteArray("old"));
+            QCOMPARE(window.form.MspPath, QString());
+            QCOMPARE(int(IsModified), -1);
+        } else {
+            QCOMPARE(ReadFile(At(saved)), ImageBytes(window.form.Record));
+            QCOMPARE(window.form.MspPath, At(saved));
+        }
+    }
+
+    void tabReachesEveryControlAndEnterClicks()
+    {
+        Window window(3);
+        QTRY_VERIFY(window.form.isActiveWindow());
+        window.form.List1->setFocus();
+        QSet<QWidget *> reached;
+        for (int i = 0; i < 80; ++i) {
+            reached << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QList<QWidget *> wanted{window.form.List1, window.form.Command9, window.form.Command10, window.form.Check1,
+                                window.form.Label33, window.form.Command6};
+        for (ValueBox *box : window.form.ValueBoxes())
+            if (box->isVisible()) wanted << box;
+        for (QWidget *control : wanted) QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+
+        // Space toggles ROTOR; Enter opens the slider of LEVEL, which Esc closes unchanged.
+        window.form.Text24->setFocus();
+        QTest::keyClick(window.form.Text24, Qt::Key_Space);
+        QCOMPARE(window.form.Text24->text(), QString("ON"));
+        IsModified = 0;
+        window.form.ShowDocumentState();
+        const msp::MspRecord before = window.form.Record;
+        bool opened = false;
+        picker_driver::WhenOpen<FrmSlider>([&opened](FrmSlider &slider) {
+            opened = true;
+            QTest::keyClick(&slider, Qt::Key_Up);
+            QTest::keyClick(&slider, Qt::Key_Escape);
+        });
+        window.form.Text22->setFocus();
+        QTest::keyClick(window.form.Text22, Qt::Key_Return);
+        QVERIFY(opened);
+        QVERIFY(window.form.Record == before);
+        QCOMPARE(int(IsModified), 0);
+        QCOMPARE(window.form.StatusModified->text(), QString("No unsaved changes"));
+    }
+
+    void theKeyboardPopupsEscapeLeavesTheNote()
+    {
+        Window window(3);
+        window.form.List1->SetListIndex(1);
+        const msp::MspRecord before = window.form.Record;
+        picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
+            QTest::keyClick(&keyboard, Qt::Key_Left);
+            QTest::keyClick(&keyboard, Qt::Key_Escape);
+        });
+        QTest::mouseClick(window.form.Text15, Qt::LeftButton);  // START
+        QVERIFY(window.form.Record == before);
+        QCOMPARE(int(IsModified), 0);
+
+        picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
+            QTest::keyClick(&keyboard, Qt::Key_Right);
+            QTest::keyClick(&keyboard, Qt::Key_Return);
+        });
+        const int key = window.form.Record.Pitch[2].Key;
+        QTest::mouseClick(window.form.Text19, Qt::LeftButton);  // KEY
+        QCOMPARE(int(window.form.Record.Pitch[2].Key), key + 1);
+        QCOMPARE(int(IsModified), -1);
+    }
+
+    void everyControlIsReachableOnASmallWindow()
+    {
+        Window window(3);
+        window.form.resize(window.form.minimumSize());
+        QVERIFY(window.form.minimumWidth() <= 640 && window.form.minimumHeight() <= 480);
+        auto *scroller = qobject_cast<QScrollArea *>(window.form.centralWidget());
+        QVERIFY(scroller);
+        // DCF SLOP, the lowest box, scrolls into view and takes a click there.
+        scroller->ensureWidgetVisible(window.form.Text35);
+        const QRect shown = scroller->viewport()->rect();
+        const QRect box(window.form.Text35->mapTo(scroller->viewport(), QPoint(0, 0)), window.form.Text35->size());
+        QVERIFY(shown.contains(box));
+        window.form.List1->SetListIndex(0);
+        bool opened = false;
+        picker_driver::WhenOpen<FrmSlider>([&opened](FrmSlider &slider) {
+            opened = true;
+            slider.reject();
+        });
+        QTest::mouseClick(window.form.Text35, Qt::LeftButton);
+        QVERIFY(opened);
+    }
+};
+QUORVEL_TEST(DesktopHabitsTest);
+
+#include "DesktopHabitsTest.moc"

@@ -1,0 +1,6 @@
+#pragma once
+
+class QKeyEvent;
+
+// Enter, Return and Space on a focused box do what a click does.
+bool IsClickKey(const QKeyEvent *event);
