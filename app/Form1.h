@@ -232,6 +232,8 @@ private:
 
     // Sample slots.
     void AddCommand();
+    // After an Add of several files, the status bar points to Map Keys.
+    void SuggestMapKeys(int added);
     void RemoveCommand();
 
     // Parameter edit commands.

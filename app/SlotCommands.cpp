@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QStatusBar>
 
 void Form1::WireSlotCommands()
 {
@@ -34,12 +35,21 @@ void Form1::AddCommand()
 
 void Form1::AddSamples(const QStringList &wavFiles)
 {
+    const int before = Record.SampleCount;
     Change(Command9->text(), [&] {
         Hourglass hourglass;
         AddWavFile(wavFiles);
     });
     IsModified = -1;
     ShowDocumentState();
+    SuggestMapKeys(Record.SampleCount - before);
+}
+
+void Form1::SuggestMapKeys(int added)
+{
+    if (added < 2) return;
+    statusBar()->showMessage(
+        QStringLiteral("%1 samples added. Kit > Map Keys (Ctrl+M) sets their keys and ranges.").arg(added), 20000);
 }
 
 void Form1::AddWavFile(const QStringList &Fichiers)

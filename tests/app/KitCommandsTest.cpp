@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -119,6 +121,27 @@ private slots:
         kit.form->MnuUndo->trigger();
         QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(record));
         QCOMPARE(IsModified, std::int16_t{0});
+    }
+
+    void addOfSeveralFilesSuggestsMapKeys()
+    {
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        QStringList files;
+        for (const char *name : {"Piano C3.wav", "Piano C4.wav", "Piano C5.wav"}) {
+            files << dir.filePath(QLatin1String(name));
+            testing_support::WriteFile(files.last(), {});
+        }
+        dialogs.choices.enqueue(files.mid(0, 1));
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QVERIFY(form.statusBar()->currentMessage().isEmpty());  // one file needs no mapping
+
+        dialogs.choices.enqueue(files.mid(1));
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QVERIFY2(form.statusBar()->currentMessage().contains(QStringLiteral("2 samples added. Kit > Map Keys")),
+                 qPrintable(form.statusBar()->currentMessage()));
+        QVERIFY(dialogs.messages.isEmpty());  // a hint, not a question
     }
 
     void exportCopiesAndAsksBeforeReplacing()
