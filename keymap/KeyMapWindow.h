@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keymap/core/KeyMapGeometry.h"
+#include "player/ComputerKeys.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -28,10 +29,22 @@ public:
     KeyboardStrip *Keyboard = nullptr;
     QLabel *Legend = nullptr;
     QLabel *DragNote = nullptr;
+    QLabel *PlayNote = nullptr;
 
 signals:
     void SlotClicked(int slot);
     void RangeDragged(int slot, keymap::Handle handle, int note);
     void NotePressed(int note);
     void NoteReleased(int note);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void ShowOctave();
+    void ReleaseComputerKeys();
+
+    player::ComputerKeyboard computerKeys_;
 };
