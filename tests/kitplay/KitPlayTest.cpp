@@ -1,12 +1,16 @@
 // Plays a kit from the real Key Map window, by its keyboard strip and by the
-// computer's keys, and listens to what reaches a private null sink.
+// computer's keys, and from MIDI, and listens to what reaches a private null sink.
 #include "playback/PrivateSoundServer.h"
 #include "playback/Recording.h"
 #include "app/KitPlayback.h"
 #include "keymap/KeyMapWindow.h"
 #include "keymap/KeyboardStrip.h"
+#include "midi/MidiInput.h"
+#include "midi/PrivateJackServer.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
+
+#include <RtMidi.h>
 
 using namespace recording;
 
@@ -132,6 +136,51 @@ private slots:
         }
         QVERIFY2(peaks[0] > ToneLevel * 0.9, qPrintable(QString::number(peaks[0])));
         QVERIFY2(std::abs(peaks[1] / peaks[0] - 64.0 / 127) < 0.03, qPrintable(QString::number(peaks[1] / peaks[0])));
+    }
+
+    // Note On and Note Off of any channel sent to the program's JACK port
+    // start and release the note; the velocity scales its level.
+    void midiNotesPlayTheKit()
+    {
+        if (!PrivateJackServer::Installed()) QSKIP("jackd is not installed");
+        const PrivateJackServer server;
+        QVERIFY2(server.Running(), "the private JACK server did not start");
+        KitDocument kit;
+        QVERIFY(kit.doc.form->Playback->MidiOpen());
+
+        RtMidiOut out(RtMidi::UNIX_JACK, "Quorvel test");
+        int port = -1;
+        for (unsigned i = 0; i < out.getPortCount(); ++i)
+            if (out.getPortName(i) == std::string(midi::PortName) + ":" + midi::PortName) port = int(i);
+        QVERIFY2(port >= 0, "no JACK port named Quorvel:Quorvel");
+        out.openPort(unsigned(port), "keys");
+        const auto send = [&out](std::vector<unsigned char> message) { out.sendMessage(&message); };
+        // JACK puts a new connection to work a cycle or so after it is made: A3 is sent until it is held.
+        QVERIFY(QTest::qWaitFor([&] {
+            send({0x90, 69, 127});
+            return QTest::qWaitFor([&] { return kit.doc.form->Playback->HeldNotes() == 1; }, 50);
+        }, 5000));
+        send({0x80, 69, 0});
+        QTRY_COMPARE(kit.doc.form->Playback->HeldNotes(), std::size_t{0});
+        QTest::qWait(300);
+
+        // The level of A3 held for 0.4 s; -1 when the player did not start and release it.
+        const auto held = [&](std::size_t notes) { return QTest::qWaitFor([&] { return kit.doc.form->Playback->HeldNotes() == notes; }, 2000); };
+        const auto levelOf = [&](unsigned char status, unsigned char velocity, unsigned char off) -> double {
+            const qsizetype start = sound_->Now();
+            send({status, 69, velocity});
+            if (!held(1)) return -1;
+            QTest::qWait(400);
+            send({off, 69, 0});
+            if (!held(0)) return -1;
+            QTest::qWait(200);
+            const QList<Sound> sounds = Sounds(sound_->pcm, start, 500);
+            return sounds.size() == 1 ? ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate / 4) : -1.0;
+        };
+        const double loud = levelOf(0x90, 127, 0x80);  // channel 1, released by Note Off
+        const double soft = levelOf(0x93, 64, 0x93);    // channel 4, released by Note On of velocity 0
+        QVERIFY2(loud > ToneLevel * 0.9, qPrintable(QString::number(loud)));
+        QVERIFY2(std::abs(soft / loud - 64.0 / 127) < 0.03, qPrintable(QString::number(soft / loud)));
     }
 
 private:
