@@ -48,6 +48,7 @@ void Form1::UpdateKeyMap()
     QStringList names;
     for (int i = 0; i < static_cast<int>(ranges.size()); ++i) names << List1->ItemText(i);
     KeyMap->ShowKit(ranges, names);
+    Playback->Follow();
 }
 
 void Form1::KeyMapClicked(int slot)

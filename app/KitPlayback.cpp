@@ -33,11 +33,24 @@ player::KitPlayer &KitPlayback::Player()
     return *player_;
 }
 
-void KitPlayback::Prepare() { FollowDocument(true); }
+void KitPlayback::Prepare()
+{
+    FindFiles();
+    Player().SetKit({record_, files_});
+}
+
+void KitPlayback::Follow()
+{
+    // Finding the files reads the folder: only for other names or another MSP file.
+    if (!player_ || record_.SampleCount != named_.SampleCount || record_.SampleName != named_.SampleName ||
+        mspPath_ != namedPath_)
+        FindFiles();
+    Player().SetKit({record_, files_});
+}
 
 void KitPlayback::NoteOn(int note, int velocity)
 {
-    FollowDocument(false);
+    Follow();
     Player().NoteOn(note, velocity);
 }
 
@@ -46,16 +59,13 @@ void KitPlayback::NoteOff(int note)
     if (player_) player_->NoteOff(note);
 }
 
-void KitPlayback::FollowDocument(bool findFiles)
+void KitPlayback::FindFiles()
 {
-    // Finding the files reads the folder: only when the document changed, or when asked.
-    if (!findFiles && player_ && record_ == lastRecord_ && mspPath_ == lastPath_) return;
-    lastRecord_ = record_;
-    lastPath_ = mspPath_;
-    player::Kit kitFiles{record_, {std::string()}};
+    named_ = record_;
+    namedPath_ = mspPath_;
+    files_.assign(1, std::string());
     const std::string mspFile = QFile::encodeName(mspPath_).toStdString();
     const int listed = std::min<int>(record_.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot)
-        kitFiles.files.push_back(mspPath_.isEmpty() ? std::string() : kit::SampleWavFile(record_, slot, mspFile));
-    Player().SetKit(std::move(kitFiles));
+        files_.push_back(mspPath_.isEmpty() ? std::string() : kit::SampleWavFile(record_, slot, mspFile));
 }

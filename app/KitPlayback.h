@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
 class AudioOutput;
 namespace midi { class MidiInput; }
@@ -23,6 +25,9 @@ public:
 
     // Finds the kit's files and decodes them ahead, so that its first notes sound at once.
     void Prepare();
+    // Takes up the document's changes: new values at once, new files (another
+    // sample name, count or MSP file) found and decoded ahead.
+    void Follow();
 
     void NoteOn(int note, int velocity);
     void NoteOff(int note);
@@ -33,13 +38,14 @@ public:
 
 private:
     player::KitPlayer &Player();
-    // Hands the player the document's kit when it changed since the last look.
-    void FollowDocument(bool findFiles);
+    void FindFiles();
 
     const msp::MspRecord &record_;
     const QString &mspPath_;
-    msp::MspRecord lastRecord_{};
-    QString lastPath_;
+    // The files found for these names beside this MSP file (index = slot).
+    std::vector<std::string> files_;
+    msp::MspRecord named_{};
+    QString namedPath_;
     std::shared_ptr<AudioOutput> output_;
     std::unique_ptr<player::KitPlayer> player_;
     // Last, so that it stops delivering before the player goes.
