@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
@@ -31,6 +32,8 @@ KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     PlayNote = new QLabel(this);
     PlayNote->setObjectName(QStringLiteral("PlayNote"));
+    // The line never widens the window; a narrow one cuts it off.
+    PlayNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ShowOctave();
 
     Bars = new KeyMapView(this);
@@ -67,9 +70,9 @@ KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 void KeyMapWindow::ShowOctave()
 {
     const int low = 60 + 12 * computerKeys_.OctaveShift();
-    PlayNote->setText(QStringLiteral("Plays each sample at its KEY and VOLUME; envelope, filter and effects are the "
-                                     "instrument's own and are not imitated.   Keys Z to M and Q to U play from C%1, "
-                                     "Page Up and Page Down change the octave.")
+    PlayNote->setText(QStringLiteral("Plays each sample at its KEY and VOLUME only: envelope, filter and effects are "
+                                     "the instrument's own and are not imitated.   Computer keys: Z to M, Q to U "
+                                     "from C%1; Page Up, Page Down: octave.")
                           .arg(low / 12 - 2));
 }
 
@@ -87,6 +90,7 @@ void KeyMapWindow::keyPressEvent(QKeyEvent *event)
     }
     if (player::NoteOfKey(event->key(), 0)) {
         // Press() starts nothing for a key already held, so the system's repeat starts nothing either.
+        if (releasing_.remove(event->key())) return;
         if (const auto note = computerKeys_.Press(event->key())) emit NotePressed(*note);
         return;
     }
@@ -97,8 +101,15 @@ void KeyMapWindow::keyReleaseEvent(QKeyEvent *event)
 {
     // The system's repeat sends a release before each repeated press: the key is still held.
     if (event->isAutoRepeat()) return;
-    if (const auto note = computerKeys_.Release(event->key())) return emit NoteReleased(*note);
-    QWidget::keyReleaseEvent(event);
+    const int key = event->key();
+    if (!player::NoteOfKey(key, 0)) return QWidget::keyReleaseEvent(event);
+    // Under X the repeat's release comes unmarked when its press is not queued
+    // yet; that press follows within milliseconds and cancels the release.
+    releasing_.insert(key);
+    QTimer::singleShot(ReleaseGraceMilliseconds, this, [this, key] {
+        if (!releasing_.remove(key)) return;
+        if (const auto note = computerKeys_.Release(key)) emit NoteReleased(*note);
+    });
 }
 
 void KeyMapWindow::focusOutEvent(QFocusEvent *event)
@@ -110,6 +121,7 @@ void KeyMapWindow::focusOutEvent(QFocusEvent *event)
 
 void KeyMapWindow::ReleaseComputerKeys()
 {
+    releasing_.clear();
     for (const char key : std::string_view("ZSXDCVGBHNJMQ2W3ER5T6Y7U"))
         if (const auto note = computerKeys_.Release(key)) emit NoteReleased(*note);
 }

@@ -3,6 +3,7 @@
 #include "keymap/core/KeyMapGeometry.h"
 #include "player/ComputerKeys.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     QLabel *DragNote = nullptr;
     QLabel *PlayNote = nullptr;
 
+    // A computer key let go stops its note this much later, unless the key is pressed again meanwhile.
+    static constexpr int ReleaseGraceMilliseconds = 25;
+
 signals:
     void SlotClicked(int slot);
     void RangeDragged(int slot, keymap::Handle handle, int note);
@@ -47,4 +51,5 @@ private:
     void ReleaseComputerKeys();
 
     player::ComputerKeyboard computerKeys_;
+    QSet<int> releasing_;  // keys let go a moment ago, see keyReleaseEvent
 };

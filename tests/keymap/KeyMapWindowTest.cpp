@@ -311,7 +311,11 @@ private slots:
         QTest::keyClick(map, Qt::Key_PageUp);
         QVERIFY(map->PlayNote->text().contains(QStringLiteral("C4")));
         send(QEvent::KeyPress, Qt::Key_2, false);
+        // A repeat whose release came unmarked: the press that follows at once cancels it.
+        send(QEvent::KeyRelease, Qt::Key_2, false);
+        send(QEvent::KeyPress, Qt::Key_2, false);
         send(QEvent::KeyRelease, Qt::Key_Z, false);
+        QTest::qWait(KeyMapWindow::ReleaseGraceMilliseconds * 2);
         QTest::keyClick(map, Qt::Key_PageDown);
         QTest::keyClick(map, Qt::Key_PageDown);
         send(QEvent::KeyPress, Qt::Key_U, false);

@@ -114,7 +114,7 @@ private slots:
         const qsizetype to = sound_->Now();
         QTest::keyRelease(kit.map, Qt::Key_Z);
         QTest::keyRelease(kit.map, Qt::Key_E);
-        QCOMPARE(kit.doc.form->Playback->HeldNotes(), std::size_t{0});
+        QTRY_COMPARE(kit.doc.form->Playback->HeldNotes(), std::size_t{0});
         for (const double hertz : {261.63, 329.63 * 2})
             QVERIFY2(ToneAmplitude(sound_->pcm, hertz, from, to) > ToneLevel * 0.8, qPrintable(QString::number(hertz)));
         QVERIFY(ToneAmplitude(sound_->pcm, 440, from, to) < ToneLevel * 0.05);
