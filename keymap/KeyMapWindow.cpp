@@ -70,9 +70,8 @@ KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 void KeyMapWindow::ShowOctave()
 {
     const int low = 60 + 12 * computerKeys_.OctaveShift();
-    PlayNote->setText(QStringLiteral("Plays each sample at its KEY and VOLUME only: envelope, filter and effects are "
-                                     "the instrument's own and are not imitated.   Computer keys: Z to M, Q to U "
-                                     "from C%1; Page Up, Page Down: octave.")
+    PlayNote->setText(QStringLiteral("Plays each sample at its KEY and VOLUME; envelope, filter and effects are the "
+                                     "instrument's own and not imitated.   Keys Z-M, Q-U: C%1 up; Page Up/Down: octave.")
                           .arg(low / 12 - 2));
 }
 
