@@ -15,6 +15,7 @@
 class ClickLabel;
 class Dialogs;
 class KeyMapWindow;
+class KitPlayback;
 class KitCheckWindow;
 class ListBox;
 class PictureBox;
@@ -186,6 +187,8 @@ public:
     void ShowKeyMap();
     KeyMapWindow *KeyMap = nullptr;
     QAction *MnuKeyMap = nullptr;
+    // The kit played from the key map, the computer keyboard and MIDI.
+    KitPlayback *Playback = nullptr;
 
     // The 23 value boxes in the order the refresh clears them.
     QList<ValueBox *> ValueBoxes() const;

@@ -1,7 +1,9 @@
 // The key map window: it shows the record's key ranges and the selected
-// sample, and its clicks and drags become the main window's commands.
+// sample, and its clicks and drags become the main window's commands; the
+// notes played on it sound the kit.
 #include "app/Form1.h"
 
+#include "app/KitPlayback.h"
 #include "keymap/KeyMapWindow.h"
 #include "kit/KeyCoverage.h"
 #include "msp/Codecs.h"
@@ -17,6 +19,7 @@ void Form1::WireKeyMap()
     MnuKeyMap->setShortcut(QKeySequence(Qt::Key_F4));
     MnuKeyMap->setShortcutContext(Qt::ApplicationShortcut);
     connect(MnuKeyMap, &QAction::triggered, this, &Form1::ShowKeyMap);
+    Playback = new KitPlayback(Record, MspPath, this);
 }
 
 void Form1::ShowKeyMap()
@@ -27,9 +30,12 @@ void Form1::ShowKeyMap()
         connect(KeyMap, &KeyMapWindow::SlotClicked, this, &Form1::KeyMapClicked);
         connect(KeyMap, &KeyMapWindow::RangeDragged, this, &Form1::KeyMapDragged);
         connect(List1, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
+        connect(KeyMap, &KeyMapWindow::NotePressed, Playback, [this](int note) { Playback->NoteOn(note, 127); });
+        connect(KeyMap, &KeyMapWindow::NoteReleased, Playback, &KitPlayback::NoteOff);
         UpdateKeyMap();
         KeyMap->ShowSelected(SelectedSlot());
     }
+    Playback->Prepare();
     KeyMap->OpenBeside(this);
 }
 
@@ -42,6 +48,7 @@ void Form1::UpdateKeyMap()
     QStringList names;
     for (int i = 0; i < static_cast<int>(ranges.size()); ++i) names << List1->ItemText(i);
     KeyMap->ShowKit(ranges, names);
+    Playback->Follow();
 }
 
 void Form1::KeyMapClicked(int slot)

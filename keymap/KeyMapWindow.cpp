@@ -5,10 +5,13 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -27,6 +30,12 @@ KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     DragNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     DragNote->setMinimumWidth(100);
 
+    PlayNote = new QLabel(this);
+    PlayNote->setObjectName(QStringLiteral("PlayNote"));
+    // The line never widens the window; a narrow one cuts it off.
+    PlayNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ShowOctave();
+
     Bars = new KeyMapView(this);
     Keyboard = new KeyboardStrip(this);
 
@@ -41,13 +50,79 @@ KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->addLayout(top);
     layout->addWidget(Bars, 1);
     layout->addWidget(Keyboard);
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(6, 3, 6, 3);
+    bottom->addWidget(PlayNote);
+    layout->addLayout(bottom);
 
     connect(Bars, &KeyMapView::SlotClicked, this, &KeyMapWindow::SlotClicked);
     connect(Bars, &KeyMapView::RangeDragged, this, &KeyMapWindow::RangeDragged);
     connect(Bars, &KeyMapView::DragText, DragNote, &QLabel::setText);
     connect(Keyboard, &KeyboardStrip::NotePressed, this, &KeyMapWindow::NotePressed);
     connect(Keyboard, &KeyboardStrip::NoteReleased, this, &KeyMapWindow::NoteReleased);
+    // The computer's keys play while the window has the focus, whichever of its parts was clicked.
+    setFocusPolicy(Qt::StrongFocus);
+    Bars->setFocusPolicy(Qt::NoFocus);
+    Keyboard->setFocusPolicy(Qt::NoFocus);
     resize(1024, 480);
+}
+
+void KeyMapWindow::ShowOctave()
+{
+    const int low = 60 + 12 * computerKeys_.OctaveShift();
+    PlayNote->setText(QStringLiteral("Plays each sample at its KEY and VOLUME; envelope, filter and effects are the "
+                                     "instrument's own and not imitated.   Keys Z-M, Q-U: C%1 up; Page Up/Down: octave.")
+                          .arg(low / 12 - 2));
+}
+
+void KeyMapWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        computerKeys_.OctaveUp();
+        return ShowOctave();
+    case Qt::Key_PageDown:
+        computerKeys_.OctaveDown();
+        return ShowOctave();
+    default: break;
+    }
+    if (player::NoteOfKey(event->key(), 0)) {
+        // Press() starts nothing for a key already held, so the system's repeat starts nothing either.
+        if (releasing_.remove(event->key())) return;
+        if (const auto note = computerKeys_.Press(event->key())) emit NotePressed(*note);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void KeyMapWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    // The system's repeat sends a release before each repeated press: the key is still held.
+    if (event->isAutoRepeat()) return;
+    const int key = event->key();
+    if (!player::NoteOfKey(key, 0)) return QWidget::keyReleaseEvent(event);
+    // Under X the repeat's release comes unmarked when its press is not queued
+    // yet; that press follows within milliseconds and cancels the release.
+    releasing_.insert(key);
+    QTimer::singleShot(ReleaseGraceMilliseconds, this, [this, key] {
+        if (!releasing_.remove(key)) return;
+        if (const auto note = computerKeys_.Release(key)) emit NoteReleased(*note);
+    });
+}
+
+void KeyMapWindow::focusOutEvent(QFocusEvent *event)
+{
+    // A key let go in another window would never be heard of here.
+    ReleaseComputerKeys();
+    QWidget::focusOutEvent(event);
+}
+
+void KeyMapWindow::ReleaseComputerKeys()
+{
+    releasing_.clear();
+    for (const char key : std::string_view("ZSXDCVGBHNJMQ2W3ER5T6Y7U"))
+        if (const auto note = computerKeys_.Release(key)) emit NoteReleased(*note);
 }
 
 void KeyMapWindow::ShowKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names)

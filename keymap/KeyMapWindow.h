@@ -1,7 +1,9 @@
 #pragma once
 
 #include "keymap/core/KeyMapGeometry.h"
+#include "player/ComputerKeys.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -28,10 +30,26 @@ public:
     KeyboardStrip *Keyboard = nullptr;
     QLabel *Legend = nullptr;
     QLabel *DragNote = nullptr;
+    QLabel *PlayNote = nullptr;
+
+    // A computer key let go stops its note this much later, unless the key is pressed again meanwhile.
+    static constexpr int ReleaseGraceMilliseconds = 25;
 
 signals:
     void SlotClicked(int slot);
     void RangeDragged(int slot, keymap::Handle handle, int note);
     void NotePressed(int note);
     void NoteReleased(int note);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void ShowOctave();
+    void ReleaseComputerKeys();
+
+    player::ComputerKeyboard computerKeys_;
+    QSet<int> releasing_;  // keys let go a moment ago, see keyReleaseEvent
 };

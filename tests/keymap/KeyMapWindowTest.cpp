@@ -13,6 +13,7 @@
 #include "ui/ListBox.h"
 #include "ui/ValueBox.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -285,6 +286,42 @@ private slots:
         QCOMPARE(order, (QList<QString>{"+60", "-60", "+62", "-62", "+64", "-64", "+61", "-61"}));
         QCOMPARE(keyboard->HeldNote(), -1);
         QCOMPARE(int(IsModified), 0);
+    }
+
+    // The computer's keys play while the window has the focus: a repeated
+    // key starts nothing, an octave change leaves held keys their notes, and
+    // losing the focus lets go of every key.
+    void theComputerKeysPlayNotes()
+    {
+        MapEditor editor;
+        KeyMapWindow *map = editor.map;
+        QVERIFY(map->PlayNote->text().contains(QStringLiteral("not imitated")));
+        QVERIFY(map->PlayNote->text().contains(QStringLiteral("C3")));
+        QList<QString> order;
+        connect(map, &KeyMapWindow::NotePressed, [&](int n) { order << QStringLiteral("+%1").arg(n); });
+        connect(map, &KeyMapWindow::NoteReleased, [&](int n) { order << QStringLiteral("-%1").arg(n); });
+        const auto send = [map](QEvent::Type type, int key, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString(QChar(key)).toLower(), repeat);
+            QApplication::sendEvent(map, &event);
+        };
+
+        send(QEvent::KeyPress, Qt::Key_Z, false);
+        send(QEvent::KeyRelease, Qt::Key_Z, true);
+        send(QEvent::KeyPress, Qt::Key_Z, true);
+        QTest::keyClick(map, Qt::Key_PageUp);
+        QVERIFY(map->PlayNote->text().contains(QStringLiteral("C4")));
+        send(QEvent::KeyPress, Qt::Key_2, false);
+        // A repeat whose release came unmarked: the press that follows at once cancels it.
+        send(QEvent::KeyRelease, Qt::Key_2, false);
+        send(QEvent::KeyPress, Qt::Key_2, false);
+        send(QEvent::KeyRelease, Qt::Key_Z, false);
+        QTest::qWait(KeyMapWindow::ReleaseGraceMilliseconds * 2);
+        QTest::keyClick(map, Qt::Key_PageDown);
+        QTest::keyClick(map, Qt::Key_PageDown);
+        send(QEvent::KeyPress, Qt::Key_U, false);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(map, &focusOut);
+        QCOMPARE(order, (QList<QString>{"+60", "+85", "-60", "+71", "-85", "-71"}));
     }
 };
 

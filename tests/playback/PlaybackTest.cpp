@@ -1,18 +1,13 @@
 // Plays through a private PulseAudio server with a null sink and listens to
 // what reaches the sink's monitor.
+#include "PrivateSoundServer.h"
 #include "Recording.h"
-#include "audio/qt/AudioOutput.h"
-#include "preview/SoundPlayer.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
-#include <csignal>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 
 using namespace recording;
@@ -21,23 +16,6 @@ namespace {
 
 constexpr double ToneHertz = 1000;
 constexpr double ToneLevel = 12000;
-
-// A child process that ends with the test, however the test ends.
-void StartTiedToThisProcess(QProcess &process, const QString &program, const QStringList &arguments)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process.start(program, arguments);
-}
-
-void Stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
-}
 
 std::string ToneWav(double hertz, double seconds)
 {
@@ -83,54 +61,13 @@ class PlaybackTest : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const char *tool : {"pulseaudio", "parec"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
-        QVERIFY(runtime_.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        environment.insert(QStringLiteral("HOME"), runtime_.path());
-        server_.setProcessEnvironment(environment);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QString socket = runtime_.filePath(QStringLiteral("native"));
-        StartTiedToThisProcess(server_, QStringLiteral("pulseaudio"),
-                               {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                                QStringLiteral("--log-level=error"),
-                                QStringLiteral("--load=module-null-sink sink_name=null"),
-                                QStringLiteral("--load=module-native-protocol-unix socket=") + socket});
-        QVERIFY2(server_.waitForStarted(5000), "pulseaudio did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
-        // Everything that plays or records from here on uses this server.
-        qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
-
-        // A low latency, or the recorder itself loses the tail of a short sound.
-        connect(&recorder_, &QProcess::readyReadStandardOutput, this, [this] { pcm_ += recorder_.readAllStandardOutput(); });
-        StartTiedToThisProcess(recorder_, QStringLiteral("parec"),
-                               {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
-                                QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                                QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-        QVERIFY2(recorder_.waitForStarted(5000), "parec did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(pcm_.size() > BytesPerSecond / 4, 10000);
-
-        // An idle null sink can take seconds to start taking a new stream's
-        // sound. One output serves every window of the tests, and it is heard
-        // once before they start.
-        output_ = AudioOutput::Shared();
-        SoundPlayer warmUp;
-        const QString tone = QDir(runtime_.path()).filePath(QStringLiteral("warm-up.wav"));
-        wavfixtures::WriteFile(QFile::encodeName(tone).toStdString(), ToneWav(ToneHertz, 0.1));
-        const qsizetype beforeWarmUp = Now();
-        warmUp.Play(tone);
-        QTRY_VERIFY_WITH_TIMEOUT(Loudest(pcm_, beforeWarmUp, Now()) > ToneLevel / 2, 10000);
-        QTest::qWait(200);
+        if (!PrivateSoundServer::Installed()) QSKIP("pulseaudio or parec is not installed");
+        sound_ = std::make_unique<PrivateSoundServer>();
+        const QString failed = sound_->Start();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
-    void cleanupTestCase()
-    {
-        output_.reset();
-        Stop(recorder_);
-        Stop(server_);
-    }
+    void cleanupTestCase() { sound_.reset(); }
 
     // "Play" sounds the tone while the window goes on; a play of a silent
     // file cuts it off.
@@ -143,13 +80,13 @@ private slots:
         const qsizetype beforePreview = Now();
         doc.ReleaseOn(0);
         QTest::qWait(300);
-        QVERIFY2(ToneAmplitude(pcm_, ToneHertz, beforePreview, Now()) < 100, "previewing alone plays nothing");
+        QVERIFY2(ToneAmplitude(sound_->pcm, ToneHertz, beforePreview, Now()) < 100, "previewing alone plays nothing");
         doc.form->Command6->click();
         // What comes after the click has returned holds the tone: the click did not wait for the sound.
         const qsizetype afterPlay = Now();
-        QTRY_VERIFY_WITH_TIMEOUT(ToneAmplitude(pcm_, ToneHertz, afterPlay, Now()) > 3000, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(ToneAmplitude(sound_->pcm, ToneHertz, afterPlay, Now()) > 3000, 5000);
         QTest::qWait(300);
-        QVERIFY(ToneAmplitude(pcm_, ToneHertz, Now() - Rate / 10, Now()) > 3000);
+        QVERIFY(ToneAmplitude(sound_->pcm, ToneHertz, Now() - Rate / 10, Now()) > 3000);
 
         doc.form->Check1->setChecked(true);
         doc.ReleaseOn(1);
@@ -158,7 +95,7 @@ private slots:
         // The tone had seconds left to play; after the new play's start the monitor falls quiet.
         const qsizetype settled = afterSilence + Rate / 2;
         QVERIFY(Now() > settled + Rate / 2);
-        const int loudest = Loudest(pcm_, settled, Now());
+        const int loudest = Loudest(sound_->pcm, settled, Now());
         QVERIFY2(loudest < 50, qPrintable(QStringLiteral("still sounding, peak %1").arg(loudest)));
     }
 
@@ -178,14 +115,14 @@ private slots:
             doc.ReleaseOn(i);
             QTest::qWait(1000);
         }
-        const QList<Sound> sounds = Sounds(pcm_, start);
+        const QList<Sound> sounds = Sounds(sound_->pcm, start);
         QCOMPARE(sounds.size(), 10);
         for (int i = 0; i < 10; ++i) {
             const Sound &sound = sounds[i];
             const QString which = QStringLiteral("tone %1: %2 s").arg(i).arg(sound.Seconds());
             QVERIFY2(std::abs(sound.Seconds() - 0.3) < 0.005, qPrintable(which));
-            QVERIFY2(std::abs(Frequency(pcm_, sound.From, sound.To) / hertz(i) - 1) < 0.01, qPrintable(which));
-            QVERIFY2(Loudest(pcm_, sound.From, sound.To) > ToneLevel * 0.9, qPrintable(which));
+            QVERIFY2(std::abs(Frequency(sound_->pcm, sound.From, sound.To) / hertz(i) - 1) < 0.01, qPrintable(which));
+            QVERIFY2(Loudest(sound_->pcm, sound.From, sound.To) > ToneLevel * 0.9, qPrintable(which));
         }
     }
 
@@ -205,10 +142,10 @@ private slots:
             const qsizetype start = Now();
             doc.form->Command6->click();
             QTest::qWait(1000);
-            const QList<Sound> sounds = Sounds(pcm_, start);
+            const QList<Sound> sounds = Sounds(sound_->pcm, start);
             QCOMPARE(sounds.size(), 1);
             QVERIFY(std::abs(sounds[0].Seconds() - 0.5) < 0.005);
-            QVERIFY(std::abs(Frequency(pcm_, sounds[0].From, sounds[0].To) / hertz - 1) < 0.01);
+            QVERIFY(std::abs(Frequency(sound_->pcm, sounds[0].From, sounds[0].To) / hertz - 1) < 0.01);
         }
     }
 
@@ -225,9 +162,9 @@ private slots:
         const qsizetype afterSecond = Now();
         QTest::qWait(1000);
         const qsizetype from = afterSecond + Rate / 5;
-        QVERIFY(ToneAmplitude(pcm_, 1200, from, Now()) > ToneLevel * 0.9);
-        QVERIFY(ToneAmplitude(pcm_, 500, from, Now()) < 50);
-        QVERIFY(std::abs(Frequency(pcm_, from, Now()) / 1200 - 1) < 0.01);
+        QVERIFY(ToneAmplitude(sound_->pcm, 1200, from, Now()) > ToneLevel * 0.9);
+        QVERIFY(ToneAmplitude(sound_->pcm, 500, from, Now()) < 50);
+        QVERIFY(std::abs(Frequency(sound_->pcm, from, Now()) / 1200 - 1) < 0.01);
     }
 
     // Files the old player hung on, each played by Auto Play and by "Play",
@@ -256,19 +193,15 @@ private slots:
         const qsizetype start = Now();
         doc->ReleaseOn(1);
         QTest::qWait(1000);
-        QCOMPARE(Sounds(pcm_, start).size(), 1);
+        QCOMPARE(Sounds(sound_->pcm, start).size(), 1);
         doc.reset();
         QVERIFY(Answers());
     }
 
 private:
-    qsizetype Now() const { return Samples(pcm_); }
+    qsizetype Now() const { return sound_->Now(); }
 
-    QTemporaryDir runtime_;
-    std::shared_ptr<AudioOutput> output_;
-    QProcess server_;
-    QProcess recorder_;
-    QByteArray pcm_;
+    std::unique_ptr<PrivateSoundServer> sound_;
 };
 QUORVEL_TEST(PlaybackTest);
 

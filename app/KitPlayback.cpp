@@ -1,0 +1,71 @@
+#include "app/KitPlayback.h"
+
+#include "audio/qt/AudioOutput.h"
+#include "kit/SampleFile.h"
+#include "midi/MidiInput.h"
+#include "player/KitPlayer.h"
+
+#include <QFile>
+#include <algorithm>
+
+KitPlayback::KitPlayback(const msp::MspRecord &record, const QString &mspPath, QObject *parent)
+    : QObject(parent), record_(record), mspPath_(mspPath)
+{
+    // RtMidi calls from its own thread: the note is handed to this one.
+    midi_ = std::make_unique<midi::MidiInput>([this](int note, int velocity) {
+        QMetaObject::invokeMethod(
+            this, [this, note, velocity] { velocity > 0 ? NoteOn(note, velocity) : NoteOff(note); }, Qt::QueuedConnection);
+    });
+}
+
+KitPlayback::~KitPlayback() { midi_.reset(); }
+
+bool KitPlayback::MidiOpen() const { return midi_->IsOpen(); }
+
+std::size_t KitPlayback::HeldNotes() const { return player_ ? player_->HeldNotes() : 0; }
+
+player::KitPlayer &KitPlayback::Player()
+{
+    if (!player_) {
+        output_ = AudioOutput::Shared();
+        player_ = std::make_unique<player::KitPlayer>(output_->Mixer());
+    }
+    return *player_;
+}
+
+void KitPlayback::Prepare()
+{
+    FindFiles();
+    Player().SetKit({record_, files_});
+}
+
+void KitPlayback::Follow()
+{
+    // Finding the files reads the folder: only for other names or another MSP file.
+    if (!player_ || record_.SampleCount != named_.SampleCount || record_.SampleName != named_.SampleName ||
+        mspPath_ != namedPath_)
+        FindFiles();
+    Player().SetKit({record_, files_});
+}
+
+void KitPlayback::NoteOn(int note, int velocity)
+{
+    Follow();
+    Player().NoteOn(note, velocity);
+}
+
+void KitPlayback::NoteOff(int note)
+{
+    if (player_) player_->NoteOff(note);
+}
+
+void KitPlayback::FindFiles()
+{
+    named_ = record_;
+    namedPath_ = mspPath_;
+    files_.assign(1, std::string());
+    const std::string mspFile = QFile::encodeName(mspPath_).toStdString();
+    const int listed = std::min<int>(record_.SampleCount, msp::SlotCount);
+    for (int slot = 1; slot <= listed; ++slot)
+        files_.push_back(mspPath_.isEmpty() ? std::string() : kit::SampleWavFile(record_, slot, mspFile));
+}

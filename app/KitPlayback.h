@@ -1,0 +1,53 @@
+#pragma once
+
+#include "msp/MspRecord.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AudioOutput;
+namespace midi { class MidiInput; }
+namespace player { class KitPlayer; }
+
+// The document's kit as an instrument: notes from the key map, the computer
+// keyboard and MIDI sound through the program's audio output. The output
+// opens with the first note; the MIDI port opens at once, and where no MIDI
+// system can be reached it stays closed without a word.
+class KitPlayback : public QObject {
+    Q_OBJECT
+public:
+    // `record` and `mspPath` are the document's own, read at each note.
+    KitPlayback(const msp::MspRecord &record, const QString &mspPath, QObject *parent);
+    ~KitPlayback() override;
+
+    // Finds the kit's files and decodes them ahead, so that its first notes sound at once.
+    void Prepare();
+    // Takes up the document's changes: new values at once, new files (another
+    // sample name, count or MSP file) found and decoded ahead.
+    void Follow();
+
+    void NoteOn(int note, int velocity);
+    void NoteOff(int note);
+
+    bool MidiOpen() const;
+    // Notes held, for tests; 0 before the first note.
+    std::size_t HeldNotes() const;
+
+private:
+    player::KitPlayer &Player();
+    void FindFiles();
+
+    const msp::MspRecord &record_;
+    const QString &mspPath_;
+    // The files found for these names beside this MSP file (index = slot).
+    std::vector<std::string> files_;
+    msp::MspRecord named_{};
+    QString namedPath_;
+    std::shared_ptr<AudioOutput> output_;
+    std::unique_ptr<player::KitPlayer> player_;
+    // Last, so that it stops delivering before the player goes.
+    std::unique_ptr<midi::MidiInput> midi_;
+};

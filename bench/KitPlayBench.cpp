@@ -1,0 +1,90 @@
+// Time from a key press in the Key Map window to the first sound handed to
+// the audio output (the program's own buffer, before the sound server), with
+// the kit decoded when the window opened. Needs a sound server, as
+// bench_playback does; bench/README.md says how to run it against a private one.
+//
+//   bench_kitplay [presses]
+#include "BenchFixtures.h"
+#include "app/Form1.h"
+#include "audio/qt/AudioOutput.h"
+#include "keymap/KeyMapWindow.h"
+#include "msp/MspDefaults.h"
+#include "support/WavFixtures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Spin(std::chrono::milliseconds duration)
+{
+    const auto until = Clock::now() + duration;
+    while (Clock::now() < until) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
+
+void SendKey(QWidget *window, QEvent::Type type, int key)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(QChar(key)).toLower());
+    QApplication::sendEvent(window, &event);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+
+    QTemporaryDir dir;
+    wavfixtures::WriteFile(QFile::encodeName(dir.filePath(QStringLiteral("A440.wav"))).toStdString(),
+                           wavfixtures::Wav({}, wavfixtures::Tone(440, 2, 44100, 12000)));
+    benchfixtures::NoDialogs dialogs;
+    Form1 form(dialogs);
+    form.Record = msp::NewRecord();
+    form.Record.SampleCount = 1;
+    const QByteArray name("A440    ");
+    std::copy(name.begin(), name.end(), form.Record.SampleName[1].begin());
+    form.Record.StartKey[1] = 0;
+    form.Record.EndKey[1] = 127;
+    form.Record.Pitch[1].Key = 69;
+    form.MspPath = dir.filePath(QStringLiteral("BANK.MSP"));
+    form.RefreshView();
+    form.ShowKeyMap();
+
+    const std::shared_ptr<AudioOutput> output = AudioOutput::Shared();
+    // An idle null sink of PulseAudio can take up to two seconds to start taking a new stream's sound.
+    Spin(std::chrono::seconds(3));
+    std::vector<double> latencies;
+    for (int i = 0; i < presses; ++i) {
+        const auto pressed = Clock::now();
+        SendKey(form.KeyMap, QEvent::KeyPress, Qt::Key_Z);
+        while (output->LastOnset() < pressed && Clock::now() - pressed < std::chrono::seconds(2)) QThread::usleep(100);
+        if (output->LastOnset() < pressed) {
+            std::fprintf(stderr, "nothing was heard: is a sound server running?\n");
+            return 1;
+        }
+        latencies.push_back(std::chrono::duration<double, std::milli>(output->LastOnset() - pressed).count());
+        Spin(std::chrono::milliseconds(200));
+        SendKey(form.KeyMap, QEvent::KeyRelease, Qt::Key_Z);
+        Spin(std::chrono::milliseconds(200));
+    }
+    std::sort(latencies.begin(), latencies.end());
+    std::printf("key press to first sound: median %.1f ms, 90th percentile %.1f ms, worst %.1f ms (%zu presses)\n",
+                latencies[latencies.size() / 2], latencies[latencies.size() * 9 / 10], latencies.back(), latencies.size());
+    return 0;
+}

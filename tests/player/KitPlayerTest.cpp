@@ -1,0 +1,119 @@
+#include "player/KitPlayer.h"
+#include "msp/MspDefaults.h"
+#include "support/WavFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+constexpr int Rate = 44100;
+
+// A folder of its own holding one second of tone as A.wav, and a kit whose
+// slot 1 plays it from 60 to 72 and whose slot 2 names a missing file.
+struct KitFixture {
+    KitFixture()
+    {
+        char pattern[] = "/tmp/kitplayerXXXXXX";
+        folder = ::mkdtemp(pattern);
+        wavfixtures::WriteFile(folder + "/A.wav", wavfixtures::Wav({}, wavfixtures::Tone(440, 1.0, Rate, 12000)));
+        kit.record = msp::NewRecord();
+        kit.record.SampleCount = 2;
+        for (int slot : {1, 2}) {
+            kit.record.StartKey[slot] = static_cast<std::uint8_t>(slot == 1 ? 59 : 72);
+            kit.record.EndKey[slot] = static_cast<std::uint8_t>(slot == 1 ? 72 : 84);
+            kit.record.Pitch[slot].Key = 60;
+        }
+        kit.files = {"", folder + "/A.wav", folder + "/MISSING.wav"};
+    }
+    ~KitFixture() { std::filesystem::remove_all(folder); }
+
+    std::string folder;
+    player::Kit kit;
+};
+
+void WaitUntilReady(const player::KitPlayer &player)
+{
+    for (int i = 0; i < 500 && !player.Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(player.Ready());
+}
+
+void RenderMs(audio::Mixer &mixer, int milliseconds)
+{
+    std::vector<float> buffer(static_cast<std::size_t>(Rate / 1000 * milliseconds) * 2);
+    mixer.Render(buffer.data(), buffer.size() / 2);
+}
+
+}  // namespace
+
+// Notes held before their sample is decoded start once it is; notes no slot
+// holds, or whose file is missing, start nothing and hold nothing.
+TEST(KitPlayer, NotesHeldDuringDecodingStartWhenReadyAndSilentNotesHoldNothing)
+{
+    KitFixture fixture;
+    audio::Mixer mixer(Rate);
+    player::KitPlayer player(mixer);
+    player.SetKit(fixture.kit);
+    player.NoteOn(60, 127);
+    player.NoteOn(64, 127);
+    WaitUntilReady(player);
+    EXPECT_EQ(mixer.Playing(), 2u);
+    for (const int silent : {20, 80}) player.NoteOn(silent, 127);
+    EXPECT_EQ(mixer.Playing(), 2u);
+    EXPECT_EQ(player.HeldNotes(), 2u);
+}
+
+// A released note fades out over the mixer's fade; a held one plays its
+// sample to the end; pressed again it starts again on a single voice.
+TEST(KitPlayer, ReleaseFadesAHeldNoteEndsWithItsSample)
+{
+    KitFixture fixture;
+    audio::Mixer mixer(Rate);
+    player::KitPlayer player(mixer);
+    player.SetKit(fixture.kit);
+    WaitUntilReady(player);
+
+    player.NoteOn(60, 127);
+    player.NoteOn(60, 127);
+    EXPECT_EQ(mixer.Playing(), 2u) << "the first start is fading";
+    RenderMs(mixer, audio::Mixer::FadeMilliseconds + 2);
+    EXPECT_EQ(mixer.Playing(), 1u);
+    player.NoteOff(60);
+    RenderMs(mixer, audio::Mixer::FadeMilliseconds + 2);
+    EXPECT_EQ(mixer.Playing(), 0u);
+
+    player.NoteOn(72, 127);  // an octave up: the one-second tone lasts half a second
+    RenderMs(mixer, 450);
+    EXPECT_EQ(mixer.Playing(), 1u);
+    RenderMs(mixer, 100);
+    EXPECT_EQ(mixer.Playing(), 0u);
+}
+
+// Other files silence what plays and are decoded anew; new values for the
+// same files keep the notes and the samples.
+TEST(KitPlayer, OtherFilesSilenceTheNotesNewValuesDoNot)
+{
+    KitFixture fixture;
+    audio::Mixer mixer(Rate);
+    player::KitPlayer player(mixer);
+    player.SetKit(fixture.kit);
+    WaitUntilReady(player);
+    player.NoteOn(60, 127);
+
+    player::Kit retuned = fixture.kit;
+    retuned.record.Pitch[1].Key = 72;
+    player.SetKit(retuned);
+    EXPECT_EQ(player.HeldNotes(), 1u);
+    EXPECT_TRUE(player.Ready());
+
+    player::Kit renamed = retuned;
+    renamed.files[1] = fixture.folder + "/B.wav";
+    player.SetKit(renamed);
+    EXPECT_EQ(player.HeldNotes(), 0u);
+    RenderMs(mixer, audio::Mixer::FadeMilliseconds + 2);
+    EXPECT_EQ(mixer.Playing(), 0u);
+}
