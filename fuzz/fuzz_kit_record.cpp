@@ -1,6 +1,6 @@
 // Any record, any KEYs: the check and the JSON dump never fail, and mapped
 // keys always split the keyboard without gaps, each slot's KEY in its range,
-// slots overlapping only where they share a KEY.
+// slots overlapping only where their KEYs share a range.
 #include "kit/KeyCoverage.h"
 #include "kit/KeyMapping.h"
 #include "kit/KitCheck.h"
@@ -27,14 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<kit::SlotKey> keys;
     const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot)
-        keys.push_back({slot, extra.size() >= std::size_t(slot) ? extra[std::size_t(slot) - 1] : record.Pitch[slot].Key});
+        keys.push_back({slot, extra.size() >= std::size_t(slot) ? extra[std::size_t(slot) - 1] : record.Pitch[slot].Key, {}, {}, {}});
     const msp::MspRecord mapped = kit::MappedRecord(record, keys);
     const auto ranges = kit::UsedRanges(mapped);
     const kit::KeyCoverage coverage = kit::CoverageOf(ranges);
     if (!coverage.gaps.empty()) std::abort();
     for (const kit::Overlap &o : coverage.overlaps)
-        if (std::min(mapped.Pitch[o.slotA].Key, std::uint8_t{127}) != std::min(mapped.Pitch[o.slotB].Key, std::uint8_t{127}))
-            std::abort();
+        if (kit::RangeKey(mapped.Pitch[o.slotA].Key) != kit::RangeKey(mapped.Pitch[o.slotB].Key)) std::abort();
     for (const kit::SlotRange &r : ranges) {
         const int key = std::min(r.key, 127);
         if (r.Reversed() || r.last > 127 || (key > 0 && !r.Holds(key))) std::abort();

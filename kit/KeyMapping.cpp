@@ -73,11 +73,18 @@ std::vector<SlotKey> FindKeys(const msp::MspRecord &record, const std::string &f
     return keys;
 }
 
+int RangeKey(int key)
+{
+    // No range can start below C#-2 (START stored 0), so a KEY of C-2 shares
+    // the lowest range with C#-2; a KEY past the last note (a damaged byte)
+    // sorts as the last note.
+    return std::clamp(key, 1, HighestNote);
+}
+
 msp::MspRecord MappedRecord(const msp::MspRecord &record, const std::vector<SlotKey> &keys)
 {
-    // A KEY past the last note (a damaged byte) sorts as the last note.
     std::map<int, std::vector<int>> slotsByKey;
-    for (const SlotKey &k : keys) slotsByKey[std::min(k.key, HighestNote)].push_back(k.slot);
+    for (const SlotKey &k : keys) slotsByKey[RangeKey(k.key)].push_back(k.slot);
 
     msp::MspRecord mapped = record;
     for (const SlotKey &k : keys) mapped.Pitch[k.slot].Key = static_cast<std::uint8_t>(k.key);

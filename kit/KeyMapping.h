@@ -27,12 +27,16 @@ struct SlotKey {
 // ending in "/", or empty for the working folder).
 std::vector<SlotKey> FindKeys(const msp::MspRecord &record, const std::string &folder);
 
+// The note a KEY's range is built around: KEY kept within C#-2 to G8.
+int RangeKey(int key);
+
 // `record` with each slot of `keys` given its KEY, and START and END so that,
 // sorted by KEY, neighbouring ranges meet halfway between their KEYs (the
 // note halfway goes to the lower one), the lowest range starts at note 0 and
 // the highest ends at 127. START is stored one below the note it shows, so
 // the lowest range's stored 0 shows as C#-2, as the START picker gives it.
-// Slots that share a KEY share its range.
+// Slots that share a KEY share its range, and so do those whose KEYs give
+// the same RangeKey.
 msp::MspRecord MappedRecord(const msp::MspRecord &record, const std::vector<SlotKey> &keys);
 
 struct KeyMapping {

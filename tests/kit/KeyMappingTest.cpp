@@ -1,4 +1,5 @@
 #include "KitFixtures.h"
+#include "kit/KeyCoverage.h"
 #include "kit/KeyMapping.h"
 #include "kit/NoteInName.h"
 #include "kit/PitchDetection.h"
@@ -54,6 +55,19 @@ TEST(KeyMapping, RangesMeetHalfwayFromNoteZeroTo127)
         EXPECT_EQ(mapped.EndKey[e.slot], e.end) << e.slot;
         EXPECT_EQ(mapped.Pitch[e.slot].Key, e.key) << e.slot;
     }
+}
+
+TEST(KeyMapping, LowestNoteSharesTheFirstRange)
+{
+    // No range can start at C-2: a KEY there must not leave its range reversed.
+    msp::MspRecord record = msp::NewRecord();
+    for (const char *name : {"A", "B", "C"}) AddSlot(record, name, {1, 1, 0});
+    const msp::MspRecord mapped = MappedRecord(record, {{1, 0}, {2, 1}, {3, 3}});
+    for (const SlotRange &r : UsedRanges(mapped)) EXPECT_FALSE(r.Reversed()) << r.slot;
+    EXPECT_EQ(mapped.EndKey[1], 2);
+    EXPECT_EQ(mapped.EndKey[2], 2);
+    EXPECT_EQ(mapped.StartKey[3], 2);
+    EXPECT_EQ(mapped.Pitch[1].Key, 0);
 }
 
 TEST(KeyMapping, KeysFromChunkNameOrPitch)
