@@ -86,7 +86,7 @@ std::string WriteMspFile(const std::string &path, const Image &image)
     if (existed && S_ISDIR(before.st_mode)) return SystemReason(EISDIR);
     if (existed && !S_ISREG(before.st_mode)) return "Not an ordinary file";
 
-    Fd out(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+    Fd out(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
     if (!out.valid()) return SystemReason(errno);
     struct stat opened {};
     if (::fstat(out.get(), &opened) != 0) return SystemReason(errno);
