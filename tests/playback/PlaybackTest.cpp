@@ -16,6 +16,9 @@ namespace {
 
 constexpr double ToneHertz = 1000;
 constexpr double ToneLevel = 12000;
+// How far a heard sound's length may stray: a cut tail lost 70 ms or more,
+// while a loaded machine can stretch a sound by a few milliseconds.
+constexpr double LengthTolerance = 0.02;
 
 std::string ToneWav(double hertz, double seconds)
 {
@@ -120,7 +123,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             const Sound &sound = sounds[i];
             const QString which = QStringLiteral("tone %1: %2 s").arg(i).arg(sound.Seconds());
-            QVERIFY2(std::abs(sound.Seconds() - 0.3) < 0.005, qPrintable(which));
+            QVERIFY2(std::abs(sound.Seconds() - 0.3) < LengthTolerance, qPrintable(which));
             QVERIFY2(std::abs(Frequency(sound_->pcm, sound.From, sound.To) / hertz(i) - 1) < 0.01, qPrintable(which));
             QVERIFY2(Loudest(sound_->pcm, sound.From, sound.To) > ToneLevel * 0.9, qPrintable(which));
         }
@@ -144,7 +147,7 @@ private slots:
             QTest::qWait(1000);
             const QList<Sound> sounds = Sounds(sound_->pcm, start);
             QCOMPARE(sounds.size(), 1);
-            QVERIFY(std::abs(sounds[0].Seconds() - 0.5) < 0.005);
+            QVERIFY(std::abs(sounds[0].Seconds() - 0.5) < LengthTolerance);
             QVERIFY(std::abs(Frequency(sound_->pcm, sounds[0].From, sounds[0].To) / hertz - 1) < 0.01);
         }
     }
