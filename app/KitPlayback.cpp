@@ -1,11 +1,11 @@
 #include "app/KitPlayback.h"
 
 #include "audio/qt/AudioOutput.h"
-#include "kit/SampleFile.h"
+#include "kit/SampleFiles.h"
 #include "midi/MidiInput.h"
 #include "player/KitPlayer.h"
+#include "ui/LocalPath.h"
 
-#include <QFile>
 #include <algorithm>
 
 KitPlayback::KitPlayback(const msp::MspRecord &record, const QString &mspPath, QObject *parent)
@@ -64,8 +64,8 @@ void KitPlayback::FindFiles()
     named_ = record_;
     namedPath_ = mspPath_;
     files_.assign(1, std::string());
-    const std::string mspFile = QFile::encodeName(mspPath_).toStdString();
+    const std::string mspFile = LocalPath(mspPath_);
     const int listed = std::min<int>(record_.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot)
-        files_.push_back(mspPath_.isEmpty() ? std::string() : kit::SampleWavFile(record_, slot, mspFile));
+        files_.push_back(kit::SampleWavFile(record_, slot, mspFile));
 }

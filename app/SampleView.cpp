@@ -1,6 +1,7 @@
 // The view of the selected sample.
 #include "app/Form1.h"
 
+#include "kit/SampleFiles.h"
 #include "msp/Codecs.h"
 #include "msp/WavLookup.h"
 #include "ui/ItemToolTips.h"
@@ -60,12 +61,8 @@ QString Form1::FindSelectedWav() const { return FindSampleWav(List1->ListIndex()
 
 QString Form1::WavCandidate(int index) const
 {
-    // A name from another program may be padded with NULs: it ends at the first.
-    QString name = List1->ItemText(index);
-    name = name.left(name.indexOf(QChar())).trimmed();
-    // The file lies in the MSP file's own folder, never in another one.
-    if (name.contains(QLatin1Char('/'))) return {};
-    return pathNameExtract(MspPath) + name + QStringLiteral(".wav");
+    if (index < 0 || index >= List1->count()) return {};
+    return FromLocalPath(kit::SampleWavCandidate(Record, index + 1, LocalPath(MspPath)));
 }
 
 QString Form1::FindSampleWav(int index) const

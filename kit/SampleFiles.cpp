@@ -11,7 +11,9 @@ namespace kit {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// Blanks as the sample list trims them: the space, the controls 9 to 13 and
+// the no-break space (0xA0 in the ANSI code page).
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0'; }
 
 // ".wav" and ".WAV" name the same file to the instrument; only the base's case counts.
 bool SameBase(const std::string &found, const std::string &wanted)
@@ -26,10 +28,9 @@ std::string SlotFileName(const msp::MspRecord &record, int slot)
 {
     const msp::SampleNameBytes &bytes = record.SampleName[slot];
     const auto end = std::find(bytes.begin(), bytes.end(), '\0');
-    const std::string name = Utf8OfAnsi(std::string_view(bytes.data(), static_cast<std::size_t>(end - bytes.begin())));
-    const auto first = std::find_if_not(name.begin(), name.end(), IsBlank);
-    const auto last = std::find_if_not(name.rbegin(), name.rend(), IsBlank).base();
-    return first < last ? std::string(first, last) : std::string();
+    const auto first = std::find_if_not(bytes.begin(), end, IsBlank);
+    const auto last = std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), IsBlank).base();
+    return Utf8OfAnsi(std::string_view(bytes.data() + (first - bytes.begin()), static_cast<std::size_t>(last - first)));
 }
 
 bool IsPortableBaseName(const std::string &name)
@@ -52,6 +53,19 @@ SlotFile FindSlotFile(const std::string &folder, const std::string &name)
     else
         file.match = SameBase(found, wanted) ? WavMatch::Exact : WavMatch::LetterCase;
     return file;
+}
+
+std::string SampleWavCandidate(const msp::MspRecord &record, int slot, const std::string &mspPath)
+{
+    const std::string name = SlotFileName(record, slot);
+    if (name.find('/') != std::string::npos) return {};
+    return msp::SplitPath(mspPath).folder + name + ".wav";
+}
+
+std::string SampleWavFile(const msp::MspRecord &record, int slot, const std::string &mspPath)
+{
+    const std::string candidate = SampleWavCandidate(record, slot, mspPath);
+    return candidate.empty() ? std::string() : msp::FindWavFile(candidate);
 }
 
 }  // namespace kit

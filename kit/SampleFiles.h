@@ -11,6 +11,17 @@ namespace kit {
 // (UTF-8, the file system's encoding).
 std::string SlotFileName(const msp::MspRecord &record, int slot);
 
+// The path a slot's WAV file goes by: the MSP file's folder (none for an
+// unsaved kit: the working folder), SlotFileName and ".wav". Empty when the
+// name holds a "/": the file lies in the MSP file's own folder, never in
+// another one.
+std::string SampleWavCandidate(const msp::MspRecord &record, int slot, const std::string &mspPath);
+
+// The WAV file of a slot as the sample view finds it: the candidate itself,
+// else a file of that folder matching it ignoring case or by its 8.3 name
+// (msp::FindWavFile). Reads the folder. Empty when there is none.
+std::string SampleWavFile(const msp::MspRecord &record, int slot, const std::string &mspPath);
+
 // True when `name` can be a FAT 8.3 base name that every system keeps as it
 // is: 1 to 8 letters, digits or the characters ! # $ % & ' ( ) - @ ^ _ ` { } ~.
 bool IsPortableBaseName(const std::string &name);

@@ -1,4 +1,4 @@
-#include "kit/SampleFile.h"
+#include "kit/SampleFiles.h"
 #include "msp/MspDefaults.h"
 
 #include <gtest/gtest.h>
