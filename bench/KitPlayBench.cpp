@@ -4,6 +4,7 @@
 // bench_playback does; bench/README.md says how to run it against a private one.
 //
 //   bench_kitplay [presses]
+#include "OnsetTiming.h"
 #include "BenchFixtures.h"
 #include "app/Form1.h"
 #include "audio/qt/AudioOutput.h"
@@ -16,25 +17,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-void Spin(std::chrono::milliseconds duration)
-{
-    const auto until = Clock::now() + duration;
-    while (Clock::now() < until) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-}
 
 void SendKey(QWidget *window, QEvent::Type type, int key)
 {
@@ -68,23 +56,16 @@ int main(int argc, char *argv[])
 
     const std::shared_ptr<AudioOutput> output = AudioOutput::Shared();
     // An idle null sink of PulseAudio can take up to two seconds to start taking a new stream's sound.
-    Spin(std::chrono::seconds(3));
+    onset::Spin(std::chrono::seconds(3));
     std::vector<double> latencies;
     for (int i = 0; i < presses; ++i) {
-        const auto pressed = Clock::now();
+        const auto pressed = onset::Clock::now();
         SendKey(form.KeyMap, QEvent::KeyPress, Qt::Key_Z);
-        while (output->LastOnset() < pressed && Clock::now() - pressed < std::chrono::seconds(2)) QThread::usleep(100);
-        if (output->LastOnset() < pressed) {
-            std::fprintf(stderr, "nothing was heard: is a sound server running?\n");
-            return 1;
-        }
-        latencies.push_back(std::chrono::duration<double, std::milli>(output->LastOnset() - pressed).count());
-        Spin(std::chrono::milliseconds(200));
+        latencies.push_back(onset::MillisecondsToOnset(*output, pressed));
+        onset::Spin(std::chrono::milliseconds(200));
         SendKey(form.KeyMap, QEvent::KeyRelease, Qt::Key_Z);
-        Spin(std::chrono::milliseconds(200));
+        onset::Spin(std::chrono::milliseconds(200));
     }
-    std::sort(latencies.begin(), latencies.end());
-    std::printf("key press to first sound: median %.1f ms, 90th percentile %.1f ms, worst %.1f ms (%zu presses)\n",
-                latencies[latencies.size() / 2], latencies[latencies.size() * 9 / 10], latencies.back(), latencies.size());
+    onset::Report("key press to first sound", latencies);
     return 0;
 }

@@ -4,6 +4,7 @@
 // sound server; bench/README.md says how to run it against a private one.
 //
 //   bench_playback [plays]
+#include "OnsetTiming.h"
 #include "audio/qt/AudioOutput.h"
 #include "audio/qt/SinkFeeder.h"
 #include "preview/SoundPlayer.h"
@@ -13,49 +14,24 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void Spin(std::chrono::milliseconds duration)
-{
-    const auto until = Clock::now() + duration;
-    while (Clock::now() < until) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-}
-
 // Milliseconds from each Play to the output's onset; the sound is left to end before the next.
 std::vector<double> Latencies(SoundPlayer &player, const AudioOutput &output, const QString &path, int plays)
 {
     std::vector<double> latencies;
     for (int i = 0; i < plays; ++i) {
-        const auto played = Clock::now();
+        const auto played = onset::Clock::now();
         player.Play(path);
-        while (output.LastOnset() < played && Clock::now() - played < std::chrono::seconds(2)) QThread::usleep(100);
-        if (output.LastOnset() < played) {
-            std::fprintf(stderr, "nothing was heard: is a sound server running?\n");
-            std::exit(1);
-        }
-        latencies.push_back(std::chrono::duration<double, std::milli>(output.LastOnset() - played).count());
-        Spin(std::chrono::milliseconds(400));
+        latencies.push_back(onset::MillisecondsToOnset(output, played));
+        onset::Spin(std::chrono::milliseconds(400));
     }
-    std::sort(latencies.begin(), latencies.end());
     return latencies;
-}
-
-void Report(const char *what, const std::vector<double> &sorted)
-{
-    std::printf("%-40s median %.1f ms, 90th percentile %.1f ms, worst %.1f ms (%zu plays)\n", what,
-                sorted[sorted.size() / 2], sorted[sorted.size() * 9 / 10], sorted.back(), sorted.size());
 }
 
 }  // namespace
@@ -77,10 +53,10 @@ int main(int argc, char *argv[])
     const std::shared_ptr<AudioOutput> output = AudioOutput::Shared();
     // The output opens its stream at once, but an idle null sink of PulseAudio
     // can take up to two seconds to start taking a new stream's sound.
-    Spin(std::chrono::seconds(3));
+    onset::Spin(std::chrono::seconds(3));
     std::printf("output: %d Hz stereo, sink buffer %d ms, fed every %d ms\n", AudioOutput::Rate,
                 AudioOutput::BufferMilliseconds, SinkFeeder::PeriodMilliseconds);
-    Report("16-bit mono 44.1 kHz, 0.2 s", Latencies(player, *output, plain, plays));
-    Report("24-bit stereo 48 kHz, 0.2 s (resampled)", Latencies(player, *output, resampled, plays));
+    onset::Report("16-bit mono 44.1 kHz, 0.2 s", Latencies(player, *output, plain, plays));
+    onset::Report("24-bit stereo 48 kHz, 0.2 s (resampled)", Latencies(player, *output, resampled, plays));
     return 0;
 }
