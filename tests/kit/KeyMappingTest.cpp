@@ -16,6 +16,7 @@ TEST(KeyMapping, NoteAtTheEndOfTheName)
         {"Piano C3.wav", 60},     {"Piano_F#2.wav", 54},  {"Piano-Db3.wav", 61}, {"Piano 61.wav", 61},
         {"Bass C-1.wav", 12},     {"Bass-E-2.wav", 4},    {"Lead g8.wav", 127},  {"Piano Bb3.wav", 70},
         {"C3.wav", 60},           {"Piano 036.wav", 36},  {"Piano C3", 60},      {"Piano 128.wav", std::nullopt},
+        {"Piano 12.wav", 12},     {"Piano 11.wav", std::nullopt},                {"Piano 127.wav", 127},
         {"Grand Piano 01.wav", std::nullopt},             {"Kick-2.wav", std::nullopt},
         {"PianoC3.wav", std::nullopt},                    {"Piano H3.wav", std::nullopt},
         {"Piano C3 soft.wav", std::nullopt},              {"Piano.wav", std::nullopt},
@@ -36,7 +37,17 @@ TEST(KeyMapping, PitchOfTheFirstSecond)
         ASSERT_TRUE(pitch) << hertz;
         EXPECT_EQ(NearestNote(*pitch), note) << hertz << " Hz at " << rate;
     }
+    // C7 at 44.1 kHz: its period, once halved to 22.05 kHz, falls halfway between two samples.
+    const auto c7 = DetectPitch(sine(2093.0, 44100), 44100);
+    ASSERT_TRUE(c7);
+    EXPECT_EQ(NearestNote(*c7), 96) << *c7;
     EXPECT_FALSE(DetectPitch(std::vector<float>(44100, 0.0f), 44100)) << "silence";
+    // A pitched start is not enough: most of the second must have the pitch.
+    std::vector<float> toneThenNoise = sine(440, 44100);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> noise(-0.5f, 0.5f);
+    for (std::size_t i = 44100 / 5; i < toneThenNoise.size(); ++i) toneThenNoise[i] = noise(random);
+    EXPECT_FALSE(DetectPitch(toneThenNoise, 44100)) << "0.2 s of a tone, 0.8 s of noise";
     EXPECT_FALSE(DetectPitch(sine(440, 44100), 0));
     EXPECT_FALSE(NearestNote(20000));
 }
@@ -54,6 +65,19 @@ TEST(KeyMapping, RangesMeetHalfwayFromNoteZeroTo127)
         EXPECT_EQ(mapped.StartKey[e.slot], e.storedStart) << e.slot;
         EXPECT_EQ(mapped.EndKey[e.slot], e.end) << e.slot;
         EXPECT_EQ(mapped.Pitch[e.slot].Key, e.key) << e.slot;
+    }
+}
+
+TEST(KeyMapping, NeighbouringKeysSplitBetweenThem)
+{
+    // Keys an odd number of notes apart: the lower key's range ends on it.
+    msp::MspRecord record = msp::NewRecord();
+    for (const char *name : {"A", "B", "C"}) AddSlot(record, name, {1, 1, 0});
+    const msp::MspRecord mapped = MappedRecord(record, {{1, 60}, {2, 61}, {3, 64}});
+    const struct { int slot, storedStart, end; } expected[] = {{1, 0, 60}, {2, 60, 62}, {3, 62, 127}};
+    for (const auto &e : expected) {
+        EXPECT_EQ(mapped.StartKey[e.slot], e.storedStart) << e.slot;
+        EXPECT_EQ(mapped.EndKey[e.slot], e.end) << e.slot;
     }
 }
 

@@ -52,10 +52,18 @@ TEST(KitCheck, EachFaultGivesOneFinding)
              wavfixtures::WriteFile(k.folder.Path("HI+GH.wav"), ToneWav());
          },
          2, Severity::Error, "\"HI+GH\" is no 8.3 file name"},
+        {"name with a dot",
+         [](Kit &k) {
+             std::copy_n("PNO.1   ", 8, k.record.SampleName[2].begin());
+             wavfixtures::WriteFile(k.folder.Path("PNO.1.wav"), ToneWav());
+         },
+         2, Severity::Error, "\"PNO.1\" is no 8.3 file name"},
         {"WAV missing", [](Kit &k) { std::remove(k.folder.Path("HIGH.wav").c_str()); }, 2, Severity::Error,
          "\"HIGH.wav\" is missing"},
         {"START above END", [](Kit &k) { k.record.StartKey[2] = 100; k.record.EndKey[2] = 90; }, 2,
          Severity::Error, "START F6 is above END F#5"},
+        {"START one above END", [](Kit &k) { k.record.StartKey[2] = 90; k.record.EndKey[2] = 90; }, 2,
+         Severity::Error, "START G5 is above END F#5"},
         {"not audio", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), "RIFF1234WAVEjunk"); }, 2,
          Severity::Error, "cannot be read as audio"},
         {"made-up short name",
@@ -75,6 +83,8 @@ TEST(KitCheck, EachFaultGivesOneFinding)
          3, Severity::Warning, "names the same file as slot 2"},
         {"KEY outside its range", [](Kit &k) { k.record.Pitch[2].Key = 40; }, 2, Severity::Warning,
          "KEY E1 is outside its range G2 to G8"},
+        {"KEY above its range", [](Kit &k) { k.record.Pitch[1].Key = 60; }, 1, Severity::Warning,
+         "KEY C3 is outside its range C#-2 to F#2"},
         {"overlap", [](Kit &k) { k.record.EndKey[1] = 60; }, 1, Severity::Warning,
          "its range C#-2 to C3 overlaps slot 2 on G2 to C3"},
         {"gap", [](Kit &k) { k.record.EndKey[1] = 50; }, 0, Severity::Warning, "no slot plays D#2 to F#2"},
@@ -93,6 +103,28 @@ TEST(KitCheck, EachFaultGivesOneFinding)
         EXPECT_EQ(findings[0].severity, c.severity);
         EXPECT_NE(findings[0].text.find(c.text), std::string::npos) << findings[0].text;
     }
+}
+
+TEST(KitCheck, EdgesThatAreNoFault)
+{
+    // START equal to END: a range of one note.
+    Kit single;
+    single.record.StartKey[1] = 47;
+    single.record.EndKey[1] = 48;
+    single.record.StartKey[2] = 48;
+    EXPECT_TRUE(single.Check().empty());
+
+    // Every slot used: a note each, the last to the top.
+    TempFolder folder;
+    msp::MspRecord full = msp::NewRecord();
+    for (int slot = 1; slot <= msp::SlotCount; ++slot) {
+        const std::string name = "S" + std::to_string(slot);
+        wavfixtures::WriteFile(folder.Path(name + ".wav"), ToneWav(440, 0.01));
+        AddSlot(full, name, {slot, slot == msp::SlotCount ? 127 : slot, slot});
+    }
+    std::string lines;
+    for (const Finding &f : CheckKit(full, folder.Path())) lines += FindingLine(f) + "\n";
+    EXPECT_EQ(lines, "");
 }
 
 TEST(KitCheck, CountAboveSlotsIsAnErrorOfTheKit)
