@@ -2,6 +2,7 @@
 #include "kit/KitCommandLine.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -90,4 +91,45 @@ TEST(KitCommandLine, DumpNamesEveryFieldWithItsStoredNumber)
     wavfixtures::WriteFile(folder.Path("bad.msp"), "RIFF");
     EXPECT_EQ(Dump(folder.Path("bad.msp")).status, KitUnreadable);
     EXPECT_EQ(Dump(folder.Path("bad.msp")).out, "");
+}
+
+TEST(KitCommandLine, DumpListsEveryFieldInFileOrder)
+{
+    // A record of one slot built byte by byte, each field its own value: a
+    // field under another's name, out of place or missing changes the table.
+    std::string image(2644, '\0');
+    image.replace(0, 6, "KMSP00");
+    const std::pair<std::size_t, int> header[] = {{6, 101}, {7, 1},    {8, 102},  {9, 103},  {10, 104},
+                                                  {11, 105}, {12, 106}, {13, 107}, {14, 108}, {15, 109},
+                                                  {16, 110}, {17, 111}, {18, 112}, {19, 113}};
+    for (const auto &[offset, value] : header) image[offset] = char(value);
+    image.replace(20, 8, "PIANO   ");
+    // Slot 1's byte of each table, in file order: six tables of 64, the
+    // pitch triples (3 × 64 bytes), then 24 more tables.
+    std::vector<std::size_t> slotOffsets;
+    for (std::size_t t = 0; t < 6; ++t) slotOffsets.push_back(532 + 64 * t);
+    for (std::size_t b = 0; b < 3; ++b) slotOffsets.push_back(916 + b);
+    for (std::size_t t = 0; t < 24; ++t) slotOffsets.push_back(1108 + 64 * t);
+    for (std::size_t i = 0; i < slotOffsets.size(); ++i) image[slotOffsets[i]] = char(i + 1);
+    TempFolder folder;
+    wavfixtures::WriteFile(folder.Path("kit.msp"), image);
+
+    const auto dump = nlohmann::ordered_json::parse(Dump(folder.Path("kit.msp")).out);
+    const nlohmann::ordered_json expected = {
+        {"magic", "KMSP00"}, {"reserved06", 101}, {"sampleCount", 1}, {"reverb", 102}, {"effects", 103},
+        {"effectAmount1", 104}, {"effectAmount2", 105}, {"effectAmount3", 106}, {"octave", 107}, {"level", 108},
+        {"reserved15", {109, 110, 111, 112}}, {"fineTune", 113},
+        {"samples", nlohmann::ordered_json::array({{
+            {"slot", 1}, {"name", "PIANO   "}, {"startKey", 1}, {"endKey", 2}, {"volume", 3}, {"dca", 4},
+            {"cutOff", 5}, {"dcf", 6}, {"pitchMode", 7}, {"fine", 8}, {"key", 9},
+            {"slotReserved0", 10}, {"slotReserved1", 11}, {"slotReserved2", 12}, {"slotReserved3", 13},
+            {"slotReserved4", 14}, {"slotReserved5", 15}, {"slotReserved6", 16}, {"slotReserved7", 17},
+            {"slotReserved8", 18}, {"slotReserved9", 19}, {"slotReserved10", 20}, {"slotReserved11", 21},
+            {"attack", 22}, {"sustain", 23}, {"decay", 24}, {"release", 25},
+            {"slotReserved16", 26}, {"slotReserved17", 27}, {"slotReserved18", 28}, {"slotReserved19", 29},
+            {"slotReserved20", 30}, {"slotReserved21", 31}, {"slotReserved22", 32}, {"slotReserved23", 33},
+            {"startKeyName", "D-2"}, {"endKeyName", "D-2"}, {"keyName", "A-2"},
+        }})},
+    };
+    EXPECT_EQ(dump, expected) << dump.dump(2);
 }
