@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 using namespace kit;
 using namespace kitfixtures;
 
@@ -126,5 +128,25 @@ TEST(KitFiles, RenameNeverOverwrites)
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("GRANDP~1.WAV exists already"), std::string::npos) << failures[0];
     EXPECT_EQ(Read(kit.folder.Path("GRANDP~1.WAV")), "newcomer");
+    EXPECT_EQ(Read(kit.folder.Path("strings.wav")), ToneWav(880));
+}
+
+TEST(KitFiles, RenameLeavesWhatAppearsAfterThePlan)
+{
+    LongNamedKit kit;
+    const RenamePlan plan = PlanRenames(kit.record, kit.folder.Path());
+    ASSERT_EQ(plan.renames.size(), 3u);
+    // A dangling link where GRANDP~1.WAV goes (no file behind it to see), and
+    // a file where the case-only rename of strings.wav goes.
+    ASSERT_EQ(::symlink("nowhere.wav", kit.folder.Path("GRANDP~1.WAV").c_str()), 0);
+    wavfixtures::WriteFile(kit.folder.Path("STRINGS.WAV"), "newcomer");
+
+    const std::vector<std::string> failures = ApplyRenames(plan);
+    EXPECT_EQ(failures.size(), 2u);
+    char target[32] = {};
+    ASSERT_EQ(::readlink(kit.folder.Path("GRANDP~1.WAV").c_str(), target, sizeof target - 1), 11);
+    EXPECT_STREQ(target, "nowhere.wav");
+    EXPECT_EQ(Read(kit.folder.Path("Grand Piano 01.wav")), ToneWav(220));
+    EXPECT_EQ(Read(kit.folder.Path("STRINGS.WAV")), "newcomer");
     EXPECT_EQ(Read(kit.folder.Path("strings.wav")), ToneWav(880));
 }
