@@ -8,6 +8,7 @@
 #include "midi/MidiInput.h"
 #include "midi/PrivateJackServer.h"
 #include "support/PreviewDocument.h"
+#include "support/RequiredTools.h"
 #include "support/TestRegistry.h"
 
 #include <RtMidi.h>
@@ -56,7 +57,7 @@ class KitPlayTest : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!PrivateSoundServer::Installed()) QSKIP("pulseaudio or parec is not installed");
+        QREQUIRE_TOOLS_OR_SKIP("pulseaudio", "parec");
         sound_ = std::make_unique<PrivateSoundServer>();
         const QString failed = sound_->Start();
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
@@ -142,7 +143,7 @@ private slots:
     // start and release the note; the velocity scales its level.
     void midiNotesPlayTheKit()
     {
-        if (!PrivateJackServer::Installed()) QSKIP("jackd is not installed");
+        QREQUIRE_TOOLS_OR_SKIP("jackd");
         const PrivateJackServer server;
         QVERIFY2(server.Running(), "the private JACK server did not start");
         KitDocument kit;

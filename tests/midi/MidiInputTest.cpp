@@ -3,6 +3,7 @@
 #include "midi/NoteMessage.h"
 
 #include "PrivateJackServer.h"
+#include "support/RequiredTools.h"
 
 #include <RtMidi.h>
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ int QuorvelPortOf(RtMidiOut &out)
 
 TEST(MidiInput, PlaysNotesSentToItsJackPort)
 {
-    if (!PrivateJackServer::Installed()) GTEST_SKIP() << "jackd is not installed";
+    REQUIRE_TOOLS_OR_SKIP("jackd");
     const PrivateJackServer server;
     ASSERT_TRUE(server.Running()) << "the private JACK server did not start";
 
@@ -105,16 +106,18 @@ TEST(MidiInput, PlaysNotesSentToItsJackPort)
     EXPECT_EQ(log.WaitFor(expected.size()), expected);
 }
 
-TEST(MidiInput, OpensOnJackWhenThereIsNoAlsaSequencer)
+TEST(MidiInput, OpensOnTheFirstSystemThatIsThere)
 {
-    if (!PrivateJackServer::Installed()) GTEST_SKIP() << "jackd is not installed";
-    if (midi::AlsaSequencerAvailable()) GTEST_SKIP() << "this machine has an ALSA sequencer";
+    REQUIRE_TOOLS_OR_SKIP("jackd");
     const PrivateJackServer server;
     ASSERT_TRUE(server.Running()) << "the private JACK server did not start";
 
+    // Machines with a sound card (and so an ALSA sequencer) open there even
+    // with JACK running; CI machines have none and fall back to JACK.
     const midi::MidiInput input([](int, int) {});
     ASSERT_TRUE(input.IsOpen());
-    EXPECT_EQ(input.System(), midi::MidiSystem::Jack);
+    EXPECT_EQ(input.System(),
+              midi::AlsaSequencerAvailable() ? midi::MidiSystem::AlsaSequencer : midi::MidiSystem::Jack);
 }
 
 TEST(MidiInput, WithoutAMidiSystemStaysClosedAndSilent)

@@ -44,11 +44,6 @@ std::string UniqueJackServerName()
     return "quorvel-test-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
 }
 
-bool PrivateJackServer::Installed()
-{
-    return std::system("command -v jackd >/dev/null 2>&1") == 0;
-}
-
 PrivateJackServer::PrivateJackServer() : name_(UniqueJackServerName()), use_(name_)
 {
     const pid_t parent = ::getpid();

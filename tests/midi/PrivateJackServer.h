@@ -25,8 +25,6 @@ std::string UniqueJackServerName();
 // dies first.
 class PrivateJackServer {
 public:
-    static bool Installed();
-
     PrivateJackServer();
     ~PrivateJackServer();
     PrivateJackServer(const PrivateJackServer &) = delete;

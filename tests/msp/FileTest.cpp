@@ -143,7 +143,7 @@ TEST(WriteMspFile, AnOrdinaryOwnerKeepsTheSetIdBits)
 
 TEST(WriteMspFile, KeepsTheOwnerOfAnotherUsersFile)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can write another user's file";
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can write another user's file; CI runs as root, so it runs there";
     TempFolder dir;
     const std::string path = OrdinaryUsersFile(dir, "theirs.msp", PatternBytes(2644), 0644);
     ASSERT_EQ(WriteMspFile(path, NewImage), "");

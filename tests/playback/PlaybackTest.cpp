@@ -3,6 +3,7 @@
 #include "PrivateSoundServer.h"
 #include "Recording.h"
 #include "support/PreviewDocument.h"
+#include "support/RequiredTools.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ class PlaybackTest : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!PrivateSoundServer::Installed()) QSKIP("pulseaudio or parec is not installed");
+        QREQUIRE_TOOLS_OR_SKIP("pulseaudio", "parec");
         sound_ = std::make_unique<PrivateSoundServer>();
         const QString failed = sound_->Start();
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
