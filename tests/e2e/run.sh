@@ -3,12 +3,13 @@
 # mouse events sent from outside with xdotool create a document, add two WAV
 # files, drag the second sample's VOLUME on the slider, save the document
 # under a new name through File > Save As..., and quit. The saved bytes must
-# equal the image that e2e_fixtures builds with the format's library.
+# equal the image that e2e_fixtures writes byte by byte from the file layout.
 #
 #   run.sh QUORVEL E2E_FIXTURES WORK_FOLDER
 #
 # A screenshot of every step goes to WORK_FOLDER/shots; on failure the screen
-# is kept as WORK_FOLDER/failure.png. Exits 77 when a tool it needs is missing.
+# is kept as WORK_FOLDER/failure.png. A missing tool skips it (exit 77), or
+# fails it in CI and under scripts/test.
 set -euo pipefail
 
 readonly app_bin=$1 fixtures_bin=$2 work=$3
@@ -21,12 +22,8 @@ readonly dpi=96 twips_per_px=15
 readonly client_blue='#C0C0FF'
 readonly saved="$work/wav/Piano Set.MSP"
 
-for tool in Xvfb xdotool import convert cmp awk timeout; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps installs it)"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/../support/require-tools.sh"
+require_tools Xvfb xdotool import convert cmp awk timeout
 
 started=$SECONDS
 step=0
