@@ -90,7 +90,12 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
         return {0, {}};
     }
     if (parser.isSet(version)) {
-        Print(out, QStringLiteral("Quorvel %1\n").arg(QStringLiteral(QUORVEL_VERSION)));
+        Print(out, QStringLiteral("Quorvel %1\n"
+                                  "Licence: GPL-3.0-or-later, the GNU General Public License version 3 or later "
+                                  "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                                  "This is free software: you are free to change and redistribute it.\n"
+                                  "There is NO WARRANTY, to the extent permitted by law.\n")
+                       .arg(QStringLiteral(QUORVEL_VERSION)));
         return {0, {}};
     }
     if (parser.isSet(check)) return {RunKitReport(kit::RunCheck, parser.value(check), out, err), {}};

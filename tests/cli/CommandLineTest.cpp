@@ -16,7 +16,8 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: quorvel [options] [FILE.msp]" << "";
         QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: quorvel" << "";
         QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "Usage: quorvel" << "";
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << "Quorvel 1.0\n" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << 0
+                                   << "Quorvel 1.0\nLicence: GPL-3.0-or-later, the GNU General Public License" << "";
         QTest::newRow("Qt's own option") << QStringList{"-style", "fusion", "--version"} << 0 << "Quorvel 1.0\n" << "";
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
                                         << "quorvel: Unknown option 'frobnicate'.\n\nUsage: quorvel";
