@@ -2,7 +2,10 @@
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
 
+#include "ui/Twips.h"
+
 #include <QLineEdit>
+#include <QPainter>
 
 using namespace std::string_literals;
 
@@ -28,6 +31,45 @@ std::vector<std::int16_t> Sweep(std::size_t count)
         values[i] = static_cast<std::int16_t>(30000 * t * std::sin(2 * M_PI * 7 * t * t * 10));
     }
     return values;
+}
+
+// The waveform of a canonical file as the drawing rule places it, drawn here
+// from the file's bytes: with D the header's data size and a picture `width`
+// twips wide, sample 0 lies at the left edge, then sample 1 and every
+// floor(max(1, D / width))-th after it while 2i <= D, each at
+// x = width * 2i / D; a value is read little-endian at byte 44 + 2i (a byte
+// past the end of the file reads 0) and drawn at y = height * (32768 - value)
+// / 65536. Over it go grey lines at a quarter and at three quarters of the
+// height and a black line halfway.
+QImage DrawnByTheRule(const std::string &bytes, const PictureBox &box)
+{
+    const auto byteAt = [&](std::size_t at) { return at < bytes.size() ? std::uint8_t(bytes[at]) : 0; };
+    const auto dataSize = std::int32_t(byteAt(40) | byteAt(41) << 8 | byteAt(42) << 16 | byteAt(43) << 24);
+    const double width = twips::Width(&box), height = twips::Height(&box);
+    const double toPxX = twips::DpiX() / twips::PerInch, toPxY = twips::DpiY() / twips::PerInch;
+    const auto point = [&](std::int64_t i, double x) {
+        const auto value = std::int16_t(byteAt(std::size_t(44 + 2 * i)) | byteAt(std::size_t(45 + 2 * i)) << 8);
+        return QPointF(x * toPxX, height * (32768 - std::int32_t{value}) / 65536.0 * toPxY);
+    };
+    QList<QPointF> points{point(0, 0.0)};
+    const auto every = std::int64_t(std::max(1.0, dataSize / width));
+    for (std::int64_t i = 1; 2 * i <= dataSize; i += every) points.append(point(i, width * double(2 * i) / dataSize));
+
+    QPixmap picture(box.Drawing().size());
+    picture.fill(box.BackColor());
+    QPainter painter(&picture);
+    painter.setPen(box.ForeColor());
+    painter.drawPoint(points.first());
+    painter.drawPolyline(points.constData(), int(points.size()));
+    const auto line = [&](double y, const QColor &color) {
+        painter.setPen(color);
+        painter.drawLine(QPointF(0, y * toPxY), QPointF(width * toPxX, y * toPxY));
+    };
+    line(height / 4, QColor(0x80, 0x80, 0x80));
+    line(3 * height / 4, QColor(0x80, 0x80, 0x80));
+    line(height / 2, Qt::black);
+    painter.end();
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -59,6 +101,25 @@ private slots:
         const QImage golden(GoldenPath(QTest::currentDataTag()));
         QVERIFY2(!golden.isNull(), "the golden picture is missing");
         QCOMPARE(PictureOf(bytes.toStdString()), golden.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The same files against pictures drawn here from the rule, so that a fault
+    // in the drawing cannot pass by making the golden pictures anew.
+    void canonicalFilesDrawByTheRule_data() { canonicalFilesDrawAsBefore_data(); }
+
+    void canonicalFilesDrawByTheRule()
+    {
+        QFETCH(QByteArray, bytes);
+        PreviewDocument doc({QStringLiteral("WAVE")});
+        doc.Write(QStringLiteral("WAVE.wav"), bytes.toStdString());
+        doc.ReleaseOn(0);
+        const QImage drawn = doc.Picture().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = DrawnByTheRule(bytes.toStdString(), *doc.form->Picture2);
+        QCOMPARE(drawn.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+        QCOMPARE(differing, 0);
     }
 
     // Every other kind draws the picture of a canonical file holding its decoded first channel.
