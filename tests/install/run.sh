@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a desktop reads
 # of it: the desktop entry (desktop-file-validate), the MIME type (xmllint,
-# then update-mime-database, whose output must know *.msp and "KMSP00"), and
-# the icon set (the SVG and each PNG at its size).
+# then update-mime-database, whose output must know *.msp and "KMSP00"), the
+# icon set (the SVG and each PNG at its size), the AppStream description
+# (appstreamcli) and the manual page. Then it makes the Debian package with
+# cpack and checks it: its files and dependencies (dpkg-deb), that apt could
+# install it here (apt-get --simulate), that the program it holds starts and
+# names its licence, and that lintian finds no error.
 #
 #   run.sh BUILD_FOLDER WORK_FOLDER
 #
-# Exits 77 when a tool it needs is missing.
+# A missing tool skips it (exit 77), or fails it in CI and under scripts/test.
 set -euo pipefail
 readonly build=$1 work=$2
 
-for tool in cmake desktop-file-validate xmllint update-mime-database identify; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (scripts/install-deps --tests installs it)"
-        exit 77
-    fi
-done
+source "$(dirname "$0")/../support/require-tools.sh"
+require_tools cmake desktop-file-validate xmllint update-mime-database identify appstreamcli man \
+    cpack dpkg-deb dpkg-shlibdeps file apt-get lintian
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
@@ -46,4 +47,60 @@ for size in 16 22 24 32 48 64 128 256; do
     [[ -f $png ]] || fail "no $size-pixel icon"
     [[ $(identify -format '%wx%h' "$png") == "${size}x${size}" ]] || fail "$png is not $size pixels square"
 done
+
+metainfo=$share/metainfo/io.github.quorvel.quorvel.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" ||
+    fail "appstreamcli refused $metainfo: $(cat "$work/appstream.log")"
+grep -q '<mediatype>application/x-ketron-msp</mediatype>' "$metainfo" || fail "the metainfo does not name the MSP type"
+grep -q '<launchable type="desktop-id">quorvel.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
+
+manual=$share/man/man1/quorvel.1.gz
+[[ -f $manual ]] || fail "no manual page at usr/share/man/man1/quorvel.1.gz"
+page=$(MANWIDTH=80 man --warnings -l "$manual" 2>"$work/man.log") || fail "man cannot show the manual page"
+[[ ! -s $work/man.log ]] || fail "the manual page has warnings: $(cat "$work/man.log")"
+for part in 'EXIT STATUS' 'FILES' 'EXAMPLES' --check --dump --import --out --preset --export --convert \
+    --map-keys --drums --balance; do
+    grep -q -- "$part" <<<"$page" || fail "the manual page does not mention $part"
+done
 echo "installed and checked under $work/root"
+
+# The Debian package.
+rm -rf "$work/package"
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1) ||
+    fail "cpack failed: $(tail -20 "$work/cpack.log")"
+debs=("$work"/package/quorvel_*.deb)
+[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "cpack made no quorvel_*.deb"
+deb=${debs[0]}
+
+dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
+for path in /usr/bin/quorvel /usr/share/applications/quorvel.desktop /usr/share/mime/packages/quorvel.xml \
+    /usr/share/icons/hicolor/scalable/apps/quorvel.svg /usr/share/icons/hicolor/48x48/apps/quorvel.png \
+    /usr/share/metainfo/io.github.quorvel.quorvel.metainfo.xml /usr/share/man/man1/quorvel.1.gz \
+    /usr/share/doc/quorvel/copyright /usr/share/doc/quorvel/changelog.gz; do
+    grep -qx "$path" "$work/contents" || fail "the package lacks $path"
+done
+! grep -q '^/usr/\(include\|lib\)/' "$work/contents" || fail "the package holds headers or libraries of the build"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1 \
+    libsamplerate0 librtmidi; do
+    grep -q "$library" <<<"$depends" || fail "the computed dependencies lack $library: $depends"
+done
+[[ $(dpkg-deb --field "$deb" Package) == quorvel ]] || fail "the package is not named quorvel"
+
+# Every dependency resolves against this machine's packages; nothing is installed.
+apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+    fail "apt-get cannot install the package: $(tail -20 "$work/apt.log")"
+
+rm -rf "$work/unpacked"
+dpkg-deb --extract "$deb" "$work/unpacked"
+version=$(QT_QPA_PLATFORM=offscreen "$work/unpacked/usr/bin/quorvel" --version) ||
+    fail "the packaged program does not start"
+grep -q '^Quorvel [0-9]' <<<"$version" || fail "the packaged program printed no version: $version"
+grep -q 'GPL-3.0-or-later' <<<"$version" || fail "--version does not name the licence: $version"
+
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian reports errors: $(cat "$work/lintian.log")"
+sed 's/^/lintian: /' "$work/lintian.log"
+echo "packaged and checked: $deb"
