@@ -48,11 +48,13 @@ private:
     };
 
     std::size_t FadeFrames() const;
+    void DropRetired();
 
     const int outputRate_;
     const std::size_t maxVoices_;
     mutable std::mutex mutex_;
     std::vector<Entry> voices_;  // oldest first
+    std::vector<Entry> retired_;  // ended on the audio thread, freed on another; never beyond its capacity
     VoiceId lastId_ = 0;
 };
 
