@@ -22,6 +22,8 @@ DiskStreamer::~DiskStreamer()
     }
     wake_.notify_one();
     thread_.join();
+    // Voices still playing a stream end where it stops instead of waiting for it.
+    for (const auto &stream : streams_) stream->Abandon();
 }
 
 std::shared_ptr<Stream> DiskStreamer::Open(const std::string &path, std::size_t from, int channels, int rate)

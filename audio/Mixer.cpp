@@ -22,11 +22,11 @@ void Mixer::DropRetired()
 
 std::size_t Mixer::FadeFrames() const { return static_cast<std::size_t>(outputRate_) * FadeMilliseconds / 1000; }
 
-VoiceId Mixer::Start(std::shared_ptr<const Sample> sample, VoiceSettings settings)
+VoiceId Mixer::Start(std::shared_ptr<const Sample> sample, VoiceSettings settings, std::shared_ptr<Stream> tail)
 {
     DropRetired();
     // Built outside the lock: setting up a resampler allocates.
-    auto voice = std::make_unique<Voice>(std::move(sample), settings, outputRate_);
+    auto voice = std::make_unique<Voice>(std::move(sample), settings, outputRate_, std::move(tail));
     std::unique_ptr<Voice> dropped;
     const std::lock_guard lock(mutex_);
     if (voices_.size() == maxVoices_) {
