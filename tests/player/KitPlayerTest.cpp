@@ -117,3 +117,45 @@ TEST(KitPlayer, OtherFilesSilenceTheNotesNewValuesDoNot)
     RenderMs(mixer, audio::Mixer::FadeMilliseconds + 2);
     EXPECT_EQ(mixer.Playing(), 0u);
 }
+
+// A long sample beyond the budget keeps only its head in memory and plays
+// whole, the rest streamed from its file; within the budget the whole sample
+// replaces the head once the heads are all decoded.
+TEST(KitPlayer, KeepsDecodedSoundWithinTheBudgetAndStreamsTheRest)
+{
+    KitFixture fixture;
+    // 4 s of 440 Hz then 1 s of 660 Hz: 220500 frames, 882000 bytes decoded.
+    wavfixtures::WriteFile(fixture.folder + "/A.wav",
+                           wavfixtures::Wav({}, wavfixtures::Tone(440, 4.0, Rate, 12000) + wavfixtures::Tone(660, 1.0, Rate, 12000)));
+    fixture.kit.files[2].clear();
+    {
+        audio::Mixer mixer(Rate);
+        player::KitPlayer player(mixer, 600000);
+        player.SetKit(fixture.kit);
+        WaitUntilReady(player);
+        EXPECT_EQ(player.DecodedBytes(), 300000u) << "a head of 75000 frames, within the budget";
+        player.NoteOn(60, 127);
+        std::vector<float> out;
+        std::vector<float> block(2 * Rate / 10);
+        for (int i = 0; i < 52; ++i) {
+            mixer.Render(block.data(), block.size() / 2);
+            out.insert(out.end(), block.begin(), block.end());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        const auto left = [&] {
+            std::vector<float> channel;
+            for (std::size_t i = 0; i < out.size(); i += 2) channel.push_back(out[i]);
+            return channel;
+        }();
+        std::size_t crossings = 0;
+        for (std::size_t i = std::size_t(4.2 * Rate); i < std::size_t(4.8 * Rate); ++i)
+            crossings += left[i - 1] < 0 && left[i] >= 0;
+        EXPECT_NEAR(double(crossings) / 0.6, 660, 10) << "the end of the file, past the head";
+        EXPECT_EQ(player.DecodedBytes(), 300000u);
+    }
+    audio::Mixer mixer(Rate);
+    player::KitPlayer player(mixer, 1000000);
+    player.SetKit(fixture.kit);
+    for (int i = 0; i < 500 && player.DecodedBytes() != 882000u; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(player.DecodedBytes(), 882000u) << "the whole sample, within the budget";
+}
