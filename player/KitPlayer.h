@@ -35,8 +35,8 @@ class KitPlayer {
 public:
     // Decoded sound the player keeps at most, heads and whole samples together.
     static constexpr std::size_t DefaultBudgetBytes = std::size_t{512} << 20;
-    // The longest head, in frames: two seconds at 48 kHz, far more than a stream needs to get going.
-    static constexpr std::size_t HeadFrames = 96000;
+    // The longest head, in frames: a second at 48 kHz, far more than a stream needs to get going.
+    static constexpr std::size_t HeadFrames = 48000;
 
     explicit KitPlayer(audio::Mixer &mixer, std::size_t budgetBytes = DefaultBudgetBytes);
     ~KitPlayer();

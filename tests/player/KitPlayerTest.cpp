@@ -130,10 +130,10 @@ TEST(KitPlayer, KeepsDecodedSoundWithinTheBudgetAndStreamsTheRest)
     fixture.kit.files[2].clear();
     {
         audio::Mixer mixer(Rate);
-        player::KitPlayer player(mixer, 600000);
+        player::KitPlayer player(mixer, 300000);
         player.SetKit(fixture.kit);
         WaitUntilReady(player);
-        EXPECT_EQ(player.DecodedBytes(), 300000u) << "a head of 75000 frames, within the budget";
+        EXPECT_EQ(player.DecodedBytes(), 150000u) << "a head of 37500 frames, within the budget";
         player.NoteOn(60, 127);
         std::vector<float> out;
         std::vector<float> block(2 * Rate / 10);
@@ -151,7 +151,7 @@ TEST(KitPlayer, KeepsDecodedSoundWithinTheBudgetAndStreamsTheRest)
         for (std::size_t i = std::size_t(4.2 * Rate); i < std::size_t(4.8 * Rate); ++i)
             crossings += left[i - 1] < 0 && left[i] >= 0;
         EXPECT_NEAR(double(crossings) / 0.6, 660, 10) << "the end of the file, past the head";
-        EXPECT_EQ(player.DecodedBytes(), 300000u);
+        EXPECT_EQ(player.DecodedBytes(), 150000u);
     }
     audio::Mixer mixer(Rate);
     player::KitPlayer player(mixer, 1000000);
