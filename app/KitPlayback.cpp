@@ -6,6 +6,7 @@
 #include "player/KitPlayer.h"
 #include "ui/LocalPath.h"
 
+#include <QSettings>
 #include <algorithm>
 
 KitPlayback::KitPlayback(const msp::MspRecord &record, const QString &mspPath, QObject *parent)
@@ -28,7 +29,9 @@ player::KitPlayer &KitPlayback::Player()
 {
     if (!player_) {
         output_ = AudioOutput::Shared();
-        player_ = std::make_unique<player::KitPlayer>(output_->Mixer());
+        // The most decoded sound the player keeps, in MiB; the rest of long samples streams from disk.
+        const auto budgetMiB = QSettings().value(QStringLiteral("player/memoryBudgetMiB"), 512).toULongLong();
+        player_ = std::make_unique<player::KitPlayer>(output_->Mixer(), std::size_t(budgetMiB) << 20);
     }
     return *player_;
 }

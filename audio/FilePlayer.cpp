@@ -56,10 +56,13 @@ void FilePlayer::Work()
 void FilePlayer::StartDecoded(const std::string &path, std::uint64_t request)
 {
     const auto superseded = [this, request] { return request_ != request; };
-    auto sample = DecodeFile(path, superseded);
+    auto sample = DecodeFile(path, superseded, HeadFrames);
+    if (!sample) return;
+    std::shared_ptr<Stream> tail;
+    if (!sample->Whole()) tail = streamer_.Open(path, sample->FrameCount(), sample->Channels, sample->Rate);
     const std::lock_guard lock(mutex_);
-    if (!sample || superseded()) return;
-    voice_ = mixer_.Start(std::move(sample), {});
+    if (superseded()) return;
+    voice_ = mixer_.Start(std::move(sample), {}, std::move(tail));
 }
 
 }  // namespace audio

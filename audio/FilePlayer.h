@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/DiskStreamer.h"
 #include "audio/Mixer.h"
 
 #include <atomic>
@@ -13,10 +14,15 @@
 namespace audio {
 
 // Plays one file at a time through a mixer, at the file's own pitch. Play
-// returns at once: the file is decoded on a worker thread of this player's,
-// and a newer Play makes an older decode that has not finished give up.
+// returns at once: a worker thread of this player's decodes the file's head
+// and starts it, and the rest streams from the file while it plays, so that
+// a long file starts as soon as a short one and plays whole. A newer Play
+// makes an older decode that has not finished give up.
 class FilePlayer {
 public:
+    // Frames decoded before the sound starts: far more than the streamer needs to read ahead.
+    static constexpr std::size_t HeadFrames = 32768;
+
     explicit FilePlayer(Mixer &mixer);
     // Waits for the worker, which gives up its decode within one chunk.
     ~FilePlayer();
@@ -35,6 +41,7 @@ private:
     void StartDecoded(const std::string &path, std::uint64_t request);
 
     Mixer &mixer_;
+    DiskStreamer streamer_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::optional<std::string> pending_;

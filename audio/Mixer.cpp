@@ -7,14 +7,26 @@ namespace audio {
 Mixer::Mixer(int outputRate, std::size_t maxVoices) : outputRate_(outputRate), maxVoices_(std::max<std::size_t>(maxVoices, 1))
 {
     voices_.reserve(maxVoices_);
+    retired_.reserve(maxVoices_);
+}
+
+void Mixer::DropRetired()
+{
+    std::vector<Entry> gone;
+    gone.reserve(maxVoices_);
+    {
+        const std::lock_guard lock(mutex_);
+        gone.swap(retired_);
+    }
 }
 
 std::size_t Mixer::FadeFrames() const { return static_cast<std::size_t>(outputRate_) * FadeMilliseconds / 1000; }
 
-VoiceId Mixer::Start(std::shared_ptr<const Sample> sample, VoiceSettings settings)
+VoiceId Mixer::Start(std::shared_ptr<const Sample> sample, VoiceSettings settings, std::shared_ptr<Stream> tail)
 {
+    DropRetired();
     // Built outside the lock: setting up a resampler allocates.
-    auto voice = std::make_unique<Voice>(std::move(sample), settings, outputRate_);
+    auto voice = std::make_unique<Voice>(std::move(sample), settings, outputRate_, std::move(tail));
     std::unique_ptr<Voice> dropped;
     const std::lock_guard lock(mutex_);
     if (voices_.size() == maxVoices_) {
@@ -43,7 +55,15 @@ void Mixer::Render(float *stereo, std::size_t frames)
     std::fill_n(stereo, 2 * frames, 0.0f);
     const std::lock_guard lock(mutex_);
     for (Entry &playing : voices_) playing.Sound->MixInto(stereo, frames);
-    std::erase_if(voices_, [](const Entry &playing) { return playing.Sound->Finished(); });
+    // Ended voices are freed by the next Start, not here: freeing is no work for the audio thread.
+    std::size_t kept = 0;
+    for (Entry &playing : voices_) {
+        if (!playing.Sound->Finished())
+            voices_[kept++] = std::move(playing);
+        else if (retired_.size() < retired_.capacity())
+            retired_.push_back(std::move(playing));
+    }
+    voices_.resize(kept);
 }
 
 std::size_t Mixer::Playing() const

@@ -26,9 +26,10 @@ public:
 
     int OutputRate() const { return outputRate_; }
 
-    // Starts `sample` from its beginning. With every voice busy the oldest
-    // one is cut short to make room.
-    VoiceId Start(std::shared_ptr<const Sample> sample, VoiceSettings settings);
+    // Starts `sample` from its beginning, and when it is a file's head only,
+    // goes on with `tail`. With every voice busy the oldest one is cut short
+    // to make room.
+    VoiceId Start(std::shared_ptr<const Sample> sample, VoiceSettings settings, std::shared_ptr<Stream> tail = nullptr);
 
     // Fades the voice out; nothing when it has already ended.
     void Release(VoiceId id);
@@ -48,11 +49,13 @@ private:
     };
 
     std::size_t FadeFrames() const;
+    void DropRetired();
 
     const int outputRate_;
     const std::size_t maxVoices_;
     mutable std::mutex mutex_;
     std::vector<Entry> voices_;  // oldest first
+    std::vector<Entry> retired_;  // ended on the audio thread, freed on another; never beyond its capacity
     VoiceId lastId_ = 0;
 };
 

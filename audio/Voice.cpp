@@ -1,35 +1,39 @@
 #include "audio/Voice.h"
 
 #include <algorithm>
-#include <samplerate.h>
+#include <soxr.h>
 
 namespace audio {
 
 namespace {
 
-// The fastest of libsamplerate's band-limited converters: clean enough for
-// previewing and cheap enough for many voices at once.
-constexpr int Converter = SRC_SINC_FASTEST;
+// libsoxr's high quality: aliasing and noise below 20-bit resolution and the
+// band kept to 91 % of Nyquist, better than libsamplerate's fastest sinc, at
+// a quarter of its cost per voice.
+soxr_quality_spec_t Quality() { return soxr_quality_spec(SOXR_HQ, 0); }
 
 }  // namespace
 
-Voice::Voice(std::shared_ptr<const Sample> sample, VoiceSettings settings, int outputRate)
+Voice::Voice(std::shared_ptr<const Sample> sample, VoiceSettings settings, int outputRate, std::shared_ptr<Stream> tail)
     : sample_(std::move(sample)),
-      gain_(settings.Gain),
-      ratio_(static_cast<double>(outputRate) / (sample_->Rate * settings.Pitch))
+      tail_(std::move(tail)),
+      channels_(static_cast<std::size_t>(sample_->Channels)),
+      gain_(settings.Gain)
 {
-    if (ratio_ != 1.0) {
-        int error = 0;
-        resampler_ = src_new(Converter, sample_->Channels, &error);
-        // Beyond libsamplerate's range of ratios, or out of memory: no sound.
-        if (!resampler_ || !src_is_valid_ratio(ratio_)) finished_ = true;
+    const double inputRate = sample_->Rate * settings.Pitch;
+    if (inputRate != outputRate) {
+        const soxr_quality_spec_t quality = Quality();
+        soxr_error_t error = nullptr;
+        resampler_ = soxr_create(inputRate, outputRate, static_cast<unsigned>(channels_), &error, nullptr, &quality, nullptr);
+        // A ratio libsoxr refuses, or out of memory: no sound.
+        if (error || !resampler_) finished_ = true;
     }
-    if (sample_->FrameCount() == 0) finished_ = true;
+    if (sample_->FrameCount() == 0 || channels_ < 1 || channels_ > 2) finished_ = true;
 }
 
 Voice::~Voice()
 {
-    if (resampler_) src_delete(resampler_);
+    if (resampler_) soxr_delete(resampler_);
 }
 
 void Voice::Release(std::size_t frames)
@@ -47,52 +51,69 @@ float Voice::FadeGain()
 
 void Voice::MixInto(float *stereo, std::size_t frames)
 {
-    if (finished_) return;
-    const std::size_t got = Render(frames);
-    const int channels = sample_->Channels;
-    for (std::size_t i = 0; i < got; ++i) {
-        const float gain = gain_ * FadeGain();
-        const float left = rendered_[i * channels];
-        const float right = rendered_[i * channels + channels - 1];
-        stereo[2 * i] += gain * left;
-        stereo[2 * i + 1] += gain * right;
+    for (std::size_t done = 0; done < frames && !finished_;) {
+        const std::size_t block = std::min(BlockFrames, frames - done);
+        const std::size_t got = Render(block);
+        float *out = stereo + 2 * done;
+        for (std::size_t i = 0; i < got; ++i) {
+            const float gain = gain_ * FadeGain();
+            out[2 * i] += gain * rendered_[i * channels_];
+            out[2 * i + 1] += gain * rendered_[i * channels_ + channels_ - 1];
+        }
+        // A reader that fell behind costs the rest of the block: silence, time goes on.
+        for (std::size_t i = got; i < block && !drained_; ++i) FadeGain();
+        if (drained_ && got < block) finished_ = true;
+        if (Released() && fadeLeft_ == 0) finished_ = true;
+        done += block;
     }
-    if (got < frames || (Released() && fadeLeft_ == 0)) finished_ = true;
 }
 
-// Puts up to `frames` output frames into rendered_; fewer once the sound ends.
+// Puts up to `frames` (at most a block) output frames into rendered_.
 std::size_t Voice::Render(std::size_t frames)
 {
-    rendered_.resize(frames * static_cast<std::size_t>(sample_->Channels));
-    return resampler_ ? Resample(frames) : Copy(frames);
+    if (resampler_) return Resample(frames);
+    const std::size_t got = Pull(rendered_.data(), frames);
+    if (inputEnded_) drained_ = true;
+    return got;
 }
 
-std::size_t Voice::Copy(std::size_t frames)
+// Up to `frames` frames of the file from where the voice is: the head, then the tail.
+std::size_t Voice::Pull(float *out, std::size_t frames)
 {
-    const std::size_t count = std::min(frames, sample_->FrameCount() - position_);
-    const auto channels = static_cast<std::size_t>(sample_->Channels);
-    std::copy_n(sample_->Frames.begin() + static_cast<std::ptrdiff_t>(position_ * channels), count * channels,
-                rendered_.begin());
-    position_ += count;
-    return count;
+    const std::size_t fromHead = std::min(frames, sample_->FrameCount() - position_);
+    std::copy_n(sample_->Frames.data() + position_ * channels_, fromHead * channels_, out);
+    position_ += fromHead;
+    std::size_t got = fromHead;
+    if (got < frames) {
+        bool ended = true;
+        if (tail_) got += tail_->Read(out + got * channels_, frames - got, ended);
+        inputEnded_ = ended;
+    }
+    return got;
 }
 
 std::size_t Voice::Resample(std::size_t frames)
 {
-    const auto channels = static_cast<std::size_t>(sample_->Channels);
     std::size_t produced = 0;
     while (produced < frames) {
-        SRC_DATA data{};
-        data.data_in = sample_->Frames.data() + position_ * channels;
-        data.input_frames = static_cast<long>(sample_->FrameCount() - position_);
-        data.data_out = rendered_.data() + produced * channels;
-        data.output_frames = static_cast<long>(frames - produced);
-        data.end_of_input = 1;  // all that is left of the sample is handed over every time
-        data.src_ratio = ratio_;
-        if (src_process(resampler_, &data) != 0) break;
-        position_ += static_cast<std::size_t>(data.input_frames_used);
-        produced += static_cast<std::size_t>(data.output_frames_gen);
-        if (data.output_frames_gen == 0) break;
+        if (inputLeft_ == 0 && !inputEnded_) {
+            inputAt_ = 0;
+            inputLeft_ = Pull(input_.data(), BlockFrames);
+            if (inputLeft_ == 0 && !inputEnded_) break;  // the reader is behind
+        }
+        // No more input is told by a null buffer; the resampler then hands out what it holds.
+        const float *in = inputLeft_ > 0 ? input_.data() + inputAt_ * channels_ : nullptr;
+        std::size_t used = 0, made = 0;
+        if (soxr_process(resampler_, in, inputLeft_, &used, rendered_.data() + produced * channels_, frames - produced,
+                         &made))
+            break;
+        inputAt_ += used;
+        inputLeft_ -= used;
+        produced += made;
+        if (!in && made == 0) {
+            drained_ = true;
+            break;
+        }
     }
     return produced;
 }

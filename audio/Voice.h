@@ -1,12 +1,13 @@
 #pragma once
 
 #include "audio/Sample.h"
+#include "audio/Stream.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
-#include <vector>
 
-struct SRC_STATE_tag;
+struct soxr;
 
 namespace audio {
 
@@ -19,16 +20,24 @@ struct VoiceSettings {
 };
 
 // One sample playing from its start at the mixer's output rate, resampled by
-// libsamplerate unless it already matches. Not thread-safe: the mixer owns it.
+// libsoxr unless it already matches; when the sample is a file's head only,
+// the rest comes from `tail`. Made and dropped outside the audio thread (the
+// resampler allocates); MixInto neither allocates nor waits. Not thread-safe:
+// the mixer owns it.
 class Voice {
 public:
-    Voice(std::shared_ptr<const Sample> sample, VoiceSettings settings, int outputRate);
+    // Output frames rendered at a time.
+    static constexpr std::size_t BlockFrames = 256;
+
+    Voice(std::shared_ptr<const Sample> sample, VoiceSettings settings, int outputRate,
+          std::shared_ptr<Stream> tail = nullptr);
     ~Voice();
     Voice(const Voice &) = delete;
     Voice &operator=(const Voice &) = delete;
 
     // Adds the next `frames` stereo frames of the sound into `stereo`
-    // (interleaved left/right); a mono sample sounds on both sides.
+    // (interleaved left/right); a mono sample sounds on both sides. Where the
+    // tail's reader has fallen behind, the voice is silent but goes on.
     void MixInto(float *stereo, std::size_t frames);
 
     // Fades the sound out over `frames` output frames, then ends it.
@@ -39,16 +48,21 @@ public:
 
 private:
     std::size_t Render(std::size_t frames);
-    std::size_t Copy(std::size_t frames);
+    std::size_t Pull(float *out, std::size_t frames);
     std::size_t Resample(std::size_t frames);
     float FadeGain();
 
     std::shared_ptr<const Sample> sample_;
+    std::shared_ptr<Stream> tail_;
+    const std::size_t channels_;
     float gain_;
-    double ratio_;  // output frames per input frame
-    SRC_STATE_tag *resampler_ = nullptr;
-    std::size_t position_ = 0;  // in input frames
-    std::vector<float> rendered_;
+    soxr *resampler_ = nullptr;
+    std::size_t position_ = 0;  // in the head's frames
+    bool inputEnded_ = false;   // every frame of the file has been pulled
+    bool drained_ = false;      // and the resampler has handed out all it held
+    std::array<float, 2 * BlockFrames> input_{};
+    std::size_t inputAt_ = 0, inputLeft_ = 0;  // frames of input_ not yet resampled
+    std::array<float, 2 * BlockFrames> rendered_{};
     std::size_t fadeLength_ = 0;
     std::size_t fadeLeft_ = 0;
     bool finished_ = false;

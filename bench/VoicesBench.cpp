@@ -1,7 +1,8 @@
 // The mixer's CPU use with every voice busy: 16 notes of one sample, each at
-// its own pitch (so each is resampled by libsamplerate), mixed in the 10 ms
-// pieces the output asks for; for a stereo 48 kHz sample and a mono 44.1 kHz
-// one. "core_%" is the share of one core that mixing takes in real time.
+// its own pitch (so each is resampled), mixed in the 10 ms pieces the output
+// asks for; for a stereo 48 kHz sample and a mono 44.1 kHz one. "core_%" is
+// the share of one core that mixing takes in real time. 30 s of sound are
+// mixed: the 60 s sample lasts 40 s at the highest pitch, seven semitones up.
 #include "audio/Mixer.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +40,18 @@ void SixteenVoices(benchmark::State &state)
     // CPU seconds per 10 ms of sound, as a percentage: the inverse of a rate of 1e-4 per iteration.
     state.counters["core_%"] = benchmark::Counter(1e-4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(SixteenVoices)->ArgNames({"rate", "channels"})->Args({48000, 2})->Args({44100, 1})->MinTime(2.0);
+BENCHMARK(SixteenVoices)->ArgNames({"rate", "channels"})->Args({48000, 2})->Args({44100, 1})->Iterations(3000);
+
+// Starting a note: the voice and its resampler are made on the thread that
+// starts it, never on the audio thread.
+void StartAVoice(benchmark::State &state)
+{
+    const auto sample = Tone(48000, 2, 1);
+    audio::Mixer mixer(OutputRate);
+    int note = 0;
+    for (auto _ : state) mixer.Start(sample, {0.5f, std::exp2((note++ % 16 - 8) / 12.0)});
+}
+BENCHMARK(StartAVoice)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -45,12 +45,28 @@ MidiInput::MidiInput(NoteCallback onNote, std::vector<MidiSystem> systems) : onN
         port_ = OpenOn(system);
         if (port_) {
             system_ = system;
+            delivery_ = std::thread(&MidiInput::Deliver, this);
             return;
         }
     }
 }
 
-MidiInput::~MidiInput() = default;
+MidiInput::~MidiInput()
+{
+    port_.reset();  // no more events come in
+    if (!delivery_.joinable()) return;
+    quitting_ = true;
+    arrived_.release();
+    delivery_.join();
+}
+
+void MidiInput::Deliver()
+{
+    while (!quitting_) {
+        arrived_.acquire();
+        while (const auto event = queue_.Pop()) onNote_(event->note, event->velocity);
+    }
+}
 
 std::unique_ptr<RtMidiIn> MidiInput::OpenOn(MidiSystem system)
 {
@@ -73,7 +89,10 @@ std::unique_ptr<RtMidiIn> MidiInput::OpenOn(MidiSystem system)
 void MidiInput::Receive(double, std::vector<unsigned char> *message, void *self)
 {
     const auto event = NoteEventOf(message->data(), message->size());
-    if (event) static_cast<MidiInput *>(self)->onNote_(event->note, event->velocity);
+    if (!event) return;
+    auto &input = *static_cast<MidiInput *>(self);
+    input.queue_.Push(*event);
+    input.arrived_.release();
 }
 
 }  // namespace midi

@@ -8,7 +8,16 @@
 
 namespace player {
 
-KitPlayer::KitPlayer(audio::Mixer &mixer) : mixer_(mixer) {}
+namespace {
+
+std::size_t BytesOf(const std::shared_ptr<const audio::Sample> &sample)
+{
+    return sample ? sample->Frames.size() * sizeof(float) : 0;
+}
+
+}  // namespace
+
+KitPlayer::KitPlayer(audio::Mixer &mixer, std::size_t budgetBytes) : mixer_(mixer), budgetBytes_(budgetBytes) {}
 
 KitPlayer::~KitPlayer()
 {
@@ -31,6 +40,7 @@ void KitPlayer::SetKit(Kit kit)
     {
         const std::lock_guard lock(mutex_);
         samples_.clear();
+        decodedBytes_ = 0;
         decoding_ = !unique.empty();
     }
     if (unique.empty()) return;
@@ -40,21 +50,52 @@ void KitPlayer::SetKit(Kit kit)
 
 void KitPlayer::Decode(std::vector<std::string> files)
 {
-    for (const std::string &file : files) {
-        auto sample = audio::DecodeFile(file, [this] { return cancelled_.load(); });
+    const auto cancelled = [this] { return cancelled_.load(); };
+    // The heads share the budget at most, at two channels each.
+    const std::size_t head =
+        std::clamp<std::size_t>(budgetBytes_ / (files.size() * 2 * sizeof(float)), 1, HeadFrames);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto sample = audio::DecodeFile(files[i], cancelled, head);
         if (cancelled_) return;
-        Decoded(file, std::move(sample));
+        Decoded(files[i], std::move(sample), i + 1 == files.size());
     }
-    const std::lock_guard lock(mutex_);
-    decoding_ = false;
+    DecodeWholeWithinBudget(files);
 }
 
-void KitPlayer::Decoded(const std::string &file, std::shared_ptr<const audio::Sample> sample)
+void KitPlayer::DecodeWholeWithinBudget(const std::vector<std::string> &files)
+{
+    for (const std::string &file : files) {
+        {
+            const std::lock_guard lock(mutex_);
+            const auto &head = samples_[file];
+            if (!head || head->Whole()) continue;
+            const std::size_t whole = std::min(head->FileFrames * static_cast<std::size_t>(head->Channels),
+                                               audio::MaxDecodedValues) * sizeof(float);
+            if (decodedBytes_ - BytesOf(head) + whole > budgetBytes_) continue;
+        }
+        auto sample = audio::DecodeFile(file, [this] { return cancelled_.load(); });
+        if (cancelled_) return;
+        if (sample) Decoded(file, std::move(sample), false);
+    }
+}
+
+void KitPlayer::Decoded(const std::string &file, std::shared_ptr<const audio::Sample> sample, bool ready)
 {
     const std::lock_guard lock(mutex_);
-    samples_[file] = sample;
+    auto &kept = samples_[file];
+    decodedBytes_ += BytesOf(sample) - BytesOf(kept);
+    kept = sample;
+    if (ready) decoding_ = false;
     for (auto &[note, held] : held_)
-        if (held.voice == 0 && held.file == file && sample) held.voice = mixer_.Start(sample, held.settings);
+        if (held.voice == 0 && held.file == file && sample) held.voice = StartVoice(file, sample, held.settings);
+}
+
+audio::VoiceId KitPlayer::StartVoice(const std::string &file, const std::shared_ptr<const audio::Sample> &sample,
+                                     audio::VoiceSettings settings)
+{
+    std::shared_ptr<audio::Stream> tail;
+    if (!sample->Whole()) tail = streamer_.Open(file, sample->FrameCount(), sample->Channels, sample->Rate);
+    return mixer_.Start(sample, settings, std::move(tail));
 }
 
 void KitPlayer::StopDecoding()
@@ -77,7 +118,7 @@ void KitPlayer::NoteOn(int note, int velocity)
     const auto decoded = samples_.find(file);
     if (decoded != samples_.end()) {
         if (!decoded->second) return;
-        held.voice = mixer_.Start(decoded->second, held.settings);
+        held.voice = StartVoice(file, decoded->second, held.settings);
     } else if (!decoding_) {
         return;
     }
@@ -105,6 +146,12 @@ std::size_t KitPlayer::HeldNotes() const
 {
     const std::lock_guard lock(mutex_);
     return held_.size();
+}
+
+std::size_t KitPlayer::DecodedBytes() const
+{
+    const std::lock_guard lock(mutex_);
+    return decodedBytes_;
 }
 
 bool KitPlayer::Ready() const

@@ -109,6 +109,25 @@ TEST_F(DecoderTest, GivesNothingForWhatCannotPlay)
     for (const auto &[name, path] : cases) EXPECT_EQ(audio::DecodeFile(path), nullptr) << name;
 }
 
+// At most 128 MiB of floats, or the head asked for; either way the sample
+// says how long the whole file is, so that a player streams the rest. The
+// file is sparse: 8 s of 44.1 kHz mono beyond the cap cost no disk.
+TEST_F(DecoderTest, DecodesNoMoreThanTheCapOrTheHeadAskedFor)
+{
+    const std::size_t cap = std::size_t{32} << 20, frames = cap + 8 * 44100;
+    const std::string path = Write("long.wav", wavfixtures::Header({}, std::int64_t(2 * frames), std::int64_t(36 + 2 * frames)));
+    fs::resize_file(path, 44 + 2 * frames);
+    const auto whole = audio::DecodeFile(path);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->FrameCount(), cap);
+    EXPECT_EQ(whole->FileFrames, frames);
+    EXPECT_FALSE(whole->Whole());
+    const auto head = audio::DecodeFile(path, {}, 1000);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->FrameCount(), 1000u);
+    EXPECT_EQ(head->FileFrames, frames);
+}
+
 TEST_F(DecoderTest, GivesUpWhenCancelled)
 {
     const std::string path = Write("tone.wav", wavfixtures::Wav({}, wavfixtures::Tone(441, 0.1, 44100, 9000)));

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -78,6 +79,41 @@ TEST_F(FilePlayerTest, AFileThatCannotPlayAndStopGiveSilence)
     player.Stop();
     EXPECT_EQ(signals::Peak(Heard(0.1), Rate / 100), 0.0f);
     EXPECT_EQ(mixer.Playing(), 0u);
+}
+
+// A file longer than the decoder's cap plays whole: the sound past the cap
+// is streamed from the file. Sparse, the file costs no disk: 88 s of
+// 192 kHz stereo silence, then 0.2 s of 1 kHz tone at the end.
+TEST(FilePlayerLongFile, PlaysAFileLongerThanTheDecoderCapToItsEnd)
+{
+    constexpr int HighRate = 192000;
+    const wavfixtures::Format format{HighRate, 2, 16, 1};
+    const std::size_t frames = (std::size_t{32} << 20) / 2 + HighRate * 8;  // 8 s beyond 128 MiB of floats
+    const std::string tone = wavfixtures::Encode(format, wavfixtures::Sine(1000, HighRate / 5, HighRate, 2));
+    const auto dataBytes = static_cast<std::int64_t>(frames * 4);
+    const std::string path = (fs::temp_directory_path() / ("long-" + std::to_string(::getpid()) + ".wav")).string();
+    wavfixtures::WriteFile(path, wavfixtures::Header(format, dataBytes, 36 + dataBytes));
+    fs::resize_file(path, static_cast<std::uintmax_t>(44 + dataBytes) - tone.size());
+    std::ofstream(path, std::ios::binary | std::ios::app) << tone;
+
+    audio::Mixer mixer(HighRate);  // at the file's rate, so that the voice only copies
+    audio::FilePlayer player(mixer);
+    player.Play(path);
+    for (int tries = 0; tries < 500 && mixer.Playing() == 0; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(mixer.Playing(), 1u);
+    // Rendered a quarter second at a time, with pauses for the reader; its
+    // stalls would delay the tone, never hide it.
+    std::vector<float> block(2 * HighRate / 4);
+    std::size_t rendered = 0, toneAt = 0;
+    while (mixer.Playing() > 0 && rendered < 3 * frames) {
+        mixer.Render(block.data(), block.size() / 2);
+        if (toneAt == 0 && signals::Peak(block) > 0.4f) toneAt = rendered;
+        rendered += block.size() / 2;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    fs::remove(path);
+    EXPECT_GE(toneAt, frames - HighRate) << "the tone at the end of the file was never heard";
+    EXPECT_EQ(mixer.Playing(), 0u) << "the file never ended";
 }
 
 }  // namespace

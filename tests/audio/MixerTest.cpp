@@ -64,6 +64,38 @@ TEST(MixerTest, ResamplesToTheOutputRateAndPitch)
     }
 }
 
+// Whatever makes voices cheap must not make them dirty: a transposed sine
+// comes out with its noise and aliasing more than 90 dB below it (as a
+// band-limited sinc converter gives; a linear or cubic interpolation leaves
+// them 40 to 70 dB below).
+TEST(MixerTest, TransposesCleanly)
+{
+    const double pitches[] = {std::pow(2.0, 7.0 / 12), std::pow(2.0, -5.0 / 12)};
+    for (const double pitch : pitches) {
+        SCOPED_TRACE(pitch);
+        audio::Mixer mixer(Rate);
+        mixer.Start(signals::SineSample(3000, 2, 48000), {1.0f, pitch});
+        const auto left = signals::Channel(RenderStereo(mixer, 1), 2, 0);
+        // The tone heard, fitted by least squares at its expected frequency over 0.2 s in the middle.
+        const double w = 2 * M_PI * 3000 * pitch / Rate;
+        double ss = 0, cc = 0, sc = 0, ys = 0, yc = 0;
+        const std::size_t from = Rate / 4, to = from + Rate / 5;
+        for (std::size_t i = from; i < to; ++i) {
+            const double s = std::sin(w * double(i)), c = std::cos(w * double(i)), y = left[i];
+            ss += s * s, cc += c * c, sc += s * c, ys += y * s, yc += y * c;
+        }
+        const double det = ss * cc - sc * sc, a = (ys * cc - yc * sc) / det, b = (yc * ss - ys * sc) / det;
+        double residual = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            const double e = left[i] - a * std::sin(w * double(i)) - b * std::cos(w * double(i));
+            residual += e * e;
+        }
+        const double signal = (a * a + b * b) / 2 * double(to - from);
+        EXPECT_NEAR(std::sqrt(a * a + b * b), 0.5, 0.01);
+        EXPECT_GT(10 * std::log10(signal / residual), 90.0);
+    }
+}
+
 TEST(MixerTest, KeepsTheSidesOfAStereoSampleApart)
 {
     auto sample = std::make_shared<audio::Sample>();

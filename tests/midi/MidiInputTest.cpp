@@ -11,6 +11,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 using midi::NoteEvent;
@@ -104,6 +106,68 @@ TEST(MidiInput, PlaysNotesSentToItsJackPort)
 
     const std::vector<NoteEvent> expected = {{60, 100}, {64, 80}, {60, 0}, {64, 0}};
     EXPECT_EQ(log.WaitFor(expected.size()), expected);
+}
+
+// A thousand note pairs on two channels while the side that plays them is
+// held up, as an event loop is on a busy machine (here for 1.5 s, three
+// times JACK's client timeout): no release is lost, so no note stays held.
+TEST(MidiInput, LosesNoReleaseWhileThePlayingSideIsHeldUp)
+{
+    REQUIRE_TOOLS_OR_SKIP("jackd");
+    const PrivateJackServer server;
+    ASSERT_TRUE(server.Running()) << "the private JACK server did not start";
+
+    std::mutex mutex;
+    std::condition_variable done;
+    std::set<int> held;
+    bool pinged = false, last = false, stalled = false;
+    const NoteEvent Last{127, 1};
+    const midi::MidiInput input(
+        [&](int note, int velocity) {
+            if (NoteEvent{note, velocity} == Ping || NoteEvent{note, velocity} == Last) {
+                const std::lock_guard lock(mutex);
+                (NoteEvent{note, velocity} == Ping ? pinged : last) = true;
+                done.notify_all();
+                return;
+            }
+            if (!stalled) {
+                stalled = true;
+                std::this_thread::sleep_for(1500ms);
+            }
+            const std::lock_guard lock(mutex);
+            if (velocity > 0)
+                held.insert(note);
+            else
+                held.erase(note);
+        },
+        {midi::MidiSystem::Jack});
+    ASSERT_TRUE(input.IsOpen());
+
+    RtMidiOut out(RtMidi::UNIX_JACK, "Quorvel test");
+    const int port = QuorvelPortOf(out);
+    ASSERT_GE(port, 0);
+    out.openPort(static_cast<unsigned>(port), "keys");
+    bool connected = false;
+    for (int attempt = 0; attempt < 100 && !connected; ++attempt) {
+        Send(out, {0x90, static_cast<unsigned char>(Ping.note), static_cast<unsigned char>(Ping.velocity)});
+        std::unique_lock lock(mutex);
+        connected = done.wait_for(lock, 50ms, [&] { return pinged; });
+    }
+    ASSERT_TRUE(connected) << "nothing sent to Quorvel:Quorvel arrived";
+
+    for (int pair = 0; pair < 1000; ++pair) {
+        const auto note = static_cast<unsigned char>(30 + pair % 60);
+        Send(out, {0x90, note, 100});  // channel 1
+        Send(out, {0x91, note, 90});   // channel 2, the same note
+        Send(out, {0x80, note, 0});    // released by Note Off
+        Send(out, {0x91, note, 0});    // and by Note On of velocity 0
+        // Paced as a sequencer sends: the sender's own buffer holds a few hundred messages.
+        if (pair % 50 == 49) std::this_thread::sleep_for(10ms);
+    }
+    Send(out, {0x90, static_cast<unsigned char>(Last.note), static_cast<unsigned char>(Last.velocity)});
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(done.wait_for(lock, 20s, [&] { return last; })) << "the last note never arrived";
+    EXPECT_EQ(held, std::set<int>{});
 }
 
 TEST(MidiInput, OpensOnTheFirstSystemThatIsThere)
