@@ -16,6 +16,9 @@ constexpr int NoValue = 0x1ffffff;  // libgig's mark of a generator the zone doe
 constexpr std::uint16_t InstrumentGenerator = 41;
 constexpr std::uint16_t AttenuationGenerator = 48;
 constexpr std::uint16_t SampleGenerator = 53;
+// SoundFonts are voiced on players that take 0.4 of the stated attenuation,
+// as the EMU chips they were made for did (FluidSynth does the same).
+constexpr double AttenuationScale = 0.4;
 
 // libgig reads the generator lists but keeps the attenuation to itself; this
 // gives it out, in centibels, for each zone libgig turned into a region.
@@ -222,7 +225,8 @@ private:
             const Range vels = Intersection(presetVels, RangeOf(region.minVel, region.maxVel));
             if (keys.lo > keys.hi || vels.lo > vels.hi) continue;
             zone.loKey = keys.lo, zone.hiKey = keys.hi, zone.loVel = vels.lo, zone.hiVel = vels.hi;
-            zone.attenuationDb = (presetAttenuation + (attenuation.empty() ? 0 : attenuation[static_cast<std::size_t>(i)])) / 10.0;
+            const int centibels = presetAttenuation + (attenuation.empty() ? 0 : attenuation[static_cast<std::size_t>(i)]);
+            zone.attenuationDb = centibels * AttenuationScale / 10.0;
             sf2::Sample *sample = region.GetSample();
             if (!sample) {
                 zone.problem = "it names no sample";

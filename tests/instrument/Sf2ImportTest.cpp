@@ -44,14 +44,15 @@ std::vector<Sf2Case> Cases()
         font.samples = {Mono("tuned", 60)};
         font.samples[0].correction = 10;
         font.zones = {Zone{{{KeyRange, Range(40, 80)}, {Attenuation, 60}, {CoarseTune, Signed(1)}, {FineTune, Signed(-30)}}, 0}};
-        cases.push_back({"tuning summed, attenuation to VOLUME", font, {{40, 80, 60, 80, 64}}});
+        // 60 cB at 0.4 is 2.4 dB: 127 * 10^(-2.4 / 20) = 96.3.
+        cases.push_back({"tuning summed, attenuation to VOLUME", font, {{40, 80, 60, 80, 96}}});
     }
     {
         Font font;
         font.samples = {Mono("a", 60)};
         font.zones = {Zone{{{Attenuation, 30}}, 0, true}, Zone{{{KeyRange, Range(40, 80)}}, 0}};
         font.presetZones = {Zone{{{Attenuation, 30}}, 0}};
-        cases.push_back({"global zone and preset attenuation add up", font, {{40, 80, 60, 0, 64}}});
+        cases.push_back({"global zone and preset attenuation add up", font, {{40, 80, 60, 0, 96}}});
     }
     {
         Font font;
