@@ -124,7 +124,6 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     const std::string name = preset.name.empty() ? instrument.name : preset.name;
     KitNames names(folder);
     std::vector<Written> written;
-    std::vector<const Zone *> kept;
     for (std::size_t i = 0; i < selection.zones.size(); ++i) {
         if (progress && !progress(i, selection.zones.size())) {
             Remove(folder, written);
@@ -164,10 +163,9 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         result.error = "the MSP file " + mspName + " cannot be written: " + error;
         return result;
     }
-    for (const Written &w : written) kept.push_back(w.zone);
-    std::vector<Zone> keptZones;
-    for (const Zone *zone : kept) keptZones.push_back(*zone);
-    result.largestTransposition = LargestTransposition(keptZones);
+    std::vector<Zone> kept;
+    for (const Written &w : written) kept.push_back(*w.zone);
+    result.largestTransposition = LargestTransposition(kept);
     result.mspPath = mspPath;
     if (progress) progress(selection.zones.size(), selection.zones.size());
     return result;
