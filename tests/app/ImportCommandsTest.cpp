@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,20 @@ struct Instrument {
     }
     QString Sfz() const { return source.filePath(QStringLiteral("Soft Keys.sfz")); }
 };
+
+struct Run {
+    int status;
+    QString out, err;
+};
+
+Run Program(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_PROGRAM), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
 
 }  // namespace
 
@@ -131,6 +146,34 @@ private slots:
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("no readable SoundFont")));
         QCOMPARE(dialogs.messages[0].style, MsgStyle::OkExclamation);
         QVERIFY(form.MspPath.isEmpty());
+    }
+
+    // Headless: 1 with a report, 0 without, 2 with nothing written; the kit checks without errors.
+    void commandLineExitStatuses()
+    {
+        Instrument instrument;
+        const Run reported = Program({QStringLiteral("--import"), instrument.Sfz(), QStringLiteral("--out"), instrument.out.path()});
+        QCOMPARE(reported.status, 1);
+        QVERIFY(reported.out.startsWith(QStringLiteral("wrote ") + instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP"))));
+        QVERIFY(reported.out.contains(QStringLiteral("opcodes not imported: cutoff")));
+        QCOMPARE(Program({QStringLiteral("--check"), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP"))}).status, 0);
+
+        testing_support::WriteFile(instrument.source.filePath(QStringLiteral("Clean.sfz")),
+                                   "<region> sample=low.wav key=60\n");
+        const Run clean = Program({QStringLiteral("--import"), instrument.source.filePath(QStringLiteral("Clean.sfz")),
+                                   QStringLiteral("--out"), instrument.out.path(), QStringLiteral("--preset"),
+                                   QStringLiteral("clean")});
+        QCOMPARE(clean.status, 0);
+        QVERIFY(clean.err.isEmpty());
+
+        const Run noPreset = Program({QStringLiteral("--import"), instrument.Sfz(), QStringLiteral("--out"),
+                                      instrument.out.path(), QStringLiteral("--preset"), QStringLiteral("7")});
+        QCOMPARE(noPreset.status, 2);
+        QVERIFY(noPreset.err.contains(QStringLiteral("has no preset 7; its presets are:\n  1 Soft Keys (bank 0, program 0)")));
+
+        const Run noFolder = Program({QStringLiteral("--import"), instrument.Sfz()});
+        QCOMPARE(noFolder.status, 2);
+        QVERIFY(noFolder.err.contains(QStringLiteral("--import needs --out DIR.")));
     }
 };
 
