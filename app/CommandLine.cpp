@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "instrument/ImportCommandLine.h"
 #include "kit/KitCommandLine.h"
 #include "ui/LocalPath.h"
 
@@ -56,6 +57,18 @@ int RunKitReport(KitReport report, const QString &path, std::FILE *out, std::FIL
     return status;
 }
 
+int RunImport(const QString &file, const QString &folder, const std::optional<std::string> &preset, std::FILE *out,
+              std::FILE *err)
+{
+    std::ostringstream printed, problems;
+    const int status = instrument::RunImport(LocalPath(file), LocalPath(folder), preset, printed, problems);
+    std::fputs(printed.str().c_str(), out);
+    std::fflush(out);
+    std::fputs(problems.str().c_str(), err);
+    std::fflush(err);
+    return status;
+}
+
 }  // namespace
 
 StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std::FILE *err)
@@ -75,6 +88,18 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
                                   QStringLiteral("Print the record of FILE as JSON; exit statuses as for --check."),
                                   QStringLiteral("FILE"));
     parser.addOptions({check, dump});
+    const QCommandLineOption import(
+        QStringLiteral("import"),
+        QStringLiteral("Import the SoundFont, SFZ, DLS or GigaStudio instrument FILE as a kit into the folder given "
+                       "with --out: exit 0 done, 1 done with findings, 2 nothing written."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption importFolder(QStringLiteral("out"), QStringLiteral("The folder --import writes the kit to."),
+                                          QStringLiteral("DIR"));
+    const QCommandLineOption importPreset(
+        QStringLiteral("preset"),
+        QStringLiteral("The preset --import takes: its number (from 1) or its name; the first by default."),
+        QStringLiteral("N|NAME"));
+    parser.addOptions({import, importFolder, importPreset});
     AcceptToolkitOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An MSP file to open at start."),
                                  QStringLiteral("[FILE.msp]"));
@@ -100,6 +125,13 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
     }
     if (parser.isSet(check)) return {RunKitReport(kit::RunCheck, parser.value(check), out, err), {}};
     if (parser.isSet(dump)) return {RunKitReport(kit::RunDump, parser.value(dump), out, err), {}};
+    if (parser.isSet(import)) {
+        if (!parser.isSet(importFolder)) return usageError(QStringLiteral("--import needs --out DIR."));
+        return {RunImport(parser.value(import), parser.value(importFolder),
+                          parser.isSet(importPreset) ? std::optional(parser.value(importPreset).toStdString()) : std::nullopt,
+                          out, err),
+                {}};
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return usageError(QStringLiteral("only one file can be opened at a time."));
     if (files.isEmpty()) return {};

@@ -24,6 +24,7 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     WireSetForAll();
     WireDrops();
     WireKeyboard();
+    WireImport();
     New();
 }
 

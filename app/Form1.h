@@ -100,6 +100,11 @@ public:
     void RenameWavFiles();
     KitCheckWindow *KitCheck = nullptr;
 
+    // File > Import Instrument…: a SoundFont, SFZ, DLS or GigaStudio
+    // instrument written as a kit, which then opens as the document.
+    void ImportInstrument();
+    QAction *MnuImport = nullptr;
+
     // Preview and playback.
     void ShowWavHeader();
     void DrawWaveform();
@@ -216,6 +221,7 @@ private:
     void WireSetForAll();
     void WireDrops();
     void WireKeyboard();
+    void WireImport();
 
     void ShowDocument();
     void Restore(const DocumentSnapshot &snapshot);

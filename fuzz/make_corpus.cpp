@@ -4,6 +4,7 @@
 #include "msp/MspImage.h"
 #include "support/EncodedWavs.h"
 #include "support/WavFixtures.h"
+#include "instrument/Sf2Writer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -114,6 +115,38 @@ void WavFileSeeds(const fs::path &dir)
     }
 }
 
+void SfzSeeds(const fs::path &dir)
+{
+    fs::create_directories(dir);
+    const std::vector<std::string> texts{
+        "<control> default_path=Samples\\Grand Piano\\\n#define $ROOT 60\n<global> volume=-6\n<master> lokey=0\n"
+        "<group> pitch_keycenter=$ROOT tune=-30 seq_length=2\n<region> sample=a b.wav hikey=c4 seq_position=1 // note\n"
+        "<region> sample=b.wav lokey=c#4 hikey=127 lovel=1 hivel=90 trigger=release cutoff=300\n/* block */\n",
+        "<region> sample=a.wav key=60 offset=100 end=599 loop_mode=loop_continuous loop_start=200 loop_end=399\n"
+        "#include \"inc.sfz\"\n",
+        std::string("<group> lokey=40 hikey=80\n#include \"inc.sfz\"\n") + '\0' + "<region> sample=x.wav pitch_keycenter=d4\n",
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        Write(dir / ("seed" + std::to_string(i) + ".sfz"), std::vector<std::uint8_t>(texts[i].begin(), texts[i].end()));
+}
+
+void Sf2Seeds(const fs::path &dir)
+{
+    using namespace sf2fixture;
+    fs::create_directories(dir);
+    Font font;
+    std::vector<std::int16_t> points(200);
+    for (std::size_t i = 0; i < points.size(); ++i) points[i] = static_cast<std::int16_t>(i * 150);
+    font.samples = {Sample{"left", points, 44100, 60, 0, 10, 100, 4, 1}, Sample{"right", points, 44100, 60, 0, 10, 100, 2, 0},
+                    Sample{"mono", points, 22050, 72, -5}};
+    font.zones = {Zone{{{Attenuation, 30}}, 0, true},
+                  Zone{{{KeyRange, Range(0, 59)}, {VelRange, Range(0, 90)}, {SampleModes, 1}}, 0},
+                  Zone{{{KeyRange, Range(0, 59)}, {VelRange, Range(0, 90)}}, 1},
+                  Zone{{{KeyRange, Range(60, 127)}, {RootKey, 70}, {FineTune, 20}}, 2}};
+    const std::string bytes = Bytes(font);
+    Write(dir / "font.sf2", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
 int main(int argc, char *argv[])
 {
     const fs::path root = argc > 1 ? argv[1] : "corpus";
@@ -124,5 +157,7 @@ int main(int argc, char *argv[])
     PlaybackSeeds(root / "wav_playback");
     WavFileSeeds(root / "wav_file");
     MspSeeds(root / "msp_file");
+    SfzSeeds(root / "sfz_import");
+    Sf2Seeds(root / "sf2_import");
     return 0;
 }

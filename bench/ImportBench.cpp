@@ -1,0 +1,57 @@
+// Importing SoundFont presets from Debian's fonts into kits: the whole
+// import, from reading the file to the MSP written, into a fresh folder
+// each time.
+#include "instrument/KitImport.h"
+#include "instrument/ReadInstrument.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+const std::string TimGm6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+const std::string FluidR3 = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+
+// The preset with the most zones, or the one named `name`.
+std::size_t PresetOf(const instrument::Instrument &instrument, const std::string &name)
+{
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < instrument.presets.size(); ++i) {
+        if (!name.empty() && instrument.presets[i].name == name) return i;
+        if (instrument.presets[i].zones.size() > instrument.presets[chosen].zones.size()) chosen = i;
+    }
+    return chosen;
+}
+
+void Import(benchmark::State &state, const std::string &font, const std::string &presetName)
+{
+    if (!std::filesystem::exists(font)) {
+        state.SkipWithError((font + " is missing").c_str());
+        return;
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvel-import-bench";
+    std::string label;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        state.ResumeTiming();
+        const instrument::ReadResult read = instrument::ReadInstrument(font);
+        const std::size_t preset = PresetOf(*read.instrument, presetName);
+        const instrument::KitImport kit = instrument::ImportKit(*read.instrument, preset, folder.string());
+        benchmark::DoNotOptimize(kit.record);
+        label = read.instrument->presets[preset].name + ": " + std::to_string(read.instrument->presets[preset].zones.size()) +
+                " zones, " + std::to_string(kit.record.SampleCount) + " slots";
+    }
+    state.SetLabel(label);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Import, TimGm6mbPiano, TimGm6mb, std::string("Piano 1"))->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(Import, FluidR3LargestPreset, FluidR3, std::string())->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+BENCHMARK_MAIN();

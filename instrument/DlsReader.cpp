@@ -1,0 +1,166 @@
+#include "instrument/DlsReader.h"
+
+#include "instrument/PcmBytes.h"
+
+#include <gig.h>
+
+#include <filesystem>
+#include <map>
+#include <cmath>
+
+namespace instrument {
+
+namespace {
+
+// The parsed file, kept open for the samples to be read from.
+template <class File>
+struct OpenFile {
+    std::unique_ptr<RIFF::File> riff;
+    std::unique_ptr<File> file;
+    ~OpenFile() { file.reset(); }
+};
+
+// A sample of the file, read as the integer PCM it holds (gig's compressed
+// samples are unpacked by libgig's Read).
+template <class File, class Sample>
+class LibgigSource : public SampleSource {
+public:
+    LibgigSource(std::shared_ptr<OpenFile<File>> open, Sample *sample) : open_(std::move(open)), sample_(sample) {}
+
+    SampleAudio Read() const override
+    {
+        SampleAudio result;
+        const int bits = sample_->BitDepth;
+        const int channels = sample_->Channels;
+        if ((bits != 8 && bits != 16 && bits != 24) || channels < 1 || channels > 2 || sample_->SamplesPerSecond < 1) {
+            result.error = "its format (" + std::to_string(bits) + "-bit, " + std::to_string(channels) +
+                           " channels) cannot be imported";
+            return result;
+        }
+        try {
+            const std::size_t frameSize = static_cast<std::size_t>(bits / 8 * channels);
+            const std::size_t frames = static_cast<std::size_t>(sample_->SamplesTotal);
+            std::vector<std::uint8_t> bytes(frames * frameSize);
+            sample_->SetPos(0);
+            const std::size_t read = static_cast<std::size_t>(sample_->Read(bytes.data(), frames));
+            result.pcm.samples = FloatsOfPcm(bytes.data(), read * frameSize, bits);
+        } catch (const RIFF::Exception &e) {
+            result.error = e.Message;
+            return result;
+        }
+        result.pcm.channels = channels;
+        result.pcm.rate = static_cast<int>(sample_->SamplesPerSecond);
+        result.pcm.bits = bits;
+        return result;
+    }
+
+private:
+    std::shared_ptr<OpenFile<File>> open_;
+    Sample *sample_;
+};
+
+// Root key, tuning, level and loop as a DLS sampler chunk gives them.
+void SamplerFacts(Zone &zone, int unityNote, int fineTune, std::int32_t gain, std::uint32_t loops,
+                  const DLS::sample_loop_t *loop)
+{
+    zone.rootKey = unityNote >= 0 && unityNote <= 127 ? unityNote : 60;
+    zone.tuneCents = fineTune;
+    zone.attenuationDb = -gain / 655360.0;
+    if (loops > 0 && loop && loop->LoopLength > 0)
+        zone.loop = audio::LoopFrames{loop->LoopStart, std::uint64_t{loop->LoopStart} + loop->LoopLength};
+}
+
+template <class Resource>
+std::string NameOf(Resource &resource, const std::string &fallback)
+{
+    return resource.pInfo && !resource.pInfo->Name.empty() ? resource.pInfo->Name : fallback;
+}
+
+Preset DlsPreset(const std::shared_ptr<OpenFile<DLS::File>> &open, DLS::Instrument &instrument, int index)
+{
+    Preset preset{NameOf(instrument, "Instrument " + std::to_string(index + 1)), instrument.MIDIBank,
+                  static_cast<int>(instrument.MIDIProgram), {}};
+    int number = 0;
+    std::map<DLS::Sample *, std::shared_ptr<const SampleSource>> sources;
+    for (DLS::Region *region = instrument.GetFirstRegion(); region; region = instrument.GetNextRegion()) {
+        Zone zone;
+        zone.where = "region " + std::to_string(++number);
+        zone.loKey = region->KeyRange.low, zone.hiKey = region->KeyRange.high;
+        zone.loVel = region->VelocityRange.low, zone.hiVel = region->VelocityRange.high;
+        if (zone.hiVel == 0) zone.loVel = 0, zone.hiVel = 127;  // files that leave the velocity range unset
+        DLS::Sample *sample = region->GetSample();
+        if (!sample) {
+            zone.problem = "it names no sample";
+        } else {
+            zone.sampleName = NameOf(*sample, "sample");
+            SamplerFacts(zone, region->UnityNote, region->FineTune, region->Gain, region->SampleLoops, region->pSampleLoops);
+            auto &source = sources[sample];
+            if (!source) source = std::make_shared<LibgigSource<DLS::File, DLS::Sample>>(open, sample);
+            zone.sample = source;
+        }
+        preset.zones.push_back(std::move(zone));
+    }
+    return preset;
+}
+
+// The dimension values velocity 100 on the first round robin, key down, gives.
+gig::DimensionRegion *PlayedDimensionRegion(gig::Region &region)
+{
+    uint values[8] = {};
+    for (unsigned d = 0; d < region.Dimensions && d < 8; ++d)
+        if (region.pDimensionDefinitions[d].dimension == gig::dimension_velocity) values[d] = 100;
+    return region.GetDimensionRegionByValue(values);
+}
+
+Preset GigPreset(const std::shared_ptr<OpenFile<gig::File>> &open, gig::Instrument &instrument, int index)
+{
+    Preset preset{NameOf(instrument, "Instrument " + std::to_string(index + 1)), instrument.MIDIBank,
+                  static_cast<int>(instrument.MIDIProgram), {}};
+    int number = 0;
+    std::map<gig::Sample *, std::shared_ptr<const SampleSource>> sources;
+    for (gig::Region *region = instrument.GetFirstRegion(); region; region = instrument.GetNextRegion()) {
+        Zone zone;
+        zone.where = "region " + std::to_string(++number);
+        zone.loKey = region->KeyRange.low, zone.hiKey = region->KeyRange.high;
+        gig::DimensionRegion *played = PlayedDimensionRegion(*region);
+        gig::Sample *sample = played ? played->pSample : nullptr;
+        if (!sample) {
+            zone.problem = "it names no sample";
+        } else {
+            zone.sampleName = NameOf(*sample, "sample");
+            SamplerFacts(zone, played->UnityNote, played->FineTune, played->Gain, played->SampleLoops, played->pSampleLoops);
+            auto &source = sources[sample];
+            if (!source) source = std::make_shared<LibgigSource<gig::File, gig::Sample>>(open, sample);
+            zone.sample = source;
+        }
+        preset.zones.push_back(std::move(zone));
+    }
+    return preset;
+}
+
+template <class File, class Make>
+ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset)
+{
+    auto open = std::make_shared<OpenFile<File>>();
+    Instrument instrument;
+    try {
+        open->riff = std::make_unique<RIFF::File>(path);
+        open->file = std::make_unique<File>(open->riff.get());
+        instrument.name = NameOf(*open->file, std::filesystem::path(path).stem().string());
+        int index = 0;
+        for (auto *item = open->file->GetFirstInstrument(); item; item = open->file->GetNextInstrument())
+            instrument.presets.push_back(makePreset(open, *item, index++));
+    } catch (const RIFF::Exception &e) {
+        return {std::nullopt, std::string("it is no readable ") + kind + " file: " + e.Message};
+    }
+    if (instrument.presets.empty()) return {std::nullopt, "it holds no instrument"};
+    return {std::move(instrument), {}};
+}
+
+}  // namespace
+
+ReadResult ReadDls(const std::string &path) { return ReadWith<DLS::File>(path, "DLS", DlsPreset); }
+
+ReadResult ReadGig(const std::string &path) { return ReadWith<gig::File>(path, "GigaStudio", GigPreset); }
+
+}  // namespace instrument

@@ -1,0 +1,73 @@
+#include "instrument/ImportCommandLine.h"
+
+#include "instrument/KitImport.h"
+#include "instrument/ReadInstrument.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+namespace instrument {
+
+namespace {
+
+constexpr int Done = 0;
+constexpr int DoneWithFindings = 1;
+constexpr int NothingWritten = 2;
+
+bool SameIgnoringCase(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::optional<std::size_t> PresetIndex(const Instrument &instrument, const std::string &wanted)
+{
+    std::size_t number = 0;
+    const auto [end, ec] = std::from_chars(wanted.data(), wanted.data() + wanted.size(), number);
+    if (ec == std::errc() && end == wanted.data() + wanted.size() && number >= 1 && number <= instrument.presets.size())
+        return number - 1;
+    for (std::size_t i = 0; i < instrument.presets.size(); ++i)
+        if (instrument.presets[i].name == wanted) return i;
+    for (std::size_t i = 0; i < instrument.presets.size(); ++i)
+        if (SameIgnoringCase(instrument.presets[i].name, wanted)) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunImport(const std::string &file, const std::string &folder, const std::optional<std::string> &preset,
+              std::ostream &out, std::ostream &err)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        err << folder << ": no such folder\n";
+        return NothingWritten;
+    }
+    const ReadResult read = ReadInstrument(file);
+    if (!read.instrument) {
+        err << file << ": cannot be imported: " << read.error << "\n";
+        return NothingWritten;
+    }
+    const Instrument &instrument = *read.instrument;
+    const std::optional<std::size_t> index = preset ? PresetIndex(instrument, *preset) : std::optional<std::size_t>(0);
+    if (!index) {
+        err << file << ": has no preset " << *preset << "; its presets are:\n";
+        for (std::size_t i = 0; i < instrument.presets.size(); ++i)
+            err << "  " << i + 1 << " " << instrument.presets[i].name << " (bank " << instrument.presets[i].bank
+                << ", program " << instrument.presets[i].program << ")\n";
+        return NothingWritten;
+    }
+    const KitImport kit = ImportKit(instrument, *index, folder);
+    if (kit.mspPath.empty()) {
+        err << file << ": nothing written: " << kit.error << "\n";
+        return NothingWritten;
+    }
+    out << "wrote " << kit.mspPath << ": " << int{kit.record.SampleCount} << " samples, keys transposed by at most "
+        << kit.largestTransposition << " semitones\n";
+    for (const std::string &line : kit.report) out << line << "\n";
+    return kit.report.empty() ? Done : DoneWithFindings;
+}
+
+}  // namespace instrument

@@ -1,0 +1,72 @@
+#pragma once
+
+// A sampler instrument as read from any of the formats: presets made of
+// zones, each zone a part of a sample played over a key and velocity range.
+
+#include "audio/WavWriter.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace instrument {
+
+// A sample's sound, decoded when needed; its loop, when the file names one,
+// in frames from its first frame.
+struct SampleAudio {
+    audio::PcmBuffer pcm;
+    std::optional<audio::LoopFrames> loop;
+    std::string error;  // what kept it from being read; the rest is empty then
+};
+
+// Where a zone's sound comes from: a file beside an SFZ, or a sample stored
+// in a SoundFont, DLS or GigaStudio file.
+class SampleSource {
+public:
+    virtual ~SampleSource() = default;
+    virtual SampleAudio Read() const = 0;
+};
+
+enum class Trigger { Attack, Release, First, Legato };
+
+struct Zone {
+    std::shared_ptr<const SampleSource> sample;  // null: the zone names no sample
+    std::string sampleName;                       // for the report
+    std::string where;                            // "region at line 12", "zone 3", ...
+    std::string problem;                          // why the zone cannot be imported; empty when it can
+    int loKey = 0, hiKey = 127;
+    int loVel = 1, hiVel = 127;
+    int rootKey = 60;
+    int tuneCents = 0;           // pitch added on playback
+    double attenuationDb = 0.0;  // level taken off on playback
+    // In frames from the sample's first frame; the end one past the last.
+    std::uint64_t offset = 0;
+    std::optional<std::uint64_t> end;
+    std::optional<audio::LoopFrames> loop;
+    bool loopFromFile = false;  // loop over the sample file's own loop, if it has one
+    Trigger trigger = Trigger::Attack;
+    int seqLength = 1, seqPosition = 1;
+};
+
+struct Preset {
+    std::string name;
+    int bank = 0;
+    int program = 0;
+    std::vector<Zone> zones;
+};
+
+struct Instrument {
+    std::string name;
+    std::vector<Preset> presets;
+    std::vector<std::string> notes;  // what the reading left out, once each
+};
+
+// An instrument, or why none could be read.
+struct ReadResult {
+    std::optional<Instrument> instrument;
+    std::string error;
+};
+
+}  // namespace instrument

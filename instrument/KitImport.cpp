@@ -1,0 +1,174 @@
+#include "instrument/KitImport.h"
+
+#include "instrument/KitNames.h"
+#include "instrument/ZoneSelection.h"
+#include "msp/Codecs.h"
+#include "msp/MspDefaults.h"
+#include "msp/MspFile.h"
+#include "msp/SampleSlots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace instrument {
+
+namespace {
+
+// Above this the instrument is given 44.1 kHz.
+constexpr int HighestKeptRate = 48000;
+constexpr int ConvertedRate = 44100;
+
+struct Written {
+    std::string fileName;
+    const Zone *zone;
+    KeyAndFine pitch;
+};
+
+// The zone's part of its sample, with its loop measured from the part's start.
+struct ZoneSound {
+    audio::PcmBuffer pcm;
+    std::optional<audio::LoopFrames> loop;
+    std::string error;
+};
+
+ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report)
+{
+    ZoneSound sound;
+    SampleAudio audio = zone.sample->Read();
+    if (!audio.error.empty()) {
+        sound.error = "its sample cannot be read: " + audio.error;
+        return sound;
+    }
+    const std::uint64_t frames = audio.pcm.Frames();
+    const std::uint64_t first = std::min(zone.offset, frames);
+    const std::uint64_t end = std::min(zone.end.value_or(frames), frames);
+    if (end <= first) {
+        sound.error = "its part of the sample is empty";
+        return sound;
+    }
+    const auto channels = static_cast<std::uint64_t>(audio.pcm.channels);
+    sound.pcm = audio.pcm;
+    sound.pcm.samples.assign(audio.pcm.samples.begin() + static_cast<long>(first * channels),
+                             audio.pcm.samples.begin() + static_cast<long>(end * channels));
+    const std::optional<audio::LoopFrames> loop = zone.loop ? zone.loop : zone.loopFromFile ? audio.loop : std::nullopt;
+    if (loop) {
+        if (loop->start >= first && loop->end <= end && loop->end > loop->start)
+            sound.loop = audio::LoopFrames{loop->start - first, loop->end - first};
+        else
+            report.push_back(zone.where + ": its loop lies outside its part of the sample and is left out");
+    }
+    if (sound.pcm.rate > HighestKeptRate) sound.pcm = audio::ConvertRate(sound.pcm, ConvertedRate, &sound.loop);
+    return sound;
+}
+
+audio::SamplerFacts FactsOf(const KeyAndFine &pitch, const std::optional<audio::LoopFrames> &loop)
+{
+    // The sound as recorded lies FINE cents below KEY.
+    audio::SamplerFacts facts;
+    facts.rootKey = pitch.fineCents > 0 ? pitch.key - 1 : pitch.key;
+    facts.fineCents = pitch.fineCents > 0 ? 100 - pitch.fineCents : 0;
+    facts.loop = loop;
+    return facts;
+}
+
+msp::MspRecord RecordOf(const std::vector<Written> &written)
+{
+    msp::MspRecord record = msp::NewRecord();
+    for (const Written &w : written) {
+        msp::AppendSample(record, msp::SampleNameOf(w.fileName));
+        const int slot = record.SampleCount;
+        record.StartKey[slot] = *msp::StartKeyStored(w.zone->loKey);
+        record.EndKey[slot] = *msp::NoteStored(w.zone->hiKey);
+        record.Pitch[slot].Key = static_cast<std::uint8_t>(w.pitch.key);
+        record.Pitch[slot].Fine = *msp::FineCodec.store(0, w.pitch.fineCents);
+        record.Volume[slot] = VolumeOfAttenuation(w.zone->attenuationDb);
+    }
+    return record;
+}
+
+void Remove(const std::string &folder, const std::vector<Written> &written)
+{
+    std::error_code ec;
+    for (const Written &w : written) std::filesystem::remove(std::filesystem::path(folder) / w.fileName, ec);
+}
+
+}  // namespace
+
+std::uint8_t VolumeOfAttenuation(double attenuationDb)
+{
+    const double volume = 127.0 * std::pow(10.0, -std::max(0.0, attenuationDb) / 20.0);
+    return static_cast<std::uint8_t>(std::clamp(std::lround(volume), 0L, 127L));
+}
+
+KeyAndFine KeyAndFineOf(int rootKey, int tuneCents)
+{
+    const int semitones = static_cast<int>(std::floor(tuneCents / 100.0));
+    KeyAndFine pitch{rootKey - semitones, tuneCents - 100 * semitones};
+    if (pitch.key < 0 || pitch.key > 127) pitch = {std::clamp(rootKey, 0, 127), 0};
+    return pitch;
+}
+
+KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const std::string &folder,
+                    const ImportProgress &progress)
+{
+    KitImport result;
+    if (presetIndex >= instrument.presets.size()) {
+        result.error = "there is no preset " + std::to_string(presetIndex + 1);
+        return result;
+    }
+    const Preset &preset = instrument.presets[presetIndex];
+    result.report = instrument.notes;
+    Selection selection = SelectZones(preset.zones);
+    result.report.insert(result.report.end(), selection.leftOut.begin(), selection.leftOut.end());
+    const std::string name = preset.name.empty() ? instrument.name : preset.name;
+    KitNames names(folder);
+    std::vector<Written> written;
+    for (std::size_t i = 0; i < selection.zones.size(); ++i) {
+        if (progress && !progress(i, selection.zones.size())) {
+            Remove(folder, written);
+            result.error = "the import was cancelled";
+            return result;
+        }
+        const Zone &zone = selection.zones[i];
+        ZoneSound sound = SoundOf(zone, result.report);
+        if (!sound.error.empty()) {
+            result.report.push_back(zone.where + ": left out: " + sound.error);
+            continue;
+        }
+        const KeyAndFine pitch = KeyAndFineOf(zone.rootKey, zone.tuneCents);
+        if (pitch.key != zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0)))
+            result.report.push_back(zone.where + ": its tuning of " + std::to_string(zone.tuneCents) +
+                                    " cents takes KEY outside the keyboard; FINE is left at 0");
+        const std::string fileName = names.Wav(name, pitch.key);
+        const std::string error = audio::WriteWav16((std::filesystem::path(folder) / fileName).string(), sound.pcm,
+                                                    FactsOf(pitch, sound.loop));
+        if (!error.empty()) {
+            Remove(folder, written);
+            result.error = "the WAV file " + fileName + " cannot be written: " + error;
+            return result;
+        }
+        written.push_back({fileName, &zone, pitch});
+    }
+    if (written.empty()) {
+        result.error = "no zone of preset \"" + name + "\" could be imported";
+        return result;
+    }
+    result.record = RecordOf(written);
+    const std::string mspName = names.Msp(name);
+    const std::string mspPath = (std::filesystem::path(folder) / mspName).string();
+    const std::string error = msp::WriteMspFile(mspPath, msp::ToImage(result.record));
+    if (!error.empty()) {
+        Remove(folder, written);
+        result.error = "the MSP file " + mspName + " cannot be written: " + error;
+        return result;
+    }
+    std::vector<Zone> kept;
+    for (const Written &w : written) kept.push_back(*w.zone);
+    result.largestTransposition = LargestTransposition(kept);
+    result.mspPath = mspPath;
+    if (progress) progress(selection.zones.size(), selection.zones.size());
+    return result;
+}
+
+}  // namespace instrument

@@ -1,0 +1,48 @@
+#pragma once
+
+// A preset of an instrument written as a kit: a WAV file for each zone kept
+// and the MSP file that plays them.
+
+#include "instrument/Instrument.h"
+#include "msp/MspRecord.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace instrument {
+
+// Called with the zones written so far and their number; false cancels.
+using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+struct KitImport {
+    std::string mspPath;              // empty when nothing was written
+    std::string error;                // why nothing was written
+    std::vector<std::string> report;  // what was left out or changed, and why
+    msp::MspRecord record{};
+    int largestTransposition = 0;     // semitones
+};
+
+// Writes the zones of preset `preset` that SelectZones keeps into `folder`
+// (which must exist): each as a 16-bit WAV with its root key, fine tune and
+// loop, named by KitNames, then the MSP file naming them in key order. No
+// file is replaced. A zone whose sound cannot be read is left out and
+// reported; when none is left, or a write fails, or `progress` cancels,
+// whatever was written is removed again.
+KitImport ImportKit(const Instrument &instrument, std::size_t preset, const std::string &folder,
+                    const ImportProgress &progress = {});
+
+// VOLUME for a zone `attenuationDb` below full level, by the kit player's
+// gain law (VOLUME / 127); 127 at 0 dB or above.
+std::uint8_t VolumeOfAttenuation(double attenuationDb);
+
+// KEY and FINE (0 to 99 cents up) for a zone with `rootKey` played `tuneCents`
+// up: the cents below a whole semitone go to FINE, the rest moves KEY.
+struct KeyAndFine {
+    int key = 60;
+    int fineCents = 0;
+};
+KeyAndFine KeyAndFineOf(int rootKey, int tuneCents);
+
+}  // namespace instrument

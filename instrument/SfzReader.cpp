@@ -1,0 +1,227 @@
+#include "instrument/SfzReader.h"
+
+#include "instrument/SfzText.h"
+#include "instrument/SoundFileSource.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace instrument {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> LoadText(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <class T>
+std::optional<T> Number(const std::string &text)
+{
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool SameIgnoringCase(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// `relative` below `folder`; where a part is missing, an entry whose name
+// differs only in letter case stands for it, as on the systems SFZ sets come from.
+fs::path Resolved(const fs::path &folder, const fs::path &relative)
+{
+    std::error_code ec;
+    if (fs::exists(folder / relative, ec)) return folder / relative;
+    fs::path at = relative.is_absolute() ? relative.root_path() : folder;
+    for (const fs::path &part : relative.relative_path()) {
+        fs::path next = at / part;
+        if (!fs::exists(next, ec))
+            for (fs::directory_iterator it(at, ec), end; !ec && it != end; it.increment(ec))
+                if (SameIgnoringCase(it->path().filename().string(), part.string())) next = it->path();
+        at = next;
+    }
+    return at;
+}
+
+class RegionReader {
+public:
+    using Sources = std::map<std::string, std::shared_ptr<const SampleSource>>;
+
+    RegionReader(const SfzRegion &region, const fs::path &folder, Sources &sources)
+        : region_(region), folder_(folder), sources_(sources)
+    {
+    }
+
+    Zone Read()
+    {
+        zone_.where = "region at " + region_.file + " line " + std::to_string(region_.line);
+        Sample();
+        Keys();
+        Int("lovel", zone_.loVel, 0, 127);
+        Int("hivel", zone_.hiVel, 0, 127);
+        int tune = 0, transpose = 0;
+        Int("tune", tune, -9600, 9600);
+        Int("transpose", transpose, -127, 127);
+        zone_.tuneCents = tune + 100 * transpose;
+        if (const auto volume = Value("volume")) {
+            const auto db = Number<double>(*volume);
+            if (!db) Problem("volume " + Quoted(*volume) + " is no number");
+            else zone_.attenuationDb = -*db;
+        }
+        Frames();
+        Loop();
+        Trigger();
+        Int("seq_length", zone_.seqLength, 1, 100);
+        Int("seq_position", zone_.seqPosition, 1, 100);
+        return zone_;
+    }
+
+private:
+    static std::string Quoted(const std::string &text) { return "\"" + text + "\""; }
+
+    std::optional<std::string> Value(const std::string &opcode) const
+    {
+        const auto it = region_.opcodes.find(opcode);
+        if (it == region_.opcodes.end()) return std::nullopt;
+        return it->second;
+    }
+
+    void Problem(const std::string &text)
+    {
+        if (zone_.problem.empty()) zone_.problem = text;
+    }
+
+    void Int(const std::string &opcode, int &into, int min, int max)
+    {
+        const auto text = Value(opcode);
+        if (!text) return;
+        const auto value = Number<int>(*text);
+        if (!value || *value < min || *value > max)
+            return Problem(opcode + " " + Quoted(*text) + " is no whole number from " + std::to_string(min) + " to " +
+                           std::to_string(max));
+        into = *value;
+    }
+
+    void Key(const std::string &opcode, int &into)
+    {
+        const auto text = Value(opcode);
+        if (!text) return;
+        const auto key = SfzKey(*text);
+        if (!key) return Problem(opcode + " " + Quoted(*text) + " is no key");
+        into = *key;
+    }
+
+    void Keys()
+    {
+        int key = -1;
+        Key("key", key);
+        if (key >= 0) zone_.loKey = zone_.hiKey = zone_.rootKey = key;
+        Key("lokey", zone_.loKey);
+        Key("hikey", zone_.hiKey);
+        Key("pitch_keycenter", zone_.rootKey);
+    }
+
+    void Sample()
+    {
+        const auto name = Value("sample");
+        if (!name || name->empty()) return Problem("it names no sample");
+        zone_.sampleName = *name;
+        if ((*name)[0] == '*') return Problem("its sample " + Quoted(*name) + " is a built-in waveform, not a file");
+        std::string relative = Value("default_path").value_or("") + *name;
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        const fs::path path = Resolved(folder_, relative);
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) return Problem("its sample file " + Quoted(relative) + " is missing");
+        auto &source = sources_[path.string()];
+        if (!source) source = std::make_shared<SoundFileSource>(path.string());
+        zone_.sample = source;
+    }
+
+    std::optional<std::uint64_t> Frame(const std::string &opcode)
+    {
+        const auto text = Value(opcode);
+        if (!text) return std::nullopt;
+        const auto value = Number<std::uint64_t>(*text);
+        if (!value) Problem(opcode + " " + Quoted(*text) + " is no frame number");
+        return value;
+    }
+
+    void Frames()
+    {
+        if (Value("end") == "-1") return Problem("it is switched off (end=-1)");
+        zone_.offset = Frame("offset").value_or(0);
+        if (const auto end = Frame("end")) zone_.end = *end + 1;
+        if (zone_.end && *zone_.end <= zone_.offset) Problem("its end is not after its offset");
+    }
+
+    void Loop()
+    {
+        const auto mode = Value("loop_mode");
+        const auto start = Frame("loop_start");
+        const auto end = Frame("loop_end");
+        if (mode == "no_loop" || mode == "one_shot") return;
+        if (mode && mode != "loop_continuous" && mode != "loop_sustain")
+            return Problem("loop_mode " + Quoted(*mode) + " is unknown");
+        if (start && end && *end >= *start) zone_.loop = audio::LoopFrames{*start, *end + 1};
+        else zone_.loopFromFile = true;
+    }
+
+    void Trigger()
+    {
+        const std::string trigger = Value("trigger").value_or("attack");
+        if (trigger == "attack") zone_.trigger = Trigger::Attack;
+        else if (trigger == "release" || trigger == "release_key") zone_.trigger = Trigger::Release;
+        else if (trigger == "first") zone_.trigger = Trigger::First;
+        else if (trigger == "legato") zone_.trigger = Trigger::Legato;
+        else Problem("trigger " + Quoted(trigger) + " is unknown");
+    }
+
+    const SfzRegion &region_;
+    const fs::path &folder_;
+    Sources &sources_;
+    Zone zone_;
+};
+
+std::string Listed(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (const std::string &item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
+}
+
+}  // namespace
+
+ReadResult ReadSfz(const std::string &path)
+{
+    const SfzText text = ParseSfz(path, LoadText);
+    if (!text.error.empty()) return {std::nullopt, text.error};
+    Instrument instrument;
+    instrument.name = fs::path(path).stem().string();
+    Preset preset{instrument.name, 0, 0, {}};
+    const fs::path folder = fs::path(path).parent_path();
+    RegionReader::Sources sources;
+    for (const SfzRegion &region : text.regions) preset.zones.push_back(RegionReader(region, folder, sources).Read());
+    instrument.presets.push_back(std::move(preset));
+    if (!text.unknownOpcodes.empty())
+        instrument.notes.push_back("opcodes not imported: " + Listed(text.unknownOpcodes));
+    if (!text.ignoredHeaders.empty())
+        instrument.notes.push_back("headers not imported: " + Listed(text.ignoredHeaders));
+    return {std::move(instrument), {}};
+}
+
+}  // namespace instrument

@@ -1,0 +1,63 @@
+#include "instrument/SoundFileSource.h"
+
+#include <sndfile.h>
+
+#include <memory>
+
+namespace instrument {
+
+namespace {
+
+// Larger files are refused rather than read into memory (about 12 minutes of 44.1 kHz stereo).
+constexpr sf_count_t MaxValues = sf_count_t{1} << 26;
+
+int BitsOf(int format)
+{
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_ALAW: return 8;
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_DPCM_16:
+    case SF_FORMAT_DWVW_16: return 16;
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_DWVW_24: return 24;
+    default: return 32;  // 32-bit, float, and the lossy codecs, which decode deeper than 16 bits
+    }
+}
+
+}  // namespace
+
+SampleAudio SoundFileSource::Read() const
+{
+    SampleAudio result;
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE *)> file(sf_open(path_.c_str(), SFM_READ, &info), sf_close);
+    if (!file) {
+        result.error = sf_strerror(nullptr);
+        return result;
+    }
+    if (info.channels < 1 || info.channels > 2) {
+        result.error = "it has " + std::to_string(info.channels) + " channels; only mono and stereo can be imported";
+        return result;
+    }
+    if (info.frames * info.channels > MaxValues || info.samplerate < 1) {
+        result.error = "it is too long or has no sample rate";
+        return result;
+    }
+    sf_command(file.get(), SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
+    result.pcm.channels = info.channels;
+    result.pcm.rate = info.samplerate;
+    result.pcm.bits = BitsOf(info.format);
+    result.pcm.samples.resize(static_cast<std::size_t>(info.frames * info.channels));
+    const sf_count_t read = sf_readf_float(file.get(), result.pcm.samples.data(), info.frames);
+    result.pcm.samples.resize(static_cast<std::size_t>(read * info.channels));
+    SF_INSTRUMENT instrument{};
+    if (sf_command(file.get(), SFC_GET_INSTRUMENT, &instrument, sizeof instrument) == SF_TRUE && instrument.loop_count > 0 &&
+        instrument.loops[0].end > instrument.loops[0].start)
+        result.loop = audio::LoopFrames{instrument.loops[0].start, instrument.loops[0].end};
+    return result;
+}
+
+}  // namespace instrument

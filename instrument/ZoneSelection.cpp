@@ -1,0 +1,247 @@
+#include "instrument/ZoneSelection.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+namespace instrument {
+
+namespace {
+
+constexpr int Keys = 128;
+constexpr int LayerVelocity = 100;
+
+std::string KeySpan(const Zone &zone)
+{
+    return "keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey);
+}
+
+std::string Named(const Zone &zone)
+{
+    return zone.where + (zone.sampleName.empty() ? "" : " (" + zone.sampleName + ")");
+}
+
+bool HoldsLayerVelocity(const Zone &zone) { return zone.loVel <= LayerVelocity && LayerVelocity <= zone.hiVel; }
+
+bool KeysMeet(const Zone &a, const Zone &b) { return a.loKey <= b.hiKey && b.loKey <= a.hiKey; }
+
+int Transposition(const Zone &zone) { return std::max(std::abs(zone.loKey - zone.rootKey), std::abs(zone.hiKey - zone.rootKey)); }
+
+class Selector {
+public:
+    explicit Selector(int slots) : slots_(slots) {}
+
+    Selection Run(const std::vector<Zone> &zones)
+    {
+        std::vector<Zone> playable = Playable(zones);
+        std::vector<Zone> layer = OneLayer(playable);
+        const std::array<bool, Keys> covered = Covered(layer);
+        Separate(layer);
+        FillGaps(layer, covered);
+        Join(layer);
+        Reduce(layer);
+        selection_.zones = std::move(layer);
+        return std::move(selection_);
+    }
+
+private:
+    void LeaveOut(const Zone &zone, const std::string &why) { selection_.leftOut.push_back(Named(zone) + ": " + why); }
+
+    std::vector<Zone> Playable(const std::vector<Zone> &zones)
+    {
+        std::vector<Zone> kept;
+        for (const Zone &zone : zones) {
+            if (!zone.problem.empty()) LeaveOut(zone, zone.problem);
+            else if (zone.trigger == Trigger::Release) LeaveOut(zone, "it plays on key release");
+            else if (zone.seqLength > 1 && zone.seqPosition != 1)
+                LeaveOut(zone, "round robin " + std::to_string(zone.seqPosition) + " of " + std::to_string(zone.seqLength) +
+                                   "; the first is kept");
+            else if (zone.loKey > zone.hiKey || zone.loVel > zone.hiVel) LeaveOut(zone, "its key or velocity range is empty");
+            else kept.push_back(zone);
+        }
+        return kept;
+    }
+
+    // Per key: the zones holding velocity 100 where there are any, else those
+    // reaching the highest velocity.
+    std::vector<Zone> OneLayer(const std::vector<Zone> &zones)
+    {
+        std::vector<Zone> kept;
+        for (const Zone &zone : zones) {
+            bool layerNearby = false;
+            int loudest = 0;
+            for (const Zone &other : zones)
+                if (KeysMeet(zone, other)) {
+                    layerNearby = layerNearby || HoldsLayerVelocity(other);
+                    loudest = std::max(loudest, other.hiVel);
+                }
+            const std::string velocities = "velocities " + std::to_string(zone.loVel) + "-" + std::to_string(zone.hiVel);
+            if (HoldsLayerVelocity(zone) || (!layerNearby && zone.hiVel == loudest)) kept.push_back(zone);
+            else if (layerNearby) LeaveOut(zone, velocities + ": only the layer holding velocity 100 is kept");
+            else LeaveOut(zone, velocities + ": only the loudest layer is kept");
+        }
+        return kept;
+    }
+
+    // Each key to the zone nearest in pitch among those that play it; a zone
+    // keeps one run of keys, the one with its root or else its longest.
+    void Separate(std::vector<Zone> &zones)
+    {
+        for (bool changed = true; changed;) {
+            changed = false;
+            std::array<int, Keys> owner;
+            owner.fill(-1);
+            for (int key = 0; key < Keys; ++key)
+                for (std::size_t z = 0; z < zones.size(); ++z) {
+                    const Zone &zone = zones[z];
+                    if (key < zone.loKey || key > zone.hiKey) continue;
+                    if (owner[key] < 0 || std::abs(key - zone.rootKey) < std::abs(key - zones[static_cast<std::size_t>(owner[key])].rootKey))
+                        owner[key] = static_cast<int>(z);
+                }
+            for (std::size_t z = 0; z < zones.size(); ++z) {
+                const auto run = KeptRun(owner, static_cast<int>(z), zones[z].rootKey);
+                if (!run) continue;
+                changed = changed || run->first != zones[z].loKey || run->second != zones[z].hiKey;
+                zones[z].loKey = run->first, zones[z].hiKey = run->second;
+            }
+            std::vector<Zone> played;
+            for (std::size_t z = 0; z < zones.size(); ++z) {
+                if (std::find(owner.begin(), owner.end(), static_cast<int>(z)) != owner.end()) {
+                    played.push_back(std::move(zones[z]));
+                } else {
+                    LeaveOut(zones[z], "every key of it is played by a zone nearer in pitch");
+                    changed = true;
+                }
+            }
+            zones = std::move(played);
+        }
+        std::stable_sort(zones.begin(), zones.end(), [](const Zone &a, const Zone &b) { return a.loKey < b.loKey; });
+    }
+
+    static std::array<bool, Keys> Covered(const std::vector<Zone> &zones)
+    {
+        std::array<bool, Keys> covered{};
+        for (const Zone &zone : zones)
+            for (int key = std::max(0, zone.loKey); key <= std::min(Keys - 1, zone.hiKey); ++key) covered[key] = true;
+        return covered;
+    }
+
+    // Keys some zone played before Separate took them from it go to the
+    // zones on either side: a gap every key of which was played is split
+    // where the nearer root changes, any other is filled from both sides up
+    // to its first key nobody played.
+    static void FillGaps(std::vector<Zone> &zones, const std::array<bool, Keys> &covered)
+    {
+        if (zones.empty()) return;
+        for (std::size_t z = 0; z + 1 < zones.size(); ++z) {
+            Zone &before = zones[z], &after = zones[z + 1];
+            const int first = before.hiKey + 1, last = after.loKey - 1;
+            if (first > last) continue;
+            if (std::all_of(covered.begin() + first, covered.begin() + last + 1, [](bool c) { return c; })) {
+                const int split = std::clamp((before.rootKey + after.rootKey) / 2, first - 1, last);
+                before.hiKey = split;
+                after.loKey = split + 1;
+                continue;
+            }
+            while (before.hiKey < last && covered[before.hiKey + 1]) ++before.hiKey;
+            while (after.loKey > first && covered[after.loKey - 1]) --after.loKey;
+        }
+        while (zones.front().loKey > 0 && covered[zones.front().loKey - 1]) --zones.front().loKey;
+        while (zones.back().hiKey < Keys - 1 && covered[zones.back().hiKey + 1]) ++zones.back().hiKey;
+    }
+
+    // Neighbours that play the same sound the same way become one zone.
+    static void Join(std::vector<Zone> &zones)
+    {
+        std::vector<Zone> joined;
+        for (Zone &zone : zones) {
+            if (!joined.empty() && SameSound(joined.back(), zone) && joined.back().hiKey + 1 == zone.loKey)
+                joined.back().hiKey = zone.hiKey;
+            else
+                joined.push_back(std::move(zone));
+        }
+        zones = std::move(joined);
+    }
+
+    static bool SameSound(const Zone &a, const Zone &b)
+    {
+        const auto loop = [](const Zone &z) {
+            return z.loop ? std::pair(z.loop->start, z.loop->end) : std::pair(std::uint64_t{0}, std::uint64_t{0});
+        };
+        return a.sample == b.sample && a.rootKey == b.rootKey && a.tuneCents == b.tuneCents &&
+               a.attenuationDb == b.attenuationDb && a.offset == b.offset && a.end == b.end && loop(a) == loop(b) &&
+               a.loopFromFile == b.loopFromFile;
+    }
+
+    static std::optional<std::pair<int, int>> KeptRun(const std::array<int, Keys> &owner, int zone, int root)
+    {
+        std::optional<std::pair<int, int>> best;
+        for (int key = 0; key < Keys;) {
+            if (owner[key] != zone) {
+                ++key;
+                continue;
+            }
+            int end = key;
+            while (end + 1 < Keys && owner[end + 1] == zone) ++end;
+            const bool holdsRoot = key <= root && root <= end;
+            if (holdsRoot || !best || end - key > best->second - best->first) best = {key, end};
+            if (holdsRoot) break;
+            key = end + 1;
+        }
+        return best;
+    }
+
+    // The zones with `drop` gone, its keys split between its neighbours at
+    // the key where the nearer root changes.
+    static std::vector<Zone> Without(const std::vector<Zone> &zones, std::size_t drop)
+    {
+        std::vector<Zone> rest = zones;
+        const Zone gone = rest[drop];
+        rest.erase(rest.begin() + static_cast<long>(drop));
+        Zone *before = drop > 0 ? &rest[drop - 1] : nullptr;
+        Zone *after = drop < rest.size() ? &rest[drop] : nullptr;
+        if (before && after) {
+            const int split = std::clamp((before->rootKey + after->rootKey) / 2, gone.loKey - 1, gone.hiKey);
+            before->hiKey = std::max(before->hiKey, split);
+            after->loKey = std::min(after->loKey, split + 1);
+        } else if (before) {
+            before->hiKey = std::max(before->hiKey, gone.hiKey);
+        } else if (after) {
+            after->loKey = std::min(after->loKey, gone.loKey);
+        }
+        return rest;
+    }
+
+    void Reduce(std::vector<Zone> &zones)
+    {
+        while (static_cast<int>(zones.size()) > slots_) {
+            std::size_t best = 0;
+            std::pair<int, int> bestCost{Keys, 0};
+            for (std::size_t z = 0; z < zones.size(); ++z) {
+                const std::vector<Zone> rest = Without(zones, z);
+                const std::pair<int, int> cost{LargestTransposition(rest), zones[z].hiKey - zones[z].loKey};
+                if (cost < bestCost) bestCost = cost, best = z;
+            }
+            LeaveOut(zones[best], KeySpan(zones[best]) + ": more than " + std::to_string(slots_) +
+                                      " zones; its neighbours play its keys");
+            zones = Without(zones, best);
+        }
+    }
+
+    int slots_;
+    Selection selection_;
+};
+
+}  // namespace
+
+int LargestTransposition(const std::vector<Zone> &zones)
+{
+    int largest = 0;
+    for (const Zone &zone : zones) largest = std::max(largest, Transposition(zone));
+    return largest;
+}
+
+Selection SelectZones(const std::vector<Zone> &zones, int slots) { return Selector(slots).Run(zones); }
+
+}  // namespace instrument

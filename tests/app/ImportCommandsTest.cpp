@@ -1,0 +1,181 @@
+#include "app/Form1.h"
+#include "app/ImportDialog.h"
+#include "support/Files.h"
+#include "support/PickerDriver.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "support/WavFixtures.h"
+#include "ui/ProgramState.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// An SFZ instrument of two regions and its samples, and a folder for the kit.
+struct Instrument {
+    QTemporaryDir source, out;
+
+    Instrument()
+    {
+        testing_support::WriteFile(source.filePath(QStringLiteral("Soft Keys.sfz")),
+                                   "<region> sample=low.wav lokey=0 hikey=59 pitch_keycenter=48\n"
+                                   "<region> sample=high.wav lokey=60 hikey=127 pitch_keycenter=c5 cutoff=300\n");
+        for (const char *name : {"low.wav", "high.wav"})
+            wavfixtures::WriteFile(QFile::encodeName(source.filePath(QString::fromLatin1(name))).toStdString(),
+                                   wavfixtures::Wav({}, wavfixtures::Tone(440, 0.05, 44100, 8000)));
+    }
+    QString Sfz() const { return source.filePath(QStringLiteral("Soft Keys.sfz")); }
+};
+
+struct Run {
+    int status;
+    QString out, err;
+};
+
+Run Program(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_PROGRAM), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+}  // namespace
+
+class ImportCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { IsModified = 0; }
+
+    void menuItemSitsInTheFileMenuBeforeQuit()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        QCOMPARE(form.MnuImport->text(), QStringLiteral("&Import Instrument…"));
+        QCOMPARE(form.MnuImport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        const QList<QAction *> actions = form.MnuFichier->actions();
+        QVERIFY(actions.indexOf(form.MnuImport) >= 0);
+        QVERIFY(actions.indexOf(form.MnuImport) < actions.indexOf(form.MnuEnd));
+    }
+
+    void importedKitOpensAsTheDocumentAfterTheSaveQuestion()
+    {
+        Instrument instrument;
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        IsModified = 1;
+        dialogs.answers.enqueue(MsgNo);  // unsaved changes: don't save
+        dialogs.choices.enqueue({instrument.Sfz()});
+        dialogs.folders.enqueue(instrument.out.path());
+        dialogs.answers.enqueue(MsgOk);  // the report
+        bool seen = false;
+        picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
+            seen = true;
+            QCOMPARE(dialog.Presets->topLevelItemCount(), 1);
+            QTreeWidgetItem *row = dialog.Presets->topLevelItem(0);
+            QCOMPARE(row->text(0), QStringLiteral("Soft Keys"));
+            QCOMPARE(row->text(1), QStringLiteral("0/0"));
+            QCOMPARE(row->text(2), QStringLiteral("2"));
+            QTest::mouseClick(dialog.ChooseFolder, Qt::LeftButton);
+            QCOMPARE(dialog.Folder->text(), instrument.out.path());
+            QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+
+        QVERIFY(seen);
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("save the modifications")));
+        QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("Imported 2 samples")));
+        QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("opcodes not imported: cutoff")));
+        QCOMPARE(form.MspPath, instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
+        QCOMPARE(form.Record.SampleCount, 2);
+        QCOMPARE(form.Record.Pitch[2].Key, 72);
+        QCOMPARE(IsModified, 0);
+        QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC2.WAV"))));
+        QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC4.WAV"))));
+    }
+
+    void cancellingTheSaveQuestionAsksForNoFile()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        IsModified = 1;
+        dialogs.answers.enqueue(MsgCancel);
+        form.MnuImport->trigger();
+        QVERIFY(dialogs.requests.isEmpty());
+        QCOMPARE(IsModified, 1);
+    }
+
+    void cancellingThePresetListWritesNothing()
+    {
+        Instrument instrument;
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue({instrument.Sfz()});
+        picker_driver::WhenOpen<ImportDialog>([](ImportDialog &dialog) {
+            QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        form.MnuImport->trigger();
+        QVERIFY(QDir(instrument.out.path()).isEmpty());
+        QVERIFY(form.MspPath.isEmpty());
+    }
+
+    void aBrokenSoundFontIsReportedAndTheDocumentStays()
+    {
+        QTemporaryDir dir;
+        const QString font = dir.filePath(QStringLiteral("broken.sf2"));
+        testing_support::WriteFile(font, "RIFF\x10\x00\x00\x00sfbkLIST");
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue({font});
+        dialogs.answers.enqueue(MsgOk);
+        form.MnuImport->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("Could not import ") + font));
+        QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("no readable SoundFont")));
+        QCOMPARE(dialogs.messages[0].style, MsgStyle::OkExclamation);
+        QVERIFY(form.MspPath.isEmpty());
+    }
+
+    // Headless: 1 with a report, 0 without, 2 with nothing written; the kit checks without errors.
+    void commandLineExitStatuses()
+    {
+        Instrument instrument;
+        const Run reported = Program({QStringLiteral("--import"), instrument.Sfz(), QStringLiteral("--out"), instrument.out.path()});
+        QCOMPARE(reported.status, 1);
+        QVERIFY(reported.out.startsWith(QStringLiteral("wrote ") + instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP"))));
+        QVERIFY(reported.out.contains(QStringLiteral("opcodes not imported: cutoff")));
+        QCOMPARE(Program({QStringLiteral("--check"), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP"))}).status, 0);
+
+        testing_support::WriteFile(instrument.source.filePath(QStringLiteral("Clean.sfz")),
+                                   "<region> sample=low.wav key=60\n");
+        const Run clean = Program({QStringLiteral("--import"), instrument.source.filePath(QStringLiteral("Clean.sfz")),
+                                   QStringLiteral("--out"), instrument.out.path(), QStringLiteral("--preset"),
+                                   QStringLiteral("clean")});
+        QCOMPARE(clean.status, 0);
+        QVERIFY(clean.err.isEmpty());
+
+        const Run noPreset = Program({QStringLiteral("--import"), instrument.Sfz(), QStringLiteral("--out"),
+                                      instrument.out.path(), QStringLiteral("--preset"), QStringLiteral("7")});
+        QCOMPARE(noPreset.status, 2);
+        QVERIFY(noPreset.err.contains(QStringLiteral("has no preset 7; its presets are:\n  1 Soft Keys (bank 0, program 0)")));
+
+        const Run noFolder = Program({QStringLiteral("--import"), instrument.Sfz()});
+        QCOMPARE(noFolder.status, 2);
+        QVERIFY(noFolder.err.contains(QStringLiteral("--import needs --out DIR.")));
+    }
+};
+
+QUORVEL_TEST(ImportCommandsTest);
+#include "ImportCommandsTest.moc"

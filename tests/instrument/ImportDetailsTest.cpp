@@ -1,0 +1,186 @@
+// What the import does to the sound, the reduction to 64 slots, fatal faults
+// and a real SoundFont from Debian.
+
+#include "ImportFixtures.h"
+
+#include "kit/KitCheck.h"
+#include "msp/MspFile.h"
+#include "msp/MspImage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using importfixtures::Source;
+
+struct Imported {
+    TempFolder source, out;
+    instrument::KitImport kit;
+
+    Imported(const std::string &sfz, const std::vector<std::pair<std::string, Source>> &samples)
+    {
+        importfixtures::WriteText(source.Path("main.sfz"), sfz);
+        for (const auto &[name, spec] : samples) importfixtures::WriteSource(source.Path(name), spec);
+        kit = importfixtures::Import(source.Path("main.sfz"), out.Path());
+    }
+    importfixtures::WavOut Wav(int slot) const { return importfixtures::ReadWav(importfixtures::SlotFile(kit.record, slot, out)); }
+};
+
+TEST(ImportSound, OffsetEndAndLoopAreMeasuredFromThePart)
+{
+    const Imported imported("<region> sample=a.wav key=60 offset=100 end=599 loop_mode=loop_continuous "
+                            "loop_start=200 loop_end=399\n",
+                            {{"a.wav", Source{}}});
+    ASSERT_EQ(imported.kit.error, "");
+    const importfixtures::WavOut wav = imported.Wav(1);
+    EXPECT_EQ(wav.frames, 500);
+    EXPECT_EQ(wav.samples[0], static_cast<short>(std::lround(importfixtures::RampValue(100, 0) * 32768)));
+    EXPECT_EQ(wav.loop, (std::pair<std::uint32_t, std::uint32_t>{100, 299}));
+    EXPECT_EQ(wav.unityNote, 60);
+    EXPECT_EQ(wav.fractionCents, 0);
+}
+
+TEST(ImportSound, TheSamplesOwnLoopServesWhenTheRegionNamesNone)
+{
+    TempFolder source, out;
+    {
+        SF_INFO info{};
+        info.samplerate = 44100, info.channels = 1, info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        SNDFILE *file = sf_open(source.Path("a.wav").c_str(), SFM_WRITE, &info);
+        SF_INSTRUMENT inst{};
+        inst.basenote = 60, inst.loop_count = 1, inst.loops[0].mode = SF_LOOP_FORWARD;
+        inst.loops[0].start = 10, inst.loops[0].end = 500;
+        sf_command(file, SFC_SET_INSTRUMENT, &inst, sizeof inst);
+        std::vector<short> zeros(1000, 0);
+        sf_write_short(file, zeros.data(), 1000);
+        sf_close(file);
+    }
+    importfixtures::WriteText(source.Path("main.sfz"), "<region> sample=a.wav key=60\n");
+    const instrument::KitImport kit = importfixtures::Import(source.Path("main.sfz"), out.Path());
+    ASSERT_EQ(kit.error, "");
+    EXPECT_EQ(importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out)).loop,
+              (std::pair<std::uint32_t, std::uint32_t>{10, 499}));
+}
+
+TEST(ImportSound, TuningBelowTheRootIsInTheSmplChunk)
+{
+    // 30 cents flat at C4: KEY C#4 with FINE 70 in the record; the recording
+    // itself is 30 cents sharp of C4, which the smpl chunk says as 60 + 30 cents.
+    const Imported imported("<region> sample=a.wav key=60 tune=-30\n", {{"a.wav", Source{}}});
+    ASSERT_EQ(imported.kit.error, "");
+    EXPECT_EQ(imported.kit.record.Pitch[1].Key, 61);
+    EXPECT_EQ(imported.Wav(1).unityNote, 60);
+    EXPECT_EQ(imported.Wav(1).fractionCents, 30);
+}
+
+TEST(ImportSound, DeepSamplesAreDitheredToSixteenBits)
+{
+    const Imported imported("<region> sample=a.wav key=60\n",
+                            {{"a.wav", Source{4000, 2, 48000, SF_FORMAT_PCM_24}}});
+    ASSERT_EQ(imported.kit.error, "");
+    const importfixtures::WavOut wav = imported.Wav(1);
+    EXPECT_EQ(wav.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(wav.channels, 2);
+    EXPECT_EQ(wav.rate, 48000);
+    ASSERT_EQ(wav.frames, 4000);
+    // Each value within the dither's two steps of the exact one, and the
+    // dither there: some values are not the plain rounding.
+    int differing = 0;
+    for (int f = 0; f < 4000; ++f)
+        for (int c = 0; c < 2; ++c) {
+            const double exact = importfixtures::RampValue(f, c) * 32768.0;
+            const short got = wav.samples[static_cast<std::size_t>(2 * f + c)];
+            EXPECT_LE(std::abs(got - exact), 1.5) << f;
+            differing += got != std::lround(exact);
+        }
+    EXPECT_GT(differing, 1000);
+}
+
+TEST(ImportSound, RatesAbove48kHzBecome44100)
+{
+    const Imported imported("<region> sample=a.wav key=60 loop_mode=loop_continuous loop_start=960 loop_end=1919\n",
+                            {{"a.wav", Source{9600, 1, 96000, SF_FORMAT_PCM_16}}});
+    ASSERT_EQ(imported.kit.error, "");
+    const importfixtures::WavOut wav = imported.Wav(1);
+    EXPECT_EQ(wav.rate, 44100);
+    EXPECT_NEAR(wav.frames, 4410, 1);
+    EXPECT_EQ(wav.loop, (std::pair<std::uint32_t, std::uint32_t>{441, 881}));
+}
+
+TEST(ImportReduction, SeventyZonesBecomeSixtyFourCoveringEveryKey)
+{
+    std::string sfz;
+    for (int key = 20; key < 90; ++key) sfz += "<region> sample=a.wav key=" + std::to_string(key) + "\n";
+    const Imported imported(sfz, {{"a.wav", Source{}}});
+    ASSERT_EQ(imported.kit.error, "");
+    const msp::MspRecord &r = imported.kit.record;
+    ASSERT_EQ(r.SampleCount, 64);
+    EXPECT_EQ(r.StartKey[1] + 1, 20);
+    EXPECT_EQ(r.EndKey[64], 89);
+    for (int slot = 2; slot <= 64; ++slot) EXPECT_EQ(r.StartKey[slot] + 1, r.EndKey[slot - 1] + 1) << slot;
+    EXPECT_EQ(imported.kit.largestTransposition, 1);
+    int dropped = 0;
+    for (const std::string &line : imported.kit.report) dropped += line.find("more than 64 zones") != std::string::npos;
+    EXPECT_EQ(dropped, 6);
+}
+
+TEST(ImportFaults, FatalFaultsWriteNothing)
+{
+    const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases{
+        {{{"main.sfz", "<region> sample=a.wav key=60\n#include \"main.sfz\"\n"}}, "main.sfz includes itself"},
+        {{{"main.sfz", "#include \"b.sfz\"\n"}, {"b.sfz", "#include \"main.sfz\"\n"}}, "main.sfz includes itself"},
+        {{{"main.sfz", "#include \"nowhere.sfz\"\n"}}, "nowhere.sfz cannot be read"},
+        {{{"main.sfz", "<region> sample=gone.wav key=60\n"}}, "no zone of preset \"main\" could be imported"},
+    };
+    for (const auto &[texts, error] : cases) {
+        TempFolder source, out;
+        for (const auto &[name, text] : texts) importfixtures::WriteText(source.Path(name), text);
+        importfixtures::WriteSource(source.Path("a.wav"));
+        const instrument::KitImport kit = importfixtures::Import(source.Path("main.sfz"), out.Path());
+        EXPECT_EQ(kit.error, error);
+        EXPECT_TRUE(std::filesystem::is_empty(out.Path())) << error;
+    }
+}
+
+TEST(ImportNames, NoFileIsReplaced)
+{
+    TempFolder source, out;
+    importfixtures::WriteText(source.Path("Grand Piano.sfz"),
+                              "<region> sample=a.wav lokey=0 hikey=61 pitch_keycenter=60\n"
+                              "<region> sample=b.wav lokey=62 hikey=127 pitch_keycenter=60 tune=-100\n");
+    importfixtures::WriteSource(source.Path("a.wav"));
+    importfixtures::WriteSource(source.Path("b.wav"));
+    importfixtures::WriteText(out.Path("granc3.wav"), "mine");
+    importfixtures::WriteText(out.Path("GRANDPIA.MSP"), "mine too");
+    const instrument::KitImport kit = importfixtures::Import(source.Path("Grand Piano.sfz"), out.Path());
+    ASSERT_EQ(kit.error, "");
+    EXPECT_EQ(kit.mspPath, out.Path("GRANDP_2.MSP"));
+    EXPECT_EQ(std::string(kit.record.SampleName[1].begin(), kit.record.SampleName[1].end()), "GRANC3_2");
+    EXPECT_EQ(std::string(kit.record.SampleName[2].begin(), kit.record.SampleName[2].end()), "GRANC#3 ");
+    EXPECT_EQ(importfixtures::ReadBytes(out.Path("granc3.wav")), "mine");
+    EXPECT_EQ(importfixtures::ReadBytes(out.Path("GRANDPIA.MSP")), "mine too");
+}
+
+TEST(ImportRealSoundFont, TimGm6mbPianoCoversTheKeyboardAndChecksWithoutErrors)
+{
+    const std::string font = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    if (!std::filesystem::exists(font)) GTEST_FAIL() << font << " is missing: install timgm6mb-soundfont";
+    TempFolder out;
+    const instrument::KitImport kit = importfixtures::Import(font, out.Path());
+    ASSERT_EQ(kit.error, "");
+    const msp::MspRecord &r = kit.record;
+    ASSERT_GE(r.SampleCount, 1);
+    ASSERT_LE(r.SampleCount, 64);
+    // A piano's 88 keys, A-1 (21) to C7 (108), and no gap between the slots.
+    EXPECT_LE(r.StartKey[1] + 1, 21);
+    EXPECT_GE(r.EndKey[r.SampleCount], 108);
+    for (int slot = 2; slot <= r.SampleCount; ++slot) EXPECT_EQ(r.StartKey[slot], r.EndKey[slot - 1]) << slot;
+    const msp::ReadResult file = msp::ReadMspFile(kit.mspPath);
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(msp::FromImage(file.bytes), r);
+    const std::vector<kit::Finding> findings = kit::CheckKit(r, out.Path());
+    EXPECT_FALSE(kit::HasError(findings));
+    for (const kit::Finding &finding : findings) EXPECT_NE(finding.text.find("is outside its range"), std::string::npos) << finding.text;
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// SoundFonts written by the test, imported into kits: one row a case.
+
+#include "ImportFixtures.h"
+#include "Sf2Writer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using importfixtures::Slot;
+using namespace sf2fixture;
+
+std::vector<std::int16_t> Points(int count, int seed = 1)
+{
+    std::vector<std::int16_t> points;
+    for (int i = 0; i < count; ++i) points.push_back(static_cast<std::int16_t>(((i * 97 * seed) % 4000) - 2000));
+    return points;
+}
+
+std::uint16_t Signed(int value) { return static_cast<std::uint16_t>(static_cast<std::int16_t>(value)); }
+
+struct Sf2Case {
+    const char *name;
+    Font font;
+    std::vector<Slot> slots;
+    int channels = 1;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> loop;  // start and last frame in the smpl chunk
+    std::vector<std::string> reported;
+};
+
+Sample Mono(const std::string &name, std::uint8_t pitch = 60) { return Sample{name, Points(800), 44100, pitch}; }
+
+std::vector<Sf2Case> Cases()
+{
+    std::vector<Sf2Case> cases;
+    {
+        Font font;
+        font.samples = {Mono("low", 48), Mono("high", 64)};
+        font.zones = {Zone{{{KeyRange, Range(0, 59)}}, 0}, Zone{{{KeyRange, Range(60, 127)}, {RootKey, 72}}, 1}};
+        cases.push_back({"ranges, sample pitch and root key override", font, {{1, 59, 48, 0, 127}, {60, 127, 72, 0, 127}}});
+    }
+    {
+        Font font;
+        font.samples = {Mono("tuned", 60)};
+        font.samples[0].correction = 10;
+        font.zones = {Zone{{{KeyRange, Range(40, 80)}, {Attenuation, 60}, {CoarseTune, Signed(1)}, {FineTune, Signed(-30)}}, 0}};
+        // 60 cB at 0.4 is 2.4 dB: 127 * 10^(-2.4 / 20) = 96.3.
+        cases.push_back({"tuning summed, attenuation to VOLUME", font, {{40, 80, 60, 80, 96}}});
+    }
+    {
+        Font font;
+        font.samples = {Mono("a", 60)};
+        font.zones = {Zone{{{Attenuation, 30}}, 0, true}, Zone{{{KeyRange, Range(40, 80)}}, 0}};
+        font.presetZones = {Zone{{{Attenuation, 30}}, 0}};
+        cases.push_back({"global zone and preset attenuation add up", font, {{40, 80, 60, 0, 96}}});
+    }
+    {
+        Font font;
+        font.samples = {Mono("looped", 60)};
+        font.samples[0].loopStart = 100, font.samples[0].loopEnd = 300;
+        font.zones = {Zone{{{KeyRange, Range(0, 127)}, {SampleModes, 1}}, 0}};
+        cases.push_back({"loop", font, {{1, 127, 60, 0, 127}}, 1, std::pair{100u, 299u}});
+    }
+    {
+        Font font;
+        font.samples = {Mono("soft", 60), Mono("loud", 60)};
+        font.zones = {Zone{{{KeyRange, Range(0, 127)}, {VelRange, Range(0, 63)}}, 0},
+                      Zone{{{KeyRange, Range(0, 127)}, {VelRange, Range(64, 127)}}, 1}};
+        cases.push_back({"velocity layers", font, {{1, 127, 60, 0, 127}}, 1, std::nullopt,
+                         {"(soft): velocities 0-63: only the layer holding velocity 100 is kept"}});
+    }
+    {
+        Font font;
+        font.samples = {Mono("left", 60), Mono("right", 60)};
+        font.samples[0].type = 4, font.samples[0].link = 1;
+        font.samples[1].type = 2, font.samples[1].link = 0;
+        font.zones = {Zone{{{KeyRange, Range(0, 127)}}, 0}, Zone{{{KeyRange, Range(0, 127)}}, 1}};
+        cases.push_back({"stereo pair", font, {{1, 127, 60, 0, 127}}, 2});
+    }
+    return cases;
+}
+
+void PrintTo(const Sf2Case &c, std::ostream *out) { *out << c.name; }
+
+class Sf2Import : public ::testing::TestWithParam<Sf2Case> {};
+
+TEST_P(Sf2Import, WritesTheKit)
+{
+    const Sf2Case &c = GetParam();
+    TempFolder source, out;
+    importfixtures::WriteText(source.Path("font.sf2"), Bytes(c.font));
+    const instrument::KitImport kit = importfixtures::Import(source.Path("font.sf2"), out.Path());
+    ASSERT_EQ(kit.error, "");
+    EXPECT_EQ(importfixtures::SlotsOf(kit.record), c.slots);
+    EXPECT_EQ(kit.mspPath, out.Path("TESTPIAN.MSP"));
+    for (const std::string &text : c.reported) EXPECT_TRUE(importfixtures::Reports(kit, text)) << text;
+    const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
+    EXPECT_EQ(wav.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(wav.channels, c.channels);
+    EXPECT_EQ(wav.frames, 800);
+    EXPECT_EQ(wav.loop, c.loop);
+    // The points come through unchanged: 16 bits in, 16 bits out.
+    EXPECT_EQ(wav.samples[0], -2000);
+    EXPECT_EQ(wav.samples[static_cast<std::size_t>(c.channels)], -2000 + 97);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sf2Import, ::testing::ValuesIn(Cases()), [](const auto &info) {
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+// Files that are no SoundFont, or one cut short: a message, and nothing written.
+TEST(Sf2ImportBadFiles, NothingWritten)
+{
+    Font font;
+    font.samples = {Mono("a", 60)};
+    font.zones = {Zone{{{KeyRange, Range(0, 127)}}, 0}};
+    const std::string whole = Bytes(font);
+    Font missingSample = font;
+    missingSample.zones[0].sample = 7;
+    const std::vector<std::pair<const char *, std::string>> files{
+        {"truncated in the sample data", whole.substr(0, 200)},
+        {"truncated in the preset data", whole.substr(0, whole.size() - 60)},
+        {"not RIFF at all", "this is text, not a SoundFont"},
+        {"empty", ""},
+        {"a zone naming a sample the file lacks", Bytes(missingSample)},
+    };
+    for (const auto &[what, bytes] : files) {
+        TempFolder source, out;
+        importfixtures::WriteText(source.Path("bad.sf2"), bytes);
+        const instrument::KitImport kit = importfixtures::Import(source.Path("bad.sf2"), out.Path());
+        EXPECT_NE(kit.error, "") << what;
+        EXPECT_TRUE(std::filesystem::is_empty(out.Path())) << what;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#pragma once
+
+// SoundFont 2 files written byte by byte for the tests: one preset over one
+// instrument, its zones given as raw generators.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sf2fixture {
+
+// Generator numbers of the SoundFont 2.04 format.
+enum Generator : std::uint16_t {
+    StartOffset = 0,
+    EndOffset = 1,
+    Instrument = 41,
+    KeyRange = 43,
+    VelRange = 44,
+    Attenuation = 48,
+    CoarseTune = 51,
+    FineTune = 52,
+    SampleId = 53,
+    SampleModes = 54,
+    RootKey = 58,
+};
+
+inline std::uint16_t Range(int lo, int hi) { return static_cast<std::uint16_t>(lo | (hi << 8)); }
+
+struct Sample {
+    std::string name;
+    std::vector<std::int16_t> points;
+    std::uint32_t rate = 44100;
+    std::uint8_t pitch = 60;
+    std::int8_t correction = 0;
+    std::uint32_t loopStart = 0, loopEnd = 0;  // from the sample's first point
+    std::uint16_t type = 1;                    // 1 mono, 2 right, 4 left
+    std::uint16_t link = 0;
+};
+
+// A zone's generators in file order; the sample (or, in the preset, the
+// instrument) is added last unless `global` says the zone has none.
+struct Zone {
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> gens;
+    int sample = 0;
+    bool global = false;
+};
+
+struct Font {
+    std::string presetName = "Test Piano";
+    std::uint16_t program = 0, bank = 0;
+    std::vector<Zone> presetZones{Zone{}};  // one zone over the instrument
+    std::vector<Zone> zones;
+    std::vector<Sample> samples;
+};
+
+namespace detail {
+
+inline void Put16(std::string &out, std::uint32_t v)
+{
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+inline void Put32(std::string &out, std::uint32_t v)
+{
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+inline void PutName(std::string &out, const std::string &name)
+{
+    std::string padded = name.substr(0, 19);
+    padded.resize(20, '\0');
+    out += padded;
+}
+inline std::string Chunk(const std::string &id, std::string body)
+{
+    std::string out = id;
+    Put32(out, static_cast<std::uint32_t>(body.size()));
+    if (body.size() % 2) body += '\0';
+    return out + body;
+}
+inline std::string List(const std::string &type, const std::string &body) { return Chunk("LIST", type + body); }
+
+// bag, mod and gen chunks of a list of zones, each with its terminal generator.
+inline void Zones(const std::vector<Zone> &zones, std::uint16_t terminal, std::string &bag, std::string &gen)
+{
+    std::uint16_t genIndex = 0;
+    for (const Zone &zone : zones) {
+        Put16(bag, genIndex);
+        Put16(bag, 0);
+        for (const auto &[oper, amount] : zone.gens) {
+            Put16(gen, oper);
+            Put16(gen, amount);
+            ++genIndex;
+        }
+        if (!zone.global) {
+            Put16(gen, terminal);
+            Put16(gen, static_cast<std::uint16_t>(zone.sample));
+            ++genIndex;
+        }
+    }
+    Put16(bag, genIndex);
+    Put16(bag, 0);
+    Put32(gen, 0);
+}
+
+}  // namespace detail
+
+inline std::string Bytes(const Font &font)
+{
+    using namespace detail;
+    std::string info = Chunk("ifil", std::string("\x02\x00\x04\x00", 4)) + Chunk("isng", std::string("EMU8000\0", 8)) +
+                       Chunk("INAM", std::string("Fixture Bank\0\0", 14));
+    std::string smpl, shdr;
+    for (const Sample &sample : font.samples) {
+        const std::uint32_t start = static_cast<std::uint32_t>(smpl.size() / 2);
+        for (const std::int16_t point : sample.points) Put16(smpl, static_cast<std::uint16_t>(point));
+        for (int i = 0; i < 46; ++i) Put16(smpl, 0);  // the zero points every sample is followed by
+        PutName(shdr, sample.name);
+        Put32(shdr, start);
+        Put32(shdr, start + static_cast<std::uint32_t>(sample.points.size()));
+        Put32(shdr, start + sample.loopStart);
+        Put32(shdr, start + sample.loopEnd);
+        Put32(shdr, sample.rate);
+        shdr += static_cast<char>(sample.pitch);
+        shdr += static_cast<char>(sample.correction);
+        Put16(shdr, sample.link);
+        Put16(shdr, sample.type);
+    }
+    PutName(shdr, "EOS");
+    shdr += std::string(26, '\0');
+
+    std::string phdr, pbag, pgen, inst, ibag, igen;
+    PutName(phdr, font.presetName);
+    Put16(phdr, font.program);
+    Put16(phdr, font.bank);
+    Put16(phdr, 0);
+    phdr += std::string(12, '\0');
+    PutName(phdr, "EOP");
+    Put16(phdr, 0), Put16(phdr, 0);
+    Put16(phdr, static_cast<std::uint16_t>(font.presetZones.size()));
+    phdr += std::string(12, '\0');
+    Zones(font.presetZones, Instrument, pbag, pgen);
+    PutName(inst, "Fixture Instrument");
+    Put16(inst, 0);
+    PutName(inst, "EOI");
+    Put16(inst, static_cast<std::uint16_t>(font.zones.size()));
+    Zones(font.zones, SampleId, ibag, igen);
+    const std::string noModulator(10, '\0');
+    const std::string pdta = Chunk("phdr", phdr) + Chunk("pbag", pbag) + Chunk("pmod", noModulator) + Chunk("pgen", pgen) +
+                             Chunk("inst", inst) + Chunk("ibag", ibag) + Chunk("imod", noModulator) + Chunk("igen", igen) +
+                             Chunk("shdr", shdr);
+    return Chunk("RIFF", "sfbk" + List("INFO", info) + List("sdta", Chunk("smpl", smpl)) + List("pdta", pdta));
+}
+
+}  // namespace sf2fixture
