@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 
 #include "kit/KitCommandLine.h"
+#include "kit/KitToolCommandLine.h"
 #include "ui/LocalPath.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -56,6 +58,65 @@ int RunKitReport(KitReport report, const QString &path, std::FILE *out, std::FIL
     return status;
 }
 
+// The kit tools that write: --map-keys [--drums] and --balance the kit in place, --export [--convert] a copy.
+struct KitToolOptions {
+    QCommandLineOption mapKeys{QStringLiteral("map-keys"),
+                               QStringLiteral("Map the keys of the kit FILE as Kit > Map Keys does and save it in "
+                                              "place; exit 0 done, 1 done but some samples kept their KEY, "
+                                              "2 nothing written."),
+                               QStringLiteral("FILE")};
+    QCommandLineOption drums{QStringLiteral("drums"),
+                             QStringLiteral("With --map-keys: map a drum kit, each sample on a key of its own, "
+                                            "General MIDI drum keys from the names.")};
+    QCommandLineOption balance{QStringLiteral("balance"),
+                               QStringLiteral("Set every VOLUME of the kit FILE so that all samples play as loud as "
+                                              "the quietest at 127, and save it in place; exit statuses as for "
+                                              "--map-keys."),
+                               QStringLiteral("FILE")};
+    QCommandLineOption exportKit{QStringLiteral("export"),
+                                 QStringLiteral("Export the kit FILE with its WAV files to the folder DIR (the one "
+                                                "argument that follows), as Kit > Export Kit to Folder does; replaces "
+                                                "no file. Exit statuses as for --map-keys."),
+                                 QStringLiteral("FILE")};
+    QCommandLineOption convert{QStringLiteral("convert"),
+                               QStringLiteral("With --export: convert the WAV files to 16-bit 44.1 kHz PCM.")};
+};
+
+int RunKitTool(const std::function<int(std::ostream &, std::ostream &)> &tool, std::FILE *out, std::FILE *err)
+{
+    std::ostringstream printed, problems;
+    const int status = tool(printed, problems);
+    std::fputs(printed.str().c_str(), out);
+    std::fflush(out);
+    std::fputs(problems.str().c_str(), err);
+    std::fflush(err);
+    return status;
+}
+
+// The status of the tool asked for, or nothing when none was.
+std::optional<int> RunKitTools(const QCommandLineParser &parser, const KitToolOptions &options, std::FILE *out,
+                               std::FILE *err)
+{
+    if (parser.isSet(options.mapKeys)) {
+        const std::string path = LocalPath(parser.value(options.mapKeys));
+        const bool drums = parser.isSet(options.drums);
+        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunMapKeys(path, drums, o, e); }, out, err);
+    }
+    if (parser.isSet(options.exportKit)) {
+        const std::string path = LocalPath(parser.value(options.exportKit));
+        const std::string folder = LocalPath(parser.positionalArguments().value(0));
+        const bool convert = parser.isSet(options.convert);
+        return RunKitTool(
+            [&](std::ostream &o, std::ostream &e) { return kit::RunExportCommand(path, folder, convert, o, e); }, out,
+            err);
+    }
+    if (parser.isSet(options.balance)) {
+        const std::string path = LocalPath(parser.value(options.balance));
+        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunBalance(path, o, e); }, out, err);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std::FILE *err)
@@ -75,6 +136,8 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
                                   QStringLiteral("Print the record of FILE as JSON; exit statuses as for --check."),
                                   QStringLiteral("FILE"));
     parser.addOptions({check, dump});
+    const KitToolOptions kitTools;
+    parser.addOptions({kitTools.mapKeys, kitTools.drums, kitTools.balance, kitTools.exportKit, kitTools.convert});
     AcceptToolkitOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An MSP file to open at start."),
                                  QStringLiteral("[FILE.msp]"));
@@ -95,6 +158,13 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
     }
     if (parser.isSet(check)) return {RunKitReport(kit::RunCheck, parser.value(check), out, err), {}};
     if (parser.isSet(dump)) return {RunKitReport(kit::RunDump, parser.value(dump), out, err), {}};
+    if (parser.isSet(kitTools.drums) && !parser.isSet(kitTools.mapKeys))
+        return usageError(QStringLiteral("--drums goes with --map-keys."));
+    if (parser.isSet(kitTools.convert) && !parser.isSet(kitTools.exportKit))
+        return usageError(QStringLiteral("--convert goes with --export."));
+    if (parser.isSet(kitTools.exportKit) && parser.positionalArguments().size() != 1)
+        return usageError(QStringLiteral("--export takes the kit and one folder to export it to."));
+    if (const auto status = RunKitTools(parser, kitTools, out, err)) return {*status, {}};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return usageError(QStringLiteral("only one file can be opened at a time."));
     if (files.isEmpty()) return {};

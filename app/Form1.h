@@ -98,6 +98,7 @@ public:
     void ApplyKitRecord(const msp::MspRecord &record);
     void ExportKit();
     void RenameWavFiles();
+    void BalanceLevels();
     KitCheckWindow *KitCheck = nullptr;
 
     // Preview and playback.
@@ -174,6 +175,7 @@ public:
     QAction *MnuMapKeys = nullptr;
     QAction *MnuExportKit = nullptr;
     QAction *MnuRenameWavs = nullptr;
+    QAction *MnuBalanceLevels = nullptr;
 
     // Undo and redo. Every change to the record goes through Change: it runs
     // `change` (which stores and refreshes as the command always does) and,
@@ -211,6 +213,10 @@ private:
     void WireEditCommands();
     void WirePreview();
     void WireKitCommands();
+    void WireKitToolCommands();
+    // Map Keys' drum mode, offered when most samples have no clear pitch. True when it mapped the
+    // kit or the user cancelled; false when the keys are to be mapped as notes.
+    bool MapKeysAsDrums();
     void WireHistory();
     void WireKeyMap();
     void WireSetForAll();
