@@ -84,6 +84,7 @@ private slots:
         kit.Add("HiHat", NoiseWav());
         kit.Add("Bell", Bell());
         QVERIFY(kit.Open());
+        kit.form->List1->SetListIndex(0);
         kit.dialogs.answers.enqueue(MsgYes);
         QTest::keyClick(kit.form.get(), Qt::Key_M, Qt::ControlModifier);
 
