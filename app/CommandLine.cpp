@@ -70,13 +70,14 @@ struct KitToolOptions {
                                             "General MIDI drum keys from the names.")};
     QCommandLineOption balance{QStringLiteral("balance"),
                                QStringLiteral("Set every VOLUME of the kit FILE so that all samples play as loud as "
-                                              "the quietest at 127, and save it in place; exit statuses as for "
-                                              "--map-keys."),
+                                              "the quietest at 127, and save it in place; exit 0 done, 1 done "
+                                              "but some samples could not be measured, 2 nothing written."),
                                QStringLiteral("FILE")};
     QCommandLineOption exportKit{QStringLiteral("export"),
                                  QStringLiteral("Export the kit FILE with its WAV files to the folder DIR (the one "
                                                 "argument that follows), as Kit > Export Kit to Folder does; replaces "
-                                                "no file. Exit statuses as for --map-keys."),
+                                                "no file; exit 0 done, 1 done but some files were not copied, "
+                                                "2 nothing written."),
                                  QStringLiteral("FILE")};
     QCommandLineOption convert{QStringLiteral("convert"),
                                QStringLiteral("With --export: convert the WAV files to 16-bit 44.1 kHz PCM.")};
@@ -162,6 +163,8 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
         return usageError(QStringLiteral("--drums goes with --map-keys."));
     if (parser.isSet(kitTools.convert) && !parser.isSet(kitTools.exportKit))
         return usageError(QStringLiteral("--convert goes with --export."));
+    if ((parser.isSet(kitTools.mapKeys) || parser.isSet(kitTools.balance)) && !parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("--map-keys and --balance take one kit, named after them."));
     if (parser.isSet(kitTools.exportKit) && parser.positionalArguments().size() != 1)
         return usageError(QStringLiteral("--export takes the kit and one folder to export it to."));
     if (const auto status = RunKitTools(parser, kitTools, out, err)) return {*status, {}};

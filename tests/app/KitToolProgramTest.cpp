@@ -118,6 +118,7 @@ private slots:
         QCOMPARE(kit.Bytes("empty.msp"), before);
         QCOMPARE(RunProgram({"--map-keys", kit.At("none.msp")}).status, 2);
         QVERIFY(!QFile::exists(kit.At("none.msp")));
+        QCOMPARE(RunProgram({"--map-keys", kit.At("piano.msp"), kit.At("gone.msp")}).status, 2);
         const Outcome alone = RunProgram({"--drums"});
         QCOMPARE(alone.status, 2);
         QVERIFY(alone.err.contains("--drums goes with --map-keys"));
