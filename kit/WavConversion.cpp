@@ -72,7 +72,9 @@ private:
     std::uniform_real_distribution<double> uniform_{-0.5, 0.5};
 };
 
-// The smpl chunk's values at the new rate: loop points scaled, within the new length.
+// The smpl chunk's values at the new rate: loop points scaled, within the new
+// length. libsndfile gives a loop's end one past its last sample, so that the
+// loop's length scales with the rate.
 SF_INSTRUMENT Rescaled(SF_INSTRUMENT instrument, double ratio, sf_count_t frames)
 {
     const auto scale = [&](unsigned int point) {
