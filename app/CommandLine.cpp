@@ -2,10 +2,12 @@
 
 #include "instrument/ImportCommandLine.h"
 #include "kit/KitCommandLine.h"
+#include "kit/KitToolCommandLine.h"
 #include "ui/LocalPath.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -57,16 +59,64 @@ int RunKitReport(KitReport report, const QString &path, std::FILE *out, std::FIL
     return status;
 }
 
-int RunImport(const QString &file, const QString &folder, const std::optional<std::string> &preset, std::FILE *out,
-              std::FILE *err)
+// The kit tools that write: --map-keys [--drums] and --balance the kit in place, --export [--convert] a copy.
+struct KitToolOptions {
+    QCommandLineOption mapKeys{QStringLiteral("map-keys"),
+                               QStringLiteral("Map the keys of the kit FILE as Kit > Map Keys does and save it in "
+                                              "place; exit 0 done, 1 done but some samples kept their KEY, "
+                                              "2 nothing written."),
+                               QStringLiteral("FILE")};
+    QCommandLineOption drums{QStringLiteral("drums"),
+                             QStringLiteral("With --map-keys: map a drum kit, each sample on a key of its own, "
+                                            "General MIDI drum keys from the names.")};
+    QCommandLineOption balance{QStringLiteral("balance"),
+                               QStringLiteral("Set every VOLUME of the kit FILE so that all samples play as loud as "
+                                              "the quietest at 127, and save it in place; exit 0 done, 1 done "
+                                              "but some samples could not be measured, 2 nothing written."),
+                               QStringLiteral("FILE")};
+    QCommandLineOption exportKit{QStringLiteral("export"),
+                                 QStringLiteral("Export the kit FILE with its WAV files to the folder DIR (the one "
+                                                "argument that follows), as Kit > Export Kit to Folder does; replaces "
+                                                "no file; exit 0 done, 1 done but some files were not copied, "
+                                                "2 nothing written."),
+                                 QStringLiteral("FILE")};
+    QCommandLineOption convert{QStringLiteral("convert"),
+                               QStringLiteral("With --export: convert the WAV files to 16-bit 44.1 kHz PCM.")};
+};
+
+int RunKitTool(const std::function<int(std::ostream &, std::ostream &)> &tool, std::FILE *out, std::FILE *err)
 {
     std::ostringstream printed, problems;
-    const int status = instrument::RunImport(LocalPath(file), LocalPath(folder), preset, printed, problems);
+    const int status = tool(printed, problems);
     std::fputs(printed.str().c_str(), out);
     std::fflush(out);
     std::fputs(problems.str().c_str(), err);
     std::fflush(err);
     return status;
+}
+
+// The status of the tool asked for, or nothing when none was.
+std::optional<int> RunKitTools(const QCommandLineParser &parser, const KitToolOptions &options, std::FILE *out,
+                               std::FILE *err)
+{
+    if (parser.isSet(options.mapKeys)) {
+        const std::string path = LocalPath(parser.value(options.mapKeys));
+        const bool drums = parser.isSet(options.drums);
+        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunMapKeys(path, drums, o, e); }, out, err);
+    }
+    if (parser.isSet(options.exportKit)) {
+        const std::string path = LocalPath(parser.value(options.exportKit));
+        const std::string folder = LocalPath(parser.positionalArguments().value(0));
+        const bool convert = parser.isSet(options.convert);
+        return RunKitTool(
+            [&](std::ostream &o, std::ostream &e) { return kit::RunExportCommand(path, folder, convert, o, e); }, out,
+            err);
+    }
+    if (parser.isSet(options.balance)) {
+        const std::string path = LocalPath(parser.value(options.balance));
+        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunBalance(path, o, e); }, out, err);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -100,6 +150,8 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
         QStringLiteral("The preset --import takes: its number (from 1) or its name; the first by default."),
         QStringLiteral("N|NAME"));
     parser.addOptions({import, importFolder, importPreset});
+    const KitToolOptions kitTools;
+    parser.addOptions({kitTools.mapKeys, kitTools.drums, kitTools.balance, kitTools.exportKit, kitTools.convert});
     AcceptToolkitOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An MSP file to open at start."),
                                  QStringLiteral("[FILE.msp]"));
@@ -127,11 +179,23 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
     if (parser.isSet(dump)) return {RunKitReport(kit::RunDump, parser.value(dump), out, err), {}};
     if (parser.isSet(import)) {
         if (!parser.isSet(importFolder)) return usageError(QStringLiteral("--import needs --out DIR."));
-        return {RunImport(parser.value(import), parser.value(importFolder),
-                          parser.isSet(importPreset) ? std::optional(parser.value(importPreset).toStdString()) : std::nullopt,
-                          out, err),
+        const std::string file = LocalPath(parser.value(import));
+        const std::string folder = LocalPath(parser.value(importFolder));
+        const auto preset =
+            parser.isSet(importPreset) ? std::optional(parser.value(importPreset).toStdString()) : std::nullopt;
+        return {RunKitTool([&](std::ostream &o, std::ostream &e) { return instrument::RunImport(file, folder, preset, o, e); },
+                           out, err),
                 {}};
     }
+    if (parser.isSet(kitTools.drums) && !parser.isSet(kitTools.mapKeys))
+        return usageError(QStringLiteral("--drums goes with --map-keys."));
+    if (parser.isSet(kitTools.convert) && !parser.isSet(kitTools.exportKit))
+        return usageError(QStringLiteral("--convert goes with --export."));
+    if ((parser.isSet(kitTools.mapKeys) || parser.isSet(kitTools.balance)) && !parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("--map-keys and --balance take one kit, named after them."));
+    if (parser.isSet(kitTools.exportKit) && parser.positionalArguments().size() != 1)
+        return usageError(QStringLiteral("--export takes the kit and one folder to export it to."));
+    if (const auto status = RunKitTools(parser, kitTools, out, err)) return {*status, {}};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return usageError(QStringLiteral("only one file can be opened at a time."));
     if (files.isEmpty()) return {};

@@ -19,6 +19,7 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     WireEditCommands();
     WirePreview();
     WireKitCommands();
+    WireKitToolCommands();
     WireHistory();
     WireKeyMap();
     WireSetForAll();

@@ -98,6 +98,7 @@ public:
     void ApplyKitRecord(const msp::MspRecord &record);
     void ExportKit();
     void RenameWavFiles();
+    void BalanceLevels();
     KitCheckWindow *KitCheck = nullptr;
 
     // File > Import Instrument…: a SoundFont, SFZ, DLS or GigaStudio
@@ -179,6 +180,7 @@ public:
     QAction *MnuMapKeys = nullptr;
     QAction *MnuExportKit = nullptr;
     QAction *MnuRenameWavs = nullptr;
+    QAction *MnuBalanceLevels = nullptr;
 
     // Undo and redo. Every change to the record goes through Change: it runs
     // `change` (which stores and refreshes as the command always does) and,
@@ -216,6 +218,10 @@ private:
     void WireEditCommands();
     void WirePreview();
     void WireKitCommands();
+    void WireKitToolCommands();
+    // Map Keys' drum mode, offered when most samples have no clear pitch. True when it mapped the
+    // kit or the user cancelled; false when the keys are to be mapped as notes.
+    bool MapKeysAsDrums();
     void WireHistory();
     void WireKeyMap();
     void WireSetForAll();

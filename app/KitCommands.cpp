@@ -13,6 +13,7 @@
 #include "ui/LocalPath.h"
 
 #include <QMenu>
+#include <QSettings>
 
 namespace {
 
@@ -94,6 +95,7 @@ void Form1::MapKeys()
         dialogs_.MsgBox(this, QStringLiteral("The kit has no samples to map."), MsgStyle::OkExclamation);
         return;
     }
+    if (MapKeysAsDrums()) return;
     kit::KeyMapping mapping;
     {
         Hourglass hourglass;
@@ -127,13 +129,17 @@ bool Form1::SavedBeforeExport()
 void Form1::ExportKit()
 {
     if (!SavedBeforeExport()) return;
-    const QString chosen = dialogs_.ChooseFolder(this, QStringLiteral("Export Kit to Folder"), pathNameExtract(MspPath));
+    const QString convertKey = QStringLiteral("export/convertSamples");
+    FolderOption convert{QStringLiteral("Convert samples to 16-bit 44.1 kHz PCM"), QSettings().value(convertKey).toBool()};
+    const QString chosen =
+        dialogs_.ChooseFolder(this, QStringLiteral("Export Kit to Folder"), pathNameExtract(MspPath), &convert);
     if (chosen.isEmpty()) return;
+    QSettings().setValue(convertKey, convert.checked);
     const QString folder = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
     kit::ExportPlan plan;
     {
         Hourglass hourglass;
-        plan = kit::PlanExport(LocalPath(MspPath), LocalPath(folder));
+        plan = kit::PlanExport(LocalPath(MspPath), LocalPath(folder), convert.checked);
     }
     if (!plan.error.empty()) {
         dialogs_.MsgBox(this, QStringLiteral("Could not export the kit.") + Paragraph + Text(plan.error),

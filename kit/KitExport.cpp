@@ -3,6 +3,7 @@
 #include "kit/FileCopy.h"
 #include "kit/KitFile.h"
 #include "kit/SampleFiles.h"
+#include "kit/WavConversion.h"
 #include "msp/PathParts.h"
 #include "msp/ShortNames.h"
 
@@ -43,7 +44,7 @@ std::string Folded(std::string name)
     return name;
 }
 
-void AddWavCopies(const KitFile &kit, ExportPlan &plan)
+void AddWavCopies(const KitFile &kit, bool convert, ExportPlan &plan)
 {
     std::set<std::string> sources, targets{Folded(plan.copies.front().name)};
     const int listed = std::min<int>(kit.record.SampleCount, msp::SlotCount);
@@ -64,7 +65,7 @@ void AddWavCopies(const KitFile &kit, ExportPlan &plan)
             plan.missing.push_back(SlotLine(slot, name, "not copied: another slot's name differs only in letter case"));
             continue;
         }
-        plan.copies.push_back({file.path, target});
+        plan.copies.push_back({file.path, target, convert && !InInstrumentFormat(file.path)});
     }
 }
 
@@ -79,7 +80,7 @@ void FindExisting(const std::string &folder, ExportPlan &plan)
 
 }  // namespace
 
-ExportPlan PlanExport(const std::string &mspPath, const std::string &folder)
+ExportPlan PlanExport(const std::string &mspPath, const std::string &folder, bool convert)
 {
     ExportPlan plan;
     const KitFile kit = ReadKitFile(mspPath);
@@ -92,7 +93,7 @@ ExportPlan PlanExport(const std::string &mspPath, const std::string &folder)
         return plan;
     }
     plan.copies.push_back({mspPath, msp::SplitPath(mspPath).name});
-    AddWavCopies(kit, plan);
+    AddWavCopies(kit, convert, plan);
     FindExisting(folder, plan);
     return plan;
 }
@@ -107,9 +108,10 @@ ExportResult RunExport(const ExportPlan &plan, const std::string &folder)
                 std::error_code ignored;  // the copy then reports what is wrong with the folder
                 std::filesystem::remove(folder + old, ignored);
             }
-        const std::string error = CopyVerified(copy.from, folder + copy.name);
+        const std::string error =
+            copy.convert ? ConvertWav(copy.from, folder + copy.name) : CopyVerified(copy.from, folder + copy.name);
         if (error.empty())
-            result.copied.push_back(copy.name);
+            (copy.convert ? result.converted : result.copied).push_back(copy.name);
         else
             result.failed.push_back(copy.name + ": " + error);
     }
@@ -121,6 +123,11 @@ std::string ExportReport(const ExportPlan &plan, const ExportResult &result, con
     std::string text = "Copied " + std::to_string(result.copied.size()) + " file(s) to " + folder +
                        ", each verified byte for byte:\n";
     for (const std::string &name : result.copied) text += "  " + name + "\n";
+    if (!result.converted.empty()) {
+        text += "\nConverted " + std::to_string(result.converted.size()) +
+                " WAV file(s) to 16-bit 44.1 kHz PCM, each read back (the originals are left as they are):\n";
+        for (const std::string &name : result.converted) text += "  " + name + "\n";
+    }
     if (!result.failed.empty()) {
         text += "\nFailed:\n";
         for (const std::string &line : result.failed) text += "  " + line + "\n";

@@ -29,6 +29,12 @@ struct FileDialogRequest {
     QString filter;   // "Description (*.ext)"
 };
 
+// A check box a folder dialog shows under its list, such as an export's option.
+struct FolderOption {
+    QString text;
+    bool checked = false;  // as shown at first; as the user left it once the dialog is accepted
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -41,7 +47,9 @@ public:
     virtual QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) = 0;
 
     // An existing folder, starting in `folder`; an empty text when the user cancels.
-    virtual QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) = 0;
+    // With `option`, the dialog shows its check box too.
+    virtual QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
+                                 FolderOption *option = nullptr) = 0;
 };
 
 // The real dialogs on the screen.
@@ -49,5 +57,6 @@ class ScreenDialogs : public Dialogs {
 public:
     int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title) override;
     QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
-    QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) override;
+    QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
+                         FolderOption *option = nullptr) override;
 };

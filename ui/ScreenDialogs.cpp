@@ -2,7 +2,9 @@
 
 #include "ui/Hourglass.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -74,11 +76,20 @@ QStringList ScreenDialogs::ChooseFiles(QWidget *parent, const FileDialogRequest 
     return dialog.selectedFiles();
 }
 
-QString ScreenDialogs::ChooseFolder(QWidget *parent, const QString &title, const QString &folder)
+QString ScreenDialogs::ChooseFolder(QWidget *parent, const QString &title, const QString &folder, FolderOption *option)
 {
     QFileDialog dialog(parent, title, folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    QCheckBox *box = nullptr;
+    if (option) {
+        // A desktop's own dialog takes no widgets of ours: the option needs Qt's.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        box = new QCheckBox(option->text, &dialog);
+        box->setChecked(option->checked);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (box) option->checked = box->isChecked();
     return dialog.selectedFiles().first();
 }

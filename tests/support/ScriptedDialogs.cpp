@@ -23,9 +23,13 @@ QStringList ScriptedDialogs::ChooseFiles(QWidget *, const FileDialogRequest &req
     return choices.dequeue();
 }
 
-QString ScriptedDialogs::ChooseFolder(QWidget *, const QString &title, const QString &)
+QString ScriptedDialogs::ChooseFolder(QWidget *, const QString &title, const QString &, FolderOption *option)
 {
     folderTitles.append(title);
+    if (option) {
+        folderOptions.append(*option);
+        if (!optionChoices.isEmpty()) option->checked = optionChoices.dequeue();
+    }
     if (folders.isEmpty()) {
         QTest::qFail("unexpected folder dialog", __FILE__, __LINE__);
         return {};

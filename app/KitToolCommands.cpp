@@ -1,0 +1,80 @@
+// The Kit menu's tools that set values from the samples' sound: Map Keys' drum mode and Balance Levels.
+#include "app/Form1.h"
+
+#include "kit/DrumMapping.h"
+#include "kit/LevelBalance.h"
+#include "ui/Dialogs.h"
+#include "ui/Hourglass.h"
+#include "ui/ListBox.h"
+
+#include <QMenu>
+
+namespace {
+
+const QString Paragraph = QStringLiteral("\r\n\r\n");
+
+QString Text(const std::string &text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void Form1::WireKitToolCommands()
+{
+    MnuBalanceLevels = MnuKit->addAction(QStringLiteral("&Balance Levels"));
+    MnuBalanceLevels->setObjectName(QStringLiteral("MnuBalanceLevels"));
+    connect(MnuBalanceLevels, &QAction::triggered, this, &Form1::BalanceLevels);
+}
+
+bool Form1::MapKeysAsDrums()
+{
+    std::vector<kit::DrumSound> sounds;
+    {
+        Hourglass hourglass;
+        sounds = kit::ReadDrumSounds(Record, KitFolder());
+    }
+    if (!kit::MostlyUnpitched(sounds)) return false;
+    const int answer = dialogs_.MsgBox(
+        this,
+        QStringLiteral("Most samples have no clear pitch. Map them as a drum kit ?") + Paragraph +
+            QStringLiteral("Yes: each sample gets a key of its own, the General MIDI drum key where its name says "
+                           "the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.\r\n"
+                           "No: the samples share out the keyboard as notes."),
+        MsgStyle::YesNoCancelQuestion, QStringLiteral("Map Keys"));
+    if (answer == MsgNo) return false;
+    if (answer != MsgYes) return true;
+    const std::vector<kit::DrumKey> keys = kit::DrumKeys(sounds);
+    ApplyKitRecord(kit::DrumRecord(Record, keys));
+    dialogs_.MsgBox(this,
+                    QStringLiteral("Every sample now plays on its KEY alone (START = END = KEY):") + Paragraph +
+                        Text(kit::DrumSummary(Record, sounds, keys)),
+                    MsgStyle::Ok, QStringLiteral("Map Keys"));
+    return true;
+}
+
+void Form1::BalanceLevels()
+{
+    if (List1->count() == 0) {
+        dialogs_.MsgBox(this, QStringLiteral("The kit has no samples to balance."), MsgStyle::OkExclamation);
+        return;
+    }
+    std::vector<kit::SlotLevel> levels;
+    {
+        Hourglass hourglass;
+        levels = kit::MeasureKitLevels(Record, KitFolder());
+    }
+    if (kit::NothingMeasured(levels)) {
+        dialogs_.MsgBox(this,
+                        QStringLiteral("No sample's loudness could be measured; every VOLUME stays as it is.") +
+                            Paragraph + Text(kit::BalanceSummary(Record, levels)),
+                        MsgStyle::OkExclamation, QStringLiteral("Balance Levels"));
+        return;
+    }
+    Change(QStringLiteral("Balance Levels"), [&] {
+        Record = kit::BalancedRecord(Record, levels);
+        RefreshKeepingSelection();
+    });
+    dialogs_.MsgBox(this,
+                    QStringLiteral("Every sample now plays as loud as the quietest one at VOLUME 127 "
+                                   "(loudness by EBU R 128; the peak for samples under 0.4 s):") +
+                        Paragraph + Text(kit::BalanceSummary(Record, levels)),
+                    MsgStyle::Ok, QStringLiteral("Balance Levels"));
+}

@@ -1,0 +1,299 @@
+#include "kit/DrumMapping.h"
+
+#include "kit/PitchDetection.h"
+#include "kit/SampleFiles.h"
+#include "kit/WavFacts.h"
+#include "msp/Codecs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+namespace kit {
+
+namespace {
+
+constexpr int FirstFreeKey = 36;
+constexpr int HighestNote = 127;
+const std::vector<int> TomKeys = {41, 43, 45, 47, 48, 50};  // low floor tom to high tom
+
+// A name cut into lower-case words: at every character that is no letter or
+// digit, between letters and digits, and where the letters' case starts a
+// new word ("HiHat_Open2" -> hi hat open 2, "HHOpen" -> hh open).
+struct Words {
+    std::vector<std::string> list;
+    std::string joined;  // the words run together, to find long terms inside ("hihatopen")
+
+    explicit Words(const std::string &name)
+    {
+        std::string word;
+        const auto flush = [&] {
+            if (!word.empty()) list.push_back(word);
+            joined += word;
+            word.clear();
+        };
+        const auto at = [&name](std::size_t i) { return i < name.size() ? static_cast<unsigned char>(name[i]) : 0; };
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            const unsigned char c = at(i), p = i > 0 ? at(i - 1) : 0;
+            if (!std::isalnum(c)) {
+                flush();
+                continue;
+            }
+            const bool digitEdge = (std::isdigit(c) != 0) != (std::isdigit(p) != 0);
+            // "HiHat" -> hi hat, "HHOpen" -> hh open.
+            const bool caseEdge = std::isupper(c) && (std::islower(p) || (std::isupper(p) && std::islower(at(i + 1))));
+            if (!word.empty() && (digitEdge || caseEdge)) flush();
+            word += static_cast<char>(std::tolower(c));
+        }
+        flush();
+    }
+
+    // A short term must be a whole word ("bd", "hh", "rim"); one of four
+    // letters or more may sit inside others ("kick" in "kick909").
+    bool Has(const std::string &term) const
+    {
+        if (std::find(list.begin(), list.end(), term) != list.end()) return true;
+        return term.size() >= 4 && joined.find(term) != std::string::npos;
+    }
+
+    bool HasAny(const std::vector<std::string> &terms) const
+    {
+        return std::any_of(terms.begin(), terms.end(), [this](const std::string &t) { return Has(t); });
+    }
+};
+
+using Terms = std::vector<std::string>;
+
+const Terms High = {"hi", "high", "h"};
+const Terms Low = {"lo", "low", "l"};
+const Terms Mute = {"mute", "muted", "closed", "m"};
+const Terms Open = {"open", "opn", "o"};
+const Terms Long = {"long"};
+
+// A drum named by one of `words`, and by one of `also` when it is not empty.
+struct Rule {
+    Terms words;
+    Terms also;
+    NamedDrum drum;
+};
+
+// The most particular first: an open hat before any hat, a rim before a snare.
+const std::vector<Rule> &Rules()
+{
+    const Terms hat = {"hat", "hihat", "hh", "hhat"};
+    const Terms bongo = {"bongo", "bongos"}, conga = {"conga", "congas"}, timbale = {"timbale", "timbales", "timbal"};
+    const Terms agogo = {"agogo"}, whistle = {"whistle"}, guiro = {"guiro"}, block = {"woodblock", "block", "wb"};
+    const Terms cuica = {"cuica"}, triangle = {"triangle", "tri"};
+    static const std::vector<Rule> rules = {
+        {{"oh", "ohh", "hho", "ohat"}, {}, {"Open Hi-Hat", {46}}},
+        {hat, Open, {"Open Hi-Hat", {46}}},
+        {{"phh", "hhp"}, {}, {"Pedal Hi-Hat", {44}}},
+        {hat, {"pedal", "ped", "foot", "p"}, {"Pedal Hi-Hat", {44}}},
+        {{"hat", "hihat", "hh", "hhat", "chh", "hhc", "ch"}, {}, {"Closed Hi-Hat", {42}}},
+        {{"rim", "rimshot", "sidestick", "stick", "rs"}, {}, {"Side Stick", {37}}},
+        {{"snare", "sd", "snr", "sn"}, {}, {"Acoustic Snare", {38, 40}}},
+        {{"kick", "kik", "kck", "bd", "bassdrum"}, {}, {"Bass Drum 1", {36, 35}}},
+        {{"clap", "handclap", "claps", "cp", "clp"}, {}, {"Hand Clap", {39}}},
+        {{"ride"}, {"bell"}, {"Ride Bell", {53}}},
+        {{"cowbell", "cow", "cb"}, {}, {"Cowbell", {56}}},
+        {{"china", "chinese"}, {}, {"Chinese Cymbal", {52}}},
+        {{"splash", "spl"}, {}, {"Splash Cymbal", {55}}},
+        {{"crash", "crsh", "cr"}, {}, {"Crash Cymbal 1", {49, 57}}},
+        {{"ride", "rd"}, {}, {"Ride Cymbal 1", {51, 59}}},
+        {{"tambourine", "tamb", "tambo", "tam", "tmb"}, {}, {"Tambourine", {54}}},
+        {{"vibraslap", "vibra"}, {}, {"Vibraslap", {58}}},
+        {bongo, High, {"Hi Bongo", {60}}},
+        {bongo, Low, {"Low Bongo", {61}}},
+        {bongo, {}, {"Hi Bongo", {60, 61}}},
+        {conga, Mute, {"Mute Hi Conga", {62}}},
+        {conga, Low, {"Low Conga", {64}}},
+        {conga, {}, {"Open Hi Conga", {63, 62, 64}}},
+        {timbale, Low, {"Low Timbale", {66}}},
+        {timbale, {}, {"High Timbale", {65, 66}}},
+        {agogo, Low, {"Low Agogo", {68}}},
+        {agogo, {}, {"High Agogo", {67, 68}}},
+        {{"cabasa"}, {}, {"Cabasa", {69}}},
+        {{"maracas", "maraca", "shaker", "shkr"}, {}, {"Maracas", {70}}},
+        {whistle, Long, {"Long Whistle", {72}}},
+        {whistle, {}, {"Short Whistle", {71, 72}}},
+        {guiro, Long, {"Long Guiro", {74}}},
+        {guiro, {}, {"Short Guiro", {73, 74}}},
+        {{"claves", "clave"}, {}, {"Claves", {75}}},
+        {block, Low, {"Low Wood Block", {77}}},
+        {block, {}, {"Hi Wood Block", {76, 77}}},
+        {cuica, Open, {"Open Cuica", {79}}},
+        {cuica, {}, {"Mute Cuica", {78, 79}}},
+        {triangle, Mute, {"Mute Triangle", {80}}},
+        {triangle, {}, {"Open Triangle", {81, 80}}},
+    };
+    return rules;
+}
+
+// Toms by where they sit; TR-909 style FT, LT, MT, HT name it alone.
+std::optional<NamedDrum> TomOfName(const Words &w)
+{
+    const Terms highTom = {"ht", "hitom", "hightom"}, lowTom = {"lt", "lotom", "lowtom"}, midTom = {"mt", "midtom"};
+    const bool tom = w.HasAny({"tom", "toms", "floortom", "racktom", "ft"}) || w.HasAny(highTom) ||
+                     w.HasAny(lowTom) || w.HasAny(midTom);
+    if (!tom) return std::nullopt;
+    const bool high = w.HasAny(High) || w.HasAny(highTom), low = w.HasAny(Low) || w.HasAny(lowTom);
+    const bool mid = w.HasAny({"mid", "middle"}) || w.HasAny(midTom);
+    if (w.HasAny({"floor", "ft", "fl"})) return high ? NamedDrum{"High Floor Tom", {43}} : NamedDrum{"Low Floor Tom", {41, 43}};
+    if (mid && high) return NamedDrum{"Hi-Mid Tom", {48}};
+    if (mid) return NamedDrum{"Low-Mid Tom", {47, 48}};
+    if (low) return NamedDrum{"Low Tom", {45, 41}};
+    if (high) return NamedDrum{"High Tom", {50, 48}};
+    return NamedDrum{"Tom", TomKeys};
+}
+
+std::string WithoutExtension(const std::string &name)
+{
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+struct Assigner {
+    std::set<int> taken;
+    std::vector<DrumKey> keys;
+
+    bool TakeFirstFree(int slot, const NamedDrum &named)
+    {
+        for (const int key : named.keys)
+            if (taken.insert(key).second) {
+                keys.push_back({slot, key, named.drum});
+                return true;
+            }
+        return false;
+    }
+
+    int NextFreeKey() const
+    {
+        for (int key = FirstFreeKey; key <= HighestNote; ++key)
+            if (!taken.count(key)) return key;
+        for (int key = FirstFreeKey - 1; key >= 0; --key)
+            if (!taken.count(key)) return key;
+        return FirstFreeKey;  // unreachable with at most 64 slots
+    }
+
+    void TakeFreeKey(int slot)
+    {
+        const int key = NextFreeKey();
+        taken.insert(key);
+        keys.push_back({slot, key, {}});
+    }
+};
+
+// The free tom keys, or as many of them as there are toms, spread from the lowest to the highest.
+std::vector<int> SpreadTomKeys(const std::set<int> &taken, std::size_t toms)
+{
+    std::vector<int> free;
+    for (const int key : TomKeys)
+        if (!taken.count(key)) free.push_back(key);
+    if (toms >= free.size() || toms == 0) return free;
+    if (toms == 1) return {free[(free.size() - 1) / 2]};
+    std::vector<int> spread;
+    for (std::size_t i = 0; i < toms; ++i)
+        spread.push_back(free[static_cast<std::size_t>(
+            std::lround(double(i) * double(free.size() - 1) / double(toms - 1)))]);
+    return spread;
+}
+
+}  // namespace
+
+bool MostlyUnpitched(const std::vector<DrumSound> &sounds)
+{
+    const auto readable = std::count_if(sounds.begin(), sounds.end(), [](const DrumSound &s) { return s.readable; });
+    const auto unpitched =
+        std::count_if(sounds.begin(), sounds.end(), [](const DrumSound &s) { return s.readable && !s.pitch; });
+    return readable > 0 && 2 * unpitched > readable;
+}
+
+std::optional<NamedDrum> DrumOfName(const std::string &name)
+{
+    const Words words(WithoutExtension(name));
+    // Toms first: "Tom Hi" is no hi-hat, "Floor Tom L" no low conga.
+    if (auto tom = TomOfName(words)) return tom;
+    for (const Rule &rule : Rules())
+        if (words.HasAny(rule.words) && (rule.also.empty() || words.HasAny(rule.also))) return rule.drum;
+    return std::nullopt;
+}
+
+std::vector<DrumKey> DrumKeys(const std::vector<DrumSound> &sounds)
+{
+    Assigner assigner;
+    std::vector<const DrumSound *> toms, rest;
+    for (const DrumSound &sound : sounds) {
+        const auto named = DrumOfName(sound.name);
+        if (named && named->keys == TomKeys)
+            toms.push_back(&sound);
+        else if (!named || !assigner.TakeFirstFree(sound.slot, *named))
+            rest.push_back(&sound);
+    }
+    const bool allPitched = std::all_of(toms.begin(), toms.end(), [](const DrumSound *s) { return s->pitch.has_value(); });
+    if (allPitched)
+        std::stable_sort(toms.begin(), toms.end(), [](const DrumSound *a, const DrumSound *b) { return *a->pitch < *b->pitch; });
+    const std::vector<int> tomKeys = SpreadTomKeys(assigner.taken, toms.size());
+    for (std::size_t i = 0; i < toms.size(); ++i) {
+        if (i < tomKeys.size()) {
+            assigner.taken.insert(tomKeys[i]);
+            assigner.keys.push_back({toms[i]->slot, tomKeys[i], "Tom"});
+        } else {
+            rest.push_back(toms[i]);
+        }
+    }
+    std::stable_sort(rest.begin(), rest.end(), [](const DrumSound *a, const DrumSound *b) { return a->slot < b->slot; });
+    for (const DrumSound *sound : rest) assigner.TakeFreeKey(sound->slot);
+    std::sort(assigner.keys.begin(), assigner.keys.end(), [](const DrumKey &a, const DrumKey &b) { return a.slot < b.slot; });
+    return assigner.keys;
+}
+
+msp::MspRecord DrumRecord(const msp::MspRecord &record, const std::vector<DrumKey> &keys)
+{
+    msp::MspRecord mapped = record;
+    for (const DrumKey &k : keys) {
+        const int key = std::clamp(k.key, 1, HighestNote);  // START is stored one below its note
+        mapped.Pitch[k.slot].Key = static_cast<std::uint8_t>(key);
+        mapped.StartKey[k.slot] = static_cast<std::uint8_t>(key - 1);
+        mapped.EndKey[k.slot] = static_cast<std::uint8_t>(key);
+    }
+    return mapped;
+}
+
+std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const std::string &folder)
+{
+    std::vector<DrumSound> sounds;
+    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    for (int slot = 1; slot <= listed; ++slot) {
+        DrumSound sound{slot, SlotFileName(record, slot), false, std::nullopt};
+        const SlotFile file = FindSlotFile(folder, sound.name);
+        if (file.match != WavMatch::Missing) {
+            sound.name = file.FileName();
+            const WavFacts facts = ReadWavFacts(file.path, true);
+            sound.readable = facts.readable;
+            if (facts.readable) sound.pitch = DetectPitch(facts.firstSecond, facts.rate);
+        }
+        sounds.push_back(std::move(sound));
+    }
+    return sounds;
+}
+
+std::string DrumSummary(const msp::MspRecord &record, const std::vector<DrumSound> &sounds,
+                        const std::vector<DrumKey> &keys)
+{
+    std::string text;
+    for (const DrumKey &k : keys) {
+        const std::string name = SlotFileName(record, k.slot);
+        const auto sound = std::find_if(sounds.begin(), sounds.end(), [&](const DrumSound &s) { return s.slot == k.slot; });
+        text += std::to_string(k.slot) + " " + (name.empty() ? "(no name)" : name) + ": KEY " +
+                msp::NoteName(static_cast<std::uint8_t>(k.key)) + " (" + std::to_string(k.key) + ") ";
+        if (k.drum.empty())
+            text += "a free key";
+        else
+            text += k.drum + (sound == sounds.end() ? "" : " from the name " + sound->name);
+        text += "\n";
+    }
+    return text;
+}
+
+}  // namespace kit

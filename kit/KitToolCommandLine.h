@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace kit {
+
+// Exit statuses of the command-line tools that write.
+constexpr int ToolDone = 0;              // everything done
+constexpr int ToolDoneWithFindings = 1;  // written, but some samples were left as they were or not copied
+constexpr int ToolWroteNothing = 2;      // nothing written: the file cannot be read, or the work cannot be done
+
+// --map-keys FILE [--drums]: maps the keys as Kit > Map Keys does (with
+// --drums, its drum mode) and writes FILE in place as Save does; one line a
+// slot on `out`, the reasons on `err`. Findings: slots whose KEY stayed, or
+// whose WAV file could not be heard.
+int RunMapKeys(const std::string &path, bool drums, std::ostream &out, std::ostream &err);
+
+// --balance FILE: sets VOLUME as Kit > Balance Levels does and writes FILE
+// in place. Findings: slots whose loudness could not be measured.
+int RunBalance(const std::string &path, std::ostream &out, std::ostream &err);
+
+// --export FILE DIR [--convert]: exports the kit as Kit > Export Kit to
+// Folder does (with --convert, its WAV files as 16-bit 44.1 kHz PCM), making
+// DIR when it does not exist; the report on `out`. Replaces no file: when
+// some are in DIR already, they are listed on `err` and nothing is written.
+// Findings: files that failed, slots whose WAV file was not copied.
+int RunExportCommand(const std::string &path, const std::string &folder, bool convert, std::ostream &out,
+                     std::ostream &err);
+
+}  // namespace kit

@@ -1,0 +1,207 @@
+#include "kit/KitFixtures.h"
+#include "msp/MspImage.h"
+#include "support/TestRegistry.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kitfixtures;
+
+namespace {
+
+struct Outcome {
+    int status;
+    QByteArray out, err;
+};
+
+// The program as a script runs it: no display, no platform chosen.
+Outcome RunProgram(const QStringList &arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUORVEL_PROGRAM), arguments);
+    if (!program.waitForFinished(30000)) return {-1, {}, "did not finish"};
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, program.readAllStandardOutput(),
+            program.readAllStandardError()};
+}
+
+struct KitDir {
+    QTemporaryDir dir;
+    std::string Local(const char *name) const { return QFile::encodeName(dir.filePath(QString::fromUtf8(name))).toStdString(); }
+    QString At(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QByteArray Bytes(const char *name) const
+    {
+        QFile file(At(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    msp::MspRecord Record(const char *name) const
+    {
+        const QByteArray bytes = Bytes(name);
+        return msp::FromImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+};
+
+// 24-bit 48 kHz stereo, as recorders write it.
+std::string DeepWav()
+{
+    wavfixtures::Format format;
+    format.rate = 48000;
+    format.bits = 24;
+    format.channels = 2;
+    return wavfixtures::Wav(format, wavfixtures::Encode(format, wavfixtures::Sine(440, 24000, 48000, 2, 0.5)));
+}
+
+std::string Sine(double amplitude) { return wavfixtures::Wav({}, wavfixtures::Tone(1000, 1.0, 44100, amplitude * 32767)); }
+
+}  // namespace
+
+class KitToolProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mapKeysAsDrumsWritesTheFileInPlace()
+    {
+        KitDir kit;
+        for (const char *name : {"Kick.wav", "Snare.wav", "HH_OPEN.wav", "Zap.wav"}) wavfixtures::WriteFile(kit.Local(name), NoiseWav());
+        msp::MspRecord record = msp::NewRecord();
+        for (const char *name : {"Kick", "Snare", "HH_OPEN", "Zap"}) AddSlot(record, name, {1, 127, 60});
+        // Bytes past the record stay, as a save keeps them.
+        SaveRecord(kit.Local("kit.msp"), record);
+        QFile tail(kit.At("kit.msp"));
+        QVERIFY(tail.open(QIODevice::Append));
+        tail.write("TAIL");
+        tail.close();
+
+        const Outcome drums = RunProgram({"--map-keys", kit.At("kit.msp"), "--drums"});
+        QCOMPARE(drums.status, 0);
+        QVERIFY2(drums.out.contains("1 Kick: KEY C1 (36) Bass Drum 1 from the name Kick.wav\n"), drums.out.constData());
+        const msp::MspRecord mapped = kit.Record("kit.msp");
+        const int keys[] = {36, 38, 46, 37};
+        for (int slot = 1; slot <= 4; ++slot) {
+            QCOMPARE(int(mapped.Pitch[slot].Key), keys[slot - 1]);
+            QCOMPARE(int(mapped.StartKey[slot]), keys[slot - 1] - 1);
+            QCOMPARE(int(mapped.EndKey[slot]), keys[slot - 1]);
+        }
+        QVERIFY(kit.Bytes("kit.msp").endsWith("TAIL"));
+
+        // Without --drums the keys are mapped as notes, and the drum mode is pointed to.
+        const Outcome notes = RunProgram({"--map-keys", kit.At("kit.msp")});
+        QCOMPARE(notes.status, 1);  // no sample gives a note: every KEY stays
+        QVERIFY2(notes.err.contains("--drums maps them as a drum kit"), notes.err.constData());
+    }
+
+    void mapKeysStatuses()
+    {
+        KitDir kit;
+        wavfixtures::WriteFile(kit.Local("Piano C3.wav"), ToneWav(261.6, 1.0));
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "PIANOC~1", {1, 1, 0});
+        SaveRecord(kit.Local("piano.msp"), record);
+        AddSlot(record, "GONE", {1, 1, 0});
+        SaveRecord(kit.Local("gone.msp"), record);
+        SaveRecord(kit.Local("empty.msp"), msp::NewRecord());
+
+        const Outcome piano = RunProgram({"--map-keys", kit.At("piano.msp")});
+        QCOMPARE(piano.status, 0);
+        QCOMPARE(int(kit.Record("piano.msp").Pitch[1].Key), 60);
+        QCOMPARE(piano.err, QByteArray());
+        const Outcome gone = RunProgram({"--map-keys", kit.At("gone.msp")});
+        QCOMPARE(gone.status, 1);
+        QVERIFY(gone.out.contains("2 GONE: KEY C-2 kept: its WAV file is missing"));
+        QCOMPARE(int(kit.Record("gone.msp").Pitch[1].Key), 60);  // written all the same
+
+        const QByteArray before = kit.Bytes("empty.msp");
+        QCOMPARE(RunProgram({"--map-keys", kit.At("empty.msp")}).status, 2);
+        QCOMPARE(kit.Bytes("empty.msp"), before);
+        QCOMPARE(RunProgram({"--map-keys", kit.At("none.msp")}).status, 2);
+        QVERIFY(!QFile::exists(kit.At("none.msp")));
+        QCOMPARE(RunProgram({"--map-keys", kit.At("piano.msp"), kit.At("gone.msp")}).status, 2);
+        const Outcome alone = RunProgram({"--drums"});
+        QCOMPARE(alone.status, 2);
+        QVERIFY(alone.err.contains("--drums goes with --map-keys"));
+    }
+
+    void balanceSetsVolumesFromLoudness()
+    {
+        KitDir kit;
+        wavfixtures::WriteFile(kit.Local("QUIET.wav"), Sine(0.05));
+        wavfixtures::WriteFile(kit.Local("LOUD.wav"), Sine(0.05 * 3.981));  // 12 dB above
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "QUIET", {1, 60, 48});
+        AddSlot(record, "LOUD", {61, 127, 72});
+        record.Volume[1] = 100;
+        SaveRecord(kit.Local("kit.msp"), record);
+        AddSlot(record, "GONE", {1, 1, 1});
+        record.Volume[3] = 99;
+        SaveRecord(kit.Local("gone.msp"), record);
+        msp::MspRecord lost = msp::NewRecord();
+        AddSlot(lost, "GONE", {1, 1, 1});
+        SaveRecord(kit.Local("lost.msp"), lost);
+
+        const Outcome done = RunProgram({"--balance", kit.At("kit.msp")});
+        QCOMPARE(done.status, 0);
+        QVERIFY2(done.out.contains("1 QUIET: -26.0 LUFS, VOLUME 127\n2 LOUD: -14.0 LUFS, VOLUME 32\n"), done.out.constData());
+        QCOMPARE(int(kit.Record("kit.msp").Volume[1]), 127);
+        QCOMPARE(int(kit.Record("kit.msp").Volume[2]), 32);
+
+        QCOMPARE(RunProgram({"--balance", kit.At("gone.msp")}).status, 1);
+        QCOMPARE(int(kit.Record("gone.msp").Volume[2]), 32);
+        QCOMPARE(int(kit.Record("gone.msp").Volume[3]), 99);
+
+        const QByteArray before = kit.Bytes("lost.msp");
+        const Outcome lostOutcome = RunProgram({"--balance", kit.At("lost.msp")});
+        QCOMPARE(lostOutcome.status, 2);
+        QVERIFY(lostOutcome.err.contains("no sample's loudness could be measured"));
+        QCOMPARE(kit.Bytes("lost.msp"), before);
+    }
+
+    void exportConvertsHeadless()
+    {
+        KitDir kit;
+        wavfixtures::WriteFile(kit.Local("DEEP.wav"), DeepWav());
+        wavfixtures::WriteFile(kit.Local("READY.wav"), ToneWav());
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "DEEP", {1, 60, 48});
+        AddSlot(record, "READY", {61, 127, 72});
+        SaveRecord(kit.Local("kit.msp"), record);
+        AddSlot(record, "GONE", {1, 1, 1});
+        SaveRecord(kit.Local("gone.msp"), record);
+        const QByteArray deep = kit.Bytes("DEEP.wav");
+
+        // The folder is made; the check of the exported kit is clean.
+        const Outcome converted = RunProgram({"--export", kit.At("kit.msp"), kit.At("STICK"), "--convert"});
+        QCOMPARE(converted.status, 0);
+        QVERIFY2(converted.out.contains("Converted 1 WAV file(s) to 16-bit 44.1 kHz PCM"), converted.out.constData());
+        QCOMPARE(kit.Bytes("DEEP.wav"), deep);
+        QCOMPARE(kit.Bytes("STICK/READY.WAV"), kit.Bytes("READY.wav"));
+        const Outcome check = RunProgram({"--check", kit.At("STICK/kit.msp")});
+        QCOMPARE(check.status, 0);
+        QCOMPARE(check.out, QByteArray());
+
+        // Nothing is replaced without a question.
+        const QByteArray before = kit.Bytes("STICK/DEEP.WAV");
+        const Outcome again = RunProgram({"--export", kit.At("kit.msp"), kit.At("STICK")});
+        QCOMPARE(again.status, 2);
+        QVERIFY2(again.err.contains("DEEP.WAV"), again.err.constData());
+        QCOMPARE(kit.Bytes("STICK/DEEP.WAV"), before);
+
+        // Without --convert the files are copied as they are; a missing one is a finding.
+        const Outcome copied = RunProgram({"--export", kit.At("gone.msp"), kit.At("plain")});
+        QCOMPARE(copied.status, 1);
+        QCOMPARE(kit.Bytes("plain/DEEP.WAV"), deep);
+        QVERIFY(copied.out.contains("GONE.wav is missing"));
+
+        QCOMPARE(RunProgram({"--export", kit.At("none.msp"), kit.At("none")}).status, 2);
+        QVERIFY(!QFile::exists(kit.At("none")));
+        const Outcome noFolder = RunProgram({"--export", kit.At("kit.msp")});
+        QCOMPARE(noFolder.status, 2);
+        QVERIFY(noFolder.err.contains("--export takes the kit and one folder"));
+        QCOMPARE(RunProgram({"--convert"}).status, 2);
+    }
+};
+
+QUORVEL_TEST(KitToolProgramTest);
+#include "KitToolProgramTest.moc"
