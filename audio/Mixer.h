@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     // one is cut short to make room.
     VoiceId Start(std::shared_ptr<const Sample> sample, VoiceSettings settings);
 
+    // Calls `started` (on the starting thread, outside the lock) after every
+    // Start: an output that closes while nothing plays opens again.
+    void OnStart(std::function<void()> started);
+
     // Fades the voice out; nothing when it has already ended.
     void Release(VoiceId id);
     void ReleaseAll();
@@ -54,6 +59,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Entry> voices_;  // oldest first
     VoiceId lastId_ = 0;
+    std::function<void()> started_;
 };
 
 }  // namespace audio

@@ -2,6 +2,8 @@
 // its own pitch (so each is resampled by libsamplerate), mixed in the 10 ms
 // pieces the output asks for; for a stereo 48 kHz sample and a mono 44.1 kHz
 // one. "core_%" is the share of one core that mixing takes in real time.
+// 2000 pieces are 20 s of sound: the highest note, seven semitones up,
+// plays the 60 s sample for 40 s, so no voice ends during the run.
 #include "audio/Mixer.h"
 
 #include <benchmark/benchmark.h>
@@ -39,7 +41,7 @@ void SixteenVoices(benchmark::State &state)
     // CPU seconds per 10 ms of sound, as a percentage: the inverse of a rate of 1e-4 per iteration.
     state.counters["core_%"] = benchmark::Counter(1e-4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(SixteenVoices)->ArgNames({"rate", "channels"})->Args({48000, 2})->Args({44100, 1})->MinTime(2.0);
+BENCHMARK(SixteenVoices)->ArgNames({"rate", "channels"})->Args({48000, 2})->Args({44100, 1})->Iterations(2000);
 
 }  // namespace
 

@@ -77,4 +77,18 @@ inline QList<Sound> Sounds(const QByteArray &pcm, qsizetype from, int threshold 
     return sounds;
 }
 
+// Stretches of silence of `minimum` samples or more inside samples [from, to):
+// where a steady tone broke off. Quiet is at most `threshold`, so that the
+// tone's own zero crossings never count.
+inline int Gaps(const QByteArray &pcm, qsizetype from, qsizetype to, qsizetype minimum, int threshold = 1000)
+{
+    int gaps = 0;
+    qsizetype quiet = 0;
+    for (qsizetype i = from; i < std::min(to, Samples(pcm)); ++i) {
+        quiet = std::abs(int{At(pcm, i)}) <= threshold ? quiet + 1 : 0;
+        if (quiet == minimum) ++gaps;
+    }
+    return gaps;
+}
+
 }  // namespace recording
