@@ -27,7 +27,7 @@ public:
     // How much sound the server holds ahead. Previewing can wait: a large
     // buffer rides out a busy machine. Playing the kit wants a short one.
     enum class Latency { Relaxed, Low };
-    static constexpr int RelaxedMilliseconds = 250;
+    static constexpr int RelaxedMilliseconds = 200;
     static constexpr int LowMilliseconds = 30;
     // Silence after the last sound (and after the last Wake) before the stream closes.
     static constexpr int IdleMilliseconds = 2000;

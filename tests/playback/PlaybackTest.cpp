@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTimer>
 #include <sys/stat.h>
@@ -171,9 +172,10 @@ private slots:
     {
         QVERIFY(AudioOutput::Shared()->Available());
         const QByteArray server = qgetenv("PULSE_SERVER");
+        const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", server); });
+        // A sound started asks for the server again: it is not there either.
         qputenv("PULSE_SERVER", "unix:/nonexistent/quorvel/native");
         AudioOutput nowhere;
-        qputenv("PULSE_SERVER", server);
         QVERIFY(!nowhere.Available());
         nowhere.Wake(AudioOutput::Latency::Low);
         auto tone = std::make_shared<audio::Sample>();
@@ -218,10 +220,10 @@ private slots:
         QVERIFY2(sounds.size() == 10, qPrintable(QStringLiteral("%1 sounds heard").arg(sounds.size())));
         for (int i = 0; i < 10; ++i) {
             const Sound &sound = sounds[i];
-            const QString which = QStringLiteral("tone %1: %2 s, %3 gaps")
-                                      .arg(i)
-                                      .arg(sound.Seconds())
-                                      .arg(Gaps(sound_->pcm, sound.From, sound.To, GapSamples));
+            QStringList gaps;
+            for (const qsizetype at : GapStarts(sound_->pcm, sound.From, sound.To, GapSamples))
+                gaps.append(QStringLiteral("%1 ms in").arg(1000.0 * double(at - sound.From) / Rate));
+            const QString which = QStringLiteral("tone %1: %2 s, gaps: %3").arg(i).arg(sound.Seconds()).arg(gaps.join(QStringLiteral(", ")));
             QVERIFY2(Gaps(sound_->pcm, sound.From, sound.To, GapSamples) == 0, qPrintable(which));
             QVERIFY2(std::abs(sound.Seconds() - 0.3) < LengthTolerance, qPrintable(which));
             QVERIFY2(std::abs(Frequency(sound_->pcm, sound.From, sound.To) / hertz(i) - 1) < 0.01, qPrintable(which));
@@ -264,7 +266,8 @@ private slots:
         doc.ReleaseOn(1);
         const qsizetype afterSecond = Now();
         QTest::qWait(1000);
-        const qsizetype from = afterSecond + Rate / 5;
+        // The first tone's sound already handed to the server plays out first.
+        const qsizetype from = afterSecond + Rate * (AudioOutput::RelaxedMilliseconds + 150) / 1000;
         QVERIFY(ToneAmplitude(sound_->pcm, 1200, from, Now()) > ToneLevel * 0.9);
         QVERIFY(ToneAmplitude(sound_->pcm, 500, from, Now()) < 50);
         QVERIFY(std::abs(Frequency(sound_->pcm, from, Now()) / 1200 - 1) < 0.01);
