@@ -54,6 +54,8 @@ void KitPlayback::Follow()
 void KitPlayback::NoteOn(int note, int velocity)
 {
     Follow();
+    // A played kit wants its notes at once: a short buffer while it plays.
+    output_->Wake(AudioOutput::Latency::Low);
     Player().NoteOn(note, velocity);
 }
 

@@ -28,13 +28,26 @@ VoiceId Mixer::Start(std::shared_ptr<const Sample> sample, VoiceSettings setting
     // Built outside the lock: setting up a resampler allocates.
     auto voice = std::make_unique<Voice>(std::move(sample), settings, outputRate_, std::move(tail));
     std::unique_ptr<Voice> dropped;
-    const std::lock_guard lock(mutex_);
-    if (voices_.size() == maxVoices_) {
-        dropped = std::move(voices_.front().Sound);
-        voices_.erase(voices_.begin());
+    VoiceId id = 0;
+    std::function<void()> started;
+    {
+        const std::lock_guard lock(mutex_);
+        if (voices_.size() == maxVoices_) {
+            dropped = std::move(voices_.front().Sound);
+            voices_.erase(voices_.begin());
+        }
+        voices_.push_back({++lastId_, std::move(voice)});
+        id = lastId_;
+        started = started_;
     }
-    voices_.push_back({++lastId_, std::move(voice)});
-    return lastId_;
+    if (started) started();
+    return id;
+}
+
+void Mixer::OnStart(std::function<void()> started)
+{
+    const std::lock_guard lock(mutex_);
+    started_ = std::move(started);
 }
 
 void Mixer::Release(VoiceId id)

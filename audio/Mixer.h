@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -31,6 +32,10 @@ public:
     // to make room.
     VoiceId Start(std::shared_ptr<const Sample> sample, VoiceSettings settings, std::shared_ptr<Stream> tail = nullptr);
 
+    // Calls `started` (on the starting thread, outside the lock) after every
+    // Start: an output that closes while nothing plays opens again.
+    void OnStart(std::function<void()> started);
+
     // Fades the voice out; nothing when it has already ended.
     void Release(VoiceId id);
     void ReleaseAll();
@@ -57,6 +62,7 @@ private:
     std::vector<Entry> voices_;  // oldest first
     std::vector<Entry> retired_;  // ended on the audio thread, freed on another; never beyond its capacity
     VoiceId lastId_ = 0;
+    std::function<void()> started_;
 };
 
 }  // namespace audio

@@ -6,7 +6,6 @@
 //   bench_playback [plays]
 #include "OnsetTiming.h"
 #include "audio/qt/AudioOutput.h"
-#include "audio/qt/SinkFeeder.h"
 #include "preview/SoundPlayer.h"
 #include "support/WavFixtures.h"
 
@@ -54,8 +53,7 @@ int main(int argc, char *argv[])
     // The output opens its stream at once, but an idle null sink of PulseAudio
     // can take up to two seconds to start taking a new stream's sound.
     onset::Spin(std::chrono::seconds(3));
-    std::printf("output: %d Hz stereo, sink buffer %d ms, fed every %d ms\n", AudioOutput::Rate,
-                AudioOutput::BufferMilliseconds, SinkFeeder::PeriodMilliseconds);
+    std::printf("output: %d Hz stereo, %d ms buffer for preview\n", AudioOutput::Rate, AudioOutput::RelaxedMilliseconds);
     onset::Report("16-bit mono 44.1 kHz, 0.2 s", Latencies(player, *output, plain, plays));
     onset::Report("24-bit stereo 48 kHz, 0.2 s (resampled)", Latencies(player, *output, resampled, plays));
     return 0;

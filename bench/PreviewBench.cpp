@@ -3,6 +3,7 @@
 //
 //   bench_preview [--benchmark_filter=...]   the files go to the temporary folder
 #include "app/Form1.h"
+#include "msp/MspDefaults.h"
 #include "preview/TrailingBytesView.h"
 #include "support/WavFixtures.h"
 #include "ui/Dialogs.h"
@@ -44,12 +45,17 @@ double StatusMiB(const std::string &field)
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// A shown main window whose one sample is the file `bytes` describes.
+// A shown main window whose document's one sample is `name`, a file the
+// benchmark writes at `path`.
 struct Previewer {
     explicit Previewer(const std::string &name) : form(dialogs)
     {
+        form.Record = msp::NewRecord();
+        form.Record.SampleCount = 1;
+        const std::string padded = (name + "        ").substr(0, 8);
+        std::copy(padded.begin(), padded.end(), form.Record.SampleName[1].begin());
         form.MspPath = dir.filePath(QStringLiteral("BANK.MSP"));
-        form.List1->addItem(QString::fromStdString(name));
+        form.RefreshView();
         form.List1->SetListIndex(0);
         form.show();
         path = dir.filePath(QString::fromStdString(name) + QStringLiteral(".wav")).toStdString();
@@ -126,6 +132,7 @@ void BM_Preview1GiB24BitStereo(benchmark::State &state)
     wavfixtures::WriteFile(previewer.path, wavfixtures::Header({44100, 2, 24, 1}, dataSize, OneGiB - 8));
     std::filesystem::resize_file(previewer.path, static_cast<std::uintmax_t>(OneGiB));
     for (auto _ : state) previewer.Preview();
+    if (previewer.form.Text1->text().isEmpty()) state.SkipWithError("header not shown");
 }
 BENCHMARK(BM_Preview1GiB24BitStereo)->Unit(benchmark::kMillisecond);
 

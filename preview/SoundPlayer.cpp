@@ -16,6 +16,9 @@ void SoundPlayer::Play(const QString &path)
     file_ = path;
     if (path.isEmpty())
         player_->Stop();
-    else
+    else {
+        // Opened while the file is decoded: it starts as soon as it can.
+        output_->Wake(AudioOutput::Latency::Relaxed);
         player_->Play(LocalPath(path));
+    }
 }

@@ -26,8 +26,6 @@ public:
     QString CurrentFile() const { return file_; }
 
 private:
-    // Opened with the player, so that the stream is running by the first
-    // Play: a stream's first moments can be lost while the server sets it up.
     std::shared_ptr<AudioOutput> output_;
     std::unique_ptr<audio::FilePlayer> player_;
     QString file_;

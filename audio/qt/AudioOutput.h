@@ -1,24 +1,36 @@
 #pragma once
 
+#include "audio/MasterStage.h"
 #include "audio/Mixer.h"
 
-#include <QThread>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
-class SinkFeeder;
-class QAudioSink;
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
-// The program's one stream to the system's sound output: a mixer whose sound
-// a single long-lived audio sink pulls on a thread of its own, so that
-// nothing the event thread does can starve it, and nothing it does can block
-// the event thread. Without a sound output the mixer plays to no one.
+// The program's one stream to the sound server (PulseAudio, or PipeWire
+// through pipewire-pulse): a mixer whose sound the server pulls through its
+// write request, on the one audio thread of PulseAudio's client loop, raised
+// to real-time priority where the system allows. The stream is opened when
+// something is about to play and closed once the mixer has been silent for a
+// while, so an idle program spends nothing on sound. Without a server the
+// mixer plays to no one.
 class AudioOutput {
 public:
     static constexpr int Rate = 44100;
-    // The sink's buffer: the longest a new sound waits behind silence already handed over.
-    static constexpr int BufferMilliseconds = 40;
+
+    // How much sound the server holds ahead. Previewing can wait: a large
+    // buffer rides out a busy machine. Playing the kit wants a short one.
+    enum class Latency { Relaxed, Low };
+    static constexpr int RelaxedMilliseconds = 200;
+    static constexpr int LowMilliseconds = 30;
+    // Silence after the last sound (and after the last Wake) before the stream closes.
+    static constexpr int IdleMilliseconds = 2000;
 
     // The output every part of the program shares; made on first use and
     // closed when its last user lets it go.
@@ -31,17 +43,51 @@ public:
 
     audio::Mixer &Mixer() { return mixer_; }
 
-    // When the stream handed to the sink last turned from silence to sound.
+    // Opens the stream, or keeps it open, for sound about to start; a Low
+    // latency shortens the buffer of a stream open with a Relaxed one. A
+    // sound started on the mixer wakes the output with the latency asked last.
+    void Wake(Latency latency);
+
+    // Whether a sound server takes the sound; waits for the first answer
+    // (a local server answers in milliseconds) for at most a second.
+    bool Available();
+
+    // When the stream handed to the server last turned from silence to sound.
     std::chrono::steady_clock::time_point LastOnset() const;
 
+    // Whether the audio thread runs at real-time priority, once the stream has run.
+    bool Realtime() const { return realtime_; }
+
 private:
-    void OpenSink();
+    enum class State { Connecting, Ready, Failed };
+
+    // These run with the client loop locked, or on its thread.
+    void Connect();
+    void OpenStream();
+    void CloseStream();
+    void CloseIfIdle();
+    void SetBuffer(Latency latency);
+    void Write(std::size_t bytes);
+    bool Idle() const;
+    static void OnContextState(pa_context *context, void *self);
+    static void OnStreamState(pa_stream *stream, void *self);
+    static void OnWrite(pa_stream *stream, std::size_t bytes, void *self);
 
     audio::Mixer mixer_{Rate};
+    audio::MasterStage master_{Rate};
+    pa_threaded_mainloop *loop_ = nullptr;
+    pa_context *context_ = nullptr;
+    pa_stream *stream_ = nullptr;
+    State state_ = State::Connecting;
+    std::condition_variable answered_;
+    std::mutex answerMutex_;
+    bool woken_ = false;  // a Wake waits for the stream to open
+    Latency asked_ = Latency::Relaxed;
+    Latency streamLatency_ = Latency::Relaxed;
+    std::chrono::steady_clock::time_point lastWake_{};
+    std::size_t silentFrames_ = 0;
+    bool sounding_ = false;
+    bool triedRealtime_ = false;
+    std::atomic<bool> realtime_ = false;
     std::atomic<std::chrono::steady_clock::rep> onset_{0};
-    QThread thread_;
-    std::unique_ptr<QObject> host_;  // lives on thread_; the sink's work is queued to it
-    // Made, used and dropped on thread_ only.
-    QAudioSink *sink_ = nullptr;
-    SinkFeeder *feeder_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "keymap/KeyboardStrip.h"
 #include "midi/MidiInput.h"
 #include "midi/PrivateJackServer.h"
+#include "support/BusyLoad.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"
 #include "support/TestRegistry.h"
@@ -18,13 +19,74 @@ using namespace recording;
 namespace {
 
 constexpr double ToneLevel = 12000;
+// Processes per core the kit must play through: half of them compilers.
+constexpr int KitLoad = 3;
+// Full scale of the recording: a normalised sample's peak.
+constexpr double FullScale = 32767;
+
+// Rows of a case played on a quiet and on a busy machine.
+void QuietAndBusy()
+{
+    QTest::addColumn<int>("perCore");
+    QTest::newRow("quiet") << 0;
+    QTest::newRow("3 busy processes per core") << KitLoad;
+}
+
+// The level of a tone in `pcm` in dB against full scale.
+double DecibelsOf(double amplitude) { return 20 * std::log10(amplitude / FullScale); }
+
+// What of samples [from, to) is not the tones at `hertz`: the rest after the
+// best fit of a sine of each (least squares, amplitude and phase free), in
+// dB against the whole.
+double Distortion(const QByteArray &pcm, const std::vector<double> &hertz, qsizetype from, qsizetype to)
+{
+    const std::size_t n = 2 * hertz.size();
+    std::vector<std::vector<double>> normal(n, std::vector<double>(n + 1, 0.0));
+    std::vector<double> basis(n);
+    const auto fill = [&](qsizetype i) {
+        for (std::size_t k = 0; k < hertz.size(); ++k) {
+            basis[2 * k] = std::sin(2 * M_PI * hertz[k] * double(i) / Rate);
+            basis[2 * k + 1] = std::cos(2 * M_PI * hertz[k] * double(i) / Rate);
+        }
+    };
+    for (qsizetype i = from; i < to; ++i) {
+        fill(i);
+        for (std::size_t r = 0; r < n; ++r) {
+            for (std::size_t c = 0; c < n; ++c) normal[r][c] += basis[r] * basis[c];
+            normal[r][n] += basis[r] * At(pcm, i);
+        }
+    }
+    for (std::size_t p = 0; p < n; ++p)  // Gauss-Jordan; the sines are far from alike, no pivoting needed
+        for (std::size_t r = 0; r < n; ++r) {
+            if (r == p) continue;
+            const double factor = normal[r][p] / normal[p][p];
+            for (std::size_t c = p; c <= n; ++c) normal[r][c] -= factor * normal[p][c];
+        }
+    double residual = 0, total = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        fill(i);
+        double fit = 0;
+        for (std::size_t k = 0; k < n; ++k) fit += basis[k] * normal[k][n] / normal[k][k];
+        residual += (At(pcm, i) - fit) * (At(pcm, i) - fit);
+        total += double(At(pcm, i)) * At(pcm, i);
+    }
+    return 10 * std::log10(residual / total);
+}
+
+// Samples of the recording at full scale or beyond: what clipping leaves.
+int Clipped(const QByteArray &pcm, qsizetype from, qsizetype to)
+{
+    int clipped = 0;
+    for (qsizetype i = from; i < std::min(to, Samples(pcm)); ++i) clipped += std::abs(int{At(pcm, i)}) >= 32767;
+    return clipped;
+}
 
 // A document of one sample, a 440 Hz tone with KEY A3 (69) over the notes
 // `first` to `last`, and its key map open.
 struct KitDocument {
-    explicit KitDocument(int first = 0, int last = 127, int volume = 127) : doc({QStringLiteral("A440")})
+    explicit KitDocument(int first = 0, int last = 127, int volume = 127, double level = ToneLevel) : doc({QStringLiteral("A440")})
     {
-        doc.Write(QStringLiteral("A440.wav"), wavfixtures::Wav({}, wavfixtures::Tone(440, 3, Rate, ToneLevel)));
+        doc.Write(QStringLiteral("A440.wav"), wavfixtures::Wav({}, wavfixtures::Tone(440, 3, Rate, level)));
         msp::MspRecord &record = doc.form->Record;
         record.StartKey[1] = static_cast<std::uint8_t>(first - 1 < 0 ? 0 : first - 1);
         record.EndKey[1] = static_cast<std::uint8_t>(last);
@@ -39,12 +101,29 @@ struct KitDocument {
     // Holds `note` down on the key map's keyboard for `ms` milliseconds.
     void Play(int note, int ms) const
     {
-        KeyboardStrip *keys = map->Keyboard;
-        const QPoint at(int(keys->Axis().Centre(note)), 3);  // the upper part: black and white keys alike
-        QTest::mousePress(keys, Qt::LeftButton, {}, at);
+        Press(note);
         QTest::qWait(ms);
-        QTest::mouseRelease(keys, Qt::LeftButton, {}, at);
+        Release(note);
     }
+
+    // Holds `note` down until the recording has heard `seconds` of it; false
+    // when nothing is heard within five seconds.
+    bool PlayHeard(int note, double seconds, const PrivateSoundServer &sound) const
+    {
+        const qsizetype start = sound.Now();
+        Press(note);
+        const bool heard = QTest::qWaitFor([&] {
+            const QList<Sound> sounds = Sounds(sound.pcm, start);
+            return !sounds.isEmpty() && sound.Now() - sounds[0].From >= qsizetype(seconds * Rate);
+        }, 5000);
+        Release(note);
+        return heard;
+    }
+
+    void Press(int note) const { QTest::mousePress(map->Keyboard, Qt::LeftButton, {}, KeyAt(note)); }
+    void Release(int note) const { QTest::mouseRelease(map->Keyboard, Qt::LeftButton, {}, KeyAt(note)); }
+    // The upper part of the key: black and white keys alike.
+    QPoint KeyAt(int note) const { return {int(map->Keyboard->Axis().Centre(note)), 3}; }
 
     PreviewDocument doc;
     KeyMapWindow *map = nullptr;
@@ -65,19 +144,27 @@ private slots:
 
     void cleanupTestCase() { sound_.reset(); }
 
-    // A4 sounds the A3 sample an octave up, C3 nine semitones below it.
+    // A4 sounds the A3 sample an octave up, C3 nine semitones below it, each
+    // for as long as it is held (0.6 s of the recording), whole, on a quiet
+    // and on a busy machine.
+    void aNoteIsHeardTransposedFromKey_data() { QuietAndBusy(); }
+
     void aNoteIsHeardTransposedFromKey()
     {
+        QFETCH(int, perCore);
         KitDocument kit;
+        const BusyLoad load(perCore);
         for (const auto &[note, hertz] : {std::pair{81, 880.0}, std::pair{60, 261.63}}) {
             const qsizetype start = sound_->Now();
-            kit.Play(note, 600);
+            QVERIFY2(kit.PlayHeard(note, 0.6, *sound_), "the note was not heard");
             QTest::qWait(300);
             const QList<Sound> sounds = Sounds(sound_->pcm, start);
-            QCOMPARE(sounds.size(), 1);
+            QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("note %1 heard in %2 pieces").arg(note).arg(sounds.size())));
             const Sound &heard = sounds[0];
-            const QString what = QStringLiteral("note %1: %2 s").arg(note).arg(heard.Seconds());
-            QVERIFY2(std::abs(heard.Seconds() - 0.6) < 0.05, qPrintable(what));
+            const QString what = QStringLiteral("note %1: %2 s, %3 gaps").arg(note).arg(heard.Seconds()).arg(Gaps(sound_->pcm, heard.From, heard.To, Rate / 200));
+            // Released once 0.6 s were heard: the release reaches the sound after the output's buffer and the fade.
+            QVERIFY2(heard.Seconds() >= 0.6 && heard.Seconds() < 0.75, qPrintable(what));
+            QVERIFY2(Gaps(sound_->pcm, heard.From, heard.To, Rate / 200) == 0, qPrintable(what));
             const double frequency = Frequency(sound_->pcm, heard.From, heard.To);
             QVERIFY2(std::abs(frequency / hertz - 1) < 0.01, qPrintable(QStringLiteral("%1 Hz").arg(frequency)));
             QVERIFY2(Loudest(sound_->pcm, heard.From, heard.To) > ToneLevel * 0.9, qPrintable(what));
@@ -139,15 +226,76 @@ private slots:
         QVERIFY2(std::abs(peaks[1] / peaks[0] - 64.0 / 127) < 0.03, qPrintable(QString::number(peaks[1] / peaks[0])));
     }
 
+    // A normalised sample: one note keeps its level; sixteen keys held
+    // together are turned down below full scale, not clipped; a note a
+    // second later has its level back; two notes together are the two
+    // tones turned down and next to nothing else.
+    void aChordIsTurnedDownNotClipped()
+    {
+        KitDocument kit(0, 127, 127, FullScale);
+        const auto levelOfA = [&](QString &failure) {
+            const qsizetype start = sound_->Now();
+            if (!kit.PlayHeard(69, 0.4, *sound_)) return failure = QStringLiteral("A3 was not heard"), 0.0;
+            QTest::qWait(200);
+            const QList<Sound> sounds = Sounds(sound_->pcm, start);
+            if (sounds.size() != 1) return failure = QStringLiteral("A3 heard in %1 pieces").arg(sounds.size()), 0.0;
+            return ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate * 3 / 10);
+        };
+        QString failure;
+        const double alone = levelOfA(failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(DecibelsOf(alone) > -0.5, qPrintable(QStringLiteral("one note at %1 dB").arg(DecibelsOf(alone))));
+
+        const QList<Qt::Key> sixteen = {Qt::Key_Z, Qt::Key_S, Qt::Key_X, Qt::Key_D, Qt::Key_C, Qt::Key_V, Qt::Key_G, Qt::Key_B,
+                                        Qt::Key_H, Qt::Key_N, Qt::Key_J, Qt::Key_M, Qt::Key_Q, Qt::Key_2, Qt::Key_W, Qt::Key_3};
+        const qsizetype chordStart = sound_->Now();
+        for (const Qt::Key key : sixteen) QTest::keyPress(kit.map, key);
+        QTest::qWait(600);
+        for (const Qt::Key key : sixteen) QTest::keyRelease(kit.map, key);
+        QTRY_COMPARE(kit.doc.form->Playback->HeldNotes(), std::size_t{0});
+        QTest::qWait(200);
+        const int loudest = Loudest(sound_->pcm, chordStart, sound_->Now());
+        QVERIFY2(loudest > 30000, qPrintable(QStringLiteral("the chord peaks at %1").arg(loudest)));
+        const int clipped = Clipped(sound_->pcm, chordStart, sound_->Now());
+        QVERIFY2(clipped == 0, qPrintable(QStringLiteral("%1 samples of the chord at full scale").arg(clipped)));
+
+        QTest::qWait(1000);
+        const double after = levelOfA(failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(std::abs(DecibelsOf(after) - DecibelsOf(alone)) < 0.5,
+                 qPrintable(QStringLiteral("a second after the chord, %1 dB against %2").arg(DecibelsOf(after)).arg(DecibelsOf(alone))));
+
+        // A3 and C#4 (N and 2), the second transposed four semitones up.
+        const double cSharp = 440 * std::pow(2.0, 4.0 / 12);
+        const qsizetype pairStart = sound_->Now();
+        QTest::keyPress(kit.map, Qt::Key_N);
+        QTest::keyPress(kit.map, Qt::Key_2);
+        QVERIFY(QTest::qWaitFor([&] {
+            const QList<Sound> sounds = Sounds(sound_->pcm, pairStart);
+            return !sounds.isEmpty() && sound_->Now() - sounds[0].From >= Rate / 2;
+        }, 5000));
+        QTest::keyRelease(kit.map, Qt::Key_N);
+        QTest::keyRelease(kit.map, Qt::Key_2);
+        const qsizetype from = Sounds(sound_->pcm, pairStart)[0].From + Rate / 10;
+        const double distortion = Distortion(sound_->pcm, {440, cSharp}, from, from + Rate * 3 / 10);
+        qInfo("two-note chord of normalised samples: %.1f dB besides its two tones", distortion);
+        QVERIFY2(distortion < -30, qPrintable(QStringLiteral("%1 dB besides the two tones").arg(distortion)));
+        QVERIFY(Clipped(sound_->pcm, pairStart, sound_->Now()) == 0);
+    }
+
     // Note On and Note Off of any channel sent to the program's JACK port
     // start and release the note; the velocity scales its level.
+    void midiNotesPlayTheKit_data() { QuietAndBusy(); }
+
     void midiNotesPlayTheKit()
     {
+        QFETCH(int, perCore);
         QREQUIRE_TOOLS_OR_SKIP("jackd");
         const PrivateJackServer server;
         QVERIFY2(server.Running(), "the private JACK server did not start");
         KitDocument kit;
         QVERIFY(kit.doc.form->Playback->MidiOpen());
+        const BusyLoad load(perCore);
 
         RtMidiOut out(RtMidi::UNIX_JACK, "Quorvel test");
         int port = -1;
@@ -165,21 +313,29 @@ private slots:
         QTRY_COMPARE(kit.doc.form->Playback->HeldNotes(), std::size_t{0});
         QTest::qWait(300);
 
-        // The level of A3 held for 0.4 s; -1 when the player did not start and release it.
+        // The level of A3 held until 0.3 s of it are heard; a measurement that fails says why.
         const auto held = [&](std::size_t notes) { return QTest::qWaitFor([&] { return kit.doc.form->Playback->HeldNotes() == notes; }, 2000); };
-        const auto levelOf = [&](unsigned char status, unsigned char velocity, unsigned char off) -> double {
+        const auto levelOf = [&](unsigned char status, unsigned char velocity, unsigned char off, QString &failure) -> double {
             const qsizetype start = sound_->Now();
             send({status, 69, velocity});
-            if (!held(1)) return -1;
-            QTest::qWait(400);
+            if (!held(1)) return failure = QStringLiteral("Note On was not taken"), 0;
+            const bool heard = QTest::qWaitFor([&] {
+                const QList<Sound> sounds = Sounds(sound_->pcm, start, 500);
+                return !sounds.isEmpty() && sound_->Now() - sounds[0].From >= Rate * 3 / 10;
+            }, 5000);
             send({off, 69, 0});
-            if (!held(0)) return -1;
+            if (!heard) return failure = QStringLiteral("the note was not heard"), 0;
+            if (!held(0)) return failure = QStringLiteral("the note was not released"), 0;
             QTest::qWait(200);
             const QList<Sound> sounds = Sounds(sound_->pcm, start, 500);
-            return sounds.size() == 1 ? ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate / 4) : -1.0;
+            if (sounds.size() != 1) return failure = QStringLiteral("heard in %1 pieces").arg(sounds.size()), 0;
+            return ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate / 4);
         };
-        const double loud = levelOf(0x90, 127, 0x80);  // channel 1, released by Note Off
-        const double soft = levelOf(0x93, 64, 0x93);    // channel 4, released by Note On of velocity 0
+        QString failure;
+        const double loud = levelOf(0x90, 127, 0x80, failure);  // channel 1, released by Note Off
+        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("velocity 127: ") + failure));
+        const double soft = levelOf(0x93, 64, 0x93, failure);  // channel 4, released by Note On of velocity 0
+        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("velocity 64: ") + failure));
         QVERIFY2(loud > ToneLevel * 0.9, qPrintable(QString::number(loud)));
         QVERIFY2(std::abs(soft / loud - 64.0 / 127) < 0.03, qPrintable(QString::number(soft / loud)));
     }

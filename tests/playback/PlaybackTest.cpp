@@ -2,11 +2,14 @@
 // what reaches the sink's monitor.
 #include "PrivateSoundServer.h"
 #include "Recording.h"
+#include "support/BusyLoad.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTimer>
 #include <sys/stat.h>
@@ -24,6 +27,21 @@ constexpr double LengthTolerance = 0.02;
 std::string ToneWav(double hertz, double seconds)
 {
     return wavfixtures::Wav({}, wavfixtures::Tone(hertz, seconds, Rate, ToneLevel));
+}
+
+// Processes per core the preview must play through without a gap: half of
+// them compilers, as when a build runs beside.
+constexpr int HeavyLoad = 8;
+// The shortest break in a tone that counts as a gap.
+constexpr qsizetype GapSamples = Rate * 5 / 1000;
+
+// The streams playing into the server: the program's, when it has one open.
+int StreamsPlaying()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0) return -1;
+    return int(pactl.readAllStandardOutput().count('\n'));
 }
 
 // The event loop still turns: the window answers.
@@ -103,10 +121,84 @@ private slots:
         QVERIFY2(loudest < 50, qPrintable(QStringLiteral("still sounding, peak %1").arg(loudest)));
     }
 
-    // Ten short tones clicked through with Auto Play at one a second: each is
-    // heard, whole, at its own pitch.
+    // A 3-second tone played on a quiet and on a busy machine is heard in one
+    // piece, without a break of 5 ms or more.
+    void aSteadyToneHasNoGaps_data()
+    {
+        QTest::addColumn<int>("perCore");
+        QTest::newRow("quiet") << 0;
+        QTest::newRow("8 busy processes per core") << HeavyLoad;
+    }
+
+    void aSteadyToneHasNoGaps()
+    {
+        QFETCH(int, perCore);
+        PreviewDocument doc({QStringLiteral("TONE")});
+        doc.Write(QStringLiteral("TONE.wav"), ToneWav(ToneHertz, 3));
+        const BusyLoad load(perCore);
+        const qsizetype start = Now();
+        doc.ReleaseOn(0);
+        doc.form->Command6->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Sounds(sound_->pcm, start).isEmpty(), 5000);
+        const qsizetype heard = Sounds(sound_->pcm, start).first().From;
+        QTRY_VERIFY_WITH_TIMEOUT(Now() > heard + 3 * Rate + Rate / 2, 10000);
+        const QList<Sound> sounds = Sounds(sound_->pcm, start);
+        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard in %1 pieces").arg(sounds.size())));
+        QVERIFY2(std::abs(sounds[0].Seconds() - 3) < LengthTolerance, qPrintable(QString::number(sounds[0].Seconds())));
+        const int gaps = Gaps(sound_->pcm, sounds[0].From, sounds[0].To, GapSamples);
+        QVERIFY2(gaps == 0, qPrintable(QStringLiteral("%1 gaps of 5 ms or more").arg(gaps)));
+    }
+
+    // Once a sound has ended the program lets its stream go, so that a quiet
+    // program costs nothing; the next Play opens it again and is heard whole.
+    void aQuietOutputClosesItsStream()
+    {
+        PreviewDocument doc({QStringLiteral("TONE")});
+        doc.Write(QStringLiteral("TONE.wav"), ToneWav(ToneHertz, 0.3));
+        doc.ReleaseOn(0);
+        for (int round = 0; round < 2; ++round) {
+            const qsizetype start = Now();
+            doc.form->Command6->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!Sounds(sound_->pcm, start).isEmpty(), 5000);
+            QCOMPARE(StreamsPlaying(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(StreamsPlaying(), 0, AudioOutput::IdleMilliseconds + 5000);
+            const QList<Sound> sounds = Sounds(sound_->pcm, start);
+            QVERIFY2(sounds.size() == 1 && std::abs(sounds[0].Seconds() - 0.3) < LengthTolerance,
+                     qPrintable(QStringLiteral("round %1: %2 sounds").arg(round).arg(sounds.size())));
+        }
+    }
+
+    // Without a sound server the output says so, and sound started on it goes nowhere, harmlessly.
+    void withoutAServerTheOutputSaysSo()
+    {
+        QVERIFY(AudioOutput::Shared()->Available());
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const auto restore = qScopeGuard([&] { qputenv("PULSE_SERVER", server); });
+        // A sound started asks for the server again: it is not there either.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/quorvel/native");
+        AudioOutput nowhere;
+        QVERIFY(!nowhere.Available());
+        nowhere.Wake(AudioOutput::Latency::Low);
+        auto tone = std::make_shared<audio::Sample>();
+        tone->Rate = Rate;
+        tone->Channels = 1;
+        tone->Frames.assign(4410, 0.5f);
+        nowhere.Mixer().Start(tone, {});
+        QVERIFY(!nowhere.Available());
+    }
+
+    // Ten short tones clicked through with Auto Play at one a second, on a
+    // quiet and on a busy machine: each is heard, whole, at its own pitch.
+    void tenTonesAtAMusiciansPaceEachHeardWhole_data()
+    {
+        QTest::addColumn<int>("perCore");
+        QTest::newRow("quiet") << 0;
+        QTest::newRow("8 busy processes per core") << HeavyLoad;
+    }
+
     void tenTonesAtAMusiciansPaceEachHeardWhole()
     {
+        QFETCH(int, perCore);
         QStringList names;
         for (int i = 0; i < 10; ++i) names.append(QStringLiteral("T%1").arg(i));
         PreviewDocument doc(names);
@@ -114,16 +206,26 @@ private slots:
         for (int i = 0; i < 10; ++i) doc.Write(names[i] + QStringLiteral(".wav"), ToneWav(hertz(i), 0.3));
         doc.form->Check1->setChecked(true);
 
+        const BusyLoad load(perCore);
         const qsizetype start = Now();
         for (int i = 0; i < 10; ++i) {
             doc.ReleaseOn(i);
             QTest::qWait(1000);
         }
+        // The recorder may lag behind on a busy machine: the last tone is waited for until it has ended.
+        QTest::qWaitFor([&] {
+            const QList<Sound> heard = Sounds(sound_->pcm, start);
+            return heard.size() >= 10 && Now() > heard.last().To + Rate / 10;
+        }, 3000);
         const QList<Sound> sounds = Sounds(sound_->pcm, start);
-        QCOMPARE(sounds.size(), 10);
+        QVERIFY2(sounds.size() == 10, qPrintable(QStringLiteral("%1 sounds heard").arg(sounds.size())));
         for (int i = 0; i < 10; ++i) {
             const Sound &sound = sounds[i];
-            const QString which = QStringLiteral("tone %1: %2 s").arg(i).arg(sound.Seconds());
+            QStringList gaps;
+            for (const qsizetype at : GapStarts(sound_->pcm, sound.From, sound.To, GapSamples))
+                gaps.append(QStringLiteral("%1 ms in").arg(1000.0 * double(at - sound.From) / Rate));
+            const QString which = QStringLiteral("tone %1: %2 s, gaps: %3").arg(i).arg(sound.Seconds()).arg(gaps.join(QStringLiteral(", ")));
+            QVERIFY2(Gaps(sound_->pcm, sound.From, sound.To, GapSamples) == 0, qPrintable(which));
             QVERIFY2(std::abs(sound.Seconds() - 0.3) < LengthTolerance, qPrintable(which));
             QVERIFY2(std::abs(Frequency(sound_->pcm, sound.From, sound.To) / hertz(i) - 1) < 0.01, qPrintable(which));
             QVERIFY2(Loudest(sound_->pcm, sound.From, sound.To) > ToneLevel * 0.9, qPrintable(which));
@@ -165,7 +267,8 @@ private slots:
         doc.ReleaseOn(1);
         const qsizetype afterSecond = Now();
         QTest::qWait(1000);
-        const qsizetype from = afterSecond + Rate / 5;
+        // The first tone's sound already handed to the server plays out first.
+        const qsizetype from = afterSecond + Rate * (AudioOutput::RelaxedMilliseconds + 150) / 1000;
         QVERIFY(ToneAmplitude(sound_->pcm, 1200, from, Now()) > ToneLevel * 0.9);
         QVERIFY(ToneAmplitude(sound_->pcm, 500, from, Now()) < 50);
         QVERIFY(std::abs(Frequency(sound_->pcm, from, Now()) / 1200 - 1) < 0.01);

@@ -1,8 +1,10 @@
 #pragma once
 
-// A PulseAudio server of the test's own with a null sink, and a recorder of
-// the sink's monitor (16-bit mono at 44.1 kHz, see Recording.h). Everything
-// this process plays from Start() on goes to that sink.
+// A sound server of the test's own with a null sink, and a recorder of the
+// sink's monitor (16-bit mono at 44.1 kHz, see Recording.h). Everything this
+// process plays from Start() on goes to that sink. The server is PulseAudio,
+// or PipeWire with its PulseAudio front (pipewire-pulse) and WirePlumber on a
+// private session bus, as most current distributions run it.
 #include "playback/Recording.h"
 #include "audio/qt/AudioOutput.h"
 
@@ -13,14 +15,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <unistd.h>
 #include <sys/prctl.h>
 
 class PrivateSoundServer {
 public:
-    static bool Installed()
+    enum class Kind { PulseAudio, PipeWire };
+
+    explicit PrivateSoundServer(Kind kind = Kind::PulseAudio) : kind_(kind) {}
+
+    static bool Installed(Kind kind = Kind::PulseAudio)
     {
-        for (const char *tool : {"pulseaudio", "parec"})
-            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) return false;
+        const QStringList tools = kind == Kind::PulseAudio
+                                      ? QStringList{QStringLiteral("pulseaudio"), QStringLiteral("parec")}
+                                      : QStringList{QStringLiteral("pipewire"), QStringLiteral("pipewire-pulse"), QStringLiteral("wireplumber"),
+                                                    QStringLiteral("dbus-run-session"), QStringLiteral("pactl"), QStringLiteral("parec")};
+        for (const QString &tool : tools)
+            if (QStandardPaths::findExecutable(tool).isEmpty()) return false;
         return true;
     }
 
@@ -33,14 +44,25 @@ public:
         environment.insert(QStringLiteral("HOME"), runtime_.path());
         server_.setProcessEnvironment(environment);
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QString socket = runtime_.filePath(QStringLiteral("native"));
-        StartTied(server_, QStringLiteral("pulseaudio"),
-                  {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                   QStringLiteral("--log-level=error"), QStringLiteral("--load=module-null-sink sink_name=null"),
-                   QStringLiteral("--load=module-native-protocol-unix socket=") + socket});
-        if (!server_.waitForStarted(5000)) return QStringLiteral("pulseaudio did not start");
-        if (!QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000)) return QStringLiteral("pulseaudio made no socket");
+        const QString socket = kind_ == Kind::PulseAudio ? runtime_.filePath(QStringLiteral("native")) : runtime_.filePath(QStringLiteral("pulse/native"));
+        if (kind_ == Kind::PulseAudio)
+            StartTied(server_, QStringLiteral("pulseaudio"),
+                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                       QStringLiteral("--log-level=error"), QStringLiteral("--load=module-null-sink sink_name=null"),
+                       QStringLiteral("--load=module-native-protocol-unix socket=") + socket});
+        else
+            StartTied(server_, QStringLiteral("dbus-run-session"),
+                      {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                       QStringLiteral("pipewire & sleep 0.5; wireplumber & pipewire-pulse & wait")});
+        if (!server_.waitForStarted(5000)) return QStringLiteral("the sound server did not start");
+        if (!QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000)) return QStringLiteral("the sound server made no socket");
         qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+        if (kind_ == Kind::PipeWire) {
+            const auto pactl = [](const QStringList &arguments) { return QProcess::execute(QStringLiteral("pactl"), arguments) == 0; };
+            if (!pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=null")}))
+                return QStringLiteral("pipewire-pulse made no null sink");
+            if (!pactl({QStringLiteral("set-default-sink"), QStringLiteral("null")})) return QStringLiteral("the null sink is not the default");
+        }
 
         // A low latency, or the recorder itself loses the tail of a short sound.
         QObject::connect(&recorder_, &QProcess::readyReadStandardOutput, [this] { pcm += recorder_.readAllStandardOutput(); });
@@ -77,22 +99,30 @@ public:
     QByteArray pcm;
 
 private:
-    // A child process that ends with the test, however the test ends.
+    // A child process that ends with the test, however the test ends, in a
+    // process group of its own with whatever it starts.
     static void StartTied(QProcess &process, const QString &program, const QStringList &arguments)
     {
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        process.setChildProcessModifier([] {
+            ::setpgid(0, 0);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        });
         process.start(program, arguments);
     }
 
     static void Stop(QProcess &process)
     {
         if (process.state() == QProcess::NotRunning) return;
-        process.terminate();
+        const auto group = static_cast<pid_t>(process.processId());
+        ::kill(-group, SIGTERM);
         if (!process.waitForFinished(3000)) {
-            process.kill();
+            ::kill(-group, SIGKILL);
             process.waitForFinished(3000);
         }
+        ::kill(-group, SIGKILL);  // what the group's leader left behind
     }
+
+    const Kind kind_;
 
     QTemporaryDir runtime_;
     std::shared_ptr<AudioOutput> output_;

@@ -77,4 +77,23 @@ inline QList<Sound> Sounds(const QByteArray &pcm, qsizetype from, int threshold 
     return sounds;
 }
 
+// Where stretches of silence of `minimum` samples or more start inside
+// samples [from, to): where a steady tone broke off. Quiet is at most
+// `threshold`, so that the tone's own zero crossings never count.
+inline QList<qsizetype> GapStarts(const QByteArray &pcm, qsizetype from, qsizetype to, qsizetype minimum, int threshold = 1000)
+{
+    QList<qsizetype> starts;
+    qsizetype quiet = 0;
+    for (qsizetype i = from; i < std::min(to, Samples(pcm)); ++i) {
+        quiet = std::abs(int{At(pcm, i)}) <= threshold ? quiet + 1 : 0;
+        if (quiet == minimum) starts.append(i + 1 - minimum);
+    }
+    return starts;
+}
+
+inline int Gaps(const QByteArray &pcm, qsizetype from, qsizetype to, qsizetype minimum, int threshold = 1000)
+{
+    return int(GapStarts(pcm, from, to, minimum, threshold).size());
+}
+
 }  // namespace recording
