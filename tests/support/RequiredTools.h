@@ -57,21 +57,22 @@ inline std::string FailureText(const std::string &tool)
 }  // namespace required_tools
 
 // At the start of a GoogleTest case: REQUIRE_TOOLS_OR_SKIP("jackd");
-#define REQUIRE_TOOLS_OR_SKIP(...)                                                              \
-    do {                                                                                        \
-        const std::string missingTool_ = required_tools::FirstMissing({__VA_ARGS__});           \
-        if (!missingTool_.empty()) {                                                            \
-            if (required_tools::EveryToolRequired()) FAIL() << required_tools::FailureText(missingTool_); \
-            GTEST_SKIP() << required_tools::SkipText(missingTool_);                          \
-        }                                                                                       \
+#define REQUIRE_TOOLS_OR_SKIP(...)                                                   \
+    do {                                                                             \
+        const std::string missingTool_ = required_tools::FirstMissing({__VA_ARGS__}); \
+        if (missingTool_.empty()) break;                                             \
+        if (required_tools::EveryToolRequired())                                     \
+            FAIL() << required_tools::FailureText(missingTool_);                     \
+        GTEST_SKIP() << required_tools::SkipText(missingTool_);                      \
     } while (false)
 
-// At the start of a QtTest slot (initTestCase skips the whole class): QREQUIRE_TOOLS_OR_SKIP("pulseaudio");
-#define QREQUIRE_TOOLS_OR_SKIP(...)                                                             \
-    do {                                                                                        \
-        const std::string missingTool_ = required_tools::FirstMissing({__VA_ARGS__});           \
-        if (!missingTool_.empty()) {                                                            \
-            if (required_tools::EveryToolRequired()) QFAIL(required_tools::FailureText(missingTool_).c_str()); \
-            QSKIP(required_tools::SkipText(missingTool_).c_str());                           \
-        }                                                                                       \
+// At the start of a QtTest slot (in initTestCase, for the whole class):
+// QREQUIRE_TOOLS_OR_SKIP("pulseaudio", "parec");
+#define QREQUIRE_TOOLS_OR_SKIP(...)                                                  \
+    do {                                                                             \
+        const std::string missingTool_ = required_tools::FirstMissing({__VA_ARGS__}); \
+        if (missingTool_.empty()) break;                                             \
+        if (required_tools::EveryToolRequired())                                     \
+            QFAIL(required_tools::FailureText(missingTool_).c_str());                \
+        QSKIP(required_tools::SkipText(missingTool_).c_str());                       \
     } while (false)
