@@ -40,7 +40,8 @@ public:
     // The chosen paths; an empty list when the user cancels.
     virtual QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) = 0;
 
-    // An existing folder, starting in `folder`; an empty text when the user cancels.
+    // A folder, starting in `folder`: an existing one, or one the user typed
+    // that does not exist yet; an empty text when the user cancels.
     virtual QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder) = 0;
 };
 

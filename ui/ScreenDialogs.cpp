@@ -3,6 +3,7 @@
 #include "ui/Hourglass.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -24,6 +25,27 @@ void KeepPickedNamesWhole(QFileDialog &dialog)
             QMetaObject::invokeMethod(&dialog, "_q_autoCompleteFileName", Q_ARG(QString, text));
     });
 }
+
+// The folder dialog refuses a typed name that does not exist yet ("Directory
+// not found"); a user who types a new folder's name means it to be made, so
+// this one takes it as typed and leaves the making to the command.
+class FolderDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString typedNewFolder;
+
+protected:
+    void accept() override
+    {
+        const QStringList typed = selectedFiles();
+        if (typed.size() == 1 && !typed.first().isEmpty() && !QFileInfo::exists(typed.first())) {
+            typedNewFolder = typed.first();
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 }  // namespace
 
@@ -76,9 +98,10 @@ QStringList ScreenDialogs::ChooseFiles(QWidget *parent, const FileDialogRequest 
 
 QString ScreenDialogs::ChooseFolder(QWidget *parent, const QString &title, const QString &folder)
 {
-    QFileDialog dialog(parent, title, folder);
+    FolderDialog dialog(parent, title, folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted) return {};
+    if (!dialog.typedNewFolder.isEmpty()) return dialog.typedNewFolder;
+    return dialog.selectedFiles().isEmpty() ? QString() : dialog.selectedFiles().first();
 }
