@@ -157,7 +157,7 @@ void Form1::ExportKit()
     });
     const bool whole = result.failed.empty() && plan.missing.empty() && !result.cancelled &&
                        result.flushError.empty() && !result.copied.empty();
-    dialogs_.MsgBox(this, Text(kit::ExportReport(plan, result, LocalPath(folder))),
+    dialogs_.MsgBox(this, Text(kit::ExportReport(plan, result, target)),
                     whole ? MsgStyle::Ok : MsgStyle::OkExclamation, QStringLiteral("Export Kit"));
 }
 
