@@ -19,6 +19,8 @@
 
 namespace {
 
+const QString NotMspText = QStringLiteral("This is not a valid Ketron MSP file !");
+
 const QString MspFilter = QStringLiteral("Ketron MultiSamPle Files (*.MSP)");
 
 FileDialogRequest MspDialog(FileDialogRequest::Mode mode)
@@ -129,6 +131,10 @@ void Form1::Open()
 
 void Form1::OpenFile(const QString &path)
 {
+    if (LostItsName(path)) {
+        ReportFileError(QStringLiteral("Could not open %1."), path, LostNameReason());
+        return;
+    }
     const QString previous = MspPath;
     QString error;
     {
@@ -137,10 +143,13 @@ void Form1::OpenFile(const QString &path)
         error = LoadMsp();
     }
     if (error.isEmpty()) return;
-    // An unreadable file must not become the document's path: a later Save
-    // would write the old document over it.
+    // A file that could not be read, or is no MSP file, must not become the
+    // document's path: a later Save would write the document over it.
     MspPath = previous;
-    ReportFileError(QStringLiteral("Could not open %1."), path, error);
+    if (error == NotMspText)
+        dialogs_.MsgBox(this, NotMspText, MsgStyle::OkExclamation);
+    else
+        ReportFileError(QStringLiteral("Could not open %1."), path, error);
 }
 
 bool Form1::Save()
@@ -159,13 +168,16 @@ bool Form1::SaveAs()
     // Declining to replace a file is a cancel.
     if (QFileInfo::exists(target) && !ConfirmReplace(target)) return true;
     MakeChosenFolderCurrent(chosen);
+    // Another file that is replaced holds the image alone afterwards; the
+    // document's own file keeps whatever follows the record, as Save does.
+    const bool ownFile = !MspPath.isEmpty() && msp::IsSameFile(LocalPath(MspPath), LocalPath(target));
     QString error;
     {
         Hourglass hourglass;
         // The chosen name stays even when the save fails, so that a later Save
         // retries it instead of writing over the file the document came from.
         MspPath = target;
-        error = SaveMsp();
+        error = SaveMsp(ownFile ? msp::Tail::Keep : msp::Tail::Drop);
     }
     if (error.isEmpty()) return true;
     ReportFileError(QStringLiteral("Could not save %1."), target, error);
@@ -201,6 +213,8 @@ QString Form1::LoadMsp()
 {
     const msp::ReadResult read = msp::ReadMspFile(LocalPath(MspPath));
     if (!read.ok()) return QString::fromLocal8Bit(read.error.c_str());
+    // Anything else (a WAV file picked by mistake) leaves the open document as it was.
+    if (!msp::IsMspImage(read.bytes)) return NotMspText;
     Record = msp::FromImage(read.bytes);
     RefreshView();
     History->clear();
@@ -209,11 +223,20 @@ QString Form1::LoadMsp()
     return {};
 }
 
-QString Form1::SaveMsp()
+QString Form1::SaveMsp(msp::Tail tail)
 {
-    const std::string error = msp::WriteMspFile(LocalPath(MspPath), msp::ToImage(Record));
-    if (!error.empty()) return QString::fromLocal8Bit(error.c_str());
-    RefreshView();
+    const std::string error = msp::WriteMspFile(LocalPath(MspPath), msp::ToImage(Record), tail);
+    if (!error.empty()) {
+        // The file at MspPath does not hold the document (a new name, or a
+        // write that stopped part-way): it stays modified until a save
+        // succeeds, whatever is undone meanwhile.
+        History->resetClean();
+        IsModified = -1;
+        ShowDocumentState();
+        return QString::fromLocal8Bit(error.c_str());
+    }
+    // The sample shown stays shown, as after an edit.
+    RefreshKeepingSelection();
     History->setClean();
     IsModified = 0;
     ShowDocumentState();

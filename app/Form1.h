@@ -3,6 +3,7 @@
 #include "app/RecordStep.h"
 #include "keymap/core/KeyMapGeometry.h"
 #include "kit/SampleParameters.h"
+#include "msp/MspFile.h"
 #include "msp/MspRecord.h"
 
 #include <QMainWindow>
@@ -55,9 +56,11 @@ public:
     // stop: the user cancelled, or the save did not run to its end.
     bool ConfirmSaveIfModified();
     // Both return the system's reason when the file could not be read or
-    // written, and an empty text when they ran to their end.
+    // written, and an empty text when they ran to their end. LoadMsp leaves
+    // the document as it was when the file is no MSP file, and says so.
     QString LoadMsp();
-    QString SaveMsp();
+    // SaveMsp writes MspPath; `tail` says what becomes of bytes past the record.
+    QString SaveMsp(msp::Tail tail = msp::Tail::Keep);
     void ResetSlot(int slot);
 
     // Brings the status bar up to date with the document: its path, whether
@@ -65,8 +68,8 @@ public:
     // the document, its path or IsModified ends with it.
     void ShowDocumentState();
 
-    // Opens `path` as File > Open does once a file is chosen; a failure is
-    // reported and leaves the document as it was.
+    // Opens `path` as File > Open does once a file is chosen; a failure, or a
+    // file that is no MSP file, is reported and leaves the document as it was.
     void OpenFile(const QString &path);
 
     // Settings view.
@@ -87,7 +90,8 @@ public:
 
     // Sample slots. AddWavFile takes the chosen files' full paths, in order.
     void AddWavFile(const QStringList &Fichiers);
-    // Adds the files as Add Wav Sample does once they are chosen.
+    // Adds the files as Add Wav Sample does once they are chosen; a file
+    // whose name Qt could not read is reported and left out.
     void AddSamples(const QStringList &wavFiles);
     static QString fileNameExtract(const QString &pathFileName);
 

@@ -7,6 +7,7 @@
 #include "kit/KitCheck.h"
 #include "kit/KitExport.h"
 #include "kit/KitRename.h"
+#include "ui/BackgroundWork.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
@@ -152,13 +153,17 @@ void Form1::ExportKit()
                             QStringLiteral("\r\nReplace them ? Nothing is copied otherwise."),
                         MsgStyle::YesNoQuestion) != MsgYes)
         return;
+    // A large kit on a slow stick takes its time: the window stays alive and the copy can be cancelled.
     kit::ExportResult result;
-    {
-        Hourglass hourglass;
-        result = kit::RunExport(plan, LocalPath(folder));
-    }
-    const bool whole = result.failed.empty() && plan.missing.empty();
-    dialogs_.MsgBox(this, Text(kit::ExportReport(plan, result, LocalPath(folder))),
+    const std::string target = LocalPath(folder);
+    RunInBackground(this, QStringLiteral("Exporting the kit to %1…").arg(folder), [&](const ProgressFn &progress) {
+        result = kit::RunExport(plan, target, [&progress](std::uint64_t done, std::uint64_t total) {
+            return progress(static_cast<std::size_t>(done), static_cast<std::size_t>(total));
+        });
+    });
+    const bool whole = result.failed.empty() && plan.missing.empty() && !result.cancelled &&
+                       result.flushError.empty() && !result.copied.empty();
+    dialogs_.MsgBox(this, Text(kit::ExportReport(plan, result, target)),
                     whole ? MsgStyle::Ok : MsgStyle::OkExclamation, QStringLiteral("Export Kit"));
 }
 

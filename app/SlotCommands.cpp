@@ -33,8 +33,18 @@ void Form1::AddCommand()
     AddSamples(chosen);
 }
 
-void Form1::AddSamples(const QStringList &wavFiles)
+void Form1::AddSamples(const QStringList &chosen)
 {
+    // A file whose name Qt could not read is named to the user and left out;
+    // with nothing left, nothing changes.
+    QStringList wavFiles, lost;
+    for (const QString &path : chosen) (LostItsName(path) ? lost : wavFiles) << path;
+    if (!lost.isEmpty())
+        dialogs_.MsgBox(this,
+                        QStringLiteral("Could not add %1.").arg(lost.join(QStringLiteral(", "))) +
+                            QStringLiteral("\r\n\r\n") + LostNameReason(),
+                        MsgStyle::OkExclamation);
+    if (wavFiles.isEmpty()) return;
     const int before = Record.SampleCount;
     Change(Command9->text(), [&] {
         Hourglass hourglass;

@@ -1,14 +1,43 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+
+namespace msp {
+class ReadOnlyFile;
+}
 
 namespace kit {
 
-// Copies the ordinary file `from` to `to` (replacing it), through a temporary
-// file beside `to`, then reads the copy back from the device and compares it
-// byte for byte with the original. Returns why it failed, or an empty text;
-// a copy that differs is removed.
-std::string CopyVerified(const std::string &from, const std::string &to);
+// Told the bytes a copy has written and read back so far; false stops it.
+using CopyProgress = std::function<bool(std::uint64_t bytes)>;
+
+// What CopyVerified returns for a copy that `progress` stopped.
+inline const std::string CopyCancelled = "cancelled";
+
+// The copying step itself: writes the bytes `to` is to hold into `fd` (a new
+// file), telling `progress` the bytes written. Returns why it failed, or an
+// empty text.
+std::string WriteCopy(const msp::ReadOnlyFile &from, int fd, const CopyProgress &progress);
+
+// Copies the ordinary file `from` to `to`. The copy is written to a temporary
+// file beside `to`, flushed, read back from the device and compared byte for
+// byte with the original; only then is it renamed to `to`, so that a file of
+// that name is replaced only by a good copy. A copy is refused when `to` is
+// `from` itself (through a link, say), and fails when `from` changed while
+// it was copied (its size or modification time). Returns why it failed,
+// CopyCancelled, or an empty text; a failed copy leaves nothing behind.
+std::string CopyVerified(const std::string &from, const std::string &to, const CopyProgress &progress = {});
+
+// Flushes a folder's list of names to the device, so that the files renamed
+// into it are there after a power cut or an unplugged stick. Returns why it
+// failed, or an empty text.
+std::string FlushFolder(const std::string &folder);
+
+// True when both paths name one file: the same device and inode, or the same
+// path once links are resolved. A path that does not exist names no file.
+bool SameFile(const std::string &a, const std::string &b);
 
 // Renames `from` to `to` unless `to` exists; a change of letter case only
 // works on file systems that ignore case too. Returns why it failed, or an

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,9 +9,10 @@ namespace kit {
 
 // One file to copy into the export folder.
 struct ExportCopy {
-    std::string from;  // the file beside the MSP file
-    std::string name;  // its name in the export folder
-    bool convert = false;  // written as 16-bit 44.1 kHz PCM WAV rather than copied byte for byte
+    std::string from;          // the file beside the MSP file
+    std::string name;          // its name in the export folder
+    std::uint64_t size = 0;    // its length when the export was planned
+    bool convert = false;      // written as 16-bit 44.1 kHz PCM WAV rather than copied byte for byte
 };
 
 // What exporting an MSP file's kit to a folder would do.
@@ -22,19 +25,33 @@ struct ExportPlan {
 
 // The MSP file under its own name and every WAV file its slots name, each
 // under the slot's name plus ".WAV": a real 8.3 name, the same on any file
-// system. `folder` ends in "/". With `convert`, every WAV file not in 16-bit
-// 44.1 kHz PCM already is to be converted to it.
+// system. `folder` ends in "/" and need not exist yet. A WAV file reached
+// through a symbolic link is copied only when the link leads to a file in
+// the kit's folder. Nothing is exported when a file the export would replace
+// or remove is one of the kit's own files (through a link, say). A folder
+// that cannot be listed has each name looked up by itself. With `convert`,
+// every WAV file not in 16-bit 44.1 kHz PCM already is to be converted to it.
 ExportPlan PlanExport(const std::string &mspPath, const std::string &folder, bool convert = false);
+
+// Told the bytes done of the total (every copy written, then read back);
+// false stops the export.
+using ExportProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 struct ExportResult {
     std::vector<std::string> copied;     // names in the export folder
     std::vector<std::string> converted;  // names in the export folder of the converted copies
-    std::vector<std::string> failed;  // a line for each copy that failed, and why
+    std::vector<std::string> failed;     // a line for each copy that failed, and why
+    std::vector<std::string> notCopied;  // after a cancel: the names left out
+    bool cancelled = false;
+    std::string flushError;              // why the folder could not be flushed to the device
 };
 
-// Copies (or converts) the plan's files, verifying each; a file the plan lists as existing
-// is replaced (also when it differs only in letter case).
-ExportResult RunExport(const ExportPlan &plan, const std::string &folder);
+// Creates the folder when it does not exist, then copies (or converts) the
+// plan's files, each verified; a file the plan lists as existing is replaced
+// (an old copy spelt in another letter case is removed once the new one is
+// in place). Ends by flushing the folder. A cancel stops between two blocks
+// and leaves no partial file.
+ExportResult RunExport(const ExportPlan &plan, const std::string &folder, const ExportProgress &progress = {});
 
 // What was copied, what failed and what was missing, for the user.
 std::string ExportReport(const ExportPlan &plan, const ExportResult &result, const std::string &folder);

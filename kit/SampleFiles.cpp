@@ -6,6 +6,7 @@
 #include "msp/WavLookup.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace kit {
 
@@ -33,9 +34,24 @@ std::string SlotFileName(const msp::MspRecord &record, int slot)
     return Utf8OfAnsi(std::string_view(bytes.data() + (first - bytes.begin()), static_cast<std::size_t>(last - first)));
 }
 
+namespace {
+
+// Names Windows keeps for devices, whatever the extension: a file named
+// CON.WAV cannot be opened there.
+bool IsDeviceName(const std::string &name)
+{
+    std::string upper = name;
+    for (char &c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
+    return upper.size() == 4 && (upper.compare(0, 3, "COM") == 0 || upper.compare(0, 3, "LPT") == 0) &&
+           upper[3] >= '1' && upper[3] <= '9';
+}
+
+}  // namespace
+
 bool IsPortableBaseName(const std::string &name)
 {
-    return name.find('.') == std::string::npos && msp::IsShortName(name);
+    return name.find('.') == std::string::npos && msp::IsShortName(name) && !IsDeviceName(name);
 }
 
 std::string SlotFile::FileName() const { return msp::SplitPath(path).name; }

@@ -23,7 +23,8 @@ std::string SampleWavCandidate(const msp::MspRecord &record, int slot, const std
 std::string SampleWavFile(const msp::MspRecord &record, int slot, const std::string &mspPath);
 
 // True when `name` can be a FAT 8.3 base name that every system keeps as it
-// is: 1 to 8 letters, digits or the characters ! # $ % & ' ( ) - @ ^ _ ` { } ~.
+// is: 1 to 8 letters, digits or the characters ! # $ % & ' ( ) - @ ^ _ ` { } ~,
+// and no device name (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9).
 bool IsPortableBaseName(const std::string &name);
 
 // How a slot's WAV file was found beside the MSP file.

@@ -2,6 +2,7 @@
 
 #include "msp/ReadOnlyFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -76,7 +77,13 @@ ReadResult ReadMspFile(const std::string &path)
     return result;
 }
 
-std::string WriteMspFile(const std::string &path, const Image &image)
+bool IsMspImage(const std::vector<std::uint8_t> &bytes)
+{
+    const std::size_t length = sizeof MagicText - 1;
+    return bytes.size() >= length && std::equal(MagicText, MagicText + length, bytes.begin());
+}
+
+std::string WriteMspFile(const std::string &path, const Image &image, Tail tail)
 {
     // Only an ordinary file is written; a FIFO or a device is refused before
     // it is opened, since opening one may already do something.
@@ -100,10 +107,21 @@ std::string WriteMspFile(const std::string &path, const Image &image)
         return SystemReason(err);
     };
     if (!WriteImageAt0(out.get(), image)) return fail(errno);
+    // Cut only once the image is written: a failed write leaves the old tail.
+    if (tail == Tail::Drop && opened.st_size > static_cast<off_t>(image.size()) &&
+        ::ftruncate(out.get(), static_cast<off_t>(image.size())) != 0)
+        return fail(errno);
     if (::fsync(out.get()) != 0) return fail(errno);
     if (existed) RestoreModeBits(out.get(), before.st_mode);
     if (::close(out.release()) != 0) return fail(errno);
     return {};
+}
+
+bool IsSameFile(const std::string &a, const std::string &b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 }  // namespace msp

@@ -17,12 +17,26 @@ struct ReadResult {
 // Reads the first 2644 bytes (or fewer) of an ordinary file.
 ReadResult ReadMspFile(const std::string &path);
 
+// True when `bytes` (a file's first bytes) start with the magic "KMSP00".
+bool IsMspImage(const std::vector<std::uint8_t> &bytes);
+
+// What becomes of the bytes an existing file holds past the image.
+enum class Tail {
+    Keep,  // the document's own file: whatever follows the record stays
+    Drop,  // a file the document replaces: it is the image alone afterwards
+};
+
 // Writes `image` over the first 2644 bytes of `path` in place, creating the
-// file when missing. The file stays the same file: its bytes from offset 2644
-// on, length, owner, permissions (set-ID and sticky bits too), hard links and
-// the symbolic link it was reached through are kept, and a symbolic link
-// that points nowhere yet creates its target. Folders, FIFOs and devices are
-// refused. Returns the system's reason on failure, an empty text on success.
-std::string WriteMspFile(const std::string &path, const Image &image);
+// file when missing. The file stays the same file: its owner, permissions
+// (set-ID and sticky bits too), hard links and the symbolic link it was
+// reached through are kept, and a symbolic link that points nowhere yet
+// creates its target; its bytes from offset 2644 on are kept or cut off as
+// `tail` says. Folders, FIFOs and devices are refused. An existing file is
+// never removed, not even when the write fails part-way. Returns the system's
+// reason on failure, an empty text on success.
+std::string WriteMspFile(const std::string &path, const Image &image, Tail tail = Tail::Keep);
+
+// True when both paths name one file (the same device and inode).
+bool IsSameFile(const std::string &a, const std::string &b);
 
 }  // namespace msp

@@ -46,8 +46,9 @@ public:
     // The chosen paths; an empty list when the user cancels.
     virtual QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) = 0;
 
-    // An existing folder, starting in `folder`; an empty text when the user cancels.
-    // With `option`, the dialog shows its check box too.
+    // A folder, starting in `folder`: an existing one, or one the user typed
+    // that does not exist yet; an empty text when the user cancels. With
+    // `option`, the dialog shows its check box too.
     virtual QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
                                  FolderOption *option = nullptr) = 0;
 };

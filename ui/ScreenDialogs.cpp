@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -26,6 +27,27 @@ void KeepPickedNamesWhole(QFileDialog &dialog)
             QMetaObject::invokeMethod(&dialog, "_q_autoCompleteFileName", Q_ARG(QString, text));
     });
 }
+
+// The folder dialog refuses a typed name that does not exist yet ("Directory
+// not found"); a user who types a new folder's name means it to be made, so
+// this one takes it as typed and leaves the making to the command.
+class FolderDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString typedNewFolder;
+
+protected:
+    void accept() override
+    {
+        const QStringList typed = selectedFiles();
+        if (typed.size() == 1 && !typed.first().isEmpty() && !QFileInfo::exists(typed.first())) {
+            typedNewFolder = typed.first();
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 }  // namespace
 
@@ -78,7 +100,7 @@ QStringList ScreenDialogs::ChooseFiles(QWidget *parent, const FileDialogRequest 
 
 QString ScreenDialogs::ChooseFolder(QWidget *parent, const QString &title, const QString &folder, FolderOption *option)
 {
-    QFileDialog dialog(parent, title, folder);
+    FolderDialog dialog(parent, title, folder);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     QCheckBox *box = nullptr;
@@ -89,7 +111,8 @@ QString ScreenDialogs::ChooseFolder(QWidget *parent, const QString &title, const
         box->setChecked(option->checked);
         if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) grid->addWidget(box, grid->rowCount(), 0, 1, -1);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.exec() != QDialog::Accepted) return {};
     if (box) option->checked = box->isChecked();
-    return dialog.selectedFiles().first();
+    if (!dialog.typedNewFolder.isEmpty()) return dialog.typedNewFolder;
+    return dialog.selectedFiles().isEmpty() ? QString() : dialog.selectedFiles().first();
 }

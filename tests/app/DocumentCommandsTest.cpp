@@ -10,8 +10,13 @@
 #include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
+#include <QLabel>
+
 #include <QAction>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -134,15 +141,103 @@ private slots:
 
         QCOMPARE(form.Label25->text(), label);
         QCOMPARE(form.List1->count(), listed);
-        QCOMPARE(IsModified, std::int16_t{0});
-        QCOMPARE(form.MspPath, At("any.msp"));
+        // A file that is no MSP file leaves the new document as it was.
+        QCOMPARE(IsModified, std::int16_t(warned ? -1 : 0));
+        QCOMPARE(form.MspPath, warned ? QString() : At("any.msp"));
         const bool sawWarning = dialogs.messages.size() == 2
             && dialogs.messages.last().text == QStringLiteral("This is not a valid Ketron MSP file !")
             && dialogs.messages.last().style == MsgStyle::OkExclamation
             && dialogs.messages.last().title == QStringLiteral("Quorvel");
         QCOMPARE(sawWarning, warned);
         // The record holds the file's bytes, zero where the file stops short.
-        QCOMPARE(ImageBytes(form.Record), (bytes + QByteArray(2644, '\0')).left(2644));
+        const QByteArray expected = warned ? ImageBytes(msp::NewRecord()) : (bytes + QByteArray(2644, '\0')).left(2644);
+        QCOMPARE(ImageBytes(form.Record), expected);
+    }
+
+    // However it is opened, a file that is no MSP file is warned about and
+    // never becomes the document: the open kit stays as it was, and a later
+    // Save writes the kit, not the file.
+    void aFileThatIsNoMspFileNeverBecomesTheDocument_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray wav = QByteArray("RIFF\x24\x00\x00\x00WAVEfmt ", 16) + QByteArray(28, '\x01');
+        for (const char *how : {"Open", "command line", "drop"}) {
+            QTest::addRow("%s, a WAV file", how) << how << wav;
+            QTest::addRow("%s, 9 bytes of text", how) << how << QByteArray("notes.txt");
+            QTest::addRow("%s, empty", how) << how << QByteArray();
+        }
+    }
+
+    void aFileThatIsNoMspFileNeverBecomesTheDocument()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, bytes);
+        WriteFile(At("kit.msp"), ImageBytes(RecordWithSamples(3)));
+        WriteFile(At("wrong.msp"), bytes);
+        WriteFile(At("added.wav"), {});
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        Open(form, dialogs, At("kit.msp"));
+        form.List1->SetListIndex(1);
+        dialogs.choices.enqueue({At("added.wav")});
+        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        const QByteArray edited = ImageBytes(form.Record);
+        const int selected = form.List1->ListIndex();
+        QCOMPARE(IsModified, std::int16_t{-1});
+
+        // The menu and a drop ask to save first (No keeps the changes unsaved for now).
+        const bool asks = how != "command line";
+        if (asks) dialogs.answers.enqueue(MsgNo);
+        if (how == "Open") Open(form, dialogs, At("wrong.msp"));
+        if (how == "command line") form.OpenFile(At("wrong.msp"));
+        if (how == "drop") {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(At("wrong.msp"))});
+            QDragEnterEvent enter(form.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&form, &enter);
+            QDropEvent drop(form.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&form, &drop);
+        }
+
+        QCOMPARE(dialogs.messages.size(), asks ? 2 : 1);
+        QCOMPARE(dialogs.messages.last().text, QStringLiteral("This is not a valid Ketron MSP file !"));
+        QCOMPARE(dialogs.messages.last().style, MsgStyle::OkExclamation);
+        QCOMPARE(form.MspPath, At("kit.msp"));
+        QCOMPARE(ImageBytes(form.Record), edited);
+        QCOMPARE(form.List1->ListIndex(), selected);
+        QCOMPARE(form.List1->count(), 4);
+        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.MnuUndo->isEnabled());
+
+        form.MnuSave->trigger();
+        QCOMPARE(ReadFile(At("wrong.msp")), bytes);
+        QCOMPARE(ReadFile(At("kit.msp")), edited);
+        form.MnuUndo->trigger();  // the history is the kit's own
+        QCOMPARE(form.List1->count(), 3);
+    }
+
+    // Started with such a file, the program starts with a new document.
+    void startedWithAFileThatIsNoMspFile()
+    {
+        const QByteArray text("notes.txt");
+        WriteFile(At("notes.msp"), text);
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.OpenFile(At("notes.msp"));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));
+        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(ImageBytes(form.Record), ImageBytes(msp::NewRecord()));
+        QCOMPARE(IsModified, std::int16_t{0});
+
+        IsModified = -1;
+        dialogs.choices.enqueue({At("new.msp")});
+        form.MnuSave->trigger();  // asks for a name, as for any new document
+        QCOMPARE(dialogs.requests.last().mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(ReadFile(At("notes.msp")), text);
+        QCOMPARE(ReadFile(At("new.msp")), ImageBytes(msp::NewRecord()));
     }
 
     void openFailureKeepsTheDocumentAndItsPath_data()
@@ -243,6 +338,178 @@ private slots:
         QCOMPARE(form.MspPath, At("no/such/folder.msp"));
         QCOMPARE(IsModified, std::int16_t{-1});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // Save As over another file replaces it whole, in place; over the
+    // document's own file it keeps what follows the record, as Save does.
+    void saveAsOverAnExistingFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("size");
+        QTest::newRow("another file") << "other.msp" << 2644;
+        QTest::newRow("another file through a link") << "to-other.msp" << 2644;
+        QTest::newRow("its own file") << "kit.msp" << 102644;
+        QTest::newRow("its own file through a link") << "to-kit.msp" << 102644;
+    }
+
+    void saveAsOverAnExistingFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, size);
+        QTemporaryDir own;
+        const auto At = [&own](const QString &name) { return own.filePath(name); };
+        const QByteArray tail(100000, '\x5a');
+        WriteFile(At("kit.msp"), ImageBytes(RecordWithSamples(2)) + tail);
+        WriteFile(At("other.msp"), ImageBytes(RecordWithSamples(5)) + tail);
+        QVERIFY(QFile::setPermissions(At("other.msp"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(::link(QFile::encodeName(At("other.msp")).constData(),
+                       QFile::encodeName(At("other-too.msp")).constData()) == 0);
+        QVERIFY(QFile::link(At("other.msp"), At("to-other.msp")));
+        QVERIFY(QFile::link(At("kit.msp"), At("to-kit.msp")));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("kit.msp"));
+        form.Record.Volume[1] = 1;
+        const QByteArray image = ImageBytes(form.Record);
+
+        dialogs.choices.enqueue({At(target)});
+        dialogs.answers.enqueue(MsgYes);  // replace it
+        form.MnuSaveAs->trigger();
+
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().text.contains(QStringLiteral("Do you want to replace it ?")));
+        const QByteArray saved = ReadFile(At(target));
+        QCOMPARE(saved.size(), size);
+        QCOMPARE(saved.left(2644), image);
+        QCOMPARE(saved.mid(2644), tail.left(size - 2644));
+        QVERIFY(QFileInfo(At("to-other.msp")).isSymLink());
+        if (target.contains(QStringLiteral("other"))) {
+            QCOMPARE(ReadFile(At("other-too.msp")), saved);  // the same file, written in place
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(At("other.msp")).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, 0640u);
+        }
+    }
+
+    // A name that does not hold the document leaves it modified until a save
+    // succeeds: undoing back to the last saved state does not make it clean.
+    void aFailedSaveAsLeavesTheDocumentModified_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("after an edit, undone") << true;
+        QTest::newRow("unedited") << false;
+    }
+
+    void aFailedSaveAsLeavesTheDocumentModified()
+    {
+        QFETCH(bool, edited);
+        QTemporaryDir own;
+        const auto At = [&own](const QString &name) { return own.filePath(name); };
+        WriteFile(At("kit.msp"), ImageBytes(RecordWithSamples(2)));
+        WriteFile(At("added.wav"), {});
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        Open(form, dialogs, At("kit.msp"));
+        if (edited) {
+            dialogs.choices.enqueue({At("added.wav")});
+            QTest::mouseClick(form.Command9, Qt::LeftButton);
+        }
+
+        dialogs.choices.enqueue({At("no/such/folder.msp")});
+        form.MnuSaveAs->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        if (edited) form.MnuUndo->trigger();
+
+        QCOMPARE(form.List1->count(), 2);
+        QCOMPARE(IsModified, std::int16_t{-1});
+        QCOMPARE(form.StatusModified->text(), QStringLiteral("Unsaved changes"));
+        dialogs.answers.enqueue(MsgCancel);
+        QVERIFY(!form.close());  // closing asks
+        QCOMPARE(dialogs.messages.size(), 2);
+
+        // A save that succeeds makes it clean again.
+        dialogs.choices.enqueue({At("saved.msp")});
+        form.MnuSaveAs->trigger();
+        QCOMPARE(IsModified, std::int16_t{0});
+        QCOMPARE(form.StatusModified->text(), QStringLiteral("No unsaved changes"));
+    }
+
+    // Saving changes nothing shown: the selected sample and its boxes stay.
+    void saveKeepsTheSelectedSampleShown_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save") << "Save";
+        QTest::newRow("Save As") << "Save As";
+    }
+
+    void saveKeepsTheSelectedSampleShown()
+    {
+        QFETCH(QString, command);
+        WriteFile(At("shown.msp"), ImageBytes(RecordWithSamples(3)));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("shown.msp"));
+        form.List1->SetListIndex(1);
+        QStringList shown;
+        for (ValueBox *box : form.ValueBoxes()) shown << box->text();
+        QVERIFY(!form.Text17->text().isEmpty());
+
+        if (command == "Save") form.MnuSave->trigger();
+        if (command == "Save As") {
+            dialogs.choices.enqueue({At("shown-too.msp")});
+            form.MnuSaveAs->trigger();
+        }
+
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(form.List1->ListIndex(), 1);
+        QStringList after;
+        for (ValueBox *box : form.ValueBoxes()) after << box->text();
+        QCOMPARE(after, shown);
+    }
+
+    // A name that is no UTF-8 text (Latin-1 "caf\xe9") reaches the program
+    // with U+FFFD in its place: such a file is named and left alone.
+    void aFileNameThatIsNoUtf8TextIsReported_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Open") << "Open";
+        QTest::newRow("command line") << "command line";
+        QTest::newRow("Add Wav Sample") << "Add";
+    }
+
+    void aFileNameThatIsNoUtf8TextIsReported()
+    {
+        QFETCH(QString, command);
+        const QByteArray raw = QFile::encodeName(dir.path()) + (command == "Add" ? "/caf\xe9.wav" : "/caf\xe9.msp");
+        const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray image = ImageBytes(RecordWithSamples(1));
+        QCOMPARE(::write(fd, image.constData(), std::size_t(image.size())), ssize_t(image.size()));
+        ::close(fd);
+        const QString path = QFile::decodeName(raw);
+        WriteFile(At("kit.msp"), ImageBytes(RecordWithSamples(2)));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        Open(form, dialogs, At("kit.msp"));
+        const QByteArray before = ImageBytes(form.Record);
+
+        if (command == "Open") Open(form, dialogs, path);
+        if (command == "command line") form.OpenFile(path);
+        if (command == "Add") {
+            dialogs.choices.enqueue({path});
+            QTest::mouseClick(form.Command9, Qt::LeftButton);
+        }
+
+        QCOMPARE(dialogs.messages.size(), 1);
+        const QString text = dialogs.messages.first().text;
+        QVERIFY2(text.contains(path) && text.contains(QStringLiteral("not UTF-8")), qPrintable(text));
+        QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
+        QCOMPARE(ImageBytes(form.Record), before);
+        QCOMPARE(form.MspPath, At("kit.msp"));
+        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.MnuUndo->isEnabled());
+        ::unlink(raw.constData());
     }
 
     void aSaveAfterAFailedSaveAsLeavesTheOpenedFileAlone()

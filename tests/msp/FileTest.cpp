@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <csignal>
 #include <fstream>
@@ -52,7 +54,21 @@ std::string OrdinaryUsersFile(const TempFolder &dir, const std::string &name,
     return dir.Path(name);
 }
 
+// fsync as the library calls it: the test binary is linked with
+// --wrap=fsync, so that a save can meet a device that fails to flush.
+std::atomic<int> fsyncFailsWith{0};
+
 }  // namespace
+
+extern "C" int __real_fsync(int fd);
+extern "C" int __wrap_fsync(int fd)
+{
+    if (const int err = fsyncFailsWith.load()) {
+        errno = err;
+        return -1;
+    }
+    return __real_fsync(fd);
+}
 
 TEST(ReadMspFile, ReadsAtMostTheImage)
 {
@@ -213,4 +229,59 @@ TEST(WriteMspFile, LeavesAReadOnlyFileAlone)
     const std::string path = OrdinaryUsersFile(dir, "ro.msp", old, 0444);
     EXPECT_EQ(ordinary_user::Run([&] { return WriteMspFile(path, NewImage); }), "Permission denied");
     EXPECT_EQ(ReadBytes(path), old);
+}
+
+TEST(WriteMspFile, AReplacedFileIsTheImageAloneAndStaysTheSameFile)
+{
+    TempFolder dir;
+    WriteBytes(dir.Path("other.msp"), PatternBytes(102644));
+    ::chmod(dir.Path("other.msp").c_str(), 0640);
+    fs::create_hard_link(dir.Path("other.msp"), dir.Path("second.msp"));
+    fs::create_symlink(dir.Path("other.msp"), dir.Path("link.msp"));
+    const ino_t inode = StatOf(dir.Path("other.msp")).st_ino;
+
+    ASSERT_EQ(WriteMspFile(dir.Path("link.msp"), NewImage, Tail::Drop), "");
+    EXPECT_EQ(ReadBytes(dir.Path("second.msp")), NewBytes);
+    EXPECT_EQ(StatOf(dir.Path("other.msp")).st_ino, inode);
+    EXPECT_EQ(StatOf(dir.Path("other.msp")).st_mode & 07777, 0640u);
+    EXPECT_TRUE(fs::is_symlink(dir.Path("link.msp")));
+
+    // A shorter file or a new one is the image as well.
+    WriteBytes(dir.Path("short.msp"), PatternBytes(10));
+    ASSERT_EQ(WriteMspFile(dir.Path("short.msp"), NewImage, Tail::Drop), "");
+    EXPECT_EQ(ReadBytes(dir.Path("short.msp")), NewBytes);
+    ASSERT_EQ(WriteMspFile(dir.Path("new.msp"), NewImage, Tail::Drop), "");
+    EXPECT_EQ(ReadBytes(dir.Path("new.msp")), NewBytes);
+}
+
+TEST(WriteMspFile, AFailedFlushIsReported)
+{
+    for (const bool existed : {false, true}) {
+        TempFolder dir;
+        if (existed) WriteBytes(dir.Path("kit.msp"), PatternBytes(3000));
+        fsyncFailsWith = EIO;
+        const std::string error = WriteMspFile(dir.Path("kit.msp"), NewImage);
+        fsyncFailsWith = 0;
+        EXPECT_EQ(error, "Input/output error") << existed;
+        // A file of the user's own is never removed; a file the save created is.
+        EXPECT_EQ(fs::exists(dir.Path("kit.msp")), existed);
+    }
+}
+
+TEST(WriteMspFile, AnExistingFileIsKeptWhenTheWriteStopsPartWay)
+{
+    for (const Tail tail : {Tail::Keep, Tail::Drop}) {
+        TempFolder dir;
+        const std::string path = OrdinaryUsersFile(dir, "kit.msp", PatternBytes(500), 0644);
+        const std::string error = ordinary_user::Run([&] {
+            // Files may grow to 1000 bytes only: the image stops short.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{1000, 1000};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            return WriteMspFile(path, NewImage, tail);
+        });
+        EXPECT_EQ(error, "File too large");
+        ASSERT_TRUE(fs::exists(path));
+        EXPECT_GE(fs::file_size(path), 500u);
+    }
 }

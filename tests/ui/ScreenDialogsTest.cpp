@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +136,33 @@ private slots:
         chosen.sort();
         expected.sort();
         QCOMPARE(chosen, expected);
+    }
+
+    // A folder typed that does not exist yet is taken as typed (the export
+    // makes it); an existing one as before.
+    void theFolderDialogTakesATypedNewFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("new") << "NEW KIT";
+        QTest::newRow("existing") << "existing";
+    }
+
+    void theFolderDialogTakesATypedNewFolder()
+    {
+        QFETCH(QString, typed);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("existing")));
+        WhenListed([&](QFileDialog &dialog, QAbstractItemView &) {
+            auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nameBox);
+            nameBox->setFocus();
+            nameBox->setText(typed);
+            QTest::keyClick(nameBox, Qt::Key_Return);
+        }, 1);
+        ScreenDialogs dialogs;
+        const QString chosen = dialogs.ChooseFolder(nullptr, QStringLiteral("Export Kit to Folder"), root.path());
+        QCOMPARE(chosen, root.filePath(typed));
+        QCOMPARE(QFileInfo::exists(root.filePath(typed)), typed == "existing");  // nothing made by the dialog
     }
 };
 QUORVEL_TEST(ScreenDialogsTest);

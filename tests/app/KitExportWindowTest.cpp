@@ -1,0 +1,142 @@
+// Kit > Export Kit to Folder through the window: a new folder, a refusal,
+// and a cancel from the progress dialog.
+#include "app/Form1.h"
+#include "kit/KitFixtures.h"
+#include "support/Files.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "ui/ProgramState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace kitfixtures;
+
+// write as the kit library calls it: this binary is linked with --wrap=write,
+// so that a test can make the stick slow.
+namespace {
+std::atomic<bool> slowStick{false};
+}  // namespace
+
+extern "C" ssize_t __real_write(int fd, const void *bytes, std::size_t count);
+extern "C" ssize_t __wrap_write(int fd, const void *bytes, std::size_t count)
+{
+    struct stat st {};
+    if (slowStick && count >= 4096 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return __real_write(fd, bytes, count);
+}
+
+namespace {
+
+struct OpenKit {
+    QTemporaryDir dir, stick;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Form1> form;
+
+    QString At(const QString &name) const { return dir.filePath(name); }
+    std::string Local(const QString &name) const { return QFile::encodeName(At(name)).toStdString(); }
+
+    OpenKit()
+    {
+        msp::MspRecord record = msp::NewRecord();
+        wavfixtures::WriteFile(Local("piano.wav"), ToneWav(220));
+        AddSlot(record, "PIANO", {1, 127, 60});
+        SaveRecord(Local("kit.msp"), record);
+        form = std::make_unique<Form1>(dialogs);
+        dialogs.choices.enqueue({At("kit.msp")});
+        form->Open();
+    }
+
+    QStringList StickNames() const
+    {
+        return QDir(stick.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+
+}  // namespace
+
+class KitExportWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { IsModified = 0; }
+
+    void aTypedFolderThatDoesNotExistIsMade()
+    {
+        OpenKit kit;
+        const QString folder = kit.stick.filePath(QStringLiteral("KITS/PIANO"));
+        kit.dialogs.folders.enqueue(folder);
+        kit.form->MnuExportKit->trigger();
+        QCOMPARE(kit.dialogs.messages.size(), 1);
+        QCOMPARE(kit.dialogs.messages.last().style, MsgStyle::Ok);
+        QVERIFY2(kit.dialogs.messages.last().text.contains(QStringLiteral("Copied 2 file(s)")),
+                 qPrintable(kit.dialogs.messages.last().text));
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"PIANO.WAV", "kit.msp"}));
+    }
+
+    void aStickFileThatIsTheKitsOwnIsRefusedBeforeAnythingIsWritten()
+    {
+        OpenKit kit;
+        QVERIFY(QFile::link(kit.At("piano.wav"), kit.stick.filePath(QStringLiteral("piano.WAV"))));
+        kit.dialogs.folders.enqueue(kit.stick.path());
+        kit.form->MnuExportKit->trigger();
+        QCOMPARE(kit.dialogs.messages.size(), 1);
+        QCOMPARE(kit.dialogs.messages.last().style, MsgStyle::OkExclamation);
+        QVERIFY2(kit.dialogs.messages.last().text.startsWith(QStringLiteral("Could not export the kit.")),
+                 qPrintable(kit.dialogs.messages.last().text));
+        QCOMPARE(kit.StickNames(), QStringList{QStringLiteral("piano.WAV")});
+        QCOMPARE(testing_support::ReadFile(kit.At("piano.wav")), QByteArray::fromStdString(ToneWav(220)));
+    }
+
+    // On a slow stick the progress dialog comes up; Cancel stops the export
+    // within a file, which leaves no part of it behind.
+    void aCancelledExportSaysWhatWasCopied()
+    {
+        OpenKit kit;
+        wavfixtures::WriteFile(kit.Local("long.wav"), std::string(32 << 20, '\x03'));
+        msp::MspRecord record = kit.form->Record;
+        AddSlot(record, "LONG", {1, 1, 1});
+        SaveRecord(kit.Local("kit.msp"), record);
+        kit.dialogs.choices.enqueue({kit.At("kit.msp")});
+        kit.form->Open();
+        kit.form->show();
+
+        bool cancelled = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QProgressDialog *>(widget); dialog && dialog->isVisible() && !cancelled) {
+                    cancelled = true;
+                    QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+                }
+        });
+        watch.start(20);
+        kit.dialogs.folders.enqueue(kit.stick.path());
+        slowStick = true;
+        kit.form->MnuExportKit->trigger();
+        slowStick = false;
+
+        QVERIFY(cancelled);
+        QCOMPARE(kit.dialogs.messages.size(), 1);
+        const QString report = kit.dialogs.messages.last().text;
+        QCOMPARE(kit.dialogs.messages.last().style, MsgStyle::OkExclamation);
+        QVERIFY2(report.startsWith(QStringLiteral("Export cancelled. Copied 2 file(s) to ")), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("Not copied (cancelled):\n  LONG.WAV")), qPrintable(report));
+        QCOMPARE(kit.StickNames(), (QStringList{"PIANO.WAV", "kit.msp"}));
+    }
+};
+
+QUORVEL_TEST(KitExportWindowTest);
+#include "KitExportWindowTest.moc"
