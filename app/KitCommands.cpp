@@ -7,12 +7,14 @@
 #include "kit/KitCheck.h"
 #include "kit/KitExport.h"
 #include "kit/KitRename.h"
+#include "ui/BackgroundWork.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
 #include "ui/LocalPath.h"
 
 #include <QMenu>
+#include <QStatusBar>
 
 namespace {
 
@@ -94,15 +96,21 @@ void Form1::MapKeys()
         dialogs_.MsgBox(this, QStringLiteral("The kit has no samples to map."), MsgStyle::OkExclamation);
         return;
     }
-    kit::KeyMapping mapping;
-    {
-        Hourglass hourglass;
-        mapping = kit::MapKeys(Record, KitFolder());
+    // The files are read on a worker thread, from copies: the window stays
+    // drawn, and Cancel (after half a second) leaves the kit as it was.
+    std::optional<kit::KeyMapping> mapping;
+    const msp::MspRecord record = Record;
+    const std::string folder = KitFolder();
+    RunInBackground(this, QStringLiteral("Reading the samples' keys…"),
+                    [&](const ProgressFn &progress) { mapping = kit::MapKeys(record, folder, progress); });
+    if (!mapping) {
+        statusBar()->showMessage(QStringLiteral("Map Keys cancelled: no key was changed."), 10000);
+        return;
     }
-    ApplyKitRecord(mapping.record);
+    ApplyKitRecord(mapping->record);
     dialogs_.MsgBox(this,
                     QStringLiteral("KEY, START and END of every sample are set; each KEY came from:") + Paragraph +
-                        Text(kit::MappingSummary(mapping)),
+                        Text(kit::MappingSummary(*mapping)),
                     MsgStyle::Ok, QStringLiteral("Map Keys"));
 }
 
