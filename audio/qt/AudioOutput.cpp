@@ -51,7 +51,10 @@ AudioOutput::AudioOutput()
 void AudioOutput::OpenSink()
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
+    if (device.isNull()) {
+        missing_ = true;
+        return;
+    }
     const QAudioFormat format = FormatFor(device);
     sink_ = new QAudioSink(device, format);
     sink_->setBufferSize(format.bytesForDuration(BufferMilliseconds * 1000));

@@ -34,11 +34,16 @@ public:
     // When the stream handed to the sink last turned from silence to sound.
     std::chrono::steady_clock::time_point LastOnset() const;
 
+    // True once the system was asked for its sound output and has none (no
+    // sound server, no device): whatever plays is heard by no one.
+    bool Missing() const { return missing_.load(); }
+
 private:
     void OpenSink();
 
     audio::Mixer mixer_{Rate};
     std::atomic<std::chrono::steady_clock::rep> onset_{0};
+    std::atomic<bool> missing_{false};
     QThread thread_;
     std::unique_ptr<QObject> host_;  // lives on thread_; the sink's work is queued to it
     // Made, used and dropped on thread_ only.
