@@ -3,21 +3,53 @@
 #include "instrument/ImportCommandLine.h"
 #include "kit/KitCommandLine.h"
 #include "kit/KitToolCommandLine.h"
+#include "kit/PrintableText.h"
 #include "ui/LocalPath.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <functional>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
+#include <vector>
 
 namespace {
 
 constexpr int UsageError = 2;
+constexpr int OutputFailed = 2;
 
-void Print(std::FILE *stream, const QString &text)
+// An option that reports on files and exits without a window: each file it
+// names (and the files named after it) is read and answered on its own.
+using FileReport = int (*)(const std::string &path, std::ostream &out, std::ostream &err);
+struct ReportOption {
+    const char *name;
+    const char *description;
+    FileReport report;
+};
+
+const ReportOption ReportOptions[] = {
+    {"check",
+     "Check the kit FILE: one finding a line; exit 0 without errors, 1 with errors, 2 when FILE cannot be read "
+     "or is no MSP file. Several files are checked one after the other; the worst status is the exit status.",
+     kit::RunCheck},
+    {"dump", "Print the record of FILE as JSON; exit statuses as for --check.", kit::RunDump},
+};
+
+// Writes `text` whole; false (errno set) when the stream refuses it.
+bool Write(std::FILE *stream, const std::string &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+bool Print(std::FILE *stream, const QString &text) { return Write(stream, text.toLocal8Bit().toStdString()); }
+
+// Output that cannot be written (a full disk, a closed pipe) must not pass for a whole report.
+int OutputFailure(std::FILE *err, const QString &program, int error)
+{
+    Print(err, program + QStringLiteral(": cannot write to standard output: ") +
+                   QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('\n'));
+    return OutputFailed;
 }
 
 // The options QApplication takes for itself ("-style fusion", "-platform
@@ -42,21 +74,83 @@ QString HelpText(const QCommandLineParser &parser, const QString &program)
 {
     QString text = parser.helpText();
     text.replace(QStringLiteral("<executable_name>"), program);
-    return text;
+    return text + QStringLiteral("\nQt's own options, such as -style and -platform, are accepted too.\n");
 }
 
-// --check and --dump answer from the kit's own library and end there.
-using KitReport = int (*)(const std::string &path, std::ostream &out, std::ostream &err);
-
-int RunKitReport(KitReport report, const QString &path, std::FILE *out, std::FILE *err)
+// "--check and --dump", or with `conjunction` "or".
+QString ReportOptionNames(const QString &conjunction)
 {
-    std::ostringstream printed, problems;
-    const int status = report(LocalPath(path), printed, problems);
-    std::fputs(printed.str().c_str(), out);
-    std::fflush(out);
-    std::fputs(problems.str().c_str(), err);
-    std::fflush(err);
-    return status;
+    QStringList names;
+    for (const ReportOption &option : ReportOptions) names << QStringLiteral("--") + QString::fromLatin1(option.name);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QLatin1Char(' ') + conjunction + QLatin1Char(' ') + last;
+}
+
+struct ReportJob {
+    FileReport report;
+    QString file;
+};
+
+// The files each report option names, option by option; files named without
+// an option go to the one report option used. Empty with `ambiguous` set when
+// several are used and a file follows none.
+std::vector<ReportJob> ReportJobs(const QCommandLineParser &parser, bool &ambiguous)
+{
+    std::vector<ReportJob> jobs;
+    const ReportOption *used = nullptr;
+    int usedCount = 0;
+    for (const ReportOption &option : ReportOptions) {
+        const QStringList files = parser.values(QString::fromLatin1(option.name));
+        if (files.isEmpty()) continue;
+        used = &option;
+        ++usedCount;
+        for (const QString &file : files) jobs.push_back({option.report, file});
+    }
+    const QStringList loose = parser.positionalArguments();
+    ambiguous = usedCount > 1 && !loose.isEmpty();
+    if (ambiguous) return {};
+    if (used)
+        for (const QString &file : loose) jobs.push_back({used->report, file});
+    return jobs;
+}
+
+// Each file's report in turn, headed by its name when there are several; the worst status wins.
+int RunReports(const std::vector<ReportJob> &jobs, std::FILE *out, std::FILE *err, const QString &program)
+{
+    int worst = 0;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        std::ostringstream printed, problems;
+        const std::string path = LocalPath(jobs[i].file);
+        const int status = jobs[i].report(path, printed, problems);
+        worst = std::max(worst, status);
+        std::string block = printed.str();
+        if (jobs.size() > 1) block = (i > 0 ? "\n==> " : "==> ") + kit::PrintableText(path) + " <==\n" + block;
+        if (!Write(out, block)) return OutputFailure(err, program, errno);
+        Write(err, problems.str());
+    }
+    return worst;
+}
+
+// Why a window could not open: the window system named by -platform or
+// QT_QPA_PLATFORM (else X11 or Wayland) has no display to connect to.
+// Empty when there is one, or when the platform needs none (offscreen, vnc, ...).
+QString MissingDisplay(const QCommandLineParser &parser)
+{
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY") || parser.isSet(QStringLiteral("display"));
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    QString platforms = parser.value(QStringLiteral("platform"));
+    if (platforms.isEmpty()) platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platforms.isEmpty()) return x11 || wayland ? QString() : QStringLiteral("DISPLAY is not set");
+    QString missing;
+    for (const QString &candidate : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = candidate.section(QLatin1Char(':'), 0, 0);
+        QString reason;
+        if (name == QLatin1String("xcb") && !x11) reason = QStringLiteral("DISPLAY is not set");
+        else if (name.startsWith(QLatin1String("wayland")) && !wayland) reason = QStringLiteral("WAYLAND_DISPLAY is not set");
+        else return {};
+        if (missing.isEmpty()) missing = reason;
+    }
+    return missing;
 }
 
 // The kit tools that write: --map-keys [--drums] and --balance the kit in place, --export [--convert] a copy.
@@ -129,15 +223,9 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption check(
-        QStringLiteral("check"),
-        QStringLiteral("Check the kit FILE: one finding a line; exit 0 without errors, 1 with errors, "
-                       "2 when FILE cannot be read or is no MSP file."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption dump(QStringLiteral("dump"),
-                                  QStringLiteral("Print the record of FILE as JSON; exit statuses as for --check."),
-                                  QStringLiteral("FILE"));
-    parser.addOptions({check, dump});
+    for (const ReportOption &option : ReportOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), QString::fromUtf8(option.description),
+                                            QStringLiteral("FILE")));
     const QCommandLineOption import(
         QStringLiteral("import"),
         QStringLiteral("Import the SoundFont, SFZ, DLS or GigaStudio instrument FILE as a kit into the folder given "
@@ -153,30 +241,31 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
     const KitToolOptions kitTools;
     parser.addOptions({kitTools.mapKeys, kitTools.drums, kitTools.balance, kitTools.exportKit, kitTools.convert});
     AcceptToolkitOptions(parser);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An MSP file to open at start."),
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("An MSP file to open at start; with a report option, more files to "
+                                                "report on."),
                                  QStringLiteral("[FILE.msp]"));
 
     const auto usageError = [&](const QString &message) {
         Print(err, program + QStringLiteral(": ") + message + QStringLiteral("\n\n") + HelpText(parser, program));
         return StartRequest{UsageError, {}};
     };
+    const auto printed = [&](const QString &text) {
+        return StartRequest{Print(out, text) ? 0 : OutputFailure(err, program, errno), {}};
+    };
     if (!parser.parse(arguments)) return usageError(parser.errorText());
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        Print(out, HelpText(parser, program)
-                       + QStringLiteral("\nQt's own options, such as -style and -platform, are accepted too.\n"));
-        return {0, {}};
-    }
-    if (parser.isSet(version)) {
-        Print(out, QStringLiteral("Quorvel %1\n"
-                                  "Licence: GPL-3.0-or-later, the GNU General Public License version 3 or later "
-                                  "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
-                                  "This is free software: you are free to change and redistribute it.\n"
-                                  "There is NO WARRANTY, to the extent permitted by law.\n")
-                       .arg(QStringLiteral(QUORVEL_VERSION)));
-        return {0, {}};
-    }
-    if (parser.isSet(check)) return {RunKitReport(kit::RunCheck, parser.value(check), out, err), {}};
-    if (parser.isSet(dump)) return {RunKitReport(kit::RunDump, parser.value(dump), out, err), {}};
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) return printed(HelpText(parser, program));
+    if (parser.isSet(version))
+        return printed(QStringLiteral("Quorvel %1\n"
+                                      "Licence: GPL-3.0-or-later, the GNU General Public License version 3 or later "
+                                      "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                                      "This is free software: you are free to change and redistribute it.\n"
+                                      "There is NO WARRANTY, to the extent permitted by law.\n")
+                           .arg(QStringLiteral(QUORVEL_VERSION)));
+    bool ambiguous = false;
+    const std::vector<ReportJob> jobs = ReportJobs(parser, ambiguous);
+    if (ambiguous) return usageError(QStringLiteral("name %1 before each file.").arg(ReportOptionNames(QStringLiteral("or"))));
+    if (!jobs.empty()) return {RunReports(jobs, out, err, program), {}};
     if (parser.isSet(import)) {
         if (!parser.isSet(importFolder)) return usageError(QStringLiteral("--import needs --out DIR."));
         const std::string file = LocalPath(parser.value(import));
@@ -198,6 +287,12 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
     if (const auto status = RunKitTools(parser, kitTools, out, err)) return {*status, {}};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return usageError(QStringLiteral("only one file can be opened at a time."));
+    const QString missing = MissingDisplay(parser);
+    if (!missing.isEmpty()) {
+        Print(err, program + QStringLiteral(": no display to open a window on (") + missing +
+                       QStringLiteral("); %1 work without one\n").arg(ReportOptionNames(QStringLiteral("and"))));
+        return {UsageError, {}};
+    }
     if (files.isEmpty()) return {};
     return {std::nullopt, QFileInfo(files.first()).absoluteFilePath()};
 }

@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 
@@ -38,16 +39,12 @@ void Form1::dragMoveEvent(QDragMoveEvent *event)
 void Form1::dropEvent(QDropEvent *event)
 {
     const DroppedFiles dropped = Dropped(event);
-    switch (dropped.kind) {
-    case DroppedFiles::Kind::Refused:
-        return;
-    case DroppedFiles::Kind::WavFiles:
-        event->acceptProposedAction();
-        AddSamples(dropped.paths);
-        return;
-    case DroppedFiles::Kind::MspFile:
-        event->acceptProposedAction();
-        if (ConfirmSaveIfModified()) OpenFile(dropped.paths.first());
-        return;
-    }
+    if (dropped.kind == DroppedFiles::Kind::Refused) return;
+    event->acceptProposedAction();
+    // The drop is answered before any question or message: the file manager
+    // that dropped must not wait for a message box to be closed.
+    QTimer::singleShot(0, this, [this, dropped] {
+        if (dropped.kind == DroppedFiles::Kind::WavFiles) AddSamples(dropped.paths);
+        else if (ConfirmSaveIfModified()) OpenFile(dropped.paths.first());
+    });
 }

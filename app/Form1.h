@@ -9,9 +9,12 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class ClickLabel;
 class Dialogs;
@@ -31,6 +34,9 @@ class QUndoStack;
 class SoundPlayer;
 class TrailingBytesView;
 class ValueBox;
+namespace preview {
+struct DrawnSample;
+}
 
 // The main window: owns the open document and shows it.
 class Form1 : public QMainWindow {
@@ -113,7 +119,12 @@ public:
     // Preview and playback.
     void ShowWavHeader();
     void DrawWaveform();
+    void PaintWaveform(const std::vector<preview::DrawnSample> &samples);
+    // The waveform last asked for, shared with the thread drawing a long one: an older one is dropped.
+    std::shared_ptr<std::atomic<int>> waveformLatest_ = std::make_shared<std::atomic<int>>(0);
     void PlayIt(const QString &Fichier);
+    // Says once, in the status bar, that nothing is heard on a machine without sound output.
+    void TellIfNoSound();
     SoundPlayer *Player = nullptr;
 
     // Controls, named as their objectName.
@@ -168,6 +179,7 @@ public:
     QLabel *StatusPath = nullptr;
     QLabel *StatusModified = nullptr;
     QLabel *StatusSamples = nullptr;
+    QLabel *StatusSound = nullptr;  // shown only when there is no sound output
 
     // Menus.
     QMenu *MnuFichier = nullptr;
@@ -238,6 +250,7 @@ private:
 
     // Key map.
     void UpdateKeyMap();
+    void ShowKitOnKeyMap();
     void KeyMapClicked(int slot);
     void KeyMapDragged(int slot, keymap::Handle handle, int note);
 

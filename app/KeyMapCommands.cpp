@@ -30,11 +30,15 @@ void Form1::ShowKeyMap()
         connect(KeyMap, &KeyMapWindow::SlotClicked, this, &Form1::KeyMapClicked);
         connect(KeyMap, &KeyMapWindow::RangeDragged, this, &Form1::KeyMapDragged);
         connect(List1, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
-        connect(KeyMap, &KeyMapWindow::NotePressed, Playback, [this](int note) { Playback->NoteOn(note, 127); });
+        connect(KeyMap, &KeyMapWindow::NotePressed, Playback, [this](int note) {
+            Playback->NoteOn(note, 127);
+            TellIfNoSound();
+        });
         connect(KeyMap, &KeyMapWindow::NoteReleased, Playback, &KitPlayback::NoteOff);
-        UpdateKeyMap();
+        ShowKitOnKeyMap();
         KeyMap->ShowSelected(SelectedSlot());
     }
+    // The one search for the kit's files of this opening.
     Playback->Prepare();
     KeyMap->OpenBeside(this);
 }
@@ -42,13 +46,18 @@ void Form1::ShowKeyMap()
 void Form1::UpdateKeyMap()
 {
     if (!KeyMap) return;
+    ShowKitOnKeyMap();
+    Playback->Follow();
+}
+
+void Form1::ShowKitOnKeyMap()
+{
     // The map shows exactly the slots the list shows (none for an invalid file).
     std::vector<kit::SlotRange> ranges = kit::UsedRanges(Record);
     ranges.resize(std::min(ranges.size(), static_cast<std::size_t>(List1->count())));
     QStringList names;
     for (int i = 0; i < static_cast<int>(ranges.size()); ++i) names << List1->ItemText(i);
     KeyMap->ShowKit(ranges, names);
-    Playback->Follow();
 }
 
 void Form1::KeyMapClicked(int slot)

@@ -34,7 +34,12 @@ KitCheckWindow::KitCheckWindow(QWidget *parent) : QDialog(parent)
     Findings->setObjectName(QStringLiteral("KitCheckFindings"));
     Findings->setHeaderLabels({QStringLiteral("Slot"), QStringLiteral("Severity"), QStringLiteral("Finding")});
     Findings->setRootIsDecorated(false);
+    // A long finding wraps within the Finding column, never cut off; its
+    // rows are measured again whenever that column's width changes.
     Findings->setWordWrap(true);
+    Findings->setTextElideMode(Qt::ElideNone);
+    Findings->setUniformRowHeights(false);
+    connect(Findings->header(), &QHeaderView::sectionResized, Findings, [this] { Findings->doItemsLayout(); });
     Findings->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Findings->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     auto *again = new QPushButton(QStringLiteral("Check &Again"), this);

@@ -15,6 +15,7 @@
 
 #include <QMenu>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -97,15 +98,21 @@ void Form1::MapKeys()
         return;
     }
     if (MapKeysAsDrums()) return;
-    kit::KeyMapping mapping;
-    {
-        Hourglass hourglass;
-        mapping = kit::MapKeys(Record, KitFolder());
+    // The files are read on a worker thread, from copies: the window stays
+    // drawn, and Cancel (after half a second) leaves the kit as it was.
+    std::optional<kit::KeyMapping> mapping;
+    const msp::MspRecord record = Record;
+    const std::string folder = KitFolder();
+    RunInBackground(this, QStringLiteral("Reading the samples' keys…"),
+                    [&](const ProgressFn &progress) { mapping = kit::MapKeys(record, folder, progress); });
+    if (!mapping) {
+        statusBar()->showMessage(QStringLiteral("Map Keys cancelled: no key was changed."), 10000);
+        return;
     }
-    ApplyKitRecord(mapping.record);
+    ApplyKitRecord(mapping->record);
     dialogs_.MsgBox(this,
                     QStringLiteral("KEY, START and END of every sample are set; each KEY came from:") + Paragraph +
-                        Text(kit::MappingSummary(mapping)),
+                        Text(kit::MappingSummary(*mapping)),
                     MsgStyle::Ok, QStringLiteral("Map Keys"));
 }
 

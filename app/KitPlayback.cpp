@@ -70,7 +70,8 @@ void KitPlayback::FindFiles()
     namedPath_ = mspPath_;
     files_.assign(1, std::string());
     const std::string mspFile = LocalPath(mspPath_);
+    msp::WavLookup lookup;
     const int listed = std::min<int>(record_.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot)
-        files_.push_back(kit::SampleWavFile(record_, slot, mspFile));
+        files_.push_back(kit::SampleWavFile(record_, slot, mspFile, lookup));
 }

@@ -1,10 +1,12 @@
 // Previewing and playing the selected sample's WAV file.
 #include "app/Form1.h"
 
+#include "audio/qt/AudioOutput.h"
 #include "msp/Codecs.h"
 #include "preview/SoundPlayer.h"
 #include "preview/TrailingBytesView.h"
 #include "preview/core/ByteCode.h"
+#include "preview/core/DecodedWaveform.h"
 #include "preview/core/Waveform.h"
 #include "preview/core/WaveformReading.h"
 #include "preview/core/WavInspection.h"
@@ -15,9 +17,13 @@
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QThreadPool>
+#include <QTimer>
 
 void Form1::WirePreview()
 {
@@ -60,12 +66,35 @@ void Form1::Text14_ShowByteCode()
 void Form1::DrawWaveform()
 {
     Picture2->Cls();
-    const msp::ReadOnlyFile file(LocalPath(WavPath));
+    const int request = ++*waveformLatest_;
+    const std::string path = LocalPath(WavPath);
+    const msp::ReadOnlyFile file(path);
     if (!file.IsOpen()) return;
-    Hourglass hourglass;
+    const double width = twips::Width(Picture2);
+    const double bound = msp::LeadingNumber(Text13->text().toStdString());
+    if (preview::DecodedFrames(file) <= preview::LongDecodeFrames) {
+        Hourglass hourglass;
+        PaintWaveform(preview::ReadWaveform(file, bound, width));
+        return;
+    }
+    // A long compressed sound is decoded on a worker thread and drawn when
+    // ready, so that the click never waits for it; a later preview outdates it.
+    const QPointer<Form1> window(this);
+    const std::shared_ptr<std::atomic<int>> latest = waveformLatest_;
+    QThreadPool::globalInstance()->start([window, latest, request, path, bound, width] {
+        const msp::ReadOnlyFile source(path);
+        auto samples = preview::ReadWaveform(source, bound, width, [&] { return latest->load() == request; });
+        QMetaObject::invokeMethod(qApp, [window, request, samples = std::move(samples)] {
+            if (window && window->waveformLatest_->load() == request) window->PaintWaveform(samples);
+        });
+    });
+}
+
+void Form1::PaintWaveform(const std::vector<preview::DrawnSample> &samples)
+{
+    if (samples.empty()) return;
     const double width = twips::Width(Picture2);
     const double height = twips::Height(Picture2);
-    const auto samples = preview::ReadWaveform(file, msp::LeadingNumber(Text13->text().toStdString()), width);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(samples.size()));
     for (const preview::DrawnSample &sample : samples)
@@ -79,4 +108,21 @@ void Form1::DrawWaveform()
     Picture2->Line({0, height / 2}, {width, height / 2}, Qt::black);
 }
 
-void Form1::PlayIt(const QString &Fichier) { Player->Play(Fichier); }
+void Form1::PlayIt(const QString &Fichier)
+{
+    Player->Play(Fichier);
+    if (!Fichier.isEmpty()) TellIfNoSound();
+}
+
+void Form1::TellIfNoSound()
+{
+    if (!StatusSound->isHidden()) return;
+    // The output looks for its device on a thread of its own: a first sound may come before the answer.
+    const auto tell = [this] {
+        if (!AudioOutput::Shared()->Missing() || !StatusSound->isHidden()) return;
+        StatusSound->setText(QStringLiteral("No sound output (no sound server or device): nothing can be heard"));
+        StatusSound->show();
+    };
+    tell();
+    QTimer::singleShot(1000, this, tell);
+}

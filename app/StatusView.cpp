@@ -26,6 +26,8 @@ void Form1::BuildStatusBar()
     StatusPath = AddStatusField(statusBar(), "StatusPath", 1);
     StatusModified = AddStatusField(statusBar(), "StatusModified", 0);
     StatusSamples = AddStatusField(statusBar(), "StatusSamples", 0);
+    StatusSound = AddStatusField(statusBar(), "StatusSound", 0);
+    StatusSound->hide();
 }
 
 void Form1::ShowDocumentState()

@@ -35,6 +35,27 @@ struct FullKit {
     std::string Folder() const { return folder.string() + "/"; }
 };
 
+// The same kit among 9,936 other WAV files (empty ones: only their names
+// count), so that every made-up 8.3 name is worked out among 10,000.
+struct CrowdedKit : FullKit {
+    CrowdedKit()
+    {
+        for (int i = 0; i < 10000 - msp::SlotCount; ++i)
+            wavfixtures::WriteFile((folder / ("Other take " + std::to_string(i) + ".wav")).string(), "");
+        record = msp::NewRecord();
+        const msp::FolderShortNames shortNames(folder.string());
+        for (const auto &entry : shortNames.Entries())
+            if (entry.name.rfind("Grand Piano ", 0) == 0) msp::AppendSample(record, msp::SampleNameOf(entry.shortName));
+    }
+};
+
+void CheckKitAmong10000Files(benchmark::State &state)
+{
+    const CrowdedKit kit;
+    for (auto _ : state) benchmark::DoNotOptimize(kit::CheckKit(kit.record, kit.Folder()));
+}
+BENCHMARK(CheckKitAmong10000Files)->Unit(benchmark::kMillisecond);
+
 void CheckFullKit(benchmark::State &state)
 {
     const FullKit kit;

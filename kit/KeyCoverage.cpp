@@ -67,6 +67,22 @@ KeyCoverage CoverageOf(const std::vector<SlotRange> &ranges)
     return coverage;
 }
 
+NeverHeard NeverHeardOf(const KeyCoverage &coverage, const std::vector<SlotRange> &ranges)
+{
+    NeverHeard never;
+    for (const SlotRange &r : ranges) {
+        if (r.Reversed() || r.first >= NoteCount) continue;
+        // The first slot holding a note is the one that sounds it.
+        std::set<int> players;
+        for (int note = r.first; note <= std::min(r.last, NoteCount - 1); ++note)
+            players.insert(coverage.slotsAt[static_cast<std::size_t>(note)].front());
+        if (players.count(r.slot)) continue;
+        never.silent.insert(r.slot);
+        never.players.insert(players.begin(), players.end());
+    }
+    return never;
+}
+
 int SlotForNote(const std::vector<SlotRange> &ranges, int note)
 {
     for (const SlotRange &r : ranges)

@@ -3,6 +3,7 @@
 #include "msp/MspRecord.h"
 
 #include <array>
+#include <set>
 #include <vector>
 
 namespace kit {
@@ -49,6 +50,14 @@ struct KeyCoverage {
 
 // Reversed ranges (START above END) hold no note.
 KeyCoverage CoverageOf(const std::vector<SlotRange> &ranges);
+
+// Slots that hold notes yet sound none, since earlier slots play all of them.
+struct NeverHeard {
+    std::set<int> silent;
+    std::set<int> players;  // the earlier slots that play their notes
+};
+
+NeverHeard NeverHeardOf(const KeyCoverage &coverage, const std::vector<SlotRange> &ranges);
 
 // The slot that sounds `note`: the first in slot order whose range holds it; 0 when none does.
 int SlotForNote(const std::vector<SlotRange> &ranges, int note);

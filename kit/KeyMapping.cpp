@@ -15,31 +15,44 @@ namespace {
 
 constexpr int HighestNote = 127;
 
-// The samples are read only for a file whose chunk and name give no note.
+std::optional<double> HeardPitch(const std::string &path)
+{
+    const WavFacts facts = ReadWavFacts(path, {.firstSecond = true});
+    return DetectPitch(facts.firstSecond, facts.rate);
+}
+
+// The samples are read only for a file whose chunk and name give no note,
+// and to compare a smpl chunk's note with what the file sounds like.
 std::optional<int> HeardNote(const std::string &path)
 {
-    const WavFacts facts = ReadWavFacts(path, true);
-    const auto pitch = DetectPitch(facts.firstSecond, facts.rate);
+    const auto pitch = HeardPitch(path);
     return pitch ? NearestNote(*pitch) : std::nullopt;
 }
 
-SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder)
+std::optional<int> HeardOtherThan(const std::string &path, int note)
 {
-    SlotKey key{slot, record.Pitch[slot].Key, KeySource::Kept, {}, {}};
-    const SlotFile file = FindSlotFile(folder, SlotFileName(record, slot));
+    const auto pitch = HeardPitch(path);
+    return pitch && MoreThanASemitoneFrom(*pitch, note) ? NearestNote(*pitch) : std::nullopt;
+}
+
+SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder, msp::WavLookup &lookup)
+{
+    SlotKey key{slot, record.Pitch[slot].Key, KeySource::Kept, {}, {}, {}};
+    const SlotFile file = FindSlotFile(lookup, folder, SlotFileName(record, slot));
     if (file.match == WavMatch::Missing) {
         key.reason = "its WAV file is missing";
         return key;
     }
     key.fileName = file.FileName();
-    const WavFacts facts = ReadWavFacts(file.path, false);
+    const WavFacts facts = ReadWavFacts(file.path);
     if (!facts.readable) {
         key.reason = "its WAV file cannot be read as audio";
         return key;
     }
-    if (facts.unityNote) {
-        key.key = *facts.unityNote;
+    if (facts.rootKey) {
+        key.key = *facts.rootKey;
         key.source = KeySource::SamplerChunk;
+        key.heardNote = HeardOtherThan(file.path, key.key);
     } else if (const auto named = NoteInName(key.fileName)) {
         key.key = *named;
         key.source = KeySource::FileName;
@@ -55,7 +68,10 @@ SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder)
 std::string SourceText(const SlotKey &key)
 {
     switch (key.source) {
-    case KeySource::SamplerChunk: return "from the smpl chunk of " + key.fileName;
+    case KeySource::SamplerChunk:
+        return "from the smpl chunk of " + key.fileName +
+               (key.heardNote ? ", though it sounds near " + msp::NoteName(static_cast<std::uint8_t>(*key.heardNote))
+                              : std::string());
     case KeySource::FileName: return "from the name " + key.fileName;
     case KeySource::DetectedPitch: return "from the pitch of " + key.fileName;
     case KeySource::Kept: break;
@@ -65,11 +81,18 @@ std::string SourceText(const SlotKey &key)
 
 }  // namespace
 
-std::vector<SlotKey> FindKeys(const msp::MspRecord &record, const std::string &folder)
+std::optional<std::vector<SlotKey>> FindKeys(const msp::MspRecord &record, const std::string &folder,
+                                             const Progress &progress)
 {
     std::vector<SlotKey> keys;
+    msp::WavLookup lookup;
     const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
-    for (int slot = 1; slot <= listed; ++slot) keys.push_back(KeyOf(record, slot, folder));
+    const auto total = static_cast<std::size_t>(std::max(listed, 0));
+    for (int slot = 1; slot <= listed; ++slot) {
+        if (progress && !progress(keys.size(), total)) return std::nullopt;
+        keys.push_back(KeyOf(record, slot, folder, lookup));
+    }
+    if (progress && !progress(keys.size(), total)) return std::nullopt;
     return keys;
 }
 
@@ -101,10 +124,11 @@ msp::MspRecord MappedRecord(const msp::MspRecord &record, const std::vector<Slot
     return mapped;
 }
 
-KeyMapping MapKeys(const msp::MspRecord &record, const std::string &folder)
+std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const std::string &folder, const Progress &progress)
 {
-    std::vector<SlotKey> keys = FindKeys(record, folder);
-    return {MappedRecord(record, keys), std::move(keys)};
+    std::optional<std::vector<SlotKey>> keys = FindKeys(record, folder, progress);
+    if (!keys) return std::nullopt;
+    return KeyMapping{MappedRecord(record, *keys), std::move(*keys)};
 }
 
 std::string MappingSummary(const KeyMapping &mapping)

@@ -2,6 +2,8 @@
 
 #include "msp/MspRecord.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +23,17 @@ struct SlotKey {
     KeySource source = KeySource::Kept;
     std::string fileName;  // the WAV file's own name; empty when missing
     std::string reason;    // why the KEY was kept
+    std::optional<int> heardNote;  // the pitch heard, when it lies over a semitone from the smpl chunk's note
 };
 
+// Told of each slot done; returns false to stop the work (the user cancelled).
+using Progress = std::function<bool(std::size_t done, std::size_t total)>;
+
 // The KEY of every used slot, looking for its WAV file in `folder` (a path
-// ending in "/", or empty for the working folder).
-std::vector<SlotKey> FindKeys(const msp::MspRecord &record, const std::string &folder);
+// ending in "/", or empty for the working folder). Nothing when `progress`
+// stops it.
+std::optional<std::vector<SlotKey>> FindKeys(const msp::MspRecord &record, const std::string &folder,
+                                             const Progress &progress = {});
 
 // The note a KEY's range is built around: KEY kept within C#-2 to G8.
 int RangeKey(int key);
@@ -44,8 +52,9 @@ struct KeyMapping {
     std::vector<SlotKey> keys;
 };
 
-// FindKeys, then MappedRecord.
-KeyMapping MapKeys(const msp::MspRecord &record, const std::string &folder);
+// FindKeys, then MappedRecord; nothing when `progress` stops it.
+std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const std::string &folder,
+                                  const Progress &progress = {});
 
 // One line a slot: its number, name, KEY and where the KEY came from.
 std::string MappingSummary(const KeyMapping &mapping);

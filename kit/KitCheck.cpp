@@ -1,12 +1,15 @@
 #include "kit/KitCheck.h"
 
 #include "kit/KeyCoverage.h"
+#include "kit/PitchDetection.h"
 #include "kit/SampleFiles.h"
 #include "kit/WavFacts.h"
 #include "msp/Codecs.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <set>
 
 namespace kit {
 
@@ -46,7 +49,7 @@ private:
         if (!IsPortableBaseName(name))
             Add(slot, Severity::Error, "the name " + Quoted(name) +
                                            " is no 8.3 file name: FAT allows only letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~");
-        const SlotFile file = FindSlotFile(folder_, name);
+        const SlotFile file = FindSlotFile(lookup_, folder_, name);
         if (file.match == WavMatch::Missing)
             return Add(slot, Severity::Error, "the WAV file " + Quoted(name + ".wav") + " is missing from the kit's folder");
         CheckMatch(slot, name, file);
@@ -77,13 +80,40 @@ private:
 
     void CheckAudio(int slot, const SlotFile &file)
     {
-        const WavFacts facts = ReadWavFacts(file.path, false);
-        if (!facts.readable)
-            return Add(slot, Severity::Error, Quoted(file.FileName()) + " cannot be read as audio: " + facts.error);
+        const std::string name = Quoted(file.FileName());
+        const WavFacts facts = ReadWavFacts(file.path, {.sound = true});
+        if (!facts.readable) return Add(slot, Severity::Error, name + " cannot be read as audio: " + facts.error);
+        if (!facts.wav)
+            return Add(slot, Severity::Error,
+                       name + " is no WAV file: it is " + facts.container + ", " + facts.encoding);
+        if (facts.frames <= 1 || !facts.audible)
+            return Add(slot, Severity::Error, name + " plays nothing: it holds " + NothingHeld(facts));
         if (!facts.pcm16Wav)
             Add(slot, Severity::Warning,
-                Quoted(file.FileName()) + " is " + facts.encoding + " (" + facts.container +
-                    "), not 16-bit PCM WAV: the preview draws only 16-bit samples");
+                name + " holds " + facts.encoding + " at " + std::to_string(facts.rate) +
+                    " Hz, not 16-bit PCM: Export Kit to Folder can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\")");
+        if (facts.rootKey) CheckRootKey(slot, file, *facts.rootKey);
+    }
+
+    static std::string NothingHeld(const WavFacts &facts)
+    {
+        if (facts.frames == 0) return "no sample frames";
+        if (facts.frames == 1) return "a single sample frame";
+        return "only silence";
+    }
+
+    // A smpl chunk written by another program may name a note the sample does not sound.
+    void CheckRootKey(int slot, const SlotFile &file, int rootKey)
+    {
+        const WavFacts facts = ReadWavFacts(file.path, {.firstSecond = true});
+        const auto pitch = DetectPitch(facts.firstSecond, facts.rate);
+        if (!pitch || !MoreThanASemitoneFrom(*pitch, rootKey)) return;
+        const auto heard = NearestNote(*pitch);
+        char hertz[32];
+        std::snprintf(hertz, sizeof hertz, "%.1f Hz", *pitch);
+        Add(slot, Severity::Warning,
+            "the smpl chunk of " + Quoted(file.FileName()) + " gives the root key " + Note(rootKey) +
+                ", but it sounds near " + (heard ? Note(*heard) + " (" + hertz + ")" : std::string(hertz)));
     }
 
     void CheckRange(const SlotRange &range)
@@ -96,11 +126,23 @@ private:
                 "KEY " + Note(range.key) + " is outside its range " + Span(range.first, range.last));
     }
 
-    // One finding a slot, naming every later slot its range shares notes with.
+    // Slots whose every note an earlier slot plays in one finding; one
+    // finding a slot for the partial overlaps that remain.
     void CheckCoverage(const KeyCoverage &coverage, const std::vector<SlotRange> &ranges)
     {
+        const NeverHeard never = NeverHeardOf(coverage, ranges);
+        if (!never.silent.empty()) {
+            const bool one = never.silent.size() == 1, onePlayer = never.players.size() == 1;
+            const bool first = onePlayer && *never.players.begin() == 1;
+            Add(0, Severity::Warning,
+                SlotList(never.silent) + (one ? " is" : " are") + " never heard: " +
+                    SlotList(never.players) + (first ? ", listed first, " : ", listed earlier, ") +
+                    (onePlayer ? "plays" : "play") + (one ? " all its keys" : " all their keys") +
+                    "; Kit > Map Keys splits the keyboard");
+        }
         std::map<int, std::string> overlapsOf;
         for (const Overlap &o : coverage.overlaps) {
+            if (never.silent.count(o.slotA) || never.silent.count(o.slotB)) continue;
             std::string &text = overlapsOf[o.slotA];
             text += (text.empty() ? "" : ", ") + ("slot " + std::to_string(o.slotB)) + " on " +
                     Span(o.notes.first, o.notes.last);
@@ -113,8 +155,27 @@ private:
             Add(0, Severity::Warning, "no slot plays " + Span(gap.first, gap.last));
     }
 
+    // "slot 4", "slots 2 to 25", "slots 1, 3 and 7 to 9".
+    static std::string SlotList(const std::set<int> &slots)
+    {
+        std::vector<std::string> runs;
+        for (auto it = slots.begin(); it != slots.end();) {
+            const int first = *it;
+            int last = first;
+            while (++it != slots.end() && *it == last + 1) ++last;
+            if (last - first >= 2) runs.push_back(std::to_string(first) + " to " + std::to_string(last));
+            else
+                for (int slot = first; slot <= last; ++slot) runs.push_back(std::to_string(slot));
+        }
+        std::string text = slots.size() == 1 ? "slot " : "slots ";
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i];
+        return text;
+    }
+
     const msp::MspRecord &record_;
     const std::string &folder_;
+    msp::WavLookup lookup_;
     std::map<std::string, int> slotOfFile_;
     std::vector<Finding> findings_;
 };

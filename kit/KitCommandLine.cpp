@@ -1,6 +1,7 @@
 #include "kit/KitCommandLine.h"
 
 #include "kit/KitFile.h"
+#include "kit/PrintableText.h"
 #include "kit/RecordJson.h"
 
 #include <ostream>
@@ -17,11 +18,11 @@ int RunCheck(const std::string &path, std::ostream &out, std::ostream &err)
 {
     const KitFile kit = ReadKitFile(path);
     if (!kit.error.empty()) {
-        err << kit.error << '\n';
+        err << PrintableText(kit.error) << '\n';
         return KitUnreadable;
     }
     const std::vector<Finding> findings = CheckKitFile(kit);
-    for (const Finding &finding : findings) out << FindingLine(finding) << '\n';
+    for (const Finding &finding : findings) out << PrintableText(FindingLine(finding)) << '\n';
     return StatusOf(findings);
 }
 
@@ -29,7 +30,7 @@ int RunDump(const std::string &path, std::ostream &out, std::ostream &err)
 {
     const KitFile kit = ReadKitFile(path);
     if (!kit.error.empty()) {
-        err << kit.error << '\n';
+        err << PrintableText(kit.error) << '\n';
         return KitUnreadable;
     }
     out << RecordJson(kit.record);

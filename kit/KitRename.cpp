@@ -30,10 +30,11 @@ RenamePlan PlanRenames(const msp::MspRecord &record, const std::string &folder)
     RenamePlan plan;
     const msp::FolderShortNames present(msp::FolderToList(folder));
     std::set<std::string> sources, targets;
+    msp::WavLookup lookup;
     const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot) {
         const std::string name = SlotFileName(record, slot);
-        const SlotFile file = FindSlotFile(folder, name);
+        const SlotFile file = FindSlotFile(lookup, folder, name);
         if (file.match != WavMatch::ShortName && file.match != WavMatch::LetterCase) continue;
         if (!sources.insert(file.path).second) continue;
         const std::string to = name + ".WAV";

@@ -13,4 +13,7 @@ std::optional<double> DetectPitch(const std::vector<float> &samples, int rate);
 // The nearest MIDI note of a frequency (note 69 is 440 Hz); nothing outside 0..127.
 std::optional<int> NearestNote(double hertz);
 
+// True when `hertz` lies more than a semitone from MIDI note `note`.
+bool MoreThanASemitoneFrom(double hertz, int note);
+
 }  // namespace kit

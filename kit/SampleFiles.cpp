@@ -3,7 +3,6 @@
 #include "kit/AnsiText.h"
 #include "msp/PathParts.h"
 #include "msp/ShortNames.h"
-#include "msp/WavLookup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,10 +57,16 @@ std::string SlotFile::FileName() const { return msp::SplitPath(path).name; }
 
 SlotFile FindSlotFile(const std::string &folder, const std::string &name)
 {
+    msp::WavLookup lookup;
+    return FindSlotFile(lookup, folder, name);
+}
+
+SlotFile FindSlotFile(msp::WavLookup &lookup, const std::string &folder, const std::string &name)
+{
     // A name holding "/" would point into another folder; the window never follows it.
     if (name.empty() || name.find('/') != std::string::npos) return {};
     const std::string wanted = name + ".wav";
-    SlotFile file{msp::FindWavFile(folder + wanted), WavMatch::Missing};
+    SlotFile file{lookup.Find(folder + wanted), WavMatch::Missing};
     if (file.path.empty()) return file;
     const std::string found = file.FileName();
     if (!msp::EqualIgnoringCase(found, wanted))
@@ -78,10 +83,11 @@ std::string SampleWavCandidate(const msp::MspRecord &record, int slot, const std
     return msp::SplitPath(mspPath).folder + name + ".wav";
 }
 
-std::string SampleWavFile(const msp::MspRecord &record, int slot, const std::string &mspPath)
+std::string SampleWavFile(const msp::MspRecord &record, int slot, const std::string &mspPath,
+                          msp::WavLookup &lookup)
 {
     const std::string candidate = SampleWavCandidate(record, slot, mspPath);
-    return candidate.empty() ? std::string() : msp::FindWavFile(candidate);
+    return candidate.empty() ? std::string() : lookup.Find(candidate);
 }
 
 }  // namespace kit

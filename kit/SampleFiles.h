@@ -1,6 +1,7 @@
 #pragma once
 
 #include "msp/MspRecord.h"
+#include "msp/WavLookup.h"
 
 #include <string>
 
@@ -19,8 +20,10 @@ std::string SampleWavCandidate(const msp::MspRecord &record, int slot, const std
 
 // The WAV file of a slot as the sample view finds it: the candidate itself,
 // else a file of that folder matching it ignoring case or by its 8.3 name
-// (msp::FindWavFile). Reads the folder. Empty when there is none.
-std::string SampleWavFile(const msp::MspRecord &record, int slot, const std::string &mspPath);
+// (msp::WavLookup, which lists the folder once for all slots). Empty when
+// there is none.
+std::string SampleWavFile(const msp::MspRecord &record, int slot, const std::string &mspPath,
+                          msp::WavLookup &lookup);
 
 // True when `name` can be a FAT 8.3 base name that every system keeps as it
 // is: 1 to 8 letters, digits or the characters ! # $ % & ' ( ) - @ ^ _ ` { } ~,
@@ -43,6 +46,9 @@ struct SlotFile {
 
 // The WAV file that the sample named `name` stands for in `folder` (a path
 // ending in "/", or empty for the working folder), as the window finds it.
+SlotFile FindSlotFile(msp::WavLookup &lookup, const std::string &folder, const std::string &name);
+
+// The same with a lookup of its own, for a single slot.
 SlotFile FindSlotFile(const std::string &folder, const std::string &name);
 
 }  // namespace kit

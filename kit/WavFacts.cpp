@@ -5,6 +5,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace kit {
@@ -24,37 +25,63 @@ std::string FormatName(int format)
     return info.name;
 }
 
-std::optional<int> UnityNote(SNDFILE *file)
+// The smpl chunk's dwMIDIUnityNote, read as stored: libsndfile's own
+// instrument data keeps only its low byte, which makes 300 a G#1.
+std::optional<int> RootKey(SNDFILE *file)
 {
-    SF_INSTRUMENT instrument{};
-    if (sf_command(file, SFC_GET_INSTRUMENT, &instrument, sizeof instrument) != SF_TRUE) return std::nullopt;
-    const int note = static_cast<unsigned char>(instrument.basenote);
+    SF_CHUNK_INFO wanted{};
+    std::strcpy(wanted.id, "smpl");
+    wanted.id_size = 4;
+    SF_CHUNK_ITERATOR *chunk = sf_get_chunk_iterator(file, &wanted);
+    if (!chunk) return std::nullopt;
+    SF_CHUNK_INFO info{};
+    constexpr unsigned UnityNoteEnd = 16;
+    if (sf_get_chunk_size(chunk, &info) != SF_ERR_NO_ERROR || info.datalen < UnityNoteEnd) return std::nullopt;
+    std::vector<unsigned char> data(info.datalen);
+    info.data = data.data();
+    if (sf_get_chunk_data(chunk, &info) != SF_ERR_NO_ERROR) return std::nullopt;
+    const std::uint32_t note = data[12] | (data[13] << 8) | (data[14] << 16) | (std::uint32_t(data[15]) << 24);
     if (note > 127) return std::nullopt;
-    return note;
+    return static_cast<int>(note);
 }
 
-// A damaged header may claim any rate and channel count; no real sample needs more.
+// Frames read at a time: a block of every channel stays near 64k samples.
+sf_count_t BlockFrames(int channels) { return std::max<sf_count_t>(1, 65536 / std::max(channels, 1)); }
+
+bool HasSound(SNDFILE *file, const SF_INFO &info)
+{
+    std::vector<short> block(static_cast<std::size_t>(BlockFrames(info.channels) * info.channels));
+    for (sf_count_t got; (got = sf_readf_short(file, block.data(), BlockFrames(info.channels))) > 0;) {
+        const auto end = block.begin() + static_cast<long>(got * info.channels);
+        if (std::any_of(block.begin(), end, [](short s) { return s != 0; })) return true;
+    }
+    return false;
+}
+
+// Pitch is heard in one channel as well as in their mix; a damaged header
+// may claim any rate, so no more than MostFrames are kept.
 constexpr sf_count_t MostFrames = 384000;
-constexpr int MostChannels = 64;
 
 std::vector<float> FirstSecond(SNDFILE *file, const SF_INFO &info)
 {
-    if (info.channels <= 0 || info.channels > MostChannels) return {};
-    const sf_count_t frames = std::min<sf_count_t>({info.frames, info.samplerate, MostFrames});
-    std::vector<float> interleaved(static_cast<std::size_t>(frames * info.channels));
-    const sf_count_t got = sf_readf_float(file, interleaved.data(), frames);
-    std::vector<float> mono(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)));
-    for (std::size_t i = 0; i < mono.size(); ++i) {
-        float sum = 0;
-        for (int c = 0; c < info.channels; ++c) sum += interleaved[i * static_cast<std::size_t>(info.channels) + static_cast<std::size_t>(c)];
-        mono[i] = sum / static_cast<float>(info.channels);
+    if (info.channels <= 0) return {};
+    const sf_count_t wanted = std::min<sf_count_t>({info.frames, info.samplerate, MostFrames});
+    std::vector<float> first;
+    first.reserve(static_cast<std::size_t>(std::max<sf_count_t>(wanted, 0)));
+    const sf_count_t blockFrames = BlockFrames(info.channels);
+    std::vector<float> block(static_cast<std::size_t>(blockFrames * info.channels));
+    while (static_cast<sf_count_t>(first.size()) < wanted) {
+        const sf_count_t got =
+            sf_readf_float(file, block.data(), std::min(blockFrames, wanted - static_cast<sf_count_t>(first.size())));
+        if (got <= 0) break;
+        for (sf_count_t i = 0; i < got; ++i) first.push_back(block[static_cast<std::size_t>(i * info.channels)]);
     }
-    return mono;
+    return first;
 }
 
 }  // namespace
 
-WavFacts ReadWavFacts(const std::string &path, bool withFirstSecond)
+WavFacts ReadWavFacts(const std::string &path, WavReading reading)
 {
     WavFacts facts;
     const msp::ReadOnlyFile source(path);
@@ -71,12 +98,16 @@ WavFacts ReadWavFacts(const std::string &path, bool withFirstSecond)
     facts.readable = true;
     const int container = info.format & SF_FORMAT_TYPEMASK;
     const int encoding = info.format & SF_FORMAT_SUBMASK;
-    facts.pcm16Wav = (container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX) && encoding == SF_FORMAT_PCM_16;
+    facts.wav = container == SF_FORMAT_WAV || container == SF_FORMAT_WAVEX;
+    facts.pcm16Wav = facts.wav && encoding == SF_FORMAT_PCM_16;
     facts.encoding = FormatName(encoding);
     facts.container = FormatName(container);
     facts.rate = info.samplerate;
-    facts.unityNote = UnityNote(file.get());
-    if (withFirstSecond) facts.firstSecond = FirstSecond(file.get(), info);
+    facts.frames = info.frames;
+    facts.rootKey = RootKey(file.get());
+    if (reading.sound) facts.audible = HasSound(file.get(), info);
+    if (reading.firstSecond && (!reading.sound || sf_seek(file.get(), 0, SEEK_SET) == 0))
+        facts.firstSecond = FirstSecond(file.get(), info);
     return facts;
 }
 

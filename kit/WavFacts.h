@@ -1,24 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kit {
 
+// What ReadWavFacts reads beyond the header.
+struct WavReading {
+    bool sound = false;        // whether any sample is other than silence (reads until one is)
+    bool firstSecond = false;  // the first channel's first second, for pitch detection
+};
+
 // What the kit needs to know of a WAV file, read through libsndfile.
 struct WavFacts {
     bool readable = false;
     std::string error;           // why it cannot be read as audio
-    bool pcm16Wav = false;       // a WAV (or WAVE_FORMAT_EXTENSIBLE) of 16-bit PCM samples
+    bool wav = false;            // a RIFF WAVE file (WAVE_FORMAT_EXTENSIBLE included), not AIFF, FLAC, MP3, ...
+    bool pcm16Wav = false;       // a WAV of 16-bit PCM samples
     std::string encoding;        // the sample encoding's name, e.g. "Signed 24 bit PCM"
     std::string container;       // the file type's name, e.g. "WAV (Microsoft)"
     int rate = 0;
-    std::optional<int> unityNote;  // the smpl chunk's MIDI unity note
-    std::vector<float> firstSecond;  // mono mix of at most the first second, when asked for
+    std::int64_t frames = 0;
+    std::optional<int> rootKey;  // the smpl chunk's MIDI unity note as stored, when it is a note (0..127)
+    bool audible = false;        // when asked: some sample is not silence at 16 bits
+    std::vector<float> firstSecond;  // when asked: the first channel, at most a second of it
 };
 
 // Opens `path` only as an ordinary file (a FIFO would block the reader).
-WavFacts ReadWavFacts(const std::string &path, bool withFirstSecond);
+WavFacts ReadWavFacts(const std::string &path, WavReading reading = {});
 
 }  // namespace kit

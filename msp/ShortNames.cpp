@@ -64,7 +64,7 @@ AliasParts AliasPartsOf(std::string_view name)
     const bool hasExtension = dot != std::string_view::npos && dot > 0;
     const std::string_view base = hasExtension ? name.substr(0, dot) : name;
     AliasParts parts{Usable(base, PrefixLength), hasExtension ? Usable(name.substr(dot + 1), ExtensionLength) : ""};
-    if (parts.prefix.empty()) parts.prefix = "_";
+    if (parts.prefix.empty()) parts.prefix.push_back('_');
     return parts;
 }
 

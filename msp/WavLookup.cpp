@@ -1,7 +1,6 @@
 #include "msp/WavLookup.h"
 
 #include "msp/PathParts.h"
-#include "msp/ShortNames.h"
 
 #include <sys/stat.h>
 
@@ -19,14 +18,21 @@ bool IsOrdinaryFile(const std::string &path)
 
 }  // namespace
 
-std::string FindWavFile(const std::string &candidate)
+const FolderShortNames &WavLookup::Folder(const std::string &folder)
+{
+    auto it = folders_.find(folder);
+    if (it == folders_.end()) it = folders_.emplace(folder, FolderShortNames(FolderToList(folder))).first;
+    return it->second;
+}
+
+std::string WavLookup::Find(const std::string &candidate)
 {
     const PathParts wanted = SplitPath(candidate);
     if (wanted.name.empty() || IsHidden(wanted.name)) return {};
     if (IsOrdinaryFile(candidate)) return candidate;
 
     // A file's own name is a better match than another file's 8.3 name.
-    const FolderShortNames folder(FolderToList(wanted.folder));
+    const FolderShortNames &folder = Folder(wanted.folder);
     for (const bool byShortName : {false, true}) {
         for (const auto &entry : folder.Entries()) {
             const std::string &name = byShortName ? entry.shortName : entry.name;
@@ -37,5 +43,7 @@ std::string FindWavFile(const std::string &candidate)
     }
     return {};
 }
+
+std::string FindWavFile(const std::string &candidate) { return WavLookup().Find(candidate); }
 
 }  // namespace msp

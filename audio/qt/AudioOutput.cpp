@@ -120,6 +120,12 @@ bool AudioOutput::Available()
     return state_ == State::Ready;
 }
 
+bool AudioOutput::Missing()
+{
+    const std::lock_guard answer(answerMutex_);
+    return state_ == State::Failed;
+}
+
 void AudioOutput::Wake(Latency latency)
 {
     const LoopLock lock(loop_);

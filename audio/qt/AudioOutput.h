@@ -52,6 +52,10 @@ public:
     // (a local server answers in milliseconds) for at most a second.
     bool Available();
 
+    // True once the sound server has answered that it is not there: whatever
+    // plays is heard by no one. Never waits.
+    bool Missing();
+
     // When the stream handed to the server last turned from silence to sound.
     std::chrono::steady_clock::time_point LastOnset() const;
 

@@ -76,13 +76,18 @@ SoundFile::~SoundFile()
 
 std::vector<double> SoundFile::FirstChannel(std::int64_t frame, std::int64_t count)
 {
+    if (!sound_ || frame < 0 || frame >= frames_) return {};
+    if (sf_seek(Sound(sound_), frame, SEEK_SET) != frame) return {};
+    return ReadOn(std::min(count, frames_ - frame));
+}
+
+std::vector<double> SoundFile::ReadOn(std::int64_t count)
+{
     std::vector<double> first;
-    if (!sound_ || frame < 0 || frame >= frames_) return first;
-    count = std::min(count, frames_ - frame);
-    if (sf_seek(Sound(sound_), frame, SEEK_SET) != frame) return first;
-    constexpr sf_count_t FramesAtOnce = 512;
-    std::vector<double> frames(static_cast<std::size_t>(FramesAtOnce * channels_));
-    first.reserve(static_cast<std::size_t>(count));
+    if (!sound_ || count <= 0) return first;
+    constexpr sf_count_t FramesAtOnce = 4096;
+    std::vector<double> frames(static_cast<std::size_t>(std::min<std::int64_t>(FramesAtOnce, count) * channels_));
+    first.reserve(static_cast<std::size_t>(std::min<std::int64_t>(count, frames_)));
     while (static_cast<std::int64_t>(first.size()) < count) {
         const sf_count_t wanted = std::min<sf_count_t>(FramesAtOnce, count - static_cast<std::int64_t>(first.size()));
         const sf_count_t got = sf_readf_double(Sound(sound_), frames.data(), wanted);

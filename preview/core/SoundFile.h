@@ -31,6 +31,11 @@ public:
     // being +-1; fewer where the sound ends or cannot be read.
     std::vector<double> FirstChannel(std::int64_t frame, std::int64_t count);
 
+    // The first channel of the next `count` frames, read on from where the
+    // last read ended (the start, at first) without a seek: a compressed
+    // sound is decoded once, front to back.
+    std::vector<double> ReadOn(std::int64_t count);
+
 private:
     std::unique_ptr<SoundSource> source_;  // what libsndfile reads through
     void *sound_ = nullptr;  // SNDFILE, kept out of this header

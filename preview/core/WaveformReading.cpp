@@ -9,15 +9,18 @@
 
 namespace preview {
 
-std::vector<DrawnSample> ReadWaveform(const msp::ReadOnlyFile &file, double shownDataSize, double width)
+std::vector<DrawnSample> ReadWaveform(const msp::ReadOnlyFile &file, double shownDataSize, double width,
+                                      const std::function<bool()> &wanted)
 {
     // The "data" tag is looked for in the first 103 bytes; D lies among them.
     std::string head;
     file.ReadAt(0, 103, head);
     const std::span<const std::uint8_t> headBytes(reinterpret_cast<const std::uint8_t *>(head.data()), head.size());
     // Files of other kinds show their sound decoded; those that cannot be decoded are drawn as they lie.
-    if (!IsCanonical16BitMono(headBytes))
-        if (auto decoded = ReadDecodedWaveform(file, width)) return std::move(*decoded);
+    if (!IsCanonical16BitMono(headBytes)) {
+        if (auto decoded = ReadDecodedWaveform(file, width, wanted)) return std::move(*decoded);
+        if (wanted && !wanted()) return {};
+    }
     const auto plan = PlanWaveform(DataSizeOf(headBytes).value_or(0), SampleStart(headBytes), shownDataSize, width);
 
     std::vector<std::int64_t> offsets;

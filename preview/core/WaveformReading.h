@@ -3,6 +3,7 @@
 #include "msp/ReadOnlyFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace preview {
@@ -17,7 +18,10 @@ struct DrawnSample {
 // canonical 16-bit mono file, and a file that cannot be decoded, as
 // PlanWaveform lays them out: D and the start of the samples come from the
 // file, the loop bound from the data-size box, and only those samples are
-// read. Any other file shows its decoded sound (ReadDecodedWaveform).
-std::vector<DrawnSample> ReadWaveform(const msp::ReadOnlyFile &file, double shownDataSize, double width);
+// read. Any other file shows its decoded sound (ReadDecodedWaveform), or
+// nothing at all when `wanted` says, while it is decoded, that the picture
+// is no longer wanted.
+std::vector<DrawnSample> ReadWaveform(const msp::ReadOnlyFile &file, double shownDataSize, double width,
+                                      const std::function<bool()> &wanted = {});
 
 }  // namespace preview

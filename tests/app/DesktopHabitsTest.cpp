@@ -179,7 +179,9 @@ private slots:
         WriteFile(At("quote\"d.WAV"), "RIFF");
         Window window(63);
         QVERIFY(Drop(window.form, Files({At("Grand Piano 01.wav"), At("quote\"d.WAV")})));
-        QCOMPARE(window.form.List1->count(), 64);
+        // The drop is answered before the message about the 64 samples.
+        QCOMPARE(window.dialogs.messages.size(), 0);
+        QTRY_COMPARE(window.form.List1->count(), 64);
         QCOMPARE(window.form.List1->ItemText(63), QString("GRANDP~1"));
         QCOMPARE(window.dialogs.messages.size(), 1);
         QCOMPARE(window.dialogs.messages.first().text, QString("You can use only 64 Wav files in a Msp!"));
@@ -193,6 +195,8 @@ private slots:
         IsModified = -1;
         window.dialogs.answers.enqueue(MsgNo);
         QVERIFY(Drop(window.form, Files({At("dropped.msp")})));
+        QCOMPARE(window.dialogs.messages.size(), 0);  // asked once the drop is answered
+        QTRY_COMPARE(window.dialogs.messages.size(), 1);
         QCOMPARE(window.dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
         QCOMPARE(window.form.MspPath, At("dropped.msp"));
         QCOMPARE(window.form.List1->count(), 5);

@@ -89,6 +89,37 @@ private slots:
         QCOMPARE(kit.form->Text15->text(), QStringLiteral("C3"));  // the sample view shows slot 2
     }
 
+    // A long finding is shown whole: wrapped over several lines, and whole in its tooltip.
+    void longFindingsWrap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("as opened") << 900;
+        QTest::newRow("made narrow") << 420;
+    }
+
+    void longFindingsWrap()
+    {
+        QFETCH(int, width);
+        KitCheckWindow window;
+        const QString text = QStringLiteral(
+            "\"GRANDP~1\" was found only as the made-up 8.3 name of \"Grand Piano Soft Layer 01.wav\": copied "
+            "elsewhere it may be missing or be another file (Kit > Rename WAV Files to Sample Names)");
+        window.ShowFindings({{1, kit::Severity::Warning, text.toStdString()}, {2, kit::Severity::Error, "short"}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(width, 400);
+        QCoreApplication::processEvents();
+
+        QTreeWidgetItem *item = window.Findings->topLevelItem(0);
+        QCOMPARE(item->toolTip(2), text);
+        const QRect cell = window.Findings->visualRect(window.Findings->model()->index(0, 2));
+        const QFontMetrics metrics(window.Findings->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, cell.width() - 8, 10000), Qt::TextWordWrap, text);
+        QVERIFY2(cell.height() >= needed.height(),
+                 qPrintable(QStringLiteral("row %1 px high, text needs %2").arg(cell.height()).arg(needed.height())));
+        QVERIFY(window.Findings->visualItemRect(window.Findings->topLevelItem(1)).top() >= cell.bottom());
+    }
+
     void mapKeysSetsEverySlotAndReportsWhereKeysCameFrom()
     {
         OpenKit kit;

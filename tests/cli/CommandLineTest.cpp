@@ -21,6 +21,15 @@ private slots:
         QTest::newRow("Qt's own option") << QStringList{"-style", "fusion", "--version"} << 0 << "Quorvel 1.0\n" << "";
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
                                         << "quorvel: Unknown option 'frobnicate'.\n\nUsage: quorvel";
+        QTest::newRow("a file, no display") << QStringList{"kit.msp"} << 2 << ""
+                                            << "quorvel: no display to open a window on (DISPLAY is not set); "
+                                               "--check and --dump work without one\n";
+        QTest::newRow("no file, no display") << QStringList{} << 2 << ""
+                                             << "quorvel: no display to open a window on (DISPLAY is not set)";
+        QTest::newRow("Wayland asked for") << QStringList{"-platform", "wayland", "kit.msp"} << 2 << ""
+                                           << "quorvel: no display to open a window on (WAYLAND_DISPLAY is not set)";
+        QTest::newRow("files for two reports") << QStringList{"--check", "a.msp", "--dump", "b.msp", "c.msp"} << 2 << ""
+                                               << "quorvel: name --check or --dump before each file.\n\nUsage: quorvel";
         QTest::newRow("two files") << QStringList{"a.msp", "b.msp"} << 2 << ""
                                    << "quorvel: only one file can be opened at a time.\n\nUsage: quorvel";
     }
@@ -50,6 +59,37 @@ private slots:
         else QVERIFY2(out.startsWith(onStdout), qPrintable(out));
         if (onStderr.isEmpty()) QCOMPARE(err, QString());
         else QVERIFY2(err.startsWith(onStderr), qPrintable(err));
+    }
+
+    // An unknown option is answered with the whole usage, as --help gives it.
+    void usageAfterAnErrorIsTheHelp()
+    {
+        QProcess help, unknown;
+        help.start(QStringLiteral(QUORVEL_PROGRAM), {QStringLiteral("--help")});
+        unknown.start(QStringLiteral(QUORVEL_PROGRAM), {QStringLiteral("--frobnicate")});
+        QVERIFY(help.waitForFinished(10000) && unknown.waitForFinished(10000));
+        const QByteArray usage = help.readAllStandardOutput();
+        QVERIFY(usage.endsWith("Qt's own options, such as -style and -platform, are accepted too.\n"));
+        QCOMPARE(unknown.readAllStandardError(), "quorvel: Unknown option 'frobnicate'.\n\n" + usage);
+    }
+
+    // Output that cannot be written fails the run, with the reason.
+    void fullOutputFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("--version") << QStringList{"--version"};
+    }
+
+    void fullOutputFails()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess program;
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(QUORVEL_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 2);
+        QCOMPARE(program.readAllStandardError(), "quorvel: cannot write to standard output: No space left on device\n");
     }
 };
 

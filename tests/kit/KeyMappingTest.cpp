@@ -52,12 +52,28 @@ TEST(KeyMapping, PitchOfTheFirstSecond)
     EXPECT_FALSE(NearestNote(20000));
 }
 
+namespace {
+
+std::vector<SlotKey> Keys(std::initializer_list<std::pair<int, int>> slotKeys)
+{
+    std::vector<SlotKey> keys;
+    for (const auto &[slot, key] : slotKeys) {
+        SlotKey k;
+        k.slot = slot;
+        k.key = key;
+        keys.push_back(k);
+    }
+    return keys;
+}
+
+}  // namespace
+
 TEST(KeyMapping, RangesMeetHalfwayFromNoteZeroTo127)
 {
     msp::MspRecord record = msp::NewRecord();
     for (const char *name : {"A", "B", "C", "D"}) AddSlot(record, name, {1, 1, 0});
     // Slot order is not key order; slots 2 and 4 share a key.
-    const std::vector<SlotKey> keys = {{1, 64}, {2, 48}, {3, 72}, {4, 48}};
+    const std::vector<SlotKey> keys = Keys({{1, 64}, {2, 48}, {3, 72}, {4, 48}});
     const msp::MspRecord mapped = MappedRecord(record, keys);
     const struct { int slot, storedStart, end, key; } expected[] = {
         {2, 0, 56, 48}, {4, 0, 56, 48}, {1, 56, 68, 64}, {3, 68, 127, 72}};
@@ -86,7 +102,7 @@ TEST(KeyMapping, LowestNoteSharesTheFirstRange)
     // No range can start at C-2: a KEY there must not leave its range reversed.
     msp::MspRecord record = msp::NewRecord();
     for (const char *name : {"A", "B", "C"}) AddSlot(record, name, {1, 1, 0});
-    const msp::MspRecord mapped = MappedRecord(record, {{1, 0}, {2, 1}, {3, 3}});
+    const msp::MspRecord mapped = MappedRecord(record, Keys({{1, 0}, {2, 1}, {3, 3}}));
     for (const SlotRange &r : UsedRanges(mapped)) EXPECT_FALSE(r.Reversed()) << r.slot;
     EXPECT_EQ(mapped.EndKey[1], 2);
     EXPECT_EQ(mapped.EndKey[2], 2);
@@ -104,6 +120,7 @@ TEST(KeyMapping, KeysFromChunkNameOrPitch)
         {"Chunk E4.wav", ToneWavWithSamplerChunk(100)},  // the chunk's note 60 wins over E4
         {"Mystery.wav", wavfixtures::Wav({}, wavfixtures::Tone(261.6, 1.0, 44100, 12000))},
         {"Noise.wav", noise},
+        {"Wide smpl C4.wav", ToneWavWithSamplerChunk(100, 300)},  // 300 is no note: the name's C4 counts
     };
     msp::MspRecord record = msp::NewRecord();
     for (const auto &[name, bytes] : files) wavfixtures::WriteFile(folder.Path(name), bytes);
@@ -114,11 +131,11 @@ TEST(KeyMapping, KeysFromChunkNameOrPitch)
     }
     AddSlot(record, "GONE", {10, 20, 34});
 
-    const KeyMapping mapping = MapKeys(record, folder.Path());
+    const KeyMapping mapping = MapKeys(record, folder.Path()).value();
     const struct { int key; KeySource source; } expected[] = {
         {60, KeySource::FileName}, {54, KeySource::FileName},     {61, KeySource::FileName},
         {61, KeySource::FileName}, {60, KeySource::SamplerChunk}, {60, KeySource::DetectedPitch},
-        {33, KeySource::Kept},     {34, KeySource::Kept},
+        {33, KeySource::Kept},     {72, KeySource::FileName},     {34, KeySource::Kept},
     };
     ASSERT_EQ(mapping.keys.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -128,12 +145,70 @@ TEST(KeyMapping, KeysFromChunkNameOrPitch)
         EXPECT_EQ(mapping.record.Pitch[int(i) + 1].Key, expected[i].key);
     }
     const std::string summary = MappingSummary(mapping);
-    EXPECT_NE(summary.find("5 CHUNKE~1: KEY C3 from the smpl chunk of Chunk E4.wav"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("5 CHUNKE~1: KEY C3 from the smpl chunk of Chunk E4.wav, though it sounds near G1\n"),
+              std::string::npos) << summary;
     EXPECT_NE(summary.find("6 Mystery: KEY C3 from the pitch of Mystery.wav"), std::string::npos) << summary;
     EXPECT_NE(summary.find("7 Noise: KEY A0 kept: no note in its smpl chunk or name, and no clear pitch"),
               std::string::npos) << summary;
-    EXPECT_NE(summary.find("8 GONE: KEY A#0 kept: its WAV file is missing"), std::string::npos) << summary;
-    // The lowest KEY (33, the noise) starts at note 0; the highest KEY (61) ends at 127.
+    EXPECT_NE(summary.find("9 GONE: KEY A#0 kept: its WAV file is missing"), std::string::npos) << summary;
+    // The lowest KEY (33, the noise) starts at note 0; the highest KEY (72) ends at 127.
     EXPECT_EQ(mapping.record.StartKey[7], 0);
-    EXPECT_EQ(mapping.record.EndKey[3], 127);
+    EXPECT_EQ(mapping.record.EndKey[8], 127);
+}
+
+namespace {
+
+// `channels` interleaved 16-bit channels: a tone in the first, loud noise in every other.
+std::string ToneInFirstChannel(double hertz, int channels, double seconds)
+{
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> noise(-30000, 30000);
+    const auto frames = static_cast<std::size_t>(seconds * 44100);
+    std::vector<std::int16_t> samples;
+    samples.reserve(frames * static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < frames; ++i) {
+        samples.push_back(static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * hertz * double(i) / 44100)));
+        for (int c = 1; c < channels; ++c) samples.push_back(static_cast<std::int16_t>(noise(random)));
+    }
+    wavfixtures::Format format;
+    format.channels = channels;
+    return wavfixtures::Wav(format, wavfixtures::Samples(samples));
+}
+
+}  // namespace
+
+// Pitch is heard in the first channel alone, whatever the others hold and however many there are.
+TEST(KeyMapping, PitchOfTheFirstChannel)
+{
+    for (const int channels : {2, 8, 72}) {
+        TempFolder folder;
+        wavfixtures::WriteFile(folder.Path("TONE.wav"), ToneInFirstChannel(261.6, channels, 0.3));
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "TONE", {1, 127, 0});
+        const auto mapping = MapKeys(record, folder.Path());
+        ASSERT_TRUE(mapping);
+        EXPECT_EQ(mapping->keys[0].key, 60) << channels << " channels";
+        EXPECT_EQ(mapping->keys[0].source, KeySource::DetectedPitch) << channels << " channels";
+    }
+}
+
+// Progress is told of every slot; a false answer stops the mapping with nothing to apply.
+TEST(KeyMapping, ProgressAndCancel)
+{
+    TempFolder folder;
+    msp::MspRecord record = msp::NewRecord();
+    for (const char *name : {"A", "B", "C"}) AddSlot(record, name, {1, 127, 60});
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const auto all = MapKeys(record, folder.Path(), [&](std::size_t done, std::size_t total) {
+        told.emplace_back(done, total);
+        return true;
+    });
+    EXPECT_TRUE(all);
+    const std::vector<std::pair<std::size_t, std::size_t>> expected = {{0, 3}, {1, 3}, {2, 3}, {3, 3}};
+    EXPECT_EQ(told, expected);
+    for (const std::size_t stopAt : {0u, 2u, 3u}) {
+        std::size_t calls = 0;
+        EXPECT_FALSE(MapKeys(record, folder.Path(), [&](std::size_t, std::size_t) { return calls++ < stopAt; }))
+            << stopAt;
+    }
 }

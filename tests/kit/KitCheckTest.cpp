@@ -89,7 +89,22 @@ TEST(KitCheck, EachFaultGivesOneFinding)
          "its range C#-2 to C3 overlaps slot 2 on G2 to C3"},
         {"gap", [](Kit &k) { k.record.EndKey[1] = 50; }, 0, Severity::Warning, "no slot plays D#2 to F#2"},
         {"24-bit WAV", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), Wav24()); }, 2,
-         Severity::Warning, "not 16-bit PCM WAV"},
+         Severity::Warning,
+         "\"HIGH.wav\" holds Signed 24 bit PCM at 44100 Hz, not 16-bit PCM: Export Kit to Folder can convert it "
+         "(\"Convert samples to 16-bit 44.1 kHz PCM\")"},
+        {"empty data chunk", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), wavfixtures::Wav({}, "")); },
+         2, Severity::Error, "\"HIGH.wav\" plays nothing: it holds no sample frames"},
+        {"one frame",
+         [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), wavfixtures::Wav({}, wavfixtures::Samples({9000}))); },
+         2, Severity::Error, "\"HIGH.wav\" plays nothing: it holds a single sample frame"},
+        {"only silence",
+         [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), wavfixtures::Wav({}, wavfixtures::Constant(0, 200000))); },
+         2, Severity::Error, "\"HIGH.wav\" plays nothing: it holds only silence"},
+        {"AIFF named .wav", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), AiffTone()); }, 2,
+         Severity::Error, "\"HIGH.wav\" is no WAV file: it is AIFF"},
+        {"smpl note far from the pitch",
+         [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithSamplerChunk(440, 60)); }, 2,
+         Severity::Warning, "the smpl chunk of \"HIGH.wav\" gives the root key C3, but it sounds near A3 (44"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,6 +140,64 @@ TEST(KitCheck, EdgesThatAreNoFault)
     std::string lines;
     for (const Finding &f : CheckKit(full, folder.Path())) lines += FindingLine(f) + "\n";
     EXPECT_EQ(lines, "");
+}
+
+TEST(KitCheck, SamplerChunksThatAgreeOrNameNoNoteAreNoFinding)
+{
+    const std::pair<const char *, std::string> cases[] = {
+        {"the note it sounds", ToneWavWithSamplerChunk(440, 69)},
+        {"within a semitone", ToneWavWithSamplerChunk(440 * 1.03, 69)},
+        {"no note: 300", ToneWavWithSamplerChunk(440, 300)},
+        {"no note: 128", ToneWavWithSamplerChunk(440, 128)},
+        {"no pitch to hear", wavfixtures::Wav({}, NoiseWav().substr(44), wavfixtures::SamplerChunk(60))},
+    };
+    for (const auto &[what, bytes] : cases) {
+        Kit kit;
+        wavfixtures::WriteFile(kit.folder.Path("HIGH.wav"), bytes);
+        std::string lines;
+        for (const Finding &f : kit.Check()) lines += FindingLine(f) + "\n";
+        EXPECT_EQ(lines, "") << what;
+    }
+}
+
+// A sample whose keys earlier samples all take is never heard: one finding
+// for all such samples, and overlap findings only for those partly heard.
+TEST(KitCheck, SamplesNeverHeardReadInOneLine)
+{
+    struct Case {
+        const char *what;
+        std::vector<Range> ranges;
+        std::vector<std::string> lines;
+    };
+    const std::string hint = "; Kit > Map Keys splits the keyboard";
+    const Case cases[] = {
+        {"25 fresh samples", std::vector<Range>(25, Range{1, 127, 60}),
+         {"kit: warning: slots 2 to 25 are never heard: slot 1, listed first, plays all their keys" + hint}},
+        {"two inside the first", {{1, 127, 60}, {1, 127, 60}, {50, 60, 55}},
+         {"kit: warning: slots 2 and 3 are never heard: slot 1, listed first, plays all their keys" + hint}},
+        {"covered by two earlier", {{1, 60, 30}, {61, 127, 90}, {50, 70, 60}},
+         {"kit: warning: slot 3 is never heard: slots 1 and 2, listed earlier, play all its keys" + hint}},
+        {"runs and singles",
+         {{1, 60, 30}, {1, 30, 20}, {61, 127, 90}, {70, 80, 75}, {1, 127, 60}, {1, 127, 60}, {1, 127, 60}},
+         {"kit: warning: slots 2 and 4 to 7 are never heard: slots 1 and 3, listed earlier, play all their keys" + hint}},
+        {"partly heard", {{1, 60, 30}, {50, 127, 90}},
+         {"slot 1: warning: its range C#-2 to C3 overlaps slot 2 on D2 to C3"}},
+        {"partly heard and never heard", {{1, 60, 30}, {50, 127, 90}, {1, 127, 60}},
+         {"kit: warning: slot 3 is never heard: slots 1 and 2, listed earlier, play all its keys" + hint,
+          "slot 1: warning: its range C#-2 to C3 overlaps slot 2 on D2 to C3"}},
+    };
+    for (const Case &c : cases) {
+        TempFolder folder;
+        msp::MspRecord record = msp::NewRecord();
+        for (std::size_t i = 0; i < c.ranges.size(); ++i) {
+            const std::string name = "S" + std::to_string(i + 1);
+            wavfixtures::WriteFile(folder.Path(name + ".wav"), ToneWav());
+            AddSlot(record, name, c.ranges[i]);
+        }
+        std::vector<std::string> lines;
+        for (const Finding &f : CheckKit(record, folder.Path())) lines.push_back(FindingLine(f));
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
 }
 
 TEST(KitCheck, CountAboveSlotsIsAnErrorOfTheKit)

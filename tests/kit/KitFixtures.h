@@ -36,11 +36,11 @@ inline std::string ToneWav(double hertz = 440, double seconds = 0.1)
     return wavfixtures::Wav({}, wavfixtures::Tone(hertz, seconds, 44100, 12000));
 }
 
-// A WAV file with a smpl chunk whose MIDI unity note is 60.
-inline std::string ToneWavWithSamplerChunk(double hertz)
+// A WAV file with a smpl chunk whose MIDI unity note is `unityNote` (as stored, maybe no note).
+inline std::string ToneWavWithSamplerChunk(double hertz, std::uint32_t unityNote = 60)
 {
     const std::string data = wavfixtures::Tone(hertz, 0.5, 44100, 12000);
-    const std::string chunk = wavfixtures::SamplerChunk();
+    const std::string chunk = wavfixtures::SamplerChunk(unityNote);
     return wavfixtures::Header({}, static_cast<std::int64_t>(data.size()),
                                static_cast<std::int64_t>(36 + data.size() + chunk.size())) +
            data + chunk;
@@ -62,6 +62,23 @@ inline std::string Wav24()
     wavfixtures::Format format;
     format.bits = 24;
     return wavfixtures::Wav(format, std::string(3 * 100, '\x01'));
+}
+
+// An AIFF file (big-endian 16-bit mono at 44.1 kHz) of a short tone: audio, but no WAV file.
+inline std::string AiffTone()
+{
+    const std::string little = wavfixtures::Tone(440, 0.1, 44100, 12000);
+    std::string samples;
+    for (std::size_t i = 0; i + 1 < little.size(); i += 2) samples += {little[i + 1], little[i]};
+    const auto be = [](std::uint32_t v, int bytes) {
+        std::string out;
+        for (int b = bytes - 1; b >= 0; --b) out.push_back(static_cast<char>((v >> (8 * b)) & 0xFF));
+        return out;
+    };
+    const std::string rate44100("\x40\x0E\xAC\x44\0\0\0\0\0\0", 10);  // 80-bit extended
+    const std::string comm = "COMM" + be(18, 4) + be(1, 2) + be(std::uint32_t(samples.size() / 2), 4) + be(16, 2) + rate44100;
+    const std::string ssnd = "SSND" + be(std::uint32_t(8 + samples.size()), 4) + be(0, 4) + be(0, 4) + samples;
+    return "FORM" + be(std::uint32_t(4 + comm.size() + ssnd.size()), 4) + "AIFF" + comm + ssnd;
 }
 
 inline void SaveRecord(const std::string &path, const msp::MspRecord &record)

@@ -50,8 +50,9 @@ TEST(SampleFile, FoundIgnoringCase)
     std::ofstream(folder / "Piano.WAV") << "RIFF";
     const std::string msp = (folder / "grand.msp").string();
 
-    EXPECT_EQ(kit::SampleWavFile(KitNaming("PIANO   "), 1, msp), (folder / "Piano.WAV").string());
-    EXPECT_EQ(kit::SampleWavFile(KitNaming("ORGAN   "), 1, msp), "");
-    EXPECT_EQ(kit::SampleWavFile(KitNaming("../PIANO"), 1, msp), "");
+    msp::WavLookup lookup;
+    EXPECT_EQ(kit::SampleWavFile(KitNaming("PIANO   "), 1, msp, lookup), (folder / "Piano.WAV").string());
+    EXPECT_EQ(kit::SampleWavFile(KitNaming("ORGAN   "), 1, msp, lookup), "");
+    EXPECT_EQ(kit::SampleWavFile(KitNaming("../PIANO"), 1, msp, lookup), "");
     std::filesystem::remove_all(folder);
 }

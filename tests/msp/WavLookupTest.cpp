@@ -43,3 +43,18 @@ TEST(WavLookup, BareNamesLieInTheWorkingFolder)
     std::filesystem::current_path(previous);
     EXPECT_EQ(found, "Grand Piano 01.wav");
 }
+
+// One lookup lists a folder once: a file added after its first search is
+// not seen by it, only by the next lookup.
+TEST(WavLookup, ListsEachFolderOnce)
+{
+    TempFolder folder;
+    folder.Touch({"Grand Piano 01.wav"});
+    WavLookup lookup;
+    EXPECT_EQ(lookup.Find(folder.Path("GRANDP~1.wav")), folder.Path("Grand Piano 01.wav"));
+    folder.Touch({"Grand Piano 02.wav"});
+    EXPECT_EQ(lookup.Find(folder.Path("GRANDP~2.wav")), "");
+    EXPECT_EQ(WavLookup().Find(folder.Path("GRANDP~2.wav")), folder.Path("Grand Piano 02.wav"));
+    // A file named exactly is found without the listing.
+    EXPECT_EQ(lookup.Find(folder.Path("Grand Piano 02.wav")), folder.Path("Grand Piano 02.wav"));
+}

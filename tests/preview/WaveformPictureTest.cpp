@@ -144,6 +144,41 @@ private slots:
 
         QCOMPARE(decoded, canonical);
     }
+
+    // A long sound that must be decoded is drawn off the event thread: the
+    // click returns at once with the picture cleared, and the drawing follows,
+    // the same as that of a canonical file holding the sound.
+    void longDecodedSoundIsDrawnAfterTheClick()
+    {
+        const encodedwavs::Kind stereo = encodedwavs::OtherKinds()[5];
+        QCOMPARE(stereo.name, "16-bit-stereo");
+        const std::vector<std::int16_t> sound = Sweep(400000);
+        const QImage canonical = PictureOf(wavfixtures::Wav({}, wavfixtures::Samples(encodedwavs::Decoded(stereo, sound))));
+
+        PreviewDocument doc({QStringLiteral("LONG")});
+        const QImage cleared = doc.Picture().convertToFormat(QImage::Format_RGB32);
+        doc.Write(QStringLiteral("LONG.wav"), encodedwavs::Wav(stereo, sound));
+        doc.ReleaseOn(0);
+        QVERIFY(!doc.form->Text1->text().isEmpty());  // the header shows at once
+        QCOMPARE(doc.Picture().convertToFormat(QImage::Format_RGB32), cleared);
+        QTRY_COMPARE(doc.Picture().convertToFormat(QImage::Format_RGB32), canonical);
+    }
+
+    // A preview asked for while a long one is decoded wins: the older picture never replaces it.
+    void laterPreviewOutdatesALongDecode()
+    {
+        const encodedwavs::Kind stereo = encodedwavs::OtherKinds()[5];
+        PreviewDocument doc({QStringLiteral("LONG"), QStringLiteral("SHORT")});
+        doc.Write(QStringLiteral("LONG.wav"), encodedwavs::Wav(stereo, Sweep(400000)));
+        const std::string shortSound = wavfixtures::Wav({}, wavfixtures::Tone(441, 0.05, 44100, 20000));
+        doc.Write(QStringLiteral("SHORT.wav"), shortSound);
+        const QImage shortPicture = PictureOf(shortSound);
+        doc.ReleaseOn(0);
+        doc.ReleaseOn(1);
+        QCOMPARE(doc.Picture().convertToFormat(QImage::Format_RGB32), shortPicture);
+        QTest::qWait(1500);
+        QCOMPARE(doc.Picture().convertToFormat(QImage::Format_RGB32), shortPicture);
+    }
 };
 QUORVEL_TEST(WaveformPictureTest);
 

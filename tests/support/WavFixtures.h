@@ -75,13 +75,13 @@ inline std::string Tone(double hertz, double seconds, int rate, double amplitude
 
 // A "smpl" chunk as a sampler writes it after the data: tag, size, and
 // mostly-zero fields with a loop.
-inline std::string SamplerChunk()
+inline std::string SamplerChunk(std::uint32_t unityNote = 60)
 {
     std::string body;
     PutLe(body, 0, 4);       // manufacturer
     PutLe(body, 0, 4);       // product
     PutLe(body, 22676, 4);   // sample period
-    PutLe(body, 60, 4);      // MIDI unity note
+    PutLe(body, unityNote, 4);  // MIDI unity note
     PutLe(body, 0, 4);       // pitch fraction
     PutLe(body, 0, 4);       // SMPTE format
     PutLe(body, 0, 4);       // SMPTE offset
