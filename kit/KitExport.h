@@ -29,7 +29,7 @@ ExportPlan PlanExport(const std::string &mspPath, const std::string &folder, boo
 struct ExportResult {
     std::vector<std::string> copied;     // names in the export folder
     std::vector<std::string> converted;  // names in the export folder of the converted copies
-    std::vector<std::string> failed;  // a line for each copy that failed, and why
+    std::vector<std::string> failed;     // a line for each copy that failed, and why
 };
 
 // Copies (or converts) the plan's files, verifying each; a file the plan lists as existing
