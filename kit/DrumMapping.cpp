@@ -18,6 +18,18 @@ constexpr int FirstFreeKey = 36;
 constexpr int HighestNote = 127;
 const std::vector<int> TomKeys = {41, 43, 45, 47, 48, 50};  // low floor tom to high tom
 
+std::string TomName(int key)
+{
+    switch (key) {
+    case 41: return "Low Floor Tom";
+    case 43: return "High Floor Tom";
+    case 45: return "Low Tom";
+    case 47: return "Low-Mid Tom";
+    case 48: return "Hi-Mid Tom";
+    default: return "High Tom";
+    }
+}
+
 // A name cut into lower-case words: at every character that is no letter or
 // digit, between letters and digits, and where the letters' case starts a
 // new word ("HiHat_Open2" -> hi hat open 2, "HHOpen" -> hh open).
@@ -237,7 +249,7 @@ std::vector<DrumKey> DrumKeys(const std::vector<DrumSound> &sounds)
     for (std::size_t i = 0; i < toms.size(); ++i) {
         if (i < tomKeys.size()) {
             assigner.taken.insert(tomKeys[i]);
-            assigner.keys.push_back({toms[i]->slot, tomKeys[i], "Tom"});
+            assigner.keys.push_back({toms[i]->slot, tomKeys[i], TomName(tomKeys[i])});
         } else {
             rest.push_back(toms[i]);
         }
@@ -269,7 +281,7 @@ std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const std::s
         const SlotFile file = FindSlotFile(folder, sound.name);
         if (file.match != WavMatch::Missing) {
             sound.name = file.FileName();
-            const WavFacts facts = ReadWavFacts(file.path, true);
+            const WavFacts facts = ReadWavFacts(file.path, {.firstSecond = true});
             sound.readable = facts.readable;
             if (facts.readable) sound.pitch = DetectPitch(facts.firstSecond, facts.rate);
         }

@@ -207,7 +207,7 @@ std::string WriteConverted(Source &source, int fd, sf_count_t &written)
 
 bool InInstrumentFormat(const std::string &path)
 {
-    const WavFacts facts = ReadWavFacts(path, false);
+    const WavFacts facts = ReadWavFacts(path);
     return facts.readable && facts.pcm16Wav && facts.rate == InstrumentRate;
 }
 

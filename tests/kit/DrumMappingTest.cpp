@@ -44,8 +44,13 @@ TEST(DrumMapping, EverySampleGetsAKeyOfItsOwn)
     const std::vector<std::pair<int, int>> expected = {{1, 36}, {2, 37}, {3, 38},  {4, 40},  {5, 50},  {6, 41},
                                                        {7, 47}, {8, 49}, {9, 57},  {10, 35}, {11, 39}, {12, 51}};
     std::vector<std::pair<int, int>> got;
-    for (const DrumKey &k : DrumKeys(sounds)) got.push_back({k.slot, k.key});
+    const std::vector<DrumKey> keys = DrumKeys(sounds);
+    for (const DrumKey &k : keys) got.push_back({k.slot, k.key});
     EXPECT_EQ(got, expected);
+    EXPECT_EQ(keys[4].drum, "High Tom");
+    EXPECT_EQ(keys[5].drum, "Low Floor Tom");
+    EXPECT_EQ(keys[6].drum, "Low-Mid Tom");
+    EXPECT_EQ(keys[1].drum, "");
 }
 
 TEST(DrumMapping, TomsWithoutPitchKeepSlotOrderAndOverflowToFreeKeys)

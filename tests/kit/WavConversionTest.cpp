@@ -176,7 +176,7 @@ TEST(WavConversion, SamplerChunkKeptWithLoopPointsScaled)
         EXPECT_EQ(Le32(out, body + 28), 1u) << c.rate << ": loop count";
         EXPECT_EQ(Le32(out, body + 44), c.newStart) << c.rate;
         EXPECT_EQ(Le32(out, body + 48), c.newEnd) << c.rate;
-        EXPECT_EQ(ReadWavFacts(folder.Path("OUT.WAV"), false).unityNote, 67) << c.rate;
+        EXPECT_EQ(ReadWavFacts(folder.Path("OUT.WAV")).rootKey, 67) << c.rate;
     }
 }
 
