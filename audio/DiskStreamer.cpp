@@ -49,13 +49,15 @@ void DiskStreamer::Run()
         serving = streams_;
         opened_ = false;
         lock.unlock();
-        for (const auto &stream : serving) stream->Fill();
+        bool reading = false;
+        for (const auto &stream : serving) reading = stream->Fill() || reading;
         serving.clear();
         lock.lock();
-        if (streams_.empty())
-            wake_.wait(lock, [this] { return quitting_ || !streams_.empty(); });
-        else
+        // With every file read to its end, nothing wakes this thread but a new stream.
+        if (reading)
             wake_.wait_for(lock, Period, [this] { return quitting_ || opened_; });
+        else
+            wake_.wait(lock, [this] { return quitting_ || opened_; });
     }
 }
 

@@ -13,7 +13,8 @@ namespace audio {
 
 // A thread that reads sound files ahead for the voices playing them: each
 // stream is topped up every few milliseconds while a voice holds it, and
-// closed, on this thread, once no voice does. The audio thread only reads
+// closed, on this thread, once no voice does. With no file left to read, the
+// thread sleeps until the next stream. The audio thread only reads
 // the streams' rings: it never touches a file, waits, or frees a stream.
 class DiskStreamer {
 public:

@@ -66,6 +66,9 @@ void Voice::MixInto(float *stereo, std::size_t frames)
         if (Released() && fadeLeft_ == 0) finished_ = true;
         done += block;
     }
+    // Let go at once, so that the streamer stops reading for it; the streamer
+    // holds the stream too, so this never frees it here.
+    if (finished_) tail_.reset();
 }
 
 // Puts up to `frames` (at most a block) output frames into rendered_.
