@@ -158,6 +158,8 @@ bool Form1::SaveAs()
     const QString target = WithMspExtension(chosen.first());
     // Declining to replace a file is a cancel.
     if (QFileInfo::exists(target) && !ConfirmReplace(target)) return true;
+    // Found before the kit moves, while its files are still found beside it.
+    const QStringList wavFiles = KitWavFiles();
     MakeChosenFolderCurrent(chosen);
     QString error;
     {
@@ -167,7 +169,10 @@ bool Form1::SaveAs()
         MspPath = target;
         error = SaveMsp();
     }
-    if (error.isEmpty()) return true;
+    if (error.isEmpty()) {
+        OfferToCopyKitWavs(wavFiles);
+        return true;
+    }
     ReportFileError(QStringLiteral("Could not save %1."), target, error);
     return false;
 }
@@ -206,6 +211,7 @@ QString Form1::LoadMsp()
     History->clear();
     IsModified = 0;
     ShowDocumentState();
+    RememberRecent(MspPath);
     return {};
 }
 
@@ -217,5 +223,6 @@ QString Form1::SaveMsp()
     History->setClean();
     IsModified = 0;
     ShowDocumentState();
+    RememberRecent(MspPath);
     return {};
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class ClickLabel;
@@ -26,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTextBrowser;
 class QUndoStack;
 class SoundPlayer;
 class TrailingBytesView;
@@ -51,6 +53,10 @@ public:
     bool SaveAs();
     void Quit();
     void About();
+    // Help > Manual (F1) and Help > About Quorvel.
+    void ShowManual();
+    void AboutQuorvel();
+    QTextBrowser *Manual = nullptr;
     // Asks to save unsaved changes. False when the command that asked must
     // stop: the user cancelled, or the save did not run to its end.
     bool ConfirmSaveIfModified();
@@ -68,6 +74,12 @@ public:
     // Opens `path` as File > Open does once a file is chosen; a failure is
     // reported and leaves the document as it was.
     void OpenFile(const QString &path);
+
+    // File > Recent Files. A file opened or saved goes first in the list;
+    // choosing one no longer there removes it with a message.
+    void RememberRecent(const QString &path);
+    void OpenRecent(const QString &path);
+    QMenu *MnuRecent = nullptr;
 
     // Settings view.
     void RefreshView();
@@ -170,10 +182,13 @@ public:
     QAction *MnuSaveAs = nullptr;
     QAction *MnuEnd = nullptr;
     QAction *MnuAbout = nullptr;
+    QAction *MnuManual = nullptr;
+    QAction *MnuAboutQuorvel = nullptr;
     QAction *MnuCheckKit = nullptr;
     QAction *MnuMapKeys = nullptr;
     QAction *MnuExportKit = nullptr;
     QAction *MnuRenameWavs = nullptr;
+    QAction *MnuSetForAll = nullptr;
 
     // Undo and redo. Every change to the record goes through Change: it runs
     // `change` (which stores and refreshes as the command always does) and,
@@ -205,7 +220,12 @@ private:
     void PlaceOnScreen();
     void BuildMenus();
     void BuildStatusBar();
+    // Tooltips, and names and descriptions for screen readers.
+    void DescribeControls();
     void WireDocumentCommands();
+    void WireRecentFiles();
+    void WireHelp();
+    void ShowRecentFiles();
     void WireSampleView();
     void WireSlotCommands();
     void WireEditCommands();
@@ -232,6 +252,20 @@ private:
     bool ConfirmReplace(const QString &path);
     QString WavCandidate(int index) const;
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
+
+    // WAV files from another folder than the kit's: asks whether to copy
+    // them into it and puts the copies in their place in `files`. False
+    // when the user cancelled.
+    bool BringIntoKitFolder(QStringList &files);
+    // Copies `files` into `folder`, asking about a name another file has
+    // there: each file's place in the folder (empty when left out), or
+    // nothing when the user cancelled.
+    std::optional<QStringList> CopyWavFiles(const QStringList &files, const QString &folder);
+    // The WAV files the kit's samples are found by, each once.
+    QStringList KitWavFiles() const;
+    // After Save As: offers to copy `wavFiles` (found beside the kit before)
+    // into its new folder.
+    void OfferToCopyKitWavs(const QStringList &wavFiles);
 
     // Sample slots.
     void AddCommand();

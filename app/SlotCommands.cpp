@@ -35,13 +35,17 @@ void Form1::AddCommand()
 
 void Form1::AddSamples(const QStringList &wavFiles)
 {
+    QStringList files = wavFiles;
+    if (!BringIntoKitFolder(files)) return;
     const int before = Record.SampleCount;
     Change(Command9->text(), [&] {
         Hourglass hourglass;
-        AddWavFile(wavFiles);
+        AddWavFile(files);
     });
     IsModified = -1;
     ShowDocumentState();
+    // The first sample added is shown, ready to be set.
+    if (Record.SampleCount > before && before < List1->count()) List1->SetListIndex(before);
     SuggestMapKeys(Record.SampleCount - before);
 }
 

@@ -50,12 +50,16 @@ public:
     std::size_t HeldNotes() const;
     // Whether every file of the kit has been decoded, or failed to be.
     bool Ready() const;
+    // The slots of the held notes that sound (their sample decoded and
+    // started), for showing what plays; in slot order, each once.
+    std::vector<int> SoundingSlots() const;
 
 private:
     struct Held {
         std::string file;
         audio::VoiceSettings settings;
         audio::VoiceId voice = 0;  // 0 while the sample is being decoded
+        int slot = 0;
     };
 
     void Decode(std::vector<std::string> files);

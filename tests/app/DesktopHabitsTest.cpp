@@ -97,7 +97,7 @@ private slots:
             QKeySequence keys;
         } table[] = {{window.form.MnuNew, QKeySequence("Ctrl+N")},    {window.form.MnuOuvrir, QKeySequence("Ctrl+O")},
                      {window.form.MnuSave, QKeySequence("Ctrl+S")},   {window.form.MnuSaveAs, QKeySequence("Ctrl+Shift+S")},
-                     {window.form.MnuEnd, QKeySequence("Ctrl+Q")},    {window.form.MnuAbout, QKeySequence("F1")}};
+                     {window.form.MnuEnd, QKeySequence("Ctrl+Q")},    {window.form.MnuManual, QKeySequence("F1")}};
         for (const auto &row : table) {
             QCOMPARE(row.action->shortcut(), row.keys);
             // The menu shows the keys beside the caption and its access key.
