@@ -19,7 +19,7 @@ const QString Key = QStringLiteral("recentFiles");
 
 QStringList WithFile(const QStringList &files, const QString &path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QStringList result{absolute};
     for (const QString &file : files)
         if (file != absolute && result.size() < MaxFiles) result << file;

@@ -41,11 +41,11 @@ void Form1::AddSamples(const QStringList &wavFiles)
     Change(Command9->text(), [&] {
         Hourglass hourglass;
         AddWavFile(files);
+        // The first sample added is shown, ready to be set (and again on a redo).
+        if (Record.SampleCount > before && before < List1->count()) List1->SetListIndex(before);
     });
     IsModified = -1;
     ShowDocumentState();
-    // The first sample added is shown, ready to be set.
-    if (Record.SampleCount > before && before < List1->count()) List1->SetListIndex(before);
     SuggestMapKeys(Record.SampleCount - before);
 }
 

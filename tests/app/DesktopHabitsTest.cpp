@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QToolTip>
 
@@ -108,7 +109,8 @@ private slots:
             QCOMPARE(triggered.size(), 1);
             window.dialogs.choices.clear();
         }
-        QCOMPARE(window.dialogs.messages.size(), 1);  // About
+        QVERIFY(window.dialogs.messages.isEmpty());  // F1 opens the manual, a window of its own
+        QVERIFY(window.form.Manual && window.form.Manual->isVisible());
     }
 
     void theStatusBarFollowsTheDocument()

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QWidget>
@@ -135,11 +136,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.List2->show();
         form.List3->show();
+        // The lists lay their items out once the events have turned.
+        QTest::qWait(50);
         const QList<QWidget *> boxes = {form.Text22, form.Text37, form.Label33, form.List1->viewport(),
                                         form.List2->viewport(), form.List3->viewport(), form.Command9};
         for (QWidget *widget : boxes) {
             const double contrast = TextContrast(widget);
-            QVERIFY2(contrast >= 4.5, qPrintable(widget->objectName() + QStringLiteral(": %1").arg(contrast)));
+            const QString name = widget->objectName().startsWith("qt_") ? widget->parent()->objectName() : widget->objectName();
+            QVERIFY2(contrast >= 4.5, qPrintable(name + QStringLiteral(": %1").arg(contrast)));
         }
     }
 

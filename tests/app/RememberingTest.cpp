@@ -70,8 +70,7 @@ private slots:
         QTest::newRow("ninth drops the oldest")
             << QStringList{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"} << "/9"
             << QStringList{"/9", "/1", "/2", "/3", "/4", "/5", "/6", "/7"};
-        QTest::newRow("relative made absolute") << QStringList{} << "k/../A.MSP"
-                                                << QStringList{QDir::current().absoluteFilePath("A.MSP")};
+        QTest::newRow("path made plain") << QStringList{"/k/A.MSP"} << "/k/sub/../A.MSP" << QStringList{"/k/A.MSP"};
     }
     void theListPutsAFileFirstOnceAndKeepsEight()
     {

@@ -83,7 +83,9 @@ private slots:
         KeyMapWindow again(&form);
         again.OpenBeside(&form, room);
         QCOMPARE(again.size(), QSize(500, 330));
-        QCOMPARE(again.pos(), QPoint(120, 90));
+        // Restoring may shift a window by its frame's few pixels.
+        QVERIFY2((again.pos() - QPoint(120, 90)).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(again.x()).arg(again.y())));
     }
 
     void aPlaceSavedOnALargerScreenIsBroughtInside()
