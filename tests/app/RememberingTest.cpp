@@ -43,6 +43,7 @@ class RememberingTest : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir;
+    QTemporaryDir settings;
     QString At(const QString &name) const { return dir.filePath(name); }
     QString Kit(const QString &name, int samples = 1) const
     {
@@ -51,6 +52,9 @@ private:
     }
 
 private slots:
+    // The settings this test clears are its own, whoever runs it.
+    void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()); }
+
     void init()
     {
         ProgramSettings().clear();

@@ -9,6 +9,7 @@
 #include "ui/ProgramSettings.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -33,7 +34,10 @@ void VerifyHelpShows(const KeyMapWindow &map)
 
 class KeyMapPlacementTest : public QObject {
     Q_OBJECT
+    QTemporaryDir settings;
 private slots:
+    // The settings this test clears are its own, whoever runs it.
+    void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()); }
     void init() { ProgramSettings().clear(); }
 
     void opensInsideTheAvailableArea_data()
