@@ -167,6 +167,8 @@ bool Form1::SaveAs()
     const QString target = WithMspExtension(chosen.first());
     // Declining to replace a file is a cancel.
     if (QFileInfo::exists(target) && !ConfirmReplace(target)) return true;
+    // Found before the kit moves, while its files are still found beside it.
+    const QStringList wavFiles = KitWavFiles();
     MakeChosenFolderCurrent(chosen);
     // Another file that is replaced holds the image alone afterwards; the
     // document's own file keeps whatever follows the record, as Save does.
@@ -179,7 +181,10 @@ bool Form1::SaveAs()
         MspPath = target;
         error = SaveMsp(ownFile ? msp::Tail::Keep : msp::Tail::Drop);
     }
-    if (error.isEmpty()) return true;
+    if (error.isEmpty()) {
+        OfferToCopyKitWavs(wavFiles);
+        return true;
+    }
     ReportFileError(QStringLiteral("Could not save %1."), target, error);
     return false;
 }
@@ -220,6 +225,7 @@ QString Form1::LoadMsp()
     History->clear();
     IsModified = 0;
     ShowDocumentState();
+    RememberRecent(MspPath);
     return {};
 }
 
@@ -240,5 +246,6 @@ QString Form1::SaveMsp(msp::Tail tail)
     History->setClean();
     IsModified = 0;
     ShowDocumentState();
+    RememberRecent(MspPath);
     return {};
 }

@@ -12,8 +12,11 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     BuildLayout();
     BuildMenus();
     BuildStatusBar();
+    DescribeControls();
     PlaceOnScreen();
     WireDocumentCommands();
+    WireRecentFiles();
+    WireHelp();
     WireSampleView();
     WireSlotCommands();
     WireEditCommands();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTextBrowser;
 class QUndoStack;
 class SoundPlayer;
 class TrailingBytesView;
@@ -58,6 +60,10 @@ public:
     bool SaveAs();
     void Quit();
     void About();
+    // Help > Manual (F1) and Help > About Quorvel.
+    void ShowManual();
+    void AboutQuorvel();
+    QTextBrowser *Manual = nullptr;
     // Asks to save unsaved changes. False when the command that asked must
     // stop: the user cancelled, or the save did not run to its end.
     bool ConfirmSaveIfModified();
@@ -77,6 +83,12 @@ public:
     // Opens `path` as File > Open does once a file is chosen; a failure, or a
     // file that is no MSP file, is reported and leaves the document as it was.
     void OpenFile(const QString &path);
+
+    // File > Recent Files. A file opened or saved goes first in the list;
+    // choosing one no longer there removes it with a message.
+    void RememberRecent(const QString &path);
+    void OpenRecent(const QString &path);
+    QMenu *MnuRecent = nullptr;
 
     // Settings view.
     void RefreshView();
@@ -192,11 +204,14 @@ public:
     QAction *MnuSaveAs = nullptr;
     QAction *MnuEnd = nullptr;
     QAction *MnuAbout = nullptr;
+    QAction *MnuManual = nullptr;
+    QAction *MnuAboutQuorvel = nullptr;
     QAction *MnuCheckKit = nullptr;
     QAction *MnuMapKeys = nullptr;
     QAction *MnuExportKit = nullptr;
     QAction *MnuRenameWavs = nullptr;
     QAction *MnuBalanceLevels = nullptr;
+    QAction *MnuSetForAll = nullptr;
 
     // Undo and redo. Every change to the record goes through Change: it runs
     // `change` (which stores and refreshes as the command always does) and,
@@ -228,7 +243,12 @@ private:
     void PlaceOnScreen();
     void BuildMenus();
     void BuildStatusBar();
+    // Tooltips, and names and descriptions for screen readers.
+    void DescribeControls();
     void WireDocumentCommands();
+    void WireRecentFiles();
+    void WireHelp();
+    void ShowRecentFiles();
     void WireSampleView();
     void WireSlotCommands();
     void WireEditCommands();
@@ -261,6 +281,20 @@ private:
     bool ConfirmReplace(const QString &path);
     QString WavCandidate(int index) const;
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
+
+    // WAV files from another folder than the kit's: asks whether to copy
+    // them into it and puts the copies in their place in `files`. False
+    // when the user cancelled.
+    bool BringIntoKitFolder(QStringList &files);
+    // Copies `files` into `folder`, asking about a name another file has
+    // there: each file's place in the folder (empty when left out), or
+    // nothing when the user cancelled.
+    std::optional<QStringList> CopyWavFiles(const QStringList &files, const QString &folder);
+    // The WAV files the kit's samples are found by, each once.
+    QStringList KitWavFiles() const;
+    // After Save As: offers to copy `wavFiles` (found beside the kit before)
+    // into its new folder.
+    void OfferToCopyKitWavs(const QStringList &wavFiles);
 
     // Sample slots.
     void AddCommand();

@@ -5,6 +5,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
+#include "ui/FixedPalette.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
@@ -96,8 +97,9 @@ void Form1::BuildLayout()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, WindowBlue);
+    // The background is fixed, so what is drawn on it keeps its dark text
+    // and light boxes under a dark theme too.
+    const QPalette palette = FixedLightPalette(WindowBlue);
     client->setPalette(palette);
     client->setFont(DesignFont("MS Sans Serif", 8.25));
     // The controls keep their design places; on a screen too small for them
@@ -142,6 +144,7 @@ void Form1::BuildLayout()
     Label33->setFrameShadow(QFrame::Sunken);
     Label33->setAutoFillBackground(true);
     Label33->setBackgroundRole(QPalette::Base);
+    Label33->setForegroundRole(QPalette::Text);
     Label30 = MakeCaption(w, "Label30", QStringLiteral("OVERDRIVE"), 2040, 4080, 1455, 270);
     Text25 = MakeValueBox(w, "Text25", 2040, 4320);
     Label31 = MakeCaption(w, "Label31", QStringLiteral("DELAY"), 3600, 4080, 1455, 270);

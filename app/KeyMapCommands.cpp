@@ -4,7 +4,9 @@
 #include "app/Form1.h"
 
 #include "app/KitPlayback.h"
+#include "keymap/KeyMapView.h"
 #include "keymap/KeyMapWindow.h"
+#include "keymap/KeyboardStrip.h"
 #include "kit/KeyCoverage.h"
 #include "msp/Codecs.h"
 #include "ui/ClickLabel.h"
@@ -35,6 +37,11 @@ void Form1::ShowKeyMap()
             TellIfNoSound();
         });
         connect(KeyMap, &KeyMapWindow::NoteReleased, Playback, &KitPlayback::NoteOff);
+        // What plays, from the mouse, the computer's keys or MIDI, shows on the map.
+        connect(Playback, &KitPlayback::NotesChanged, KeyMap, [this] {
+            KeyMap->Keyboard->SetLit(Playback->NotesOn());
+            KeyMap->Bars->SetSoundingSlots(Playback->SoundingSlots());
+        });
         ShowKitOnKeyMap();
         KeyMap->ShowSelected(SelectedSlot());
     }

@@ -12,6 +12,7 @@
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
 #include "ui/LocalPath.h"
+#include "ui/WindowPlacement.h"
 
 #include <QMenu>
 #include <QSettings>
@@ -68,6 +69,7 @@ void Form1::CheckKit()
         KitCheck = new KitCheckWindow(this);
         connect(KitCheck, &KitCheckWindow::SlotChosen, this, &Form1::SelectSlot);
         connect(KitCheck, &KitCheckWindow::CheckAgain, this, &Form1::CheckKit);
+        RememberPlacement(KitCheck, QStringLiteral("KitCheck"));
     }
     std::vector<kit::Finding> findings;
     {

@@ -7,11 +7,15 @@
 #include "ui/LocalPath.h"
 
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 
 KitPlayback::KitPlayback(const msp::MspRecord &record, const QString &mspPath, QObject *parent)
     : QObject(parent), record_(record), mspPath_(mspPath)
 {
+    whileHeld_ = new QTimer(this);
+    whileHeld_->setInterval(50);
+    connect(whileHeld_, &QTimer::timeout, this, &KitPlayback::NotesChanged);
     // RtMidi calls from its own thread: the note is handed to this one.
     midi_ = std::make_unique<midi::MidiInput>([this](int note, int velocity) {
         QMetaObject::invokeMethod(
@@ -57,12 +61,20 @@ void KitPlayback::NoteOn(int note, int velocity)
     // A played kit wants its notes at once: a short buffer while it plays.
     output_->Wake(AudioOutput::Latency::Low);
     Player().NoteOn(note, velocity);
+    notesOn_.insert(note);
+    whileHeld_->start();
+    emit NotesChanged();
 }
 
 void KitPlayback::NoteOff(int note)
 {
     if (player_) player_->NoteOff(note);
+    if (!notesOn_.erase(note)) return;
+    if (notesOn_.empty()) whileHeld_->stop();
+    emit NotesChanged();
 }
+
+std::vector<int> KitPlayback::SoundingSlots() const { return player_ ? player_->SoundingSlots() : std::vector<int>{}; }
 
 void KitPlayback::FindFiles()
 {

@@ -5,10 +5,12 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 class AudioOutput;
+class QTimer;
 namespace midi { class MidiInput; }
 namespace player { class KitPlayer; }
 
@@ -32,9 +34,18 @@ public:
     void NoteOn(int note, int velocity);
     void NoteOff(int note);
 
+    // The notes held now, from any source, and the slots that sound.
+    const std::set<int> &NotesOn() const { return notesOn_; }
+    std::vector<int> SoundingSlots() const;
+
     bool MidiOpen() const;
     // Notes held, for tests; 0 before the first note.
     std::size_t HeldNotes() const;
+
+signals:
+    // A note started or stopped; repeated while notes are held, since a
+    // sample starts to sound once decoded.
+    void NotesChanged();
 
 private:
     player::KitPlayer &Player();
@@ -44,6 +55,8 @@ private:
     const QString &mspPath_;
     // The files found for these names beside this MSP file (index = slot).
     std::vector<std::string> files_;
+    std::set<int> notesOn_;
+    QTimer *whileHeld_ = nullptr;
     msp::MspRecord named_{};
     QString namedPath_;
     std::shared_ptr<AudioOutput> output_;

@@ -45,10 +45,13 @@ void Form1::AddSamples(const QStringList &chosen)
                             QStringLiteral("\r\n\r\n") + LostNameReason(),
                         MsgStyle::OkExclamation);
     if (wavFiles.isEmpty()) return;
+    if (!BringIntoKitFolder(wavFiles)) return;
     const int before = Record.SampleCount;
     Change(Command9->text(), [&] {
         Hourglass hourglass;
         AddWavFile(wavFiles);
+        // The first sample added is shown, ready to be set (and again on a redo).
+        if (Record.SampleCount > before && before < List1->count()) List1->SetListIndex(before);
     });
     IsModified = -1;
     ShowDocumentState();

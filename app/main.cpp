@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Form1.h"
+#include "app/Translations.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // Qt's own buttons and file dialogs in the user's language.
+    InstallQtTranslations();
     ScreenDialogs dialogs;
     Form1 window(dialogs);
     window.showMaximized();

@@ -22,6 +22,8 @@ const QColor KeyMark(20, 20, 60);
 const QColor OverlapMark(220, 40, 40);
 const QColor GapMark(245, 205, 40);
 const QColor Text(20, 20, 30);
+const QColor SoundingFill(120, 220, 120);
+const QColor SoundingEdge(0, 110, 0);
 
 bool Shared(const kit::KeyCoverage &coverage, int note)
 {
@@ -55,8 +57,8 @@ void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, con
         painter.drawRect(bar.adjusted(1, 1, -1, -1));
         label += QStringLiteral("  START %1 above END %2").arg(NoteText(range.first), NoteText(range.last));
     } else {
-        painter.fillRect(bar, selected ? SelectedFill : BarFill);
-        painter.setPen(QPen(selected ? SelectedEdge : BarEdge, selected ? 2 : 1));
+        painter.fillRect(bar, row.sounding ? SoundingFill : (selected ? SelectedFill : BarFill));
+        painter.setPen(row.sounding ? QPen(SoundingEdge, 3) : QPen(selected ? SelectedEdge : BarEdge, selected ? 2 : 1));
         painter.drawRect(bar.adjusted(0.5, 0.5, -0.5, -0.5));
         // Grips at both ends show where a drag takes hold.
         painter.fillRect(QRectF(bar.left(), bar.top(), 2, bar.height()), selected ? SelectedEdge : BarEdge);
@@ -68,21 +70,34 @@ void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, con
                                  QBrush(OverlapMark, Qt::DiagCrossPattern));
     }
 
-    // KEY: a triangle pointing down at the key's column, in the row's lower part.
+    // KEY: a triangle pointing down at the key's column, in the row's lower
+    // part; a KEY outside START..END plays nothing as set, hence the warning colour.
     const double keyX = axis.Centre(Playable(range.key));
     const double half = std::clamp(axis.NoteWidth() / 2, 3.0, 6.0);
     const double markTop = rect.top() + rect.height() * (1 - KeyMarkShare);
     const QPointF mark[3] = {{keyX - half, markTop}, {keyX + half, markTop}, {keyX, double(rect.bottom())}};
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(KeyMark);
+    const bool keyOutside = !range.Reversed() && (range.key < range.first || range.key > range.last);
+    painter.setPen(keyOutside ? QPen(WarningFill.darker(160), 1) : QPen(Qt::NoPen));
+    painter.setBrush(keyOutside ? WarningFill : KeyMark);
     painter.drawPolygon(mark, 3);
 
     QFont font = painter.font();
     font.setPixelSize(std::clamp(rect.height() - 4, 7, 13));
     painter.setFont(font);
     painter.setPen(range.Reversed() ? WarningFill.darker(150) : Text);
-    const QRectF textRect(bar.left() + 4, rect.top(), rect.width() - bar.left() - 4, rect.height() * 0.62);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+    if (range.Reversed()) {
+        // The warning reads across the row.
+        const QRectF textRect(bar.left() + 4, rect.top(), rect.width() - bar.left() - 4, rect.height() * 0.62);
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+    } else {
+        // A name stays inside its bar, so that it is never taken for another
+        // row's; the full name is in the row's tooltip.
+        const QRectF textRect(bar.left() + 4, rect.top(), std::max(bar.width() - 8, 0.0), rect.height() * 0.62);
+        painter.setClipRect(textRect.intersected(QRectF(rect)));
+        const QString shown =
+            painter.fontMetrics().elidedText(label, Qt::ElideRight, static_cast<int>(textRect.width()));
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    }
     painter.restore();
 }
 
@@ -92,17 +107,21 @@ void PaintCoverage(QPainter &painter, const NoteAxis &axis, QRect rect, const ki
     painter.save();
     painter.setClipRect(rect);
     painter.fillRect(rect, background);
-    auto mark = [&](const kit::NoteSpan &notes, const QBrush &brush) {
-        painter.fillRect(QRectF(axis.Left(notes.first), rect.top() + 2, axis.Right(notes.last) - axis.Left(notes.first),
-                                rect.height() - 4),
-                         brush);
+    // Each mark is at least 4 pixels wide and outlined in a dark shade of its
+    // colour, so that a one-note gap stands out of any background.
+    auto mark = [&](const kit::NoteSpan &notes, const QColor &color, Qt::BrushStyle hatch) {
+        const double left = axis.Left(notes.first);
+        const double width = std::max(axis.Right(notes.last) - left, 4.0);
+        const QRectF area(left, rect.top() + 2, width, rect.height() - 4);
+        painter.fillRect(area, color);
+        if (hatch != Qt::NoBrush) painter.fillRect(area, QBrush(color.darker(300), hatch));
+        painter.setPen(QPen(color.darker(250), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
     };
-    for (const kit::NoteSpan &gap : coverage.gaps) {
-        mark(gap, GapMark);
-        mark(gap, QBrush(Qt::black, Qt::BDiagPattern));
-    }
+    for (const kit::NoteSpan &gap : coverage.gaps) mark(gap, GapMark, Qt::BDiagPattern);
     for (int note = 0; note < NoteCount; ++note)
-        if (Shared(coverage, note)) mark({note, note}, OverlapMark);
+        if (Shared(coverage, note)) mark({note, note}, OverlapMark, Qt::NoBrush);
     painter.restore();
 }
 

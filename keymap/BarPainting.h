@@ -19,10 +19,12 @@ struct BarRow {
     QString name;
     bool selected = false;
     bool alternate = false;  // every other row is shaded
+    bool sounding = false;   // its sample plays now
 };
 
 // The row's background, its bar (or the warning of a reversed range) with
-// the notes another slot shares hatched, its KEY mark and its name.
+// the notes another slot shares hatched, its KEY mark and its name; a bar
+// that sounds is lit and outlined.
 void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, const kit::KeyCoverage &coverage);
 
 // Gaps in yellow, notes more than one slot plays in red.

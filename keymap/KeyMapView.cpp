@@ -4,7 +4,9 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 using keymap::Handle;
@@ -48,6 +50,27 @@ keymap::Rows KeyMapView::BarRows() const
     const int count = static_cast<int>(ranges_.size());
     const double available = height() - CoverageHeight - BarsTop - 2;
     return {BarsTop, keymap::FittingRowHeight(available, count), count};
+}
+
+bool KeyMapView::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const keymap::Rows rows = BarRows();
+    const double at = (help->pos().y() - rows.top) / rows.rowHeight;
+    const int row = rows.rowHeight > 0 && at >= 0 ? static_cast<int>(at) : -1;
+    if (row < 0 || row >= static_cast<int>(ranges_.size()) || row >= names_.size()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const kit::SlotRange &range = ranges_[static_cast<std::size_t>(row)];
+    QToolTip::showText(help->globalPos(),
+                       tr("%1\nSTART %2, END %3, KEY %4")
+                           .arg(names_[row], keymap::NoteText(range.first), keymap::NoteText(range.last),
+                                keymap::NoteText(range.key)),
+                       this, RowRect(row));
+    return true;
 }
 
 int KeyMapView::PreferredHeight() const
@@ -104,6 +127,16 @@ void KeyMapView::SetSelectedSlot(int slot)
     RedrawRows({previous - 1, slot - 1}, false);
 }
 
+void KeyMapView::SetSoundingSlots(const std::vector<int> &playing)
+{
+    if (playing == sounding_) return;
+    std::vector<int> rows;
+    for (const int slot : sounding_) rows.push_back(slot - 1);
+    for (const int slot : playing) rows.push_back(slot - 1);
+    sounding_ = playing;
+    RedrawRows(rows, false);
+}
+
 void KeyMapView::RedrawRows(const std::vector<int> &rows, bool coverage)
 {
     if (!cacheValid_) {
@@ -154,7 +187,9 @@ void KeyMapView::DrawRow(QPainter &painter, int row)
 {
     ++rowsDrawn_;
     const kit::SlotRange &range = ranges_[static_cast<std::size_t>(row)];
-    const keymap::BarRow bar{RowRect(row), range, names_.value(row).trimmed(), range.slot == selected_, row % 2 == 1};
+    const bool sounding = std::find(sounding_.begin(), sounding_.end(), range.slot) != sounding_.end();
+    const keymap::BarRow bar{RowRect(row), range, names_.value(row).trimmed(), range.slot == selected_, row % 2 == 1,
+                             sounding};
     keymap::PaintBarRow(painter, Axis(), bar, coverage_);
 }
 

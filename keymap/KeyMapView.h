@@ -22,6 +22,9 @@ public:
     void SetKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names);
     // The highlighted slot; 0 for none.
     void SetSelectedSlot(int slot);
+    // The slots that sound now, their bars outlined.
+    void SetSoundingSlots(const std::vector<int> &playing);
+    const std::vector<int> &SoundingSlots() const { return sounding_; }
 
     // What is drawn now, including a drag in progress.
     const std::vector<kit::SlotRange> &ShownRanges() const { return ranges_; }
@@ -44,6 +47,8 @@ signals:
     void DragText(const QString &text);
 
 protected:
+    // A row's tooltip gives its sample's full name, which its bar may clip.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -74,6 +79,7 @@ private:
     kit::KeyCoverage coverage_;
     QStringList names_;
     int selected_ = 0;
+    std::vector<int> sounding_;
     std::optional<Drag> drag_;
     QPoint dragAt_;
     QPixmap cache_;

@@ -2,6 +2,7 @@
 
 #include "keymap/KeyMapView.h"
 #include "keymap/KeyboardStrip.h"
+#include "ui/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -32,8 +33,11 @@ KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
     PlayNote = new QLabel(this);
     PlayNote->setObjectName(QStringLiteral("PlayNote"));
-    // The line never widens the window; a narrow one cuts it off.
+    // Neither line of help widens the window; on a narrow one both wrap.
     PlayNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    PlayNote->setWordWrap(true);
+    Legend->setWordWrap(true);
+    Legend->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ShowOctave();
 
     Bars = new KeyMapView(this);
@@ -65,6 +69,9 @@ KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     Bars->setFocusPolicy(Qt::NoFocus);
     Keyboard->setFocusPolicy(Qt::NoFocus);
     resize(1024, 480);
+    // Small enough for a 1024 x 768 screen at 200 %.
+    setMinimumSize(320, 240);
+    placed_ = RememberPlacement(this, QStringLiteral("KeyMap"));
 }
 
 void KeyMapWindow::ShowOctave()
@@ -79,6 +86,9 @@ void KeyMapWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return QWidget::keyPressEvent(event);
     switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
     case Qt::Key_PageUp:
         computerKeys_.OctaveUp();
         return ShowOctave();
@@ -134,21 +144,49 @@ void KeyMapWindow::ShowSelected(int slot) { Bars->SetSelectedSlot(slot); }
 
 void KeyMapWindow::OpenBeside(const QWidget *main)
 {
+    const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    OpenBeside(main, screen ? screen->availableGeometry() : main->frameGeometry());
+}
+
+void KeyMapWindow::OpenBeside(const QWidget *main, const QRect &room)
+{
     if (!isVisible()) {
-        const QRect frame = main->frameGeometry();
-        const QScreen *screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
-        const QRect free = screen ? screen->availableGeometry() : frame;
-        // Tall enough for every sample's name to be read, as far as the screen allows.
-        const int wanted = height() - Bars->height() + Bars->PreferredHeight();
-        resize(width(), std::clamp(wanted, 360, std::max(360, free.height() - 40)));
-        // Right of the main window when there is room, else over its lower
-        // part (the waveform), where it hides no value box.
-        QPoint at(frame.right() + 1, frame.top());
-        if (at.x() + width() > free.right())
-            at = QPoint(free.right() - width(), free.bottom() - frameGeometry().height());
-        move(at.x() < free.left() ? free.left() : at.x(), at.y() < free.top() ? free.top() : at.y());
+        if (!placed_) PlaceBeside(main, room);
+        placed_ = true;
+        // A place saved on a larger screen, or a window taller than this one.
+        KeepInside(room);
     }
     show();
     raise();
     activateWindow();
+}
+
+void KeyMapWindow::PlaceBeside(const QWidget *main, const QRect &room)
+{
+    const QRect frame = main->frameGeometry();
+    // Tall enough for every sample's name to be read, as far as the screen allows.
+    const int wanted = height() - Bars->height() + Bars->PreferredHeight();
+    resize(width(), std::clamp(wanted, 360, std::max(360, room.height() - FrameExtra().height())));
+    // Right of the main window when there is room, else over its lower
+    // part (the waveform), where it hides no value box.
+    QPoint at(frame.right() + 1, frame.top());
+    if (at.x() + width() + FrameExtra().width() > room.right())
+        at = QPoint(room.right() - width() - FrameExtra().width(), room.bottom() - height() - FrameExtra().height());
+    move(at);
+}
+
+QSize KeyMapWindow::FrameExtra() const
+{
+    const QSize extra = frameGeometry().size() - size();
+    // Before its first showing the window has no frame yet: what a window
+    // manager's frame and title bar usually take.
+    return extra.isEmpty() ? QSize(16, 48) : extra;
+}
+
+void KeyMapWindow::KeepInside(const QRect &room)
+{
+    const QSize extra = FrameExtra();
+    const QRect fitted = FitInside(QRect(pos(), size() + extra), room);
+    resize((fitted.size() - extra).expandedTo(minimumSize()));
+    move(fitted.topLeft());
 }

@@ -23,8 +23,12 @@ public:
     void ShowKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names);
     void ShowSelected(int slot);
 
-    // Opens the window beside `main`, or raises it when it is open.
+    // Opens the window beside `main` the first time, where it was last
+    // time after that, always wholly inside the screen's available area;
+    // raises it when it is open. Esc closes it.
     void OpenBeside(const QWidget *main);
+    // The same on a screen whose available area is `room`.
+    void OpenBeside(const QWidget *main, const QRect &room);
 
     KeyMapView *Bars = nullptr;
     KeyboardStrip *Keyboard = nullptr;
@@ -47,9 +51,13 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void PlaceBeside(const QWidget *main, const QRect &room);
+    void KeepInside(const QRect &room);
+    QSize FrameExtra() const;
     void ShowOctave();
     void ReleaseComputerKeys();
 
     player::ComputerKeyboard computerKeys_;
-    QSet<int> releasing_;  // keys let go a moment ago, see keyReleaseEvent
+    QSet<int> releasing_;
+    bool placed_ = false;  // restored from the settings, or placed beside the main window once  // keys let go a moment ago, see keyReleaseEvent
 };

@@ -65,16 +65,25 @@ void KeyboardStrip::paintEvent(QPaintEvent *)
     if (keys_.isNull()) DrawKeys();
     QPainter painter(this);
     painter.drawPixmap(0, 0, keys_);
-    if (held_ < 0) return;
-    // The held key, drawn over the cached keys.
+    // The held and sounding keys, drawn over the cached keys.
+    std::set<int> lit = lit_;
+    if (held_ >= 0) lit.insert(held_);
     const keymap::NoteAxis axis = Axis();
     const double blackBottom = height() * keymap::BlackKeyShare;
-    painter.fillRect(QRectF(axis.Left(held_), 1, axis.NoteWidth(), blackBottom - 1), HeldKey);
-    if (!keymap::IsBlackKey(held_)) {
-        const keymap::Span bottom = keymap::WhiteKeyBottom(axis, held_);
+    for (const int note : lit) {
+        painter.fillRect(QRectF(axis.Left(note), 1, axis.NoteWidth(), blackBottom - 1), HeldKey);
+        if (keymap::IsBlackKey(note)) continue;
+        const keymap::Span bottom = keymap::WhiteKeyBottom(axis, note);
         painter.fillRect(QRectF(bottom.left + 1, blackBottom, bottom.right - bottom.left - 1, height() - blackBottom - 1),
                          HeldKey);
     }
+}
+
+void KeyboardStrip::SetLit(const std::set<int> &notes)
+{
+    if (notes == lit_) return;
+    lit_ = notes;
+    update();
 }
 
 int KeyboardStrip::NoteAt(QPointF at) const

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <set>
 
 // The 128 notes C-2 to G8 as a piano keyboard, on the key map's note axis.
 // Pressing a key raises NotePressed, releasing it NoteReleased; a drag
@@ -16,6 +17,9 @@ public:
     keymap::NoteAxis Axis() const { return {double(width())}; }
     // The note held down with the mouse; -1 for none.
     int HeldNote() const { return held_; }
+    // The notes that sound now, from whatever source: lit on the keys.
+    void SetLit(const std::set<int> &notes);
+    const std::set<int> &Lit() const { return lit_; }
 
 signals:
     void NotePressed(int note);
@@ -35,4 +39,5 @@ private:
 
     QPixmap keys_;
     int held_ = -1;
+    std::set<int> lit_;
 };

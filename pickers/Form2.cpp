@@ -31,6 +31,8 @@ Form2::Form2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
+    setAccessibleName(tr("Keyboard"));
+    setAccessibleDescription(tr("Pick a note: Left and Right move, Enter picks, Esc closes without a pick."));
     resize(twips::ToPxX(9810), twips::ToPxY(1485));
     setFont(DesignFont(QStringLiteral("Tahoma"), 8.25));
     QPalette palette = this->palette();

@@ -3,6 +3,7 @@
 #include "msp/Codecs.h"
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
+#include "ui/FixedPalette.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
 #include "ui/ProgramState.h"
@@ -68,7 +69,12 @@ FrmSlider::FrmSlider(std::int16_t minValue, std::int16_t maxValue, QWidget *pare
     InitPickerResources();
     setObjectName(QStringLiteral("FrmSlider"));
     setWindowTitle(QStringLiteral("Slider"));
+    setAccessibleDescription(tr("Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by "
+                                "ten, Enter keeps it, Esc leaves it as it was.")
+                                 .arg(minValue)
+                                 .arg(maxValue));
     resize(twips::ToPxX(1470), twips::ToPxY(3975));
+    setPalette(FixedLightPalette(PopupGrey));
     SetBackColor(this, PopupGrey);
     BuildControls();
     Load();

@@ -113,7 +113,7 @@ void KitPlayer::NoteOn(int note, int velocity)
     if (!sound || sound->slot >= static_cast<int>(kit_.files.size())) return;
     const std::string &file = kit_.files[static_cast<std::size_t>(sound->slot)];
     if (file.empty()) return;
-    Held held{file, {static_cast<float>(sound->gain), sound->ratio}};
+    Held held{file, {static_cast<float>(sound->gain), sound->ratio}, 0, sound->slot};
     const std::lock_guard lock(mutex_);
     const auto decoded = samples_.find(file);
     if (decoded != samples_.end()) {
@@ -158,6 +158,17 @@ bool KitPlayer::Ready() const
 {
     const std::lock_guard lock(mutex_);
     return !decoding_;
+}
+
+std::vector<int> KitPlayer::SoundingSlots() const
+{
+    std::set<int> slots;
+    {
+        const std::lock_guard lock(mutex_);
+        for (const auto &[note, held] : held_)
+            if (held.voice != 0) slots.insert(held.slot);
+    }
+    return {slots.begin(), slots.end()};
 }
 
 }  // namespace player

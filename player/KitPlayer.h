@@ -61,12 +61,16 @@ public:
     bool Ready() const;
     // Bytes of decoded sound held now.
     std::size_t DecodedBytes() const;
+    // The slots of the held notes that sound (their sample decoded and
+    // started), for showing what plays; in slot order, each once.
+    std::vector<int> SoundingSlots() const;
 
 private:
     struct Held {
         std::string file;
         audio::VoiceSettings settings;
         audio::VoiceId voice = 0;  // 0 while the sample is being decoded
+        int slot = 0;
     };
 
     void Decode(std::vector<std::string> files);

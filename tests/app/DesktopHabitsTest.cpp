@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QToolTip>
 
@@ -97,7 +98,7 @@ private slots:
             QKeySequence keys;
         } table[] = {{window.form.MnuNew, QKeySequence("Ctrl+N")},    {window.form.MnuOuvrir, QKeySequence("Ctrl+O")},
                      {window.form.MnuSave, QKeySequence("Ctrl+S")},   {window.form.MnuSaveAs, QKeySequence("Ctrl+Shift+S")},
-                     {window.form.MnuEnd, QKeySequence("Ctrl+Q")},    {window.form.MnuAbout, QKeySequence("F1")}};
+                     {window.form.MnuEnd, QKeySequence("Ctrl+Q")},    {window.form.MnuManual, QKeySequence("F1")}};
         for (const auto &row : table) {
             QCOMPARE(row.action->shortcut(), row.keys);
             // The menu shows the keys beside the caption and its access key.
@@ -108,7 +109,8 @@ private slots:
             QCOMPARE(triggered.size(), 1);
             window.dialogs.choices.clear();
         }
-        QCOMPARE(window.dialogs.messages.size(), 1);  // About
+        QVERIFY(window.dialogs.messages.isEmpty());  // F1 opens the manual, a window of its own
+        QVERIFY(window.form.Manual && window.form.Manual->isVisible());
     }
 
     void theStatusBarFollowsTheDocument()

@@ -60,7 +60,8 @@ private slots:
                                                  "Voice   ", "GRANDP~1"}));
         QCOMPARE(form.Record.SampleCount, 7);
         QCOMPARE(form.Label25->text(), QStringLiteral("7 SAMPLES"));
-        QCOMPARE(form.List1->ListIndex(), -1);
+        // The first sample added is selected.
+        QCOMPARE(form.List1->ListIndex(), 0);
         QCOMPARE(IsModified, std::int16_t{-1});
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);

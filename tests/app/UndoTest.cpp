@@ -118,7 +118,7 @@ private slots:
     void editMenuHoldsUndoAndRedo()
     {
         UndoEditor editor;
-        QCOMPARE(editor.form.MnuEdit->actions(), (QList<QAction *>{editor.form.MnuUndo, editor.form.MnuRedo}));
+        QCOMPARE(editor.form.MnuEdit->actions().mid(0, 2), (QList<QAction *>{editor.form.MnuUndo, editor.form.MnuRedo}));
         QCOMPARE(editor.form.MnuUndo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
         QCOMPARE(editor.form.MnuRedo->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));

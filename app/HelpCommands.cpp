@@ -1,0 +1,74 @@
+// The help menu: the manual (F1), made from the README bundled with the
+// program, the original About box and About Quorvel.
+#include "app/Form1.h"
+#include "app/Manual.h"
+
+#include "ui/Dialogs.h"
+#include "ui/WindowPlacement.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+// The resources live in a static library, whose resources are linked only when named.
+static void InitManualResources() { Q_INIT_RESOURCE(manual); }
+
+QString ManualText(const QString &readme)
+{
+    static const QStringList ForDevelopers = {QStringLiteral("Installing"), QStringLiteral("Set-up"),
+                                              QStringLiteral("Layout")};
+    QString text;
+    bool keep = true;
+    for (const QString &line : readme.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("## "))) keep = !ForDevelopers.contains(line.mid(3).trimmed());
+        if (keep) text += line + QLatin1Char('\n');
+    }
+    return text;
+}
+
+void Form1::WireHelp()
+{
+    // F1 opens the manual; the About box keeps its menu item.
+    MnuAbout->setShortcut(QKeySequence());
+    MnuManual = new QAction(tr("&Manual"), this);
+    MnuManual->setObjectName(QStringLiteral("MnuManual"));
+    MnuManual->setShortcut(QKeySequence::HelpContents);
+    MnuHelp->insertAction(MnuAbout, MnuManual);
+    MnuAboutQuorvel = MnuHelp->addAction(tr("About &Quorvel"));
+    MnuAboutQuorvel->setObjectName(QStringLiteral("MnuAboutQuorvel"));
+    connect(MnuManual, &QAction::triggered, this, &Form1::ShowManual);
+    connect(MnuAboutQuorvel, &QAction::triggered, this, &Form1::AboutQuorvel);
+}
+
+void Form1::ShowManual()
+{
+    // Made when first asked for, so that start-up does not pay for it.
+    if (!Manual) {
+        InitManualResources();
+        Manual = new QTextBrowser(this);
+        Manual->setWindowFlag(Qt::Window);
+        Manual->setObjectName(QStringLiteral("Manual"));
+        Manual->setWindowTitle(tr("Quorvel Manual"));
+        Manual->setOpenExternalLinks(true);
+        Manual->setSearchPaths({QStringLiteral(":/manual")});
+        QFile readme(QStringLiteral(":/manual/README.md"));
+        readme.open(QIODevice::ReadOnly);
+        Manual->setMarkdown(ManualText(QString::fromUtf8(readme.readAll())));
+        Manual->resize(860, 720);
+        RememberPlacement(Manual, QStringLiteral("Manual"));
+    }
+    Manual->show();
+    Manual->raise();
+    Manual->activateWindow();
+}
+
+void Form1::AboutQuorvel()
+{
+    dialogs_.MsgBox(this,
+                    tr("Quorvel %1\r\n\r\nAn editor for the multisample (MSP) files of the Ketron SD1.\r\n\r\n"
+                       "Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).\r\n\r\n"
+                       "Made with Qt %2, libsndfile, libsamplerate and RtMidi.")
+                        .arg(QStringLiteral(QUORVEL_VERSION), QString::fromLatin1(qVersion())),
+                    MsgStyle::Ok, tr("About Quorvel"));
+}

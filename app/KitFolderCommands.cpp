@@ -1,0 +1,126 @@
+// A saved kit finds its WAV files only in its own folder: WAV files added
+// from elsewhere, and the kit's files after a Save As into another folder,
+// are offered to be copied there. Nothing is ever copied over another file.
+#include "app/Form1.h"
+
+#include "kit/CopyIntoFolder.h"
+#include "kit/SampleFiles.h"
+#include "ui/Dialogs.h"
+#include "ui/Hourglass.h"
+#include "ui/LocalPath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString FolderOf(const QString &file) { return QFileInfo(file).absoluteDir().canonicalPath(); }
+
+QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+bool Form1::BringIntoKitFolder(QStringList &files)
+{
+    if (MspPath.isEmpty()) return true;
+    const QString kitFolder = FolderOf(MspPath);
+    QStringList outside;
+    for (const QString &file : files)
+        if (FolderOf(file) != kitFolder) outside << file;
+    if (outside.isEmpty()) return true;
+    const int answer = dialogs_.MsgBox(
+        this,
+        tr("%1 of these WAV files lie in another folder than the kit's (%2). The kit finds its WAV files only "
+           "in its own folder.\r\n\r\nCopy them into the kit's folder?\r\n\r\n"
+           "Yes copies them, No adds them where they are, Cancel adds nothing.")
+            .arg(outside.size())
+            .arg(Native(kitFolder)),
+        MsgStyle::YesNoCancelQuestion);
+    if (answer == MsgNo) return true;
+    if (answer != MsgYes) return false;
+    const std::optional<QStringList> placed = CopyWavFiles(outside, kitFolder);
+    if (!placed) return false;
+    QStringList result;
+    for (const QString &file : files) {
+        const qsizetype at = outside.indexOf(file);
+        const QString kept = at < 0 ? file : placed->at(at);
+        if (!kept.isEmpty()) result << kept;
+    }
+    files = result;
+    return true;
+}
+
+std::optional<QStringList> Form1::CopyWavFiles(const QStringList &files, const QString &folder)
+{
+    QStringList placed;
+    QStringList failures;
+    for (const QString &file : files) {
+        kit::CopyInto copy;
+        {
+            Hourglass hourglass;
+            copy = kit::CopyIntoFolder(LocalPath(file), LocalPath(folder));
+        }
+        const QString name = QFileInfo(file).fileName();
+        switch (copy.outcome) {
+        case kit::CopyInto::Outcome::Copied:
+        case kit::CopyInto::Outcome::AlreadyThere:
+            placed << FromLocalPath(copy.path);
+            break;
+        case kit::CopyInto::Outcome::NameTaken: {
+            const int answer = dialogs_.MsgBox(
+                this,
+                tr("%1 already holds another file named %2.\r\n\r\n"
+                   "Yes takes the file already there, No leaves %2 out, Cancel stops.")
+                    .arg(Native(folder), name),
+                MsgStyle::YesNoCancelQuestion);
+            if (answer == MsgYes)
+                placed << QDir(folder).filePath(name);
+            else if (answer == MsgNo)
+                placed << QString();
+            else
+                return std::nullopt;
+            break;
+        }
+        case kit::CopyInto::Outcome::Failed:
+            failures << name + QStringLiteral(": ") + QString::fromLocal8Bit(copy.error.c_str());
+            placed << QString();
+            break;
+        }
+    }
+    if (!failures.isEmpty())
+        dialogs_.MsgBox(this,
+                        tr("These files could not be copied into %1 and are left out:\r\n\r\n%2")
+                            .arg(Native(folder), failures.join(QStringLiteral("\r\n"))),
+                        MsgStyle::OkExclamation);
+    return placed;
+}
+
+QStringList Form1::KitWavFiles() const
+{
+    QStringList files;
+    const std::string mspFile = LocalPath(MspPath);
+    const int listed = std::min<int>(Record.SampleCount, msp::SlotCount);
+    for (int slot = 1; slot <= listed; ++slot) {
+        const QString file = FromLocalPath(kit::SampleWavFile(Record, slot, mspFile));
+        if (!file.isEmpty() && !files.contains(file)) files << file;
+    }
+    return files;
+}
+
+void Form1::OfferToCopyKitWavs(const QStringList &wavFiles)
+{
+    const QString kitFolder = FolderOf(MspPath);
+    QStringList outside;
+    for (const QString &file : wavFiles)
+        if (FolderOf(file) != kitFolder) outside << file;
+    if (outside.isEmpty()) return;
+    const int answer = dialogs_.MsgBox(
+        this,
+        tr("The kit's %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them."
+           "\r\n\r\nCopy them into %3 too?")
+            .arg(outside.size())
+            .arg(Native(FolderOf(outside.first())), Native(kitFolder)),
+        MsgStyle::YesNoQuestion);
+    if (answer == MsgYes) CopyWavFiles(outside, kitFolder);
+    RefreshKeepingSelection();
+}

@@ -1,0 +1,84 @@
+// File > Recent Files: the last MSP files opened or saved, kept in the
+// program's settings and read only when the menu opens.
+#include "app/RecentFiles.h"
+
+#include "app/Form1.h"
+#include "ui/ChosenFolder.h"
+#include "ui/Dialogs.h"
+#include "ui/ProgramSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace recent {
+
+namespace {
+const QString Key = QStringLiteral("recentFiles");
+}
+
+QStringList WithFile(const QStringList &files, const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList result{absolute};
+    for (const QString &file : files)
+        if (file != absolute && result.size() < MaxFiles) result << file;
+    return result;
+}
+
+QStringList Load() { return ProgramSettings().value(Key).toStringList().mid(0, MaxFiles); }
+
+void Store(const QStringList &files) { ProgramSettings().setValue(Key, files); }
+
+}  // namespace recent
+
+void Form1::WireRecentFiles()
+{
+    MnuRecent = new QMenu(tr("Recent &Files"), this);
+    MnuRecent->setObjectName(QStringLiteral("MnuRecent"));
+    MnuFichier->insertMenu(MnuEnd, MnuRecent);
+    MnuFichier->insertSeparator(MnuEnd);
+    connect(MnuRecent, &QMenu::aboutToShow, this, &Form1::ShowRecentFiles);
+}
+
+void Form1::ShowRecentFiles()
+{
+    MnuRecent->clear();
+    const QStringList files = recent::Load();
+    for (int i = 0; i < files.size(); ++i) {
+        // The number is the access key; a "&" in a name is no access key.
+        const QString name = QFileInfo(files[i]).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *item = MnuRecent->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(name));
+        item->setToolTip(QDir::toNativeSeparators(files[i]));
+        item->setStatusTip(QDir::toNativeSeparators(files[i]));
+        const QString file = files[i];
+        connect(item, &QAction::triggered, this, [this, file] { OpenRecent(file); });
+    }
+    MnuRecent->setToolTipsVisible(true);
+    if (files.isEmpty()) MnuRecent->addAction(tr("No recent files"))->setEnabled(false);
+    MnuRecent->addSeparator();
+    QAction *clear = MnuRecent->addAction(tr("&Clear List"));
+    clear->setObjectName(QStringLiteral("MnuClearRecent"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [] { recent::Store({}); });
+}
+
+void Form1::RememberRecent(const QString &path) { recent::Store(recent::WithFile(recent::Load(), path)); }
+
+void Form1::OpenRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        QStringList files = recent::Load();
+        files.removeAll(path);
+        recent::Store(files);
+        dialogs_.MsgBox(this,
+                        tr("%1 is no longer there.\r\n\r\nIt has been removed from Recent Files.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        MsgStyle::OkExclamation);
+        return;
+    }
+    if (!ConfirmSaveIfModified()) return;
+    // As a file chosen in the Open dialog: the next dialog starts in its folder.
+    MakeChosenFolderCurrent({path});
+    OpenFile(path);
+}

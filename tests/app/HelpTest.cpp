@@ -1,0 +1,60 @@
+// Help: F1 opens the manual made from the README; About Quorvel names the
+// version, the licence and the libraries; the original About box stays.
+#include "app/Form1.h"
+#include "app/Manual.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+
+#include <QAction>
+#include <QImage>
+#include <QTest>
+#include <QTextBrowser>
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theManualLeavesOutTheSectionsForDevelopers()
+    {
+        const QString readme = "# Quorvel\nintro\n## Working with it\nkeys\n## Installing\ncmake\n"
+                               "## Playing a kit\nnotes\n## Set-up\napt\n## Layout\nfolders\n";
+        QCOMPARE(ManualText(readme),
+                 QStringLiteral("# Quorvel\nintro\n## Working with it\nkeys\n## Playing a kit\nnotes\n"));
+    }
+
+    void f1OpensTheManualInTheProgram()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.Manual);  // nothing of it is made at start
+        QCOMPARE(form.MnuManual->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(form.MnuAbout->shortcut().isEmpty());
+        form.MnuManual->trigger();
+        QVERIFY(form.Manual && form.Manual->isVisible());
+        const QString text = form.Manual->toPlainText();
+        QVERIFY(text.contains("Playing a kit"));
+        QVERIFY(text.contains("Recent Files"));
+        QVERIFY(!text.contains("scripts/test"));
+        // The pictures come along with the text.
+        const QVariant picture =
+            form.Manual->document()->resource(QTextDocument::ImageResource, QUrl("docs/keymap.png"));
+        QVERIFY(!picture.value<QImage>().isNull() || !picture.value<QPixmap>().isNull());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void aboutQuorvelNamesVersionLicenceAndLibraries()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.answers.enqueue(MsgOk);
+        form.MnuAboutQuorvel->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        const QString text = dialogs.messages[0].text;
+        for (const char *part : {"Quorvel 1.0", "GPL-3.0-or-later", "Qt 6.", "libsndfile", "libsamplerate", "RtMidi"})
+            QVERIFY2(text.contains(part), part);
+    }
+};
+
+QUORVEL_TEST(HelpTest);
+#include "HelpTest.moc"

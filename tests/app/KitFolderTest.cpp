@@ -1,0 +1,163 @@
+// WAV files from another folder than a saved kit's are offered to be copied
+// beside it (Add, drops and Save As); a copy never replaces another file.
+#include "app/Form1.h"
+#include "support/Files.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "support/WavFixtures.h"
+#include "ui/ListBox.h"
+#include "ui/ProgramState.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testing_support;
+
+namespace {
+
+QByteArray Tone(double hertz) { return QByteArray::fromStdString(wavfixtures::Wav({}, wavfixtures::Tone(hertz, 0.05, 44100, 9000))); }
+
+// A kit saved in kit/, with WAV files waiting in elsewhere/.
+struct Setup {
+    QTemporaryDir root;
+    ScriptedDialogs dialogs;
+    Form1 form{dialogs};
+    QString kit, elsewhere;
+
+    Setup()
+    {
+        QDir(root.path()).mkpath("kit");
+        QDir(root.path()).mkpath("elsewhere");
+        kit = root.filePath("kit");
+        elsewhere = root.filePath("elsewhere");
+        WriteFile(kit + "/KIT.MSP", ImageBytes(RecordWithSamples(0)));
+        form.OpenFile(kit + "/KIT.MSP");
+        WriteFile(elsewhere + "/PIANO.WAV", Tone(440));
+        WriteFile(elsewhere + "/BASS.WAV", Tone(110));
+        WriteFile(kit + "/OWN.WAV", Tone(220));
+    }
+    QStringList Names() const
+    {
+        QStringList names;
+        for (int i = 0; i < form.List1->count(); ++i) names << form.List1->ItemText(i).trimmed();
+        return names;
+    }
+};
+
+}  // namespace
+
+class KitFolderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { IsModified = 0; }
+
+    void cancelAddsNothingAndCopiesNothing()
+    {
+        Setup s;
+        s.dialogs.answers.enqueue(MsgCancel);
+        s.form.AddSamples({s.elsewhere + "/PIANO.WAV"});
+        QCOMPARE(s.dialogs.messages.size(), 1);
+        QVERIFY(s.dialogs.messages[0].text.contains("another folder than the kit's"));
+        QCOMPARE(s.form.List1->count(), 0);
+        QVERIFY(!QFile::exists(s.kit + "/PIANO.WAV"));
+        QCOMPARE(IsModified, std::int16_t(0));
+    }
+
+    void yesCopiesEachFileAndSelectsTheFirstAdded()
+    {
+        Setup s;
+        s.form.AddSamples({s.kit + "/OWN.WAV"});
+        QVERIFY(s.dialogs.messages.isEmpty());  // from the kit's own folder: nothing to ask
+        s.dialogs.answers.enqueue(MsgYes);
+        s.form.AddSamples({s.elsewhere + "/PIANO.WAV", s.elsewhere + "/BASS.WAV"});
+        QCOMPARE(s.dialogs.messages.size(), 1);
+        QVERIFY(s.dialogs.messages[0].text.startsWith("2 of these WAV files"));
+        QCOMPARE(ReadFile(s.kit + "/PIANO.WAV"), Tone(440));
+        QCOMPARE(ReadFile(s.kit + "/BASS.WAV"), Tone(110));
+        QCOMPARE(s.Names(), (QStringList{"OWN", "PIANO", "BASS"}));
+        QCOMPARE(s.form.List1->ListIndex(), 1);
+        QCOMPARE(s.form.FindSelectedWav(), s.kit + "/PIANO.WAV");
+    }
+
+    void noAddsThemWhereTheyAre()
+    {
+        Setup s;
+        s.dialogs.answers.enqueue(MsgNo);
+        s.form.AddSamples({s.elsewhere + "/PIANO.WAV"});
+        QCOMPARE(s.Names(), QStringList{"PIANO"});
+        QVERIFY(!QFile::exists(s.kit + "/PIANO.WAV"));
+        QCOMPARE(s.form.List1->ListIndex(), 0);
+    }
+
+    void aNameClashIsAskedAboutAndNeverOverwritten()
+    {
+        Setup s;
+        WriteFile(s.kit + "/PIANO.WAV", Tone(880));
+        WriteFile(s.kit + "/BASS.WAV", Tone(110));  // the same bytes: taken as the copy, no question
+        // Copy? Yes. PIANO is taken: No leaves it out.
+        s.dialogs.answers << MsgYes << MsgNo;
+        s.form.AddSamples({s.elsewhere + "/PIANO.WAV", s.elsewhere + "/BASS.WAV"});
+        QCOMPARE(s.dialogs.messages.size(), 2);
+        QVERIFY(s.dialogs.messages[1].text.contains("already holds another file named PIANO.WAV"));
+        QCOMPARE(ReadFile(s.kit + "/PIANO.WAV"), Tone(880));
+        QCOMPARE(s.Names(), QStringList{"BASS"});
+
+        // Yes takes the file already there.
+        s.dialogs.answers << MsgYes << MsgYes;
+        s.form.AddSamples({s.elsewhere + "/PIANO.WAV"});
+        QCOMPARE(ReadFile(s.kit + "/PIANO.WAV"), Tone(880));
+        QCOMPARE(s.Names(), (QStringList{"BASS", "PIANO"}));
+
+        // Cancel at the clash adds nothing.
+        s.dialogs.answers << MsgYes << MsgCancel;
+        s.form.AddSamples({s.elsewhere + "/PIANO.WAV", s.elsewhere + "/BASS.WAV"});
+        QCOMPARE(s.Names(), (QStringList{"BASS", "PIANO"}));
+    }
+
+    void anUnsavedKitAsksNothing()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        QTemporaryDir dir;
+        WriteFile(dir.filePath("PIANO.WAV"), Tone(440));
+        form.AddSamples({dir.filePath("PIANO.WAV")});
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(form.List1->count(), 1);
+    }
+
+    void saveAsIntoAnotherFolderOffersToCopyTheWavFiles()
+    {
+        Setup s;
+        s.form.AddSamples({s.kit + "/OWN.WAV"});
+        QDir(s.root.path()).mkpath("moved");
+        const QString moved = s.root.filePath("moved");
+        WriteFile(moved + "/OWN.WAV", Tone(1000));  // another file by that name: kept, and asked about
+
+        s.dialogs.choices.enqueue({moved + "/KIT.MSP"});
+        s.dialogs.answers << MsgYes << MsgYes;
+        QVERIFY(s.form.SaveAs());
+        QCOMPARE(s.dialogs.messages.size(), 2);
+        QVERIFY(s.dialogs.messages[0].text.contains("Copy them into"));
+        QCOMPARE(ReadFile(moved + "/OWN.WAV"), Tone(1000));
+
+        // Into a third folder, the answer Yes copies.
+        QDir(s.root.path()).mkpath("third");
+        const QString third = s.root.filePath("third");
+        s.dialogs.choices.enqueue({third + "/KIT.MSP"});
+        s.dialogs.answers << MsgYes;
+        QVERIFY(s.form.SaveAs());
+        QCOMPARE(ReadFile(third + "/OWN.WAV"), Tone(1000));
+
+        // No leaves the files where they are.
+        QDir(s.root.path()).mkpath("fourth");
+        s.dialogs.choices.enqueue({s.root.filePath("fourth/KIT.MSP")});
+        s.dialogs.answers << MsgNo;
+        QVERIFY(s.form.SaveAs());
+        QVERIFY(!QFile::exists(s.root.filePath("fourth/OWN.WAV")));
+        QVERIFY(s.dialogs.answers.isEmpty());
+    }
+};
+
+QUORVEL_TEST(KitFolderTest);
+#include "KitFolderTest.moc"

@@ -1,0 +1,195 @@
+// What the program remembers between runs (recent files, the places of its
+// windows) and Edit > Set for All Samples, reached without a right-click.
+#include "app/Form1.h"
+#include "app/KitCheckWindow.h"
+#include "app/RecentFiles.h"
+#include "support/Files.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestRegistry.h"
+#include "ui/ListBox.h"
+#include "ui/ProgramSettings.h"
+#include "ui/ProgramState.h"
+#include "ui/ValueBox.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testing_support;
+
+namespace {
+
+QStringList MenuTexts(QMenu *menu)
+{
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator()) texts << action->text();
+    return texts;
+}
+
+QAction *MenuItem(QMenu *menu, const QString &startingWith)
+{
+    emit menu->aboutToShow();
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith(startingWith)) return action;
+    return nullptr;
+}
+
+}  // namespace
+
+class RememberingTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    QTemporaryDir settings;
+    QString At(const QString &name) const { return dir.filePath(name); }
+    QString Kit(const QString &name, int samples = 1) const
+    {
+        WriteFile(At(name), ImageBytes(RecordWithSamples(samples)));
+        return At(name);
+    }
+
+private slots:
+    // The settings this test clears are its own, whoever runs it.
+    void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()); }
+
+    void init()
+    {
+        ProgramSettings().clear();
+        IsModified = 0;
+    }
+
+    void theListPutsAFileFirstOnceAndKeepsEight_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("empty") << QStringList{} << "/k/A.MSP" << QStringList{"/k/A.MSP"};
+        QTest::newRow("new goes first") << QStringList{"/k/A.MSP"} << "/k/B.MSP" << QStringList{"/k/B.MSP", "/k/A.MSP"};
+        QTest::newRow("known moves first")
+            << QStringList{"/k/A.MSP", "/k/B.MSP", "/k/C.MSP"} << "/k/B.MSP"
+            << QStringList{"/k/B.MSP", "/k/A.MSP", "/k/C.MSP"};
+        QTest::newRow("ninth drops the oldest")
+            << QStringList{"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"} << "/9"
+            << QStringList{"/9", "/1", "/2", "/3", "/4", "/5", "/6", "/7"};
+        QTest::newRow("path made plain") << QStringList{"/k/A.MSP"} << "/k/sub/../A.MSP" << QStringList{"/k/A.MSP"};
+    }
+    void theListPutsAFileFirstOnceAndKeepsEight()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, added);
+        QFETCH(QStringList, after);
+        QCOMPARE(recent::WithFile(before, added), after);
+    }
+
+    void openedAndSavedFilesAreListedNewestFirst()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        QCOMPARE(MenuTexts(form.MnuRecent), (QStringList{"No recent files", "&Clear List"}));
+        form.OpenFile(Kit("One.MSP"));
+        form.OpenFile(Kit("Two & Three.MSP"));
+        dialogs.choices.enqueue({At("Saved.MSP")});
+        QVERIFY(form.SaveAs());
+        QCOMPARE(MenuTexts(form.MnuRecent),
+                 (QStringList{"&1  Saved.MSP", "&2  Two && Three.MSP", "&3  One.MSP", "&Clear List"}));
+        // Kept in the user's settings for the next run.
+        QCOMPARE(ProgramSettings().value("recentFiles").toStringList(),
+                 (QStringList{At("Saved.MSP"), At("Two & Three.MSP"), At("One.MSP")}));
+        // A file that failed to open is not listed.
+        dialogs.answers.enqueue(MsgOk);
+        form.OpenFile(At("Missing.MSP"));
+        QCOMPARE(recent::Load().size(), 3);
+    }
+
+    void choosingAListedFileOpensIt()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        const QString three = Kit("Three.MSP", 3);
+        form.OpenFile(three);
+        form.OpenFile(Kit("One.MSP", 1));
+        MenuItem(form.MnuRecent, "&2")->trigger();
+        QCOMPARE(form.MspPath, three);
+        QCOMPARE(form.List1->count(), 3);
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void aMissingFileIsRemovedWithAMessage()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        const QString gone = Kit("Gone.MSP");
+        form.OpenFile(gone);
+        const QString kept = Kit("Kept.MSP", 2);
+        form.OpenFile(kept);
+        QFile::remove(gone);
+        dialogs.answers.enqueue(MsgOk);
+        MenuItem(form.MnuRecent, "&2")->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages[0].text.contains("Gone.MSP is no longer there"));
+        QCOMPARE(form.MspPath, kept);
+        QCOMPARE(recent::Load(), QStringList{kept});
+    }
+
+    void unsavedChangesAreAskedAboutFirst()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.OpenFile(Kit("Other.MSP"));
+        form.New();
+        form.Record.SampleCount = 0;
+        IsModified = -1;
+        dialogs.answers.enqueue(MsgCancel);
+        MenuItem(form.MnuRecent, "&1")->trigger();
+        QVERIFY(form.MspPath.isEmpty());
+        QCOMPARE(IsModified, std::int16_t(-1));
+    }
+
+    void kitCheckRemembersItsSizeAndPlace()
+    {
+        ScriptedDialogs dialogs;
+        {
+            Form1 form(dialogs);
+            form.CheckKit();
+            // Within the test platform's own 800 x 600 screen, which restoring checks against.
+            form.KitCheck->resize(520, 310);
+            form.KitCheck->move(60, 70);
+            form.KitCheck->close();
+        }
+        Form1 form(dialogs);
+        form.CheckKit();
+        QCOMPARE(form.KitCheck->size(), QSize(520, 310));
+        QCOMPARE(form.KitCheck->pos(), QPoint(60, 70));
+    }
+
+    void setForAllSamplesIsInTheEditMenuForTheFocusedBox()
+    {
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.Record = RecordWithSamples(3);
+        form.RefreshView();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.List1->SetListIndex(1);
+        const std::uint8_t volume = form.Record.Volume[2];
+        QVERIFY(form.Record.Volume[1] != volume);
+
+        form.List1->setFocus();
+        emit form.MnuEdit->aboutToShow();
+        QVERIFY(!form.MnuSetForAll->isEnabled());
+
+        form.Text17->setFocus();
+        emit form.MnuEdit->aboutToShow();
+        QVERIFY(form.MnuSetForAll->isEnabled());
+        QCOMPARE(form.MnuSetForAll->text(), QStringLiteral("Set VOLUME for &All Samples"));
+        form.MnuSetForAll->trigger();
+        for (int slot = 1; slot <= 3; ++slot) QCOMPARE(form.Record.Volume[slot], volume);
+        QCOMPARE(IsModified, std::int16_t(-1));
+    }
+};
+
+QUORVEL_TEST(RememberingTest);
+#include "RememberingTest.moc"
