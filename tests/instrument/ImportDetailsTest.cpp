@@ -38,6 +38,11 @@ TEST(ImportSound, OffsetEndAndLoopAreMeasuredFromThePart)
     EXPECT_EQ(wav.loop, (std::pair<std::uint32_t, std::uint32_t>{100, 299}));
     EXPECT_EQ(wav.unityNote, 60);
     EXPECT_EQ(wav.fractionCents, 0);
+    // The canonical 44-byte header, the data, then the smpl chunk.
+    const std::string bytes = importfixtures::ReadBytes(importfixtures::SlotFile(imported.kit.record, 1, imported.out));
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    EXPECT_EQ(bytes.substr(44 + 500 * 2, 4), "smpl");
+    EXPECT_EQ(bytes.size(), 44u + 500 * 2 + 8 + 36 + 24);
 }
 
 TEST(ImportSound, TheSamplesOwnLoopServesWhenTheRegionNamesNone)
