@@ -1,6 +1,7 @@
 #include "instrument/Sf2Reader.h"
 
 #include "instrument/PcmBytes.h"
+#include "instrument/QuietLibgig.h"
 
 #include <SF.h>
 
@@ -300,6 +301,7 @@ ReadResult ReadSf2(const std::string &path)
 {
     auto open = std::make_shared<OpenSf2>();
     Instrument instrument;
+    const QuietLibgig quiet;
     try {
         open->riff = std::make_unique<RIFF::File>(path);
         open->file = std::make_unique<Sf2File>(open->riff.get());
