@@ -79,7 +79,7 @@ public:
 
     SfzText Run(const std::string &path)
     {
-        File(path, path);
+        File(path, std::filesystem::path(path).filename().string());
         if (result_.error.empty()) EndRegion();
         return std::move(result_);
     }
