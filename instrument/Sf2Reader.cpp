@@ -2,6 +2,7 @@
 
 #include "instrument/PcmBytes.h"
 #include "instrument/QuietLibgig.h"
+#include "instrument/Sf2Layout.h"
 
 #include <SF.h>
 
@@ -299,6 +300,8 @@ private:
 
 ReadResult ReadSf2(const std::string &path)
 {
+    if (const std::string problem = Sf2LayoutProblem(path); !problem.empty())
+        return {std::nullopt, "it is no readable SoundFont: " + problem};
     auto open = std::make_shared<OpenSf2>();
     Instrument instrument;
     const QuietLibgig quiet;
