@@ -20,7 +20,7 @@ struct Imported {
     Imported(const std::string &sfz, const std::vector<std::pair<std::string, Source>> &samples)
     {
         importfixtures::WriteText(source.Path("main.sfz"), sfz);
-        for (const auto &[name, spec] : samples) importfixtures::WriteSource(source.Path(name), spec);
+        for (const auto &[name, format] : samples) importfixtures::WriteSource(source.Path(name), format);
         kit = importfixtures::Import(source.Path("main.sfz"), out.Path());
     }
     importfixtures::WavOut Wav(int slot) const { return importfixtures::ReadWav(importfixtures::SlotFile(kit.record, slot, out)); }
