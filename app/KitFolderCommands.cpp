@@ -100,8 +100,9 @@ QStringList Form1::KitWavFiles() const
     QStringList files;
     const std::string mspFile = LocalPath(MspPath);
     const int listed = std::min<int>(Record.SampleCount, msp::SlotCount);
+    msp::WavLookup lookup;
     for (int slot = 1; slot <= listed; ++slot) {
-        const QString file = FromLocalPath(kit::SampleWavFile(Record, slot, mspFile));
+        const QString file = FromLocalPath(kit::SampleWavFile(Record, slot, mspFile, lookup));
         if (!file.isEmpty() && !files.contains(file)) files << file;
     }
     return files;

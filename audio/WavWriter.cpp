@@ -1,7 +1,6 @@
 #include "audio/WavWriter.h"
 
 #include <samplerate.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <string>
 #include <unistd.h>
 
 namespace audio {
@@ -61,38 +61,70 @@ std::vector<std::int16_t> ToPcm16(const PcmBuffer &audio)
 
 namespace {
 
-SF_INSTRUMENT InstrumentOf(const SamplerFacts &facts)
+void Put16(std::string &out, std::uint32_t v)
 {
-    SF_INSTRUMENT instrument{};
-    instrument.gain = 1;
-    instrument.basenote = static_cast<char>(facts.rootKey);
-    instrument.detune = static_cast<char>(facts.fineCents);
-    instrument.velocity_lo = 1;
-    instrument.velocity_hi = 127;
-    instrument.key_lo = 0;
-    instrument.key_hi = 127;
-    if (facts.loop) {
-        instrument.loop_count = 1;
-        instrument.loops[0].mode = SF_LOOP_FORWARD;
-        // libsndfile stores one below the end it is given: the loop's last frame.
-        instrument.loops[0].start = static_cast<unsigned int>(facts.loop->start);
-        instrument.loops[0].end = static_cast<unsigned int>(facts.loop->end);
-        instrument.loops[0].count = 0;
-    }
-    return instrument;
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
 }
 
-std::string Written(SNDFILE *file, const PcmBuffer &audio, const std::optional<SamplerFacts> &facts)
+void Put32(std::string &out, std::uint32_t v)
 {
-    if (facts) {
-        SF_INSTRUMENT instrument = InstrumentOf(*facts);
-        if (sf_command(file, SFC_SET_INSTRUMENT, &instrument, sizeof instrument) != SF_TRUE)
-            return "the smpl chunk could not be set";
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+// The `smpl` chunk: no maker, the sample period in nanoseconds, the unity
+// note and the cents above it as a fraction of 2^32, and one forward loop
+// whose end is its last frame.
+std::string SamplerChunk(const SamplerFacts &facts, int rate)
+{
+    std::string body;
+    Put32(body, 0);
+    Put32(body, 0);
+    Put32(body, static_cast<std::uint32_t>(1e9 / rate + 0.5));
+    Put32(body, static_cast<std::uint32_t>(std::clamp(facts.rootKey, 0, 127)));
+    Put32(body, static_cast<std::uint32_t>(std::clamp(facts.fineCents, 0, 99) / 100.0 * 4294967296.0 + 0.5));
+    Put32(body, 0);
+    Put32(body, 0);
+    Put32(body, facts.loop ? 1 : 0);
+    Put32(body, 0);
+    if (facts.loop) {
+        Put32(body, 0);
+        Put32(body, 0);
+        Put32(body, static_cast<std::uint32_t>(facts.loop->start));
+        Put32(body, static_cast<std::uint32_t>(facts.loop->end - 1));
+        Put32(body, 0);
+        Put32(body, 0);
     }
+    std::string chunk = "smpl";
+    Put32(chunk, static_cast<std::uint32_t>(body.size()));
+    return chunk + body;
+}
+
+// The canonical 44-byte header, the sound, then the `smpl` chunk: the layout
+// the instrument's own files have and that the preview shows, the sampler
+// facts as the bytes that follow the sample data.
+std::string WavBytes(const PcmBuffer &audio, const std::optional<SamplerFacts> &facts)
+{
     const std::vector<std::int16_t> pcm = ToPcm16(audio);
-    const auto count = static_cast<sf_count_t>(pcm.size());
-    if (sf_write_short(file, pcm.data(), count) != count) return sf_strerror(file);
-    return {};
+    const auto dataSize = static_cast<std::uint32_t>(pcm.size() * 2);
+    const std::string sampler = facts ? SamplerChunk(*facts, audio.rate) : std::string();
+    const auto channels = static_cast<std::uint32_t>(audio.channels);
+    std::string out = "RIFF";
+    Put32(out, static_cast<std::uint32_t>(36 + dataSize + sampler.size()));
+    out += "WAVEfmt ";
+    Put32(out, 16);
+    Put16(out, 1);
+    Put16(out, channels);
+    Put32(out, static_cast<std::uint32_t>(audio.rate));
+    Put32(out, static_cast<std::uint32_t>(audio.rate) * channels * 2);
+    Put16(out, channels * 2);
+    Put16(out, 16);
+    out += "data";
+    Put32(out, dataSize);
+    out.reserve(out.size() + dataSize + sampler.size());
+    for (const std::int16_t value : pcm) Put16(out, static_cast<std::uint16_t>(value));
+    return out + sampler;
 }
 
 }  // namespace
@@ -100,21 +132,17 @@ std::string Written(SNDFILE *file, const PcmBuffer &audio, const std::optional<S
 std::string WriteWav16(const std::string &path, const PcmBuffer &audio, const std::optional<SamplerFacts> &facts)
 {
     if (audio.channels < 1 || audio.rate < 1) return "the sound has no channels or no rate";
+    if (audio.samples.size() * 2 > 0xFFFFFF00u) return "the sound is too long for a WAV file";
+    const std::string bytes = WavBytes(audio, facts);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return std::strerror(errno);
-    SF_INFO info{};
-    info.samplerate = audio.rate;
-    info.channels = audio.channels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE *file = sf_open_fd(fd, SFM_WRITE, &info, SF_TRUE);
-    if (!file) {
-        const std::string reason = sf_strerror(nullptr);
-        ::close(fd);
-        ::unlink(path.c_str());
-        return reason;
+    std::string error;
+    for (std::size_t done = 0; done < bytes.size() && error.empty();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno != EINTR) error = std::strerror(errno);
+        if (written > 0) done += static_cast<std::size_t>(written);
     }
-    std::string error = Written(file, audio, facts);
-    if (sf_close(file) != 0 && error.empty()) error = "the file could not be closed";
+    if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
     if (!error.empty()) ::unlink(path.c_str());
     return error;
 }

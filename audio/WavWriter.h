@@ -46,7 +46,8 @@ PcmBuffer ConvertRate(const PcmBuffer &audio, int rate, std::optional<LoopFrames
 std::vector<std::int16_t> ToPcm16(const PcmBuffer &audio);
 
 // Writes `audio` to a new file at `path` as 16-bit PCM WAV at its own rate
-// and channel count, with a `smpl` chunk when `facts` is given. Never
+// and channel count: the canonical 44-byte header, the sample data, and a
+// `smpl` chunk after it when `facts` is given. Never
 // replaces a file: an existing one is an error. An error leaves no file.
 // Returns what failed and why, or an empty text.
 std::string WriteWav16(const std::string &path, const PcmBuffer &audio, const std::optional<SamplerFacts> &facts);

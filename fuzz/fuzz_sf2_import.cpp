@@ -6,6 +6,11 @@
 
 #include <cstdlib>
 
+// libgig leaks by itself on broken files (what its sf2::File constructor
+// allocated before it throws, regions it drops): allocations made inside it
+// are not this program's.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libgig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const instrument::ReadResult read = instrument::ReadSf2(fuzzfile::Write("font.sf2", data, size));

@@ -1,6 +1,7 @@
 #include "instrument/DlsReader.h"
 
 #include "instrument/PcmBytes.h"
+#include "instrument/QuietLibgig.h"
 
 #include <gig.h>
 
@@ -143,6 +144,7 @@ ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset
 {
     auto open = std::make_shared<OpenFile<File>>();
     Instrument instrument;
+    const QuietLibgig quiet;
     try {
         open->riff = std::make_unique<RIFF::File>(path);
         open->file = std::make_unique<File>(open->riff.get());

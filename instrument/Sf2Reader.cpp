@@ -1,6 +1,8 @@
 #include "instrument/Sf2Reader.h"
 
 #include "instrument/PcmBytes.h"
+#include "instrument/QuietLibgig.h"
+#include "instrument/Sf2Layout.h"
 
 #include <SF.h>
 
@@ -298,8 +300,11 @@ private:
 
 ReadResult ReadSf2(const std::string &path)
 {
+    if (const std::string problem = Sf2LayoutProblem(path); !problem.empty())
+        return {std::nullopt, "it is no readable SoundFont: " + problem};
     auto open = std::make_shared<OpenSf2>();
     Instrument instrument;
+    const QuietLibgig quiet;
     try {
         open->riff = std::make_unique<RIFF::File>(path);
         open->file = std::make_unique<Sf2File>(open->riff.get());

@@ -63,11 +63,13 @@ std::string Trimmed(const std::string &text)
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::string Unquoted(std::string text)
+// The text between the first two quotes, or the whole text trimmed when it has none.
+std::string Unquoted(const std::string &text)
 {
-    text = Trimmed(text);
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
-    return text;
+    const std::size_t open = text.find('"');
+    const std::size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+    if (close == std::string::npos) return Trimmed(text);
+    return text.substr(open + 1, close - open - 1);
 }
 
 class Parser {
@@ -79,8 +81,9 @@ public:
 
     SfzText Run(const std::string &path)
     {
-        File(path, path);
+        File(path, std::filesystem::path(path).filename().string());
         if (result_.error.empty()) EndRegion();
+        else result_.regions.clear();
         return std::move(result_);
     }
 

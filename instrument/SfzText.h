@@ -21,7 +21,7 @@ struct SfzText {
     std::vector<SfzRegion> regions;
     std::vector<std::string> unknownOpcodes;  // once each, in the order met
     std::vector<std::string> ignoredHeaders;  // headers such as <curve> or <effect>, once each
-    std::string error;                        // a fault that stops the reading: a missing or circular #include
+    std::string error;                        // a fault that stops the reading (a missing or circular #include); no regions then
 };
 
 // Gives a file's text, or nothing when it cannot be read.

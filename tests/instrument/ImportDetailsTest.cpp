@@ -20,7 +20,7 @@ struct Imported {
     Imported(const std::string &sfz, const std::vector<std::pair<std::string, Source>> &samples)
     {
         importfixtures::WriteText(source.Path("main.sfz"), sfz);
-        for (const auto &[name, spec] : samples) importfixtures::WriteSource(source.Path(name), spec);
+        for (const auto &[name, format] : samples) importfixtures::WriteSource(source.Path(name), format);
         kit = importfixtures::Import(source.Path("main.sfz"), out.Path());
     }
     importfixtures::WavOut Wav(int slot) const { return importfixtures::ReadWav(importfixtures::SlotFile(kit.record, slot, out)); }
@@ -38,6 +38,11 @@ TEST(ImportSound, OffsetEndAndLoopAreMeasuredFromThePart)
     EXPECT_EQ(wav.loop, (std::pair<std::uint32_t, std::uint32_t>{100, 299}));
     EXPECT_EQ(wav.unityNote, 60);
     EXPECT_EQ(wav.fractionCents, 0);
+    // The canonical 44-byte header, the data, then the smpl chunk.
+    const std::string bytes = importfixtures::ReadBytes(importfixtures::SlotFile(imported.kit.record, 1, imported.out));
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    EXPECT_EQ(bytes.substr(44 + 500 * 2, 4), "smpl");
+    EXPECT_EQ(bytes.size(), 44u + 500 * 2 + 8 + 36 + 24);
 }
 
 TEST(ImportSound, TheSamplesOwnLoopServesWhenTheRegionNamesNone)

@@ -1,0 +1,130 @@
+#include "instrument/Sf2Layout.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <vector>
+
+namespace instrument {
+
+namespace {
+
+std::uint32_t Le(const std::string &bytes, std::size_t at, int width)
+{
+    std::uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return value;
+}
+
+struct Table {
+    std::string bytes;
+    std::size_t record = 1;
+    std::size_t Count() const { return bytes.size() / record; }
+    std::uint32_t At(std::size_t index, std::size_t offset, int width) const { return Le(bytes, index * record + offset, width); }
+};
+
+// Each record's index field (at `offset`) rises and, like the terminal
+// record's, stays within the `next` table's records.
+std::string Indices(const Table &table, std::size_t offset, std::size_t next, const char *name)
+{
+    std::uint32_t last = 0;
+    for (std::size_t i = 0; i < table.Count(); ++i) {
+        const std::uint32_t index = table.At(i, offset, 2);
+        if (index < last || index >= next) return std::string("its ") + name + " table points outside the next table";
+        last = index;
+    }
+    return {};
+}
+
+// The generators naming another table's records (an instrument, a sample) stay within it.
+std::string Targets(const Table &gens, std::uint16_t generator, std::size_t count, const char *name)
+{
+    for (std::size_t i = 0; i + 1 < gens.Count(); ++i)
+        if (gens.At(i, 0, 2) == generator && gens.At(i, 2, 2) + 1 >= count)
+            return std::string("a zone names a missing ") + name;
+    return {};
+}
+
+// Every chunk in the list's body from `at` to `end` lies inside it.
+bool SubChunksFit(std::ifstream &in, std::uint64_t at, std::uint64_t end)
+{
+    std::string header(8, '\0');
+    while (at + 8 <= end) {
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(header.data(), 8)) return false;
+        const std::uint64_t size = Le(header, 4, 4);
+        if (at + 8 + size > end) return false;
+        at += 8 + size + (size & 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Sf2LayoutProblem(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return "it cannot be opened";
+    const auto fileSize = static_cast<std::uint64_t>(in.tellg());
+    std::string header(12, '\0');
+    in.seekg(0);
+    if (!in.read(header.data(), 12) || header.compare(0, 4, "RIFF") != 0 || header.compare(8, 4, "sfbk") != 0)
+        return "it is no SoundFont (no RIFF sfbk header)";
+    if (Le(header, 4, 4) + 8ull > fileSize) return "it is cut short";
+    const std::uint64_t end = Le(header, 4, 4) + 8ull;
+    std::map<std::string, Table> pdta;
+    bool hasSamples = false, hasInfo = false;
+    for (std::uint64_t at = 12; at + 12 <= end;) {
+        std::string list(12, '\0');
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(list.data(), 12)) return "it is cut short";
+        const std::uint64_t size = Le(list, 4, 4);
+        if (at + 8 + size > end) return "its " + list.substr(0, 4) + " chunk runs past the end of the file";
+        if (list.compare(0, 4, "LIST") == 0 && size < 4) return "a LIST chunk is too short for its type";
+        if (list.compare(0, 4, "LIST") == 0 && !SubChunksFit(in, at + 12, at + 8 + size))
+            return "a chunk of its " + list.substr(8, 4) + " list runs past the list's end";
+        if (list.compare(0, 4, "LIST") == 0 && list.compare(8, 4, "sdta") == 0) hasSamples = true;
+        if (list.compare(0, 4, "LIST") == 0 && list.compare(8, 4, "INFO") == 0) {
+            std::string body(size - 4, '\0');
+            in.seekg(static_cast<std::streamoff>(at + 12));
+            if (!in.read(body.data(), static_cast<std::streamsize>(body.size()))) return "it is cut short";
+            hasInfo = body.size() >= 12 && body.compare(0, 4, "ifil") == 0 && Le(body, 4, 4) >= 4;
+        }
+        if (list.compare(0, 4, "LIST") == 0 && list.compare(8, 4, "pdta") == 0) {
+            std::string body(size - 4, '\0');
+            in.seekg(static_cast<std::streamoff>(at + 12));
+            if (!in.read(body.data(), static_cast<std::streamsize>(body.size()))) return "it is cut short";
+            for (std::size_t sub = 0; sub + 8 <= body.size();) {
+                const std::uint32_t subSize = Le(body, sub + 4, 4);
+                if (sub + 8 + subSize > body.size()) return "its preset data is cut short";
+                pdta[body.substr(sub, 4)].bytes = body.substr(sub + 8, subSize);
+                sub += 8 + subSize + (subSize & 1);
+            }
+        }
+        at += 8 + size + (size & 1);
+    }
+    if (!hasInfo) return "its INFO list with the version is missing";
+    if (!hasSamples) return "it holds no sample data";
+    static const std::array<std::pair<const char *, std::size_t>, 9> Records{
+        {{"phdr", 38}, {"pbag", 4}, {"pmod", 10}, {"pgen", 4}, {"inst", 22}, {"ibag", 4}, {"imod", 10}, {"igen", 4}, {"shdr", 46}}};
+    for (const auto &[id, record] : Records) {
+        auto it = pdta.find(id);
+        if (it == pdta.end() || it->second.bytes.size() % record != 0 || it->second.bytes.size() < record)
+            return std::string("its ") + id + " chunk is missing or not whole records";
+        it->second.record = record;
+    }
+    const Table &phdr = pdta["phdr"], &pbag = pdta["pbag"], &pmod = pdta["pmod"], &pgen = pdta["pgen"];
+    const Table &inst = pdta["inst"], &ibag = pdta["ibag"], &imod = pdta["imod"], &igen = pdta["igen"];
+    const Table &shdr = pdta["shdr"];
+    if (phdr.Count() < 2 || inst.Count() < 2) return "it holds no preset or no instrument";
+    for (const std::string &problem :
+         {Indices(phdr, 24, pbag.Count(), "preset"), Indices(pbag, 0, pgen.Count(), "preset zone"),
+          Indices(pbag, 2, pmod.Count(), "preset zone"), Indices(inst, 20, ibag.Count(), "instrument"),
+          Indices(ibag, 0, igen.Count(), "instrument zone"), Indices(ibag, 2, imod.Count(), "instrument zone"),
+          Targets(pgen, 41, inst.Count(), "instrument"), Targets(igen, 53, shdr.Count(), "sample")})
+        if (!problem.empty()) return problem;
+    return {};
+}
+
+}  // namespace instrument
