@@ -47,6 +47,7 @@ bool RunInBackground(QWidget *parent, const QString &label, const std::function<
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] { cancelled = true; });
     QTimer refresh;
     QObject::connect(&refresh, &QTimer::timeout, &dialog, [&] {
+        if (dialog.wasCanceled()) cancelled = true;
         const auto t = total.load();
         dialog.setMaximum(static_cast<int>(std::min<std::size_t>(t, 1 << 30)));
         dialog.setValue(static_cast<int>(std::min<std::size_t>(done.load(), 1 << 30)));

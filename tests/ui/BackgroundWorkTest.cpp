@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <thread>
@@ -56,7 +57,8 @@ private slots:
             QProgressDialog *dialog = ShownProgress();
             if (!dialog) return;
             if (shownAfter < 0) shownAfter = clock.elapsed();
-            if (clock.elapsed() > 800) dialog->cancel();
+            if (clock.elapsed() > 800)
+                if (auto *cancel = dialog->findChild<QPushButton *>()) cancel->click();
         });
         tick.start(20);
         clock.start();
