@@ -4,12 +4,36 @@
 #include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int SlotRole = Qt::UserRole;
+
+// Gives a finding's row the height of its text wrapped to the Finding
+// column: the view wraps the text it paints but measures rows one line high.
+class WrappedTextDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappedTextDelegate(QTreeWidget *view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle *style = view_->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &item, view_) + 1;
+        const int width = std::max(1, view_->columnWidth(index.column()) - 2 * margin);
+        const QRect text = item.fontMetrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, item.text);
+        const QSize single = QStyledItemDelegate::sizeHint(option, index);
+        return {single.width(), std::max(single.height(), text.height() + single.height() - item.fontMetrics.height())};
+    }
+
+private:
+    QTreeWidget *view_;
+};
 
 QString SummaryText(const std::vector<kit::Finding> &findings)
 {
@@ -39,6 +63,7 @@ KitCheckWindow::KitCheckWindow(QWidget *parent) : QDialog(parent)
     Findings->setWordWrap(true);
     Findings->setTextElideMode(Qt::ElideNone);
     Findings->setUniformRowHeights(false);
+    Findings->setItemDelegateForColumn(2, new WrappedTextDelegate(Findings));
     connect(Findings->header(), &QHeaderView::sectionResized, Findings, [this] { Findings->doItemsLayout(); });
     Findings->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Findings->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
