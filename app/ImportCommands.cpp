@@ -4,6 +4,7 @@
 #include "instrument/KitImport.h"
 #include "instrument/ReadInstrument.h"
 #include "ui/Dialogs.h"
+#include "ui/BackgroundWork.h"
 #include "ui/Hourglass.h"
 #include "ui/LocalPath.h"
 
@@ -67,11 +68,13 @@ void Form1::ImportInstrument()
     }
     ImportDialog dialog(*read.instrument, QDir::currentPath(), dialogs_, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // Writing a large preset's samples takes its time: the window stays alive and the import can be cancelled.
     instrument::KitImport kit;
-    {
-        Hourglass hourglass;
-        kit = instrument::ImportKit(*read.instrument, dialog.ChosenPreset(), LocalPath(dialog.ChosenFolder()));
-    }
+    const std::string folder = LocalPath(dialog.ChosenFolder());
+    const std::size_t preset = dialog.ChosenPreset();
+    RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
+        kit = instrument::ImportKit(*read.instrument, preset, folder, progress);
+    });
     if (kit.mspPath.empty()) {
         dialogs_.MsgBox(this, QStringLiteral("Nothing was imported from %1:\n%2").arg(path, QString::fromStdString(kit.error)),
                         MsgStyle::OkExclamation);
