@@ -68,7 +68,7 @@ void Form1::AboutQuorvel()
     dialogs_.MsgBox(this,
                     tr("Quorvel %1\r\n\r\nAn editor for the multisample (MSP) files of the Ketron SD1.\r\n\r\n"
                        "Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).\r\n\r\n"
-                       "Made with Qt %2, libsndfile, libsamplerate, libsoxr, libgig, libebur128 and RtMidi.")
+                       "Made with Qt %2, libsndfile, libsoxr, libgig, libebur128 and RtMidi.")
                         .arg(QStringLiteral(QUORVEL_VERSION), QString::fromLatin1(qVersion())),
                     MsgStyle::Ok, tr("About Quorvel"));
 }

@@ -1,6 +1,6 @@
 #include "audio/WavWriter.h"
 
-#include <samplerate.h>
+#include <soxr.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,20 +22,14 @@ PcmBuffer ConvertRate(const PcmBuffer &audio, int rate, std::optional<LoopFrames
     const double ratio = static_cast<double>(rate) / audio.rate;
     const std::size_t frames = audio.Frames();
     out.samples.resize((static_cast<std::size_t>(std::ceil(frames * ratio)) + 1) * static_cast<std::size_t>(audio.channels));
-    if (frames > 0) {
-        SRC_DATA data{};
-        data.data_in = audio.samples.data();
-        data.input_frames = static_cast<long>(frames);
-        data.data_out = out.samples.data();
-        data.output_frames = static_cast<long>(out.Frames());
-        data.src_ratio = ratio;
-        if (src_simple(&data, SRC_SINC_BEST_QUALITY, audio.channels) == 0)
-            out.samples.resize(static_cast<std::size_t>(data.output_frames_gen) * static_cast<std::size_t>(audio.channels));
-        else
-            out.samples.clear();
-    } else {
+    // The same very-high-quality band-limited resampler as the export's conversion.
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_VHQ, 0);
+    std::size_t made = 0;
+    if (frames == 0 || soxr_oneshot(audio.rate, rate, static_cast<unsigned>(audio.channels), audio.samples.data(), frames,
+                                    nullptr, out.samples.data(), out.Frames(), &made, nullptr, &quality, nullptr))
         out.samples.clear();
-    }
+    else
+        out.samples.resize(made * static_cast<std::size_t>(audio.channels));
     if (loop && *loop) {
         const auto scale = [&](std::uint64_t frame) {
             return std::min<std::uint64_t>(static_cast<std::uint64_t>(std::llround(frame * ratio)), out.Frames());

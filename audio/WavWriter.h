@@ -36,7 +36,7 @@ struct SamplerFacts {
     std::optional<LoopFrames> loop;
 };
 
-// The sound at `rate` through libsamplerate's best sinc converter; the result
+// The sound at `rate` through libsoxr's very-high-quality converter; the result
 // is deeper than 16 bits. Loop points are scaled with it.
 PcmBuffer ConvertRate(const PcmBuffer &audio, int rate, std::optional<LoopFrames> *loop = nullptr);
 

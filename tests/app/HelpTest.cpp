@@ -51,7 +51,7 @@ private slots:
         form.MnuAboutQuorvel->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         const QString text = dialogs.messages[0].text;
-        for (const char *part : {"Quorvel 1.0", "GPL-3.0-or-later", "Qt 6.", "libsndfile", "libsamplerate", "RtMidi"})
+        for (const char *part : {"Quorvel 1.0", "GPL-3.0-or-later", "Qt 6.", "libsndfile", "libsoxr", "libgig", "libebur128", "RtMidi"})
             QVERIFY2(text.contains(part), part);
     }
 };
