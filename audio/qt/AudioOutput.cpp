@@ -125,10 +125,10 @@ void AudioOutput::Wake(Latency latency)
     const LoopLock lock(loop_);
     asked_ = latency;
     lastWake_ = std::chrono::steady_clock::now();
+    // All the server holds is silence: a new stream, with the buffer asked
+    // for, takes the new sound at once instead of queueing it behind that.
+    if (stream_ && silentFrames_ >= BufferFrames(streamLatency_)) CloseStream();
     if (stream_) {
-        // All the server holds is silence: dropped, so that the new sound need not wait behind it.
-        if (silentFrames_ >= BufferFrames(streamLatency_))
-            if (pa_operation *operation = pa_stream_flush(stream_, nullptr, nullptr)) pa_operation_unref(operation);
         if (latency == Latency::Low && streamLatency_ != Latency::Low) SetBuffer(latency);
         return;
     }
@@ -151,7 +151,7 @@ void AudioOutput::OpenStream()
     const pa_buffer_attr attr = BufferFor(streamLatency_);
     silentFrames_ = 0;
     sounding_ = false;
-    if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) CloseStream();
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) CloseStream();
 }
 
 void AudioOutput::CloseStream()

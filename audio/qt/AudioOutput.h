@@ -28,7 +28,7 @@ public:
     // buffer rides out a busy machine. Playing the kit wants a short one.
     enum class Latency { Relaxed, Low };
     static constexpr int RelaxedMilliseconds = 200;
-    static constexpr int LowMilliseconds = 30;
+    static constexpr int LowMilliseconds = 60;
     // Silence after the last sound (and after the last Wake) before the stream closes.
     static constexpr int IdleMilliseconds = 2000;
 
