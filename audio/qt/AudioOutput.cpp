@@ -30,8 +30,10 @@ int MillisecondsFor(AudioOutput::Latency latency)
 
 std::size_t BufferFrames(AudioOutput::Latency latency) { return std::size_t{AudioOutput::Rate} * MillisecondsFor(latency) / 1000; }
 
-// The server holds `milliseconds` of sound in all (the stream asks to adjust
-// the sink's latency to it) and asks for more in quarters of it.
+// The server holds `milliseconds` of the stream's sound, besides the sink's
+// own latency, and asks for more in quarters of it. Asking the sink to
+// shorten its latency to fit (PA_STREAM_ADJUST_LATENCY) lost sound under
+// load even at real-time priority.
 pa_buffer_attr BufferFor(AudioOutput::Latency latency)
 {
     const int milliseconds = MillisecondsFor(latency);
