@@ -218,6 +218,8 @@ private slots:
         int i = 0;
         for (const int volume : {127, 64}) {
             KitDocument kit(0, 127, volume);
+            // Notes of the case before fade out behind the output's buffer first.
+            QVERIFY(QTest::qWaitFor([&] { return Loudest(sound_->pcm, sound_->Now() - Rate / 10, sound_->Now()) < 50; }, 3000));
             const qsizetype start = sound_->Now();
             kit.Play(69, 400);
             QTest::qWait(200);
