@@ -3,7 +3,9 @@
 // (busy processes per core, half of them compilers). Uses the tests' sound
 // server and load fixtures.
 //
-//   bench_gaps SECONDS PER_CORE...      e.g. bench_gaps 60 0 1 3
+//   bench_gaps preview|kit SECONDS PER_CORE...      e.g. bench_gaps preview 60 0 1 3
+//
+// "kit" plays with the short buffer the Key Map uses.
 #include "playback/PrivateSoundServer.h"
 #include "playback/Recording.h"
 #include "support/BusyLoad.h"
@@ -11,15 +13,17 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_gaps SECONDS PER_CORE...\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: bench_gaps preview|kit SECONDS PER_CORE...\n");
         return 2;
     }
-    const double seconds = std::atof(argv[1]);
+    const bool kit = std::string(argv[1]) == "kit";
+    const double seconds = std::atof(argv[2]);
     PrivateSoundServer sound;
     const QString failed = sound.Start();
     if (!failed.isEmpty()) {
@@ -32,10 +36,11 @@ int main(int argc, char *argv[])
     for (int i = 0; i < int(seconds * recording::Rate); ++i)
         tone->Frames.push_back(0.4f * float(std::sin(2 * M_PI * 1000.0 * i / recording::Rate)));
     const std::shared_ptr<AudioOutput> output = AudioOutput::Shared();
-    for (int arg = 2; arg < argc; ++arg) {
+    for (int arg = 3; arg < argc; ++arg) {
         const int perCore = std::atoi(argv[arg]);
         const BusyLoad load(perCore);
         const qsizetype start = sound.Now();
+        output->Wake(kit ? AudioOutput::Latency::Low : AudioOutput::Latency::Relaxed);
         output->Mixer().Start(tone, {});
         QTest::qWaitFor([&] {
             const QList<recording::Sound> sounds = recording::Sounds(sound.pcm, start);
@@ -43,7 +48,7 @@ int main(int argc, char *argv[])
         }, int(seconds * 1000) + 10000);
         const QList<recording::Sound> sounds = recording::Sounds(sound.pcm, start);
         const int gaps = sounds.isEmpty() ? -1 : recording::Gaps(sound.pcm, sounds.first().From, sounds.last().To, recording::Rate / 200);
-        std::printf("%d busy per core: %d gaps of 5 ms or more in %.0f s: %.1f a minute (%lld pieces)\n", perCore, gaps,
+        std::printf("%s, %d busy per core: %d gaps of 5 ms or more in %.0f s: %.1f a minute (%lld pieces)\n", argv[1], perCore, gaps,
                     seconds, gaps * 60.0 / seconds, static_cast<long long>(sounds.size()));
         std::fflush(stdout);
         QTest::qWait(500);

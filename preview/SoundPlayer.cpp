@@ -17,8 +17,8 @@ void SoundPlayer::Play(const QString &path)
     if (path.isEmpty())
         player_->Stop();
     else {
-        // Opened while the file is decoded: it starts as soon as it can.
-        output_->Wake(AudioOutput::Latency::Relaxed);
+        // The output opens once the file is decoded, with a buffer that rides out a busy machine.
+        output_->Prefer(AudioOutput::Latency::Relaxed);
         player_->Play(LocalPath(path));
     }
 }

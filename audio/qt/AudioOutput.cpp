@@ -30,8 +30,10 @@ int MillisecondsFor(AudioOutput::Latency latency)
 
 std::size_t BufferFrames(AudioOutput::Latency latency) { return std::size_t{AudioOutput::Rate} * MillisecondsFor(latency) / 1000; }
 
-// The server holds `milliseconds` of sound in all (the stream asks to adjust
-// the sink's latency to it) and asks for more in quarters of it.
+// The server holds `milliseconds` of the stream's sound, besides the sink's
+// own latency, and asks for more in quarters of it. Asking the sink to
+// shorten its latency to fit (PA_STREAM_ADJUST_LATENCY) lost sound under
+// load even at real-time priority.
 pa_buffer_attr BufferFor(AudioOutput::Latency latency)
 {
     const int milliseconds = MillisecondsFor(latency);
@@ -131,10 +133,10 @@ void AudioOutput::Wake(Latency latency)
     const LoopLock lock(loop_);
     asked_ = latency;
     lastWake_ = std::chrono::steady_clock::now();
+    // All the server holds is silence: a new stream, with the buffer asked
+    // for, takes the new sound at once instead of queueing it behind that.
+    if (stream_ && silentFrames_ >= BufferFrames(streamLatency_)) CloseStream();
     if (stream_) {
-        // All the server holds is silence: dropped, so that the new sound need not wait behind it.
-        if (silentFrames_ >= BufferFrames(streamLatency_))
-            if (pa_operation *operation = pa_stream_flush(stream_, nullptr, nullptr)) pa_operation_unref(operation);
         if (latency == Latency::Low && streamLatency_ != Latency::Low) SetBuffer(latency);
         return;
     }
@@ -157,7 +159,7 @@ void AudioOutput::OpenStream()
     const pa_buffer_attr attr = BufferFor(streamLatency_);
     silentFrames_ = 0;
     sounding_ = false;
-    if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) CloseStream();
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) CloseStream();
 }
 
 void AudioOutput::CloseStream()

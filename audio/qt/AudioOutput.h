@@ -28,7 +28,7 @@ public:
     // buffer rides out a busy machine. Playing the kit wants a short one.
     enum class Latency { Relaxed, Low };
     static constexpr int RelaxedMilliseconds = 200;
-    static constexpr int LowMilliseconds = 30;
+    static constexpr int LowMilliseconds = 60;
     // Silence after the last sound (and after the last Wake) before the stream closes.
     static constexpr int IdleMilliseconds = 2000;
 
@@ -47,6 +47,10 @@ public:
     // latency shortens the buffer of a stream open with a Relaxed one. A
     // sound started on the mixer wakes the output with the latency asked last.
     void Wake(Latency latency);
+    // Asks for `latency` from the next sound started on the mixer on,
+    // without opening anything: a stream opened before its sound is ready
+    // would only queue silence ahead of it.
+    void Prefer(Latency latency) { asked_ = latency; }
 
     // Whether a sound server takes the sound; waits for the first answer
     // (a local server answers in milliseconds) for at most a second.
@@ -86,7 +90,7 @@ private:
     std::condition_variable answered_;
     std::mutex answerMutex_;
     bool woken_ = false;  // a Wake waits for the stream to open
-    Latency asked_ = Latency::Relaxed;
+    std::atomic<Latency> asked_ = Latency::Relaxed;  // read by the mixer's start hook
     Latency streamLatency_ = Latency::Relaxed;
     std::chrono::steady_clock::time_point lastWake_{};
     std::size_t silentFrames_ = 0;

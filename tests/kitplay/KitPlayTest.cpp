@@ -161,9 +161,13 @@ private slots:
             const QList<Sound> sounds = Sounds(sound_->pcm, start);
             QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("note %1 heard in %2 pieces").arg(note).arg(sounds.size())));
             const Sound &heard = sounds[0];
-            const QString what = QStringLiteral("note %1: %2 s, %3 gaps").arg(note).arg(heard.Seconds()).arg(Gaps(sound_->pcm, heard.From, heard.To, Rate / 200));
-            // Released once 0.6 s were heard: the release reaches the sound after the output's buffer and the fade.
-            QVERIFY2(heard.Seconds() >= 0.6 && heard.Seconds() < 0.75, qPrintable(what));
+            QStringList gaps;
+            for (const qsizetype at : GapStarts(sound_->pcm, heard.From, heard.To, Rate / 200))
+                gaps.append(QStringLiteral("%1 ms in").arg(1000.0 * double(at - heard.From) / Rate));
+            const QString what = QStringLiteral("note %1: %2 s, gaps: %3").arg(note).arg(heard.Seconds()).arg(gaps.join(QStringLiteral(", ")));
+            // Released once 0.6 s were heard: the release reaches the sound after the output's buffer and
+            // the fade, and the recorder itself can lag by a tenth of a second on a busy machine.
+            QVERIFY2(heard.Seconds() >= 0.6 && heard.Seconds() < 0.9, qPrintable(what));
             QVERIFY2(Gaps(sound_->pcm, heard.From, heard.To, Rate / 200) == 0, qPrintable(what));
             const double frequency = Frequency(sound_->pcm, heard.From, heard.To);
             QVERIFY2(std::abs(frequency / hertz - 1) < 0.01, qPrintable(QStringLiteral("%1 Hz").arg(frequency)));
@@ -215,6 +219,8 @@ private slots:
         int i = 0;
         for (const int volume : {127, 64}) {
             KitDocument kit(0, 127, volume);
+            // Notes of the case before fade out behind the output's buffer first.
+            QVERIFY(QTest::qWaitFor([&] { return Loudest(sound_->pcm, sound_->Now() - Rate / 10, sound_->Now()) < 50; }, 3000));
             const qsizetype start = sound_->Now();
             kit.Play(69, 400);
             QTest::qWait(200);

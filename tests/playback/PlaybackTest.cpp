@@ -297,6 +297,8 @@ private slots:
         doc->form->Command6->click();
         QVERIFY2(Answers(), "a FIFO");
 
+        // The good file's last play fades out behind the preview's buffer first.
+        QVERIFY(QTest::qWaitFor([&] { return Now() > Rate / 10 && Loudest(sound_->pcm, Now() - Rate / 10, Now()) < 50; }, 3000));
         const qsizetype start = Now();
         doc->ReleaseOn(1);
         QTest::qWait(1000);
