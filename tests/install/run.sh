@@ -83,8 +83,8 @@ done
 ! grep -q '^/usr/\(include\|lib\)/' "$work/contents" || fail "the package holds headers or libraries of the build"
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1 \
-    libsamplerate0 librtmidi; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libsndfile1 \
+    libsoxr0 libgig libebur128 librtmidi; do
     grep -q "$library" <<<"$depends" || fail "the computed dependencies lack $library: $depends"
 done
 [[ $(dpkg-deb --field "$deb" Package) == quorvel ]] || fail "the package is not named quorvel"
