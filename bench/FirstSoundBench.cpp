@@ -31,11 +31,11 @@ double HeardAfter(PrivateSoundServer &sound, qsizetype from)
 double PlainStream(PrivateSoundServer &sound, const std::vector<std::int16_t> &tone)
 {
     const qsizetype from = sound.Now();
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, recording::Rate, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, recording::Rate, 1};
     pa_buffer_attr attr{};
     attr.maxlength = attr.prebuf = attr.minreq = attr.fragsize = static_cast<std::uint32_t>(-1);
     attr.tlength = recording::Rate * 2 / 100;  // 10 ms
-    pa_simple *plain = pa_simple_new(nullptr, "plain", PA_STREAM_PLAYBACK, nullptr, "tone", &spec, nullptr, &attr, nullptr);
+    pa_simple *plain = pa_simple_new(nullptr, "plain", PA_STREAM_PLAYBACK, nullptr, "tone", &format, nullptr, &attr, nullptr);
     if (!plain) return -1;
     pa_simple_write(plain, tone.data(), tone.size() * 2, nullptr);
     const double heard = HeardAfter(sound, from);

@@ -150,8 +150,8 @@ void AudioOutput::Wake(Latency latency)
 void AudioOutput::OpenStream()
 {
     woken_ = false;
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, Rate, 2};
-    stream_ = pa_stream_new(context_, "Quorvel", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, Rate, 2};
+    stream_ = pa_stream_new(context_, "Quorvel", &format, nullptr);
     if (!stream_) return;
     pa_stream_set_state_callback(stream_, &AudioOutput::OnStreamState, this);
     pa_stream_set_write_callback(stream_, &AudioOutput::OnWrite, this);
