@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/PriorityInheritingMutex.h"
 #include "audio/Voice.h"
 
 #include <cstddef>
@@ -16,7 +17,8 @@ using VoiceId = std::uint64_t;
 
 // Voices mixed into one stereo stream at a fixed output rate. Every member
 // is thread-safe: the output's thread renders while others start and release
-// voices. The lock is held only for as long as a render or a list change.
+// voices. The lock is held only for as long as a render or a list change, and
+// whoever holds it runs at the audio thread's priority while that waits.
 class Mixer {
 public:
     static constexpr std::size_t DefaultVoices = 16;
@@ -58,7 +60,7 @@ private:
 
     const int outputRate_;
     const std::size_t maxVoices_;
-    mutable std::mutex mutex_;
+    mutable PriorityInheritingMutex mutex_;
     std::vector<Entry> voices_;  // oldest first
     std::vector<Entry> retired_;  // ended on the audio thread, freed on another; never beyond its capacity
     VoiceId lastId_ = 0;

@@ -29,7 +29,7 @@ std::optional<int> HeardNote(const std::string &path)
     return pitch ? NearestNote(*pitch) : std::nullopt;
 }
 
-std::optional<int> HeardOtherThan(const std::string &path, int note)
+std::optional<int> HeardOtherThan(const std::string &path, double note)
 {
     const auto pitch = HeardPitch(path);
     return pitch && MoreThanASemitoneFrom(*pitch, note) ? NearestNote(*pitch) : std::nullopt;
@@ -52,7 +52,7 @@ SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder,
     if (facts.rootKey) {
         key.key = *facts.rootKey;
         key.source = KeySource::SamplerChunk;
-        key.heardNote = HeardOtherThan(file.path, key.key);
+        key.heardNote = HeardOtherThan(file.path, *facts.rootKey + facts.rootFraction);
     } else if (const auto named = NoteInName(key.fileName)) {
         key.key = *named;
         key.source = KeySource::FileName;

@@ -92,7 +92,7 @@ private:
             Add(slot, Severity::Warning,
                 name + " holds " + facts.encoding + " at " + std::to_string(facts.rate) +
                     " Hz, not 16-bit PCM: Export Kit to Folder can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\")");
-        if (facts.rootKey) CheckRootKey(slot, file, *facts.rootKey);
+        if (facts.rootKey) CheckRootKey(slot, file, *facts.rootKey, facts.rootFraction);
     }
 
     static std::string NothingHeld(const WavFacts &facts)
@@ -103,11 +103,11 @@ private:
     }
 
     // A smpl chunk written by another program may name a note the sample does not sound.
-    void CheckRootKey(int slot, const SlotFile &file, int rootKey)
+    void CheckRootKey(int slot, const SlotFile &file, int rootKey, double fraction)
     {
         const WavFacts facts = ReadWavFacts(file.path, {.firstSecond = true});
         const auto pitch = DetectPitch(facts.firstSecond, facts.rate);
-        if (!pitch || !MoreThanASemitoneFrom(*pitch, rootKey)) return;
+        if (!pitch || !MoreThanASemitoneFrom(*pitch, rootKey + fraction)) return;
         const auto heard = NearestNote(*pitch);
         char hertz[32];
         std::snprintf(hertz, sizeof hertz, "%.1f Hz", *pitch);

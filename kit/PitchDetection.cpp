@@ -96,7 +96,7 @@ std::optional<int> NearestNote(double hertz)
     return static_cast<int>(note);
 }
 
-bool MoreThanASemitoneFrom(double hertz, int note)
+bool MoreThanASemitoneFrom(double hertz, double note)
 {
     return std::abs(69 + 12 * std::log2(hertz / 440.0) - note) > 1.0;
 }

@@ -14,6 +14,6 @@ std::optional<double> DetectPitch(const std::vector<float> &samples, int rate);
 std::optional<int> NearestNote(double hertz);
 
 // True when `hertz` lies more than a semitone from MIDI note `note`.
-bool MoreThanASemitoneFrom(double hertz, int note);
+bool MoreThanASemitoneFrom(double hertz, double note);
 
 }  // namespace kit

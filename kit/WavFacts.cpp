@@ -25,24 +25,29 @@ std::string FormatName(int format)
     return info.name;
 }
 
-// The smpl chunk's dwMIDIUnityNote, read as stored: libsndfile's own
-// instrument data keeps only its low byte, which makes 300 a G#1.
-std::optional<int> RootKey(SNDFILE *file)
+// The smpl chunk's dwMIDIUnityNote, read as stored (libsndfile's own
+// instrument data keeps only its low byte, which makes 300 a G#1), and its
+// dwMIDIPitchFraction, which a sample tuned between two notes needs.
+void ReadRootKey(SNDFILE *file, WavFacts &facts)
 {
     SF_CHUNK_INFO wanted{};
     std::strcpy(wanted.id, "smpl");
     wanted.id_size = 4;
     SF_CHUNK_ITERATOR *chunk = sf_get_chunk_iterator(file, &wanted);
-    if (!chunk) return std::nullopt;
+    if (!chunk) return;
     SF_CHUNK_INFO info{};
-    constexpr unsigned UnityNoteEnd = 16;
-    if (sf_get_chunk_size(chunk, &info) != SF_ERR_NO_ERROR || info.datalen < UnityNoteEnd) return std::nullopt;
+    constexpr unsigned PitchFractionEnd = 20;
+    if (sf_get_chunk_size(chunk, &info) != SF_ERR_NO_ERROR || info.datalen < PitchFractionEnd) return;
     std::vector<unsigned char> data(info.datalen);
     info.data = data.data();
-    if (sf_get_chunk_data(chunk, &info) != SF_ERR_NO_ERROR) return std::nullopt;
-    const std::uint32_t note = data[12] | (data[13] << 8) | (data[14] << 16) | (std::uint32_t(data[15]) << 24);
-    if (note > 127) return std::nullopt;
-    return static_cast<int>(note);
+    if (sf_get_chunk_data(chunk, &info) != SF_ERR_NO_ERROR) return;
+    const auto le32 = [&](std::size_t at) {
+        return data[at] | (data[at + 1] << 8) | (data[at + 2] << 16) | (std::uint32_t(data[at + 3]) << 24);
+    };
+    const std::uint32_t note = le32(12);
+    if (note > 127) return;
+    facts.rootKey = static_cast<int>(note);
+    facts.rootFraction = le32(16) / 4294967296.0;
 }
 
 // Frames read at a time: a block of every channel stays near 64k samples.
@@ -104,7 +109,7 @@ WavFacts ReadWavFacts(const std::string &path, WavReading reading)
     facts.container = FormatName(container);
     facts.rate = info.samplerate;
     facts.frames = info.frames;
-    facts.rootKey = RootKey(file.get());
+    ReadRootKey(file.get(), facts);
     if (reading.sound) facts.audible = HasSound(file.get(), info);
     if (reading.firstSecond && (!reading.sound || sf_seek(file.get(), 0, SEEK_SET) == 0))
         facts.firstSecond = FirstSecond(file.get(), info);

@@ -201,7 +201,8 @@ private slots:
             QApplication::sendEvent(&form, &drop);
         }
 
-        QCOMPARE(dialogs.messages.size(), asks ? 2 : 1);
+        // A drop is answered first; what it opens, and any message, comes right after.
+        QTRY_COMPARE(dialogs.messages.size(), asks ? 2 : 1);
         QCOMPARE(dialogs.messages.last().text, QStringLiteral("This is not a valid Ketron MSP file !"));
         QCOMPARE(dialogs.messages.last().style, MsgStyle::OkExclamation);
         QCOMPARE(form.MspPath, At("kit.msp"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using namespace kit;
@@ -147,6 +148,8 @@ TEST(KitCheck, SamplerChunksThatAgreeOrNameNoNoteAreNoFinding)
     const std::pair<const char *, std::string> cases[] = {
         {"the note it sounds", ToneWavWithSamplerChunk(440, 69)},
         {"within a semitone", ToneWavWithSamplerChunk(440 * 1.03, 69)},
+        // 1.1 semitones above A3, and the chunk says A3 and 0.9 of a semitone (0xE6666666 / 2^32).
+        {"its pitch fraction counted", ToneWavWithSamplerChunk(440 * std::pow(2.0, 1.1 / 12), 69, 0xE6666666u)},
         {"no note: 300", ToneWavWithSamplerChunk(440, 300)},
         {"no note: 128", ToneWavWithSamplerChunk(440, 128)},
         {"no pitch to hear", wavfixtures::Wav({}, NoiseWav().substr(44), wavfixtures::SamplerChunk(60))},

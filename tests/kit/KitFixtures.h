@@ -37,10 +37,10 @@ inline std::string ToneWav(double hertz = 440, double seconds = 0.1)
 }
 
 // A WAV file with a smpl chunk whose MIDI unity note is `unityNote` (as stored, maybe no note).
-inline std::string ToneWavWithSamplerChunk(double hertz, std::uint32_t unityNote = 60)
+inline std::string ToneWavWithSamplerChunk(double hertz, std::uint32_t unityNote = 60, std::uint32_t pitchFraction = 0)
 {
     const std::string data = wavfixtures::Tone(hertz, 0.5, 44100, 12000);
-    const std::string chunk = wavfixtures::SamplerChunk(unityNote);
+    const std::string chunk = wavfixtures::SamplerChunk(unityNote, pitchFraction);
     return wavfixtures::Header({}, static_cast<std::int64_t>(data.size()),
                                static_cast<std::int64_t>(36 + data.size() + chunk.size())) +
            data + chunk;

@@ -212,8 +212,9 @@ private slots:
             doc.ReleaseOn(i);
             QTest::qWait(1000);
         }
-        // The recorder may lag behind on a busy machine: the last tone is waited for until it has ended.
-        QTest::qWaitFor([&] {
+        // The recorder may lag behind on a busy machine: the last tone is waited for until it has ended
+        // (a missing one is the count's failure below).
+        (void)QTest::qWaitFor([&] {
             const QList<Sound> heard = Sounds(sound_->pcm, start);
             return heard.size() >= 10 && Now() > heard.last().To + Rate / 10;
         }, 3000);

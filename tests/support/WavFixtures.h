@@ -75,14 +75,14 @@ inline std::string Tone(double hertz, double seconds, int rate, double amplitude
 
 // A "smpl" chunk as a sampler writes it after the data: tag, size, and
 // mostly-zero fields with a loop.
-inline std::string SamplerChunk(std::uint32_t unityNote = 60)
+inline std::string SamplerChunk(std::uint32_t unityNote = 60, std::uint32_t pitchFraction = 0)
 {
     std::string body;
     PutLe(body, 0, 4);       // manufacturer
     PutLe(body, 0, 4);       // product
     PutLe(body, 22676, 4);   // sample period
     PutLe(body, unityNote, 4);  // MIDI unity note
-    PutLe(body, 0, 4);       // pitch fraction
+    PutLe(body, pitchFraction, 4);  // pitch fraction, of a semitone upwards in units of 2^-32
     PutLe(body, 0, 4);       // SMPTE format
     PutLe(body, 0, 4);       // SMPTE offset
     PutLe(body, 1, 4);       // loop count
