@@ -89,7 +89,7 @@ TEST(KeyMapping, NeighbouringKeysSplitBetweenThem)
     // Keys an odd number of notes apart: the lower key's range ends on it.
     msp::MspRecord record = msp::NewRecord();
     for (const char *name : {"A", "B", "C"}) AddSlot(record, name, {1, 1, 0});
-    const msp::MspRecord mapped = MappedRecord(record, {{1, 60}, {2, 61}, {3, 64}});
+    const msp::MspRecord mapped = MappedRecord(record, Keys({{1, 60}, {2, 61}, {3, 64}}));
     const struct { int slot, storedStart, end; } expected[] = {{1, 0, 60}, {2, 60, 62}, {3, 62, 127}};
     for (const auto &e : expected) {
         EXPECT_EQ(mapped.StartKey[e.slot], e.storedStart) << e.slot;
