@@ -61,7 +61,9 @@ public:
             const auto pactl = [](const QStringList &arguments) { return QProcess::execute(QStringLiteral("pactl"), arguments) == 0; };
             if (!pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=null")}))
                 return QStringLiteral("pipewire-pulse made no null sink");
-            if (!pactl({QStringLiteral("set-default-sink"), QStringLiteral("null")})) return QStringLiteral("the null sink is not the default");
+            // The new sink joins PipeWire's graph a moment after pactl returns.
+            if (!QTest::qWaitFor([&] { return pactl({QStringLiteral("set-default-sink"), QStringLiteral("null")}); }, 5000))
+                return QStringLiteral("the null sink is not the default");
         }
 
         // A low latency, or the recorder itself loses the tail of a short sound.
