@@ -37,14 +37,7 @@ private slots:
     void checkAndDumpExitStatuses()
     {
         QTemporaryDir dir;
-        const auto at = [&dir](const char *name) { return QFile::encodeName(dir.filePath(name)).toStdString(); };
-        wavfixtures::WriteFile(at("LOW.wav"), ToneWav());
-        msp::MspRecord record = msp::NewRecord();
-        AddSlot(record, "LOW", {1, 127, 60});
-        SaveRecord(at("clean.msp"), record);
-        AddSlot(record, "GONE", {1, 127, 60});
-        SaveRecord(at("broken.msp"), record);
-        wavfixtures::WriteFile(at("other.msp"), std::string(2644, 'x'));
+        MakeKits(dir);
 
         const Outcome clean = RunProgram({"--check", dir.filePath("clean.msp")});
         QCOMPARE(clean.status, 0);
