@@ -12,6 +12,17 @@ namespace {
 // a quarter of its cost per voice.
 soxr_quality_spec_t Quality() { return soxr_quality_spec(SOXR_HQ, 0); }
 
+// Sixteen octaves either way. libsoxr's cost per output frame grows with the
+// ratio until it all but stops (a 1 Hz file played 64 semitones down never
+// finishes a block), and nothing beyond this is audible.
+constexpr double MaxRatio = 65536.0;
+
+bool Playable(double inputRate, int outputRate)
+{
+    const double ratio = inputRate / outputRate;
+    return ratio >= 1.0 / MaxRatio && ratio <= MaxRatio;
+}
+
 }  // namespace
 
 Voice::Voice(std::shared_ptr<const Sample> sample, VoiceSettings settings, int outputRate, std::shared_ptr<Stream> tail)
@@ -21,6 +32,10 @@ Voice::Voice(std::shared_ptr<const Sample> sample, VoiceSettings settings, int o
       gain_(settings.Gain)
 {
     const double inputRate = sample_->Rate * settings.Pitch;
+    if (!Playable(inputRate, outputRate)) {
+        finished_ = true;
+        return;
+    }
     if (inputRate != outputRate) {
         const soxr_quality_spec_t quality = Quality();
         soxr_error_t error = nullptr;
@@ -117,6 +132,8 @@ std::size_t Voice::Resample(std::size_t frames)
             drained_ = true;
             break;
         }
+        if (used == 0 && made == 0) break;  // nothing moved: try again next block
+
     }
     return produced;
 }

@@ -96,6 +96,24 @@ TEST(MixerTest, TransposesCleanly)
     }
 }
 
+// The lowest key of a kit plays a sample rooted at the top ten octaves down
+// and still sounds; a file whose header claims a rate of 1 Hz, played five
+// octaves down, is beyond any hearing and ends at once instead of keeping
+// the resampler busy for good.
+TEST(MixerTest, PlaysFarTranspositionsAndRefusesRatiosBeyondHearing)
+{
+    {
+        audio::Mixer mixer(Rate);
+        mixer.Start(signals::SineSample(1000, 0.05, 8000), {1.0f, std::pow(2.0, -127.0 / 12)});
+        EXPECT_GT(signals::Peak(signals::Channel(RenderStereo(mixer, 0.1), 2, 0)), 0.01);
+    }
+    audio::Mixer mixer(Rate);
+    mixer.Start(std::make_shared<audio::Sample>(audio::Sample{1, 1, std::vector<float>(40, 0.5f)}),
+                {1.0f, std::pow(2.0, -64.0 / 12)});
+    EXPECT_EQ(signals::Peak(signals::Channel(RenderStereo(mixer, 0.1), 2, 0)), 0.0f);
+    EXPECT_EQ(mixer.Playing(), 0u);
+}
+
 TEST(MixerTest, KeepsTheSidesOfAStereoSampleApart)
 {
     auto sample = std::make_shared<audio::Sample>();
