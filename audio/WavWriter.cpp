@@ -1,5 +1,7 @@
 #include "audio/WavWriter.h"
 
+#include "audio/Pcm16Quantizer.h"
+
 #include <soxr.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <string>
 #include <unistd.h>
 
@@ -42,14 +43,7 @@ PcmBuffer ConvertRate(const PcmBuffer &audio, int rate, std::optional<LoopFrames
 std::vector<std::int16_t> ToPcm16(const PcmBuffer &audio)
 {
     std::vector<std::int16_t> out(audio.samples.size());
-    const bool dither = audio.bits > 16;
-    std::minstd_rand random(0x51D);
-    std::uniform_real_distribution<double> step(-0.5, 0.5);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        double value = static_cast<double>(audio.samples[i]) * 32768.0;
-        if (dither) value += step(random) + step(random);
-        out[i] = static_cast<std::int16_t>(std::clamp(std::lround(value), -32768L, 32767L));
-    }
+    Pcm16Quantizer(audio.bits > 16).Run(audio.samples.data(), out.size(), out.data());
     return out;
 }
 

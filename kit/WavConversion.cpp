@@ -1,5 +1,6 @@
 #include "kit/WavConversion.h"
 
+#include "audio/Pcm16Quantizer.h"
 #include "kit/WavFacts.h"
 #include "msp/PathParts.h"
 #include "msp/ReadOnlyFile.h"
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -50,28 +50,6 @@ bool FitsSixteenBits(int format)
     }
 }
 
-// Rounds floats (full scale +-1) to 16 bits, with TPDF dither of one LSB
-// peak when asked: the sum of two uniform variables of half an LSB each.
-class Quantizer {
-public:
-    explicit Quantizer(bool dither) : dither_(dither) {}
-
-    void Run(const float *in, std::size_t count, std::vector<short> &out)
-    {
-        out.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            double value = double(in[i]) * 32768.0;
-            if (dither_) value += uniform_(random_) + uniform_(random_);
-            out[i] = static_cast<short>(std::clamp(std::lround(value), -32768L, 32767L));
-        }
-    }
-
-private:
-    bool dither_;
-    std::minstd_rand random_{0x51ed};  // the same file converts to the same bytes
-    std::uniform_real_distribution<double> uniform_{-0.5, 0.5};
-};
-
 // The smpl chunk's values at the new rate: loop points scaled, within the new
 // length. libsndfile gives a loop's end one past its last sample, so that the
 // loop's length scales with the rate.
@@ -102,7 +80,7 @@ public:
     {
         const int rate = source_.info.samplerate;
         const auto channels = static_cast<unsigned>(source_.info.channels);
-        Quantizer quantizer(rate != InstrumentRate || !FitsSixteenBits(source_.info.format));
+        audio::Pcm16Quantizer quantizer(rate != InstrumentRate || !FitsSixteenBits(source_.info.format));
         Resampler resampler;
         if (rate != InstrumentRate) {
             soxr_error_t error = nullptr;
@@ -112,13 +90,14 @@ public:
         }
         std::vector<float> in(static_cast<std::size_t>(BlockFrames) * channels);
         std::vector<float> resampled;
-        std::vector<short> out;
+        std::vector<std::int16_t> out;
         for (;;) {
             const sf_count_t got = sf_readf_float(source_.sound.get(), in.data(), BlockFrames);
             if (got < 0) return "reading the original failed";
             if (!resampler) {
                 if (got == 0) break;
-                quantizer.Run(in.data(), static_cast<std::size_t>(got) * channels, out);
+                out.resize(static_cast<std::size_t>(got) * channels);
+                quantizer.Run(in.data(), out.size(), out.data());
                 if (!Write(out, static_cast<sf_count_t>(got))) return "writing the converted copy failed";
                 continue;
             }
@@ -135,7 +114,7 @@ public:
 
 private:
     std::string Resample(soxr *resampler, const float *in, std::size_t frames, std::vector<float> &resampled,
-                         Quantizer &quantizer, std::vector<short> &out)
+                         audio::Pcm16Quantizer &quantizer, std::vector<std::int16_t> &out)
     {
         const auto channels = static_cast<std::size_t>(source_.info.channels);
         const std::size_t room = frames * 2 + 1024;  // what does not fit comes out on the next turn
@@ -147,14 +126,15 @@ private:
                                                     &consumed, resampled.data(), room, &produced);
             if (error) return std::string("resampling failed: ") + soxr_strerror(error);
             used += consumed;
-            quantizer.Run(resampled.data(), produced * channels, out);
+            out.resize(produced * channels);
+            quantizer.Run(resampled.data(), out.size(), out.data());
             if (!Write(out, static_cast<sf_count_t>(produced))) return "writing the converted copy failed";
             if (!in && produced == 0) return {};
         } while (!in || used < frames);
         return {};
     }
 
-    bool Write(const std::vector<short> &samples, sf_count_t frames)
+    bool Write(const std::vector<std::int16_t> &samples, sf_count_t frames)
     {
         if (frames == 0) return true;
         if (sf_writef_short(target_, samples.data(), frames) != frames) return false;
