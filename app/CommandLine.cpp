@@ -178,25 +178,31 @@ struct KitToolOptions {
                                QStringLiteral("With --export: convert the WAV files to 16-bit 44.1 kHz PCM.")};
 };
 
-int RunKitTool(const std::function<int(std::ostream &, std::ostream &)> &tool, std::FILE *out, std::FILE *err)
+// A tool has done its work before it reports, so a report that cannot be
+// written is said, and the work is not called clean, but neither is it
+// called undone.
+int RunKitTool(const std::function<int(std::ostream &, std::ostream &)> &tool, std::FILE *out, std::FILE *err,
+               const QString &program)
 {
     std::ostringstream printed, problems;
     const int status = tool(printed, problems);
-    std::fputs(printed.str().c_str(), out);
-    std::fflush(out);
-    std::fputs(problems.str().c_str(), err);
-    std::fflush(err);
+    if (!Write(out, printed.str())) {
+        OutputFailure(err, program, errno);
+        return std::max(status, 1);
+    }
+    Write(err, problems.str());
     return status;
 }
 
 // The status of the tool asked for, or nothing when none was.
 std::optional<int> RunKitTools(const QCommandLineParser &parser, const KitToolOptions &options, std::FILE *out,
-                               std::FILE *err)
+                               std::FILE *err, const QString &program)
 {
     if (parser.isSet(options.mapKeys)) {
         const std::string path = LocalPath(parser.value(options.mapKeys));
         const bool drums = parser.isSet(options.drums);
-        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunMapKeys(path, drums, o, e); }, out, err);
+        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunMapKeys(path, drums, o, e); }, out, err,
+                           program);
     }
     if (parser.isSet(options.exportKit)) {
         const std::string path = LocalPath(parser.value(options.exportKit));
@@ -204,11 +210,12 @@ std::optional<int> RunKitTools(const QCommandLineParser &parser, const KitToolOp
         const bool convert = parser.isSet(options.convert);
         return RunKitTool(
             [&](std::ostream &o, std::ostream &e) { return kit::RunExportCommand(path, folder, convert, o, e); }, out,
-            err);
+            err, program);
     }
     if (parser.isSet(options.balance)) {
         const std::string path = LocalPath(parser.value(options.balance));
-        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunBalance(path, o, e); }, out, err);
+        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunBalance(path, o, e); }, out, err,
+                           program);
     }
     return std::nullopt;
 }
@@ -273,7 +280,7 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
         const auto preset =
             parser.isSet(importPreset) ? std::optional(parser.value(importPreset).toStdString()) : std::nullopt;
         return {RunKitTool([&](std::ostream &o, std::ostream &e) { return instrument::RunImport(file, folder, preset, o, e); },
-                           out, err),
+                           out, err, program),
                 {}};
     }
     if (parser.isSet(kitTools.drums) && !parser.isSet(kitTools.mapKeys))
@@ -284,7 +291,7 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
         return usageError(QStringLiteral("--map-keys and --balance take one kit, named after them."));
     if (parser.isSet(kitTools.exportKit) && parser.positionalArguments().size() != 1)
         return usageError(QStringLiteral("--export takes the kit and one folder to export it to."));
-    if (const auto status = RunKitTools(parser, kitTools, out, err)) return {*status, {}};
+    if (const auto status = RunKitTools(parser, kitTools, out, err, program)) return {*status, {}};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return usageError(QStringLiteral("only one file can be opened at a time."));
     const QString missing = MissingDisplay(parser);

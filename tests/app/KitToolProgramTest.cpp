@@ -17,9 +17,10 @@ struct Outcome {
 };
 
 // The program as a script runs it: no display, no platform chosen.
-Outcome RunProgram(const QStringList &arguments)
+Outcome RunProgram(const QStringList &arguments, const QString &outputFile = {})
 {
     QProcess program;
+    if (!outputFile.isEmpty()) program.setStandardOutputFile(outputFile);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
     program.setProcessEnvironment(environment);
@@ -86,6 +87,11 @@ private slots:
             QCOMPARE(int(mapped.EndKey[slot]), keys[slot - 1]);
         }
         QVERIFY(kit.Bytes("kit.msp").endsWith("TAIL"));
+
+        // A report that cannot be written is said; the kit is mapped all the same, so this is no "nothing written".
+        const Outcome full = RunProgram({"--map-keys", kit.At("kit.msp"), "--drums"}, QStringLiteral("/dev/full"));
+        QCOMPARE(full.status, 1);
+        QCOMPARE(full.err, "quorvel: cannot write to standard output: No space left on device\n");
 
         // Without --drums the keys are mapped as notes, and the drum mode is pointed to.
         const Outcome notes = RunProgram({"--map-keys", kit.At("kit.msp")});
