@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,10 @@ private:
     void BuildLayout();
     void PlaceOnScreen();
     void BuildMenus();
+    // The Edit and Kit menus, each made from one table of commands in menu order.
+    struct MenuCommand;
+    void BuildCommandMenus();
+    void AddCommands(QMenu *menu, std::span<const MenuCommand> commands);
     void BuildStatusBar();
     // Tooltips, and names and descriptions for screen readers.
     void DescribeControls();
@@ -253,12 +258,11 @@ private:
     void WireSlotCommands();
     void WireEditCommands();
     void WirePreview();
-    void WireKitCommands();
-    void WireKitToolCommands();
     // Map Keys' drum mode, offered when most samples have no clear pitch. True when it mapped the
     // kit or the user cancelled; false when the keys are to be mapped as notes.
     bool MapKeysAsDrums();
     void WireHistory();
+    void FollowHistory(QAction *action, void (QUndoStack::*can)(bool), void (QUndoStack::*step)(const QString &));
     void WireKeyMap();
     void WireSetForAll();
     void WireDrops();
@@ -277,6 +281,8 @@ private:
     // One value for all samples.
     void ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParameter parameter, QPoint at);
     void SetForAll(const QString &name, kit::SampleParameter parameter);
+    // Edit > Set for All Samples: the value of the box that has the focus.
+    void SetForAllFocused();
 
     bool ConfirmReplace(const QString &path);
     QString WavCandidate(int index) const;

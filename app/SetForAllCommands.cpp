@@ -49,9 +49,6 @@ void Form1::WireSetForAll()
             ShowValueMenu(this->*item.box, (this->*item.caption)->text(), item.parameter, at);
         });
     }
-    MnuEdit->addSeparator();
-    MnuSetForAll = MnuEdit->addAction(tr("Set for &All Samples"));
-    MnuSetForAll->setObjectName(QStringLiteral("MnuSetForAll"));
     // The menu names the value it will copy, or stays disabled without one.
     connect(MnuEdit, &QMenu::aboutToShow, this, [this] {
         const SampleBox *item = FocusedSampleBox(*this);
@@ -59,9 +56,11 @@ void Form1::WireSetForAll()
         MnuSetForAll->setText(item ? tr("Set %1 for &All Samples").arg((this->*item->caption)->text())
                                    : tr("Set for &All Samples"));
     });
-    connect(MnuSetForAll, &QAction::triggered, this, [this] {
-        if (const SampleBox *item = FocusedSampleBox(*this)) SetForAll((this->*item->caption)->text(), item->parameter);
-    });
+}
+
+void Form1::SetForAllFocused()
+{
+    if (const SampleBox *item = FocusedSampleBox(*this)) SetForAll((this->*item->caption)->text(), item->parameter);
 }
 
 
