@@ -57,9 +57,8 @@ QList<T *> Widgets(const QObject &form, std::initializer_list<const char *> obje
 inline const msp::MspRecord &RecordOf(const Form1 &form) { return form.Record; }
 inline QString MspPathOf(const Form1 &form) { return form.MspPath; }
 
-// Setting a case up: the open record and its path written in place, as no
-// command of the window does, with no undo step. The test then shows them
-// with RefreshView, as the commands do.
+// Setting a case up: the open record and its path, written in place with no
+// undo step and nothing shown again; the test then calls RefreshView.
 inline msp::MspRecord &RecordToSetUp(Form1 &form) { return form.Record; }
 inline QString &MspPathToSetUp(Form1 &form) { return form.MspPath; }
 
