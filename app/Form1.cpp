@@ -11,6 +11,7 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     setObjectName(QStringLiteral("Form1"));
     BuildLayout();
     BuildMenus();
+    BuildCommandMenus();
     BuildStatusBar();
     DescribeControls();
     PlaceOnScreen();
@@ -21,8 +22,6 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
     WireSlotCommands();
     WireEditCommands();
     WirePreview();
-    WireKitCommands();
-    WireKitToolCommands();
     WireHistory();
     WireKeyMap();
     WireSetForAll();

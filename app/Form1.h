@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,6 @@ public:
     // Help > Manual (F1) and Help > About Quorvel.
     void ShowManual();
     void AboutQuorvel();
-    QTextBrowser *Manual = nullptr;
     // Asks to save unsaved changes. False when the command that asked must
     // stop: the user cancelled, or the save did not run to its end.
     bool ConfirmSaveIfModified();
@@ -88,7 +88,6 @@ public:
     // choosing one no longer there removes it with a message.
     void RememberRecent(const QString &path);
     void OpenRecent(const QString &path);
-    QMenu *MnuRecent = nullptr;
 
     // Settings view.
     void RefreshView();
@@ -121,12 +120,10 @@ public:
     void ExportKit();
     void RenameWavFiles();
     void BalanceLevels();
-    KitCheckWindow *KitCheck = nullptr;
 
     // File > Import Instrument…: a SoundFont, SFZ, DLS or GigaStudio
     // instrument written as a kit, which then opens as the document.
     void ImportInstrument();
-    QAction *MnuImport = nullptr;
 
     // Preview and playback.
     void ShowWavHeader();
@@ -138,6 +135,125 @@ public:
     // Says once, in the status bar, that nothing is heard on a machine without sound output.
     void TellIfNoSound();
     SoundPlayer *Player = nullptr;
+
+    // Undo and redo. Every change to the record goes through Change: it runs
+    // `change` (which stores and refreshes as the command always does) and,
+    // when the record differs afterwards, pushes one step named `name`.
+    void Change(const QString &name, const std::function<void()> &change);
+    QUndoStack *History = nullptr;
+
+    // The key map, made and shown by Kit > Key Map (F4).
+    void ShowKeyMap();
+    // The kit played from the key map, the computer keyboard and MIDI.
+    KitPlayback *Playback = nullptr;
+
+    // The 23 value boxes in the order the refresh clears them.
+    QList<ValueBox *> ValueBoxes() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // Each area of the window builds its controls and connects its handlers.
+    void BuildLayout();
+    void PlaceOnScreen();
+    void BuildMenus();
+    // The Edit and Kit menus, each made from one table of commands in menu order.
+    struct MenuCommand;
+    void BuildCommandMenus();
+    void AddCommands(QMenu *menu, std::span<const MenuCommand> commands);
+    void BuildStatusBar();
+    // Tooltips, and names and descriptions for screen readers.
+    void DescribeControls();
+    void WireDocumentCommands();
+    void WireRecentFiles();
+    void WireHelp();
+    void ShowRecentFiles();
+    void WireSampleView();
+    void WireSlotCommands();
+    void WireEditCommands();
+    void WirePreview();
+    // Map Keys' drum mode, offered when most samples have no clear pitch. True when it mapped the
+    // kit or the user cancelled; false when the keys are to be mapped as notes.
+    bool MapKeysAsDrums();
+    void WireHistory();
+    void FollowHistory(QAction *action, void (QUndoStack::*can)(bool), void (QUndoStack::*step)(const QString &));
+    void WireKeyMap();
+    void WireSetForAll();
+    void WireDrops();
+    void WireKeyboard();
+    void WireImport();
+
+    void ShowDocument();
+    void Restore(const DocumentSnapshot &snapshot);
+
+    // Key map.
+    void UpdateKeyMap();
+    void ShowKitOnKeyMap();
+    void KeyMapClicked(int slot);
+    void KeyMapDragged(int slot, keymap::Handle handle, int note);
+
+    // One value for all samples.
+    void ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParameter parameter, QPoint at);
+    void SetForAll(const QString &name, kit::SampleParameter parameter);
+    // Edit > Set for All Samples: the value of the box that has the focus.
+    void SetForAllFocused();
+    // The per-sample value boxes with their captions, and the one that has the
+    // window's focus, which it keeps while a menu is open.
+    struct SampleBox;
+    static std::span<const SampleBox> SampleBoxes();
+    const SampleBox *FocusedSampleBox() const;
+
+    bool ConfirmReplace(const QString &path);
+    QString WavCandidate(int index) const;
+    void ReportFileError(const QString &what, const QString &path, const QString &reason);
+
+    // WAV files from another folder than the kit's: asks whether to copy
+    // them into it and puts the copies in their place in `files`. False
+    // when the user cancelled.
+    bool BringIntoKitFolder(QStringList &files);
+    // Copies `files` into `folder`, asking about a name another file has
+    // there: each file's place in the folder (empty when left out), or
+    // nothing when the user cancelled.
+    std::optional<QStringList> CopyWavFiles(const QStringList &files, const QString &folder);
+    // The WAV files the kit's samples are found by, each once.
+    QStringList KitWavFiles() const;
+    // After Save As: offers to copy `wavFiles` (found beside the kit before)
+    // into its new folder.
+    void OfferToCopyKitWavs(const QStringList &wavFiles);
+
+    // Sample slots.
+    void AddCommand();
+    // After an Add of several files, the status bar points to Map Keys.
+    void SuggestMapKeys(int added);
+    void RemoveCommand();
+
+    // Parameter edit commands.
+    struct SliderEdit;
+    struct NoteEdit;
+    int SelectedSlot() const;
+    void EditWithSlider(const SliderEdit &edit);
+    void EditNote(const NoteEdit &edit);
+    void OpenChoiceList(ListBox *list, const QWidget *box, const QString &current);
+    void List2_Click();
+    void List3_Click();
+    void Text18_Click();
+    void Text24_Click();
+    void RefreshKeepingSelection();
+    static std::uint8_t FindListIndex(const ListBox *list, const QString &text);
+
+    // Kit commands.
+    std::string KitFolder() const;
+    bool SavedBeforeExport();
+    void SelectSlot(int slot);
+
+    // Preview and playback.
+    void List1_MouseUp();
+    void Command6_Click();
+    void Text14_ShowByteCode();
 
     // Controls, named as their objectName.
     ClickLabel *Label25 = nullptr;
@@ -212,119 +328,16 @@ public:
     QAction *MnuRenameWavs = nullptr;
     QAction *MnuBalanceLevels = nullptr;
     QAction *MnuSetForAll = nullptr;
-
-    // Undo and redo. Every change to the record goes through Change: it runs
-    // `change` (which stores and refreshes as the command always does) and,
-    // when the record differs afterwards, pushes one step named `name`.
-    void Change(const QString &name, const std::function<void()> &change);
-    QUndoStack *History = nullptr;
     QAction *MnuUndo = nullptr;
     QAction *MnuRedo = nullptr;
-
-    // The key map, made and shown by Kit > Key Map (F4).
-    void ShowKeyMap();
-    KeyMapWindow *KeyMap = nullptr;
     QAction *MnuKeyMap = nullptr;
-    // The kit played from the key map, the computer keyboard and MIDI.
-    KitPlayback *Playback = nullptr;
+    QAction *MnuImport = nullptr;
+    QMenu *MnuRecent = nullptr;
 
-    // The 23 value boxes in the order the refresh clears them.
-    QList<ValueBox *> ValueBoxes() const;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
-    // Each area of the window builds its controls and connects its handlers.
-    void BuildLayout();
-    void PlaceOnScreen();
-    void BuildMenus();
-    void BuildStatusBar();
-    // Tooltips, and names and descriptions for screen readers.
-    void DescribeControls();
-    void WireDocumentCommands();
-    void WireRecentFiles();
-    void WireHelp();
-    void ShowRecentFiles();
-    void WireSampleView();
-    void WireSlotCommands();
-    void WireEditCommands();
-    void WirePreview();
-    void WireKitCommands();
-    void WireKitToolCommands();
-    // Map Keys' drum mode, offered when most samples have no clear pitch. True when it mapped the
-    // kit or the user cancelled; false when the keys are to be mapped as notes.
-    bool MapKeysAsDrums();
-    void WireHistory();
-    void WireKeyMap();
-    void WireSetForAll();
-    void WireDrops();
-    void WireKeyboard();
-    void WireImport();
-
-    void ShowDocument();
-    void Restore(const DocumentSnapshot &snapshot);
-
-    // Key map.
-    void UpdateKeyMap();
-    void ShowKitOnKeyMap();
-    void KeyMapClicked(int slot);
-    void KeyMapDragged(int slot, keymap::Handle handle, int note);
-
-    // One value for all samples.
-    void ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParameter parameter, QPoint at);
-    void SetForAll(const QString &name, kit::SampleParameter parameter);
-
-    bool ConfirmReplace(const QString &path);
-    QString WavCandidate(int index) const;
-    void ReportFileError(const QString &what, const QString &path, const QString &reason);
-
-    // WAV files from another folder than the kit's: asks whether to copy
-    // them into it and puts the copies in their place in `files`. False
-    // when the user cancelled.
-    bool BringIntoKitFolder(QStringList &files);
-    // Copies `files` into `folder`, asking about a name another file has
-    // there: each file's place in the folder (empty when left out), or
-    // nothing when the user cancelled.
-    std::optional<QStringList> CopyWavFiles(const QStringList &files, const QString &folder);
-    // The WAV files the kit's samples are found by, each once.
-    QStringList KitWavFiles() const;
-    // After Save As: offers to copy `wavFiles` (found beside the kit before)
-    // into its new folder.
-    void OfferToCopyKitWavs(const QStringList &wavFiles);
-
-    // Sample slots.
-    void AddCommand();
-    // After an Add of several files, the status bar points to Map Keys.
-    void SuggestMapKeys(int added);
-    void RemoveCommand();
-
-    // Parameter edit commands.
-    struct SliderEdit;
-    struct NoteEdit;
-    int SelectedSlot() const;
-    void EditWithSlider(const SliderEdit &edit);
-    void EditNote(const NoteEdit &edit);
-    void OpenChoiceList(ListBox *list, const QWidget *box, const QString &current);
-    void List2_Click();
-    void List3_Click();
-    void Text18_Click();
-    void Text24_Click();
-    void RefreshKeepingSelection();
-    static std::uint8_t FindListIndex(const ListBox *list, const QString &text);
-
-    // Kit commands.
-    std::string KitFolder() const;
-    bool SavedBeforeExport();
-    void SelectSlot(int slot);
-
-    // Preview and playback.
-    void List1_MouseUp();
-    void Command6_Click();
-    void Text14_ShowByteCode();
+    // Windows made on first use.
+    QTextBrowser *Manual = nullptr;
+    KitCheckWindow *KitCheck = nullptr;
+    KeyMapWindow *KeyMap = nullptr;
 
     Dialogs &dialogs_;
 };

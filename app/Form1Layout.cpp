@@ -15,14 +15,17 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QUndoStack>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QScreen>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -270,6 +273,55 @@ void Form1::BuildLayout()
                             QStringLiteral("DIST + DELAY + CHORUS"),
                             QStringLiteral("OVERDRIVE + CHORUS")});
 
+}
+
+// A menu item: what the menu shows, its objectName, its keys (two separated by
+// "; "), where the window keeps it and what it runs. An empty label is a line.
+struct Form1::MenuCommand {
+    const char *label = nullptr;
+    const char *objectName = nullptr;
+    const char *keys = "";
+    QAction *Form1::*action = nullptr;
+    std::function<void()> handler;
+    // Its keys work in the key map's window too.
+    bool everywhere = false;
+};
+
+void Form1::BuildCommandMenus()
+{
+    const MenuCommand edit[] = {
+        {QT_TR_NOOP("&Undo"), "MnuUndo", "Ctrl+Z", &Form1::MnuUndo, [this] { History->undo(); }, true},
+        {QT_TR_NOOP("&Redo"), "MnuRedo", "Ctrl+Shift+Z; Ctrl+Y", &Form1::MnuRedo, [this] { History->redo(); }, true},
+        {},
+        {QT_TR_NOOP("Set for &All Samples"), "MnuSetForAll", "", &Form1::MnuSetForAll, [this] { SetForAllFocused(); }},
+    };
+    const MenuCommand kit[] = {
+        {QT_TR_NOOP("&Check Kit"), "MnuCheckKit", "F7", &Form1::MnuCheckKit, [this] { CheckKit(); }},
+        {QT_TR_NOOP("&Map Keys"), "MnuMapKeys", "Ctrl+M", &Form1::MnuMapKeys, [this] { MapKeys(); }},
+        {QT_TR_NOOP("&Export Kit to Folder…"), "MnuExportKit", "Ctrl+E", &Form1::MnuExportKit, [this] { ExportKit(); }},
+        {QT_TR_NOOP("&Rename WAV Files to Sample Names"), "MnuRenameWavs", "", &Form1::MnuRenameWavs,
+         [this] { RenameWavFiles(); }},
+        {QT_TR_NOOP("&Balance Levels"), "MnuBalanceLevels", "", &Form1::MnuBalanceLevels, [this] { BalanceLevels(); }},
+        {QT_TR_NOOP("&Key Map"), "MnuKeyMap", "F4", &Form1::MnuKeyMap, [this] { ShowKeyMap(); }, true},
+    };
+    AddCommands(MnuEdit, edit);
+    AddCommands(MnuKit, kit);
+}
+
+void Form1::AddCommands(QMenu *menu, std::span<const MenuCommand> commands)
+{
+    for (const MenuCommand &command : commands) {
+        if (!command.label) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(tr(command.label));
+        action->setObjectName(QString::fromLatin1(command.objectName));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(command.keys)));
+        if (command.everywhere) action->setShortcutContext(Qt::ApplicationShortcut);
+        connect(action, &QAction::triggered, this, command.handler);
+        this->*command.action = action;
+    }
 }
 
 void Form1::PlaceOnScreen()

@@ -5,26 +5,28 @@
 #include "ui/ListBox.h"
 #include "ui/ProgramState.h"
 
-#include <QMenu>
+#include <QAction>
 #include <QUndoStack>
 
 void Form1::WireHistory()
 {
     History = new QUndoStack(this);
-    MnuUndo = History->createUndoAction(this, QStringLiteral("&Undo"));
-    MnuUndo->setObjectName(QStringLiteral("MnuUndo"));
-    MnuUndo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    MnuRedo = History->createRedoAction(this, QStringLiteral("&Redo"));
-    MnuRedo->setObjectName(QStringLiteral("MnuRedo"));
-    MnuRedo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    // The key map's window undoes with the same keys.
-    for (QAction *action : {MnuUndo, MnuRedo}) action->setShortcutContext(Qt::ApplicationShortcut);
-    MnuEdit->addAction(MnuUndo);
-    MnuEdit->addAction(MnuRedo);
+    FollowHistory(MnuUndo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
+    FollowHistory(MnuRedo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
     // Back at the saved state the document is unchanged again.
     connect(History, &QUndoStack::indexChanged, this, [this] {
         IsModified = History->isClean() ? 0 : -1;
         ShowDocumentState();
+    });
+}
+
+void Form1::FollowHistory(QAction *action, void (QUndoStack::*can)(bool), void (QUndoStack::*step)(const QString &))
+{
+    // Enabled only when there is a step to take, and naming it ("Undo Map Keys").
+    action->setEnabled(false);
+    connect(History, can, action, &QAction::setEnabled);
+    connect(History, step, action, [action, label = action->text()](const QString &name) {
+        action->setText(name.isEmpty() ? label : label + QLatin1Char(' ') + name);
     });
 }
 

@@ -12,15 +12,9 @@
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 
-#include <QMenu>
 
 void Form1::WireKeyMap()
 {
-    MnuKeyMap = MnuKit->addAction(QStringLiteral("&Key Map"));
-    MnuKeyMap->setObjectName(QStringLiteral("MnuKeyMap"));
-    MnuKeyMap->setShortcut(QKeySequence(Qt::Key_F4));
-    MnuKeyMap->setShortcutContext(Qt::ApplicationShortcut);
-    connect(MnuKeyMap, &QAction::triggered, this, &Form1::ShowKeyMap);
     Playback = new KitPlayback(Record, MspPath, this);
 }
 

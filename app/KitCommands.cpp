@@ -14,7 +14,6 @@
 #include "ui/LocalPath.h"
 #include "ui/WindowPlacement.h"
 
-#include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -37,25 +36,6 @@ bool HasMagic(const msp::MspRecord &record)
 }
 
 }  // namespace
-
-void Form1::WireKitCommands()
-{
-    MnuCheckKit = MnuKit->addAction(QStringLiteral("&Check Kit"));
-    MnuCheckKit->setObjectName(QStringLiteral("MnuCheckKit"));
-    MnuCheckKit->setShortcut(Qt::Key_F7);
-    MnuMapKeys = MnuKit->addAction(QStringLiteral("&Map Keys"));
-    MnuMapKeys->setObjectName(QStringLiteral("MnuMapKeys"));
-    MnuMapKeys->setShortcut(Qt::CTRL | Qt::Key_M);
-    MnuExportKit = MnuKit->addAction(QStringLiteral("&Export Kit to Folder…"));
-    MnuExportKit->setObjectName(QStringLiteral("MnuExportKit"));
-    MnuExportKit->setShortcut(Qt::CTRL | Qt::Key_E);
-    MnuRenameWavs = MnuKit->addAction(QStringLiteral("&Rename WAV Files to Sample Names"));
-    MnuRenameWavs->setObjectName(QStringLiteral("MnuRenameWavs"));
-    connect(MnuCheckKit, &QAction::triggered, this, &Form1::CheckKit);
-    connect(MnuMapKeys, &QAction::triggered, this, &Form1::MapKeys);
-    connect(MnuExportKit, &QAction::triggered, this, &Form1::ExportKit);
-    connect(MnuRenameWavs, &QAction::triggered, this, &Form1::RenameWavFiles);
-}
 
 std::string Form1::KitFolder() const { return LocalPath(pathNameExtract(MspPath)); }
 

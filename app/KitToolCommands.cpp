@@ -7,7 +7,6 @@
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
 
-#include <QMenu>
 
 namespace {
 
@@ -16,13 +15,6 @@ const QString Paragraph = QStringLiteral("\r\n\r\n");
 QString Text(const std::string &text) { return QString::fromStdString(text); }
 
 }  // namespace
-
-void Form1::WireKitToolCommands()
-{
-    MnuBalanceLevels = MnuKit->addAction(QStringLiteral("&Balance Levels"));
-    MnuBalanceLevels->setObjectName(QStringLiteral("MnuBalanceLevels"));
-    connect(MnuBalanceLevels, &QAction::triggered, this, &Form1::BalanceLevels);
-}
 
 bool Form1::MapKeysAsDrums()
 {

@@ -23,7 +23,7 @@ void BM_OpenAndRefresh64Samples(benchmark::State &state)
         form.MspPath = path;
         if (!form.LoadMsp().isEmpty()) state.SkipWithError("could not open");
     }
-    if (form.List1->count() != 64) state.SkipWithError("not all samples listed");
+    if (form.findChild<ListBox *>("List1")->count() != 64) state.SkipWithError("not all samples listed");
 }
 BENCHMARK(BM_OpenAndRefresh64Samples)->Unit(benchmark::kMicrosecond);
 
@@ -40,7 +40,7 @@ void BM_Add64From10000Files(benchmark::State &state)
         form.Record = msp::NewRecord();
         form.AddWavFile(chosen);
     }
-    if (form.List1->count() != 64) state.SkipWithError("not all files added");
+    if (form.findChild<ListBox *>("List1")->count() != 64) state.SkipWithError("not all files added");
 }
 BENCHMARK(BM_Add64From10000Files)->Unit(benchmark::kMillisecond);
 

@@ -26,6 +26,7 @@ void Send(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButtons butto
 struct Session {
     benchfixtures::NoDialogs dialogs;
     Form1 form{dialogs};
+    KeyMapWindow *map = nullptr;
     KeyMapView *bars = nullptr;
 
     Session()
@@ -40,8 +41,9 @@ struct Session {
         form.RefreshView();
         form.show();
         form.ShowKeyMap();
-        form.KeyMap->resize(1280, 900);
-        bars = form.KeyMap->Bars;
+        map = form.findChild<KeyMapWindow *>("KeyMap");
+        map->resize(1280, 900);
+        bars = map->Bars;
         QCoreApplication::processEvents();
     }
 
@@ -88,7 +90,7 @@ void BM_KeyMapWholeRedraw(benchmark::State &state)
     Session session;
     int step = 0;
     for (auto _ : state) {
-        session.form.KeyMap->resize(1280 + step++ % 2, 900);
+        session.map->resize(1280 + step++ % 2, 900);
         Session::Settle();
     }
 }

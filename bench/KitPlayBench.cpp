@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
     form.MspPath = dir.filePath(QStringLiteral("BANK.MSP"));
     form.RefreshView();
     form.ShowKeyMap();
+    KeyMapWindow *map = form.findChild<KeyMapWindow *>("KeyMap");
 
     const std::shared_ptr<AudioOutput> output = AudioOutput::Shared();
     // An idle null sink of PulseAudio can take up to two seconds to start taking a new stream's sound.
@@ -60,10 +61,10 @@ int main(int argc, char *argv[])
     std::vector<double> latencies;
     for (int i = 0; i < presses; ++i) {
         const auto pressed = onset::Clock::now();
-        SendKey(form.KeyMap, QEvent::KeyPress, Qt::Key_Z);
+        SendKey(map, QEvent::KeyPress, Qt::Key_Z);
         latencies.push_back(onset::MillisecondsToOnset(*output, pressed));
         onset::Spin(std::chrono::milliseconds(200));
-        SendKey(form.KeyMap, QEvent::KeyRelease, Qt::Key_Z);
+        SendKey(map, QEvent::KeyRelease, Qt::Key_Z);
         onset::Spin(std::chrono::milliseconds(200));
     }
     onset::Report("key press to first sound", latencies);

@@ -57,16 +57,18 @@ struct Previewer {
         std::copy(padded.begin(), padded.end(), form.Record.SampleName[1].begin());
         form.MspPath = dir.filePath(QStringLiteral("BANK.MSP"));
         form.RefreshView();
-        form.List1->SetListIndex(0);
+        list = form.findChild<ListBox *>("List1");
+        list->SetListIndex(0);
         form.show();
         path = dir.filePath(QString::fromStdString(name) + QStringLiteral(".wav")).toStdString();
     }
     // What releasing the mouse over the sample does.
-    void Preview() { emit form.List1->MouseUp(Qt::LeftButton); }
+    void Preview() { emit list->MouseUp(Qt::LeftButton); }
 
     QTemporaryDir dir;
     NoDialogs dialogs;
     Form1 form;
+    ListBox *list = nullptr;
     std::string path;
 };
 
@@ -101,7 +103,7 @@ void BM_PreviewTrailing32MiB(benchmark::State &state)
     const double before = StatusMiB("VmRSS");
     ResetPeak();
     for (auto _ : state) previewer.Preview();
-    if (previewer.form.Text14->Size() != TrailingSize) state.SkipWithError("trailing part not shown");
+    if (previewer.form.findChild<TrailingBytesView *>("Text14")->Size() != TrailingSize) state.SkipWithError("trailing part not shown");
     const double growth = StatusMiB("VmHWM") - before;
     state.counters["peak_growth_MiB"] = growth;
     state.counters["peak_growth_per_trailing_MiB"] = growth / double(TrailingSize >> 20);
@@ -121,7 +123,7 @@ void BM_Preview1GiB(benchmark::State &state)
         std::ofstream(previewer.path, std::ios::binary | std::ios::app) << chunk;
     }
     for (auto _ : state) previewer.Preview();
-    if (previewer.form.Text14->Size() != chunk.size()) state.SkipWithError("trailing part not shown");
+    if (previewer.form.findChild<TrailingBytesView *>("Text14")->Size() != chunk.size()) state.SkipWithError("trailing part not shown");
 }
 BENCHMARK(BM_Preview1GiB)->Unit(benchmark::kMillisecond);
 
@@ -133,7 +135,7 @@ void BM_Preview1GiB24BitStereo(benchmark::State &state)
     wavfixtures::WriteFile(previewer.path, wavfixtures::Header({44100, 2, 24, 1}, dataSize, OneGiB - 8));
     std::filesystem::resize_file(previewer.path, static_cast<std::uintmax_t>(OneGiB));
     for (auto _ : state) previewer.Preview();
-    if (previewer.form.Text1->text().isEmpty()) state.SkipWithError("header not shown");
+    if (previewer.form.findChild<QLineEdit *>("Text1")->text().isEmpty()) state.SkipWithError("header not shown");
 }
 BENCHMARK(BM_Preview1GiB24BitStereo)->Unit(benchmark::kMillisecond);
 
@@ -155,7 +157,7 @@ void BM_PreviewTrailing2GiB(benchmark::State &state)
     const double before = StatusMiB("VmRSS");
     ResetPeak();
     for (auto _ : state) previewer.Preview();
-    if (previewer.form.Text14->Size() != 0x7FFFFFFFu) state.SkipWithError("trailing part not shown");
+    if (previewer.form.findChild<TrailingBytesView *>("Text14")->Size() != 0x7FFFFFFFu) state.SkipWithError("trailing part not shown");
     state.counters["peak_growth_MiB"] = StatusMiB("VmHWM") - before;
 }
 BENCHMARK(BM_PreviewTrailing2GiB)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -166,7 +168,7 @@ void BM_ScrollEndToEnd2GiB(benchmark::State &state)
 {
     Previewer previewer("HUGETAIL");
     WriteHugeTrailingPart(previewer.path);
-    TrailingBytesView *view = previewer.form.Text14;
+    TrailingBytesView *view = previewer.form.findChild<TrailingBytesView *>("Text14");
     QPixmap screen(view->viewport()->size());
     const double before = StatusMiB("VmRSS");
     ResetPeak();
@@ -191,7 +193,7 @@ BENCHMARK(BM_ScrollEndToEnd2GiB)->Unit(benchmark::kMillisecond)->Iterations(5);
 void ScrollAndPaint(benchmark::State &state, Previewer &previewer, bool across)
 {
     previewer.Preview();
-    TrailingBytesView *view = previewer.form.Text14;
+    TrailingBytesView *view = previewer.form.findChild<TrailingBytesView *>("Text14");
     QScrollBar *bar = across ? view->horizontalScrollBar() : view->verticalScrollBar();
     QPixmap screen(view->viewport()->size());
     int value = 0;

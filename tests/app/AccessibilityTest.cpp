@@ -2,6 +2,7 @@
 // window is named and described; the choice lists are hidden from them until
 // they open.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
@@ -55,9 +56,9 @@ private slots:
         QFETCH(QString, range);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(1);
+        RecordToSetUp(form) = RecordWithSamples(1);
         form.RefreshView();
-        form.List1->SetListIndex(0);
+        Widget<ListBox>(form, "List1")->SetListIndex(0);
         auto *widget = form.findChild<QWidget *>(box);
         QVERIFY(widget);
         QCOMPARE(Text(widget, QAccessible::Name), name);
@@ -76,7 +77,7 @@ private slots:
         QList<QWidget *> controls;
         for (QLineEdit *box : form.findChildren<QLineEdit *>()) controls << box;
         for (QPushButton *button : form.findChildren<QPushButton *>()) controls << button;
-        controls << form.List1 << form.Check1 << form.Label33;
+        controls << Widgets<QWidget>(form, {"List1", "Check1", "Label33"});
         QCOMPARE(form.findChildren<QLineEdit *>().size(), 36);
         for (QWidget *control : controls) {
             QVERIFY2(!Text(control, QAccessible::Name).trimmed().isEmpty(), qPrintable(control->objectName()));
@@ -88,11 +89,11 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(1);
-        form.Record.Effects = 2;  // DISTORTION
+        RecordToSetUp(form) = RecordWithSamples(1);
+        RecordToSetUp(form).Effects = 2;  // DISTORTION
         form.RefreshView();
-        QCOMPARE(Text(form.Text25, QAccessible::Name), form.Label30->text());
-        QCOMPARE(form.Label30->text(), QStringLiteral("DISTOR"));
+        QCOMPARE(Text(Widget<ValueBox>(form, "Text25"), QAccessible::Name), Widget<ClickLabel>(form, "Label30")->text());
+        QCOMPARE(Widget<ClickLabel>(form, "Label30")->text(), QStringLiteral("DISTOR"));
     }
 
     void hiddenChoiceListsAreNotShown()
@@ -101,11 +102,11 @@ private slots:
         Form1 form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (QWidget *list : {static_cast<QWidget *>(form.List2), static_cast<QWidget *>(form.List3)}) {
+        for (QWidget *list : Widgets<QWidget>(form, {"List2", "List3"})) {
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
             QVERIFY(face->state().invisible);
         }
-        QVERIFY(!QAccessible::queryAccessibleInterface(form.Text17)->state().invisible);
+        QVERIFY(!QAccessible::queryAccessibleInterface(Widget<ValueBox>(form, "Text17"))->state().invisible);
     }
 };
 

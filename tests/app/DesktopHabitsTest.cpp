@@ -1,6 +1,7 @@
 // The main window as a Linux desktop user drives it: shortcuts, status bar,
 // tooltips, drops, the file dialogs' requests, the keyboard and small screens.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "ui/ProgramState.h"
 #include "msp/MspDefaults.h"
 #include "pickers/Form2.h"
@@ -38,7 +39,7 @@ struct Window {
 
     explicit Window(int samples = 0)
     {
-        form.Record = RecordWithSamples(samples);
+        RecordToSetUp(form) = RecordWithSamples(samples);
         form.RefreshView();
         IsModified = 0;
         form.ShowDocumentState();
@@ -48,7 +49,10 @@ struct Window {
 
     QString Status() const
     {
-        return form.StatusPath->text() + " | " + form.StatusModified->text() + " | " + form.StatusSamples->text();
+        QStringList fields;
+        for (const QLabel *field : Widgets<QLabel>(form, {"StatusPath", "StatusModified", "StatusSamples"}))
+            fields << field->text();
+        return fields.join(" | ");
     }
 };
 
@@ -92,25 +96,26 @@ private slots:
         Window window;
         QTRY_VERIFY(window.form.isActiveWindow());
         // Quit would end every later event loop of the test run: only its key is checked.
-        QObject::disconnect(window.form.MnuEnd, &QAction::triggered, &window.form, nullptr);
+        QObject::disconnect(Widget<QAction>(window.form, "MnuEnd"), &QAction::triggered, &window.form, nullptr);
         const struct {
-            QAction *action;
+            const char *action;
             QKeySequence keys;
-        } table[] = {{window.form.MnuNew, QKeySequence("Ctrl+N")},    {window.form.MnuOuvrir, QKeySequence("Ctrl+O")},
-                     {window.form.MnuSave, QKeySequence("Ctrl+S")},   {window.form.MnuSaveAs, QKeySequence("Ctrl+Shift+S")},
-                     {window.form.MnuEnd, QKeySequence("Ctrl+Q")},    {window.form.MnuManual, QKeySequence("F1")}};
+        } table[] = {{"MnuNew", QKeySequence("Ctrl+N")},  {"MnuOuvrir", QKeySequence("Ctrl+O")},
+                     {"MnuSave", QKeySequence("Ctrl+S")}, {"MnuSaveAs", QKeySequence("Ctrl+Shift+S")},
+                     {"MnuEnd", QKeySequence("Ctrl+Q")},  {"MnuManual", QKeySequence("F1")}};
         for (const auto &row : table) {
-            QCOMPARE(row.action->shortcut(), row.keys);
+            QAction *action = Widget<QAction>(window.form, row.action);
+            QCOMPARE(action->shortcut(), row.keys);
             // The menu shows the keys beside the caption and its access key.
-            QVERIFY(row.action->text().contains('&'));
-            QSignalSpy triggered(row.action, &QAction::triggered);
+            QVERIFY(action->text().contains('&'));
+            QSignalSpy triggered(action, &QAction::triggered);
             window.dialogs.choices.enqueue({});  // Open, Save and Save As are cancelled
             QTest::keySequence(&window.form, row.keys);
             QCOMPARE(triggered.size(), 1);
             window.dialogs.choices.clear();
         }
         QVERIFY(window.dialogs.messages.isEmpty());  // F1 opens the manual, a window of its own
-        QVERIFY(window.form.Manual && window.form.Manual->isVisible());
+        QVERIFY(WidgetIfMade<QTextBrowser>(window.form, "Manual") && Widget<QTextBrowser>(window.form, "Manual")->isVisible());
     }
 
     void theStatusBarFollowsTheDocument()
@@ -121,23 +126,23 @@ private slots:
         QCOMPARE(window.Status(), QString("Untitled | No unsaved changes | 0 samples"));
 
         window.dialogs.choices.enqueue({At("kit.msp")});
-        window.form.MnuOuvrir->trigger();
+        Widget<QAction>(window.form, "MnuOuvrir")->trigger();
         QCOMPARE(window.Status(), QDir::toNativeSeparators(At("kit.msp")) + " | No unsaved changes | 3 samples");
 
         window.dialogs.choices.enqueue({At("one.wav")});
-        QTest::mouseClick(window.form.Command9, Qt::LeftButton);
-        QCOMPARE(window.form.StatusModified->text(), QString("Unsaved changes"));
-        QCOMPARE(window.form.StatusSamples->text(), QString("4 samples"));
+        QTest::mouseClick(Widget<QPushButton>(window.form, "Command9"), Qt::LeftButton);
+        QCOMPARE(Widget<QLabel>(window.form, "StatusModified")->text(), QString("Unsaved changes"));
+        QCOMPARE(Widget<QLabel>(window.form, "StatusSamples")->text(), QString("4 samples"));
 
-        window.form.MnuSave->trigger();
-        QCOMPARE(window.form.StatusModified->text(), QString("No unsaved changes"));
+        Widget<QAction>(window.form, "MnuSave")->trigger();
+        QCOMPARE(Widget<QLabel>(window.form, "StatusModified")->text(), QString("No unsaved changes"));
 
-        window.form.List1->SetListIndex(0);
-        QTest::mouseClick(window.form.Text18, Qt::LeftButton);  // PITCH toggles
-        QCOMPARE(window.form.StatusModified->text(), QString("Unsaved changes"));
+        Widget<ListBox>(window.form, "List1")->SetListIndex(0);
+        QTest::mouseClick(Widget<ValueBox>(window.form, "Text18"), Qt::LeftButton);  // PITCH toggles
+        QCOMPARE(Widget<QLabel>(window.form, "StatusModified")->text(), QString("Unsaved changes"));
 
-        QTest::mouseClick(window.form.Command10, Qt::LeftButton);
-        QCOMPARE(window.form.StatusSamples->text(), QString("3 samples"));
+        QTest::mouseClick(Widget<QPushButton>(window.form, "Command10"), Qt::LeftButton);
+        QCOMPARE(Widget<QLabel>(window.form, "StatusSamples")->text(), QString("3 samples"));
         QVERIFY(window.form.windowTitle() == QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
     }
 
@@ -148,11 +153,12 @@ private slots:
         WriteFile(At("kit/two.msp"), ImageBytes(RecordWithSamples(2)));
         Window window;
         window.dialogs.choices.enqueue({At("kit/two.msp")});
-        window.form.MnuOuvrir->trigger();
+        Widget<QAction>(window.form, "MnuOuvrir")->trigger();
 
         const auto tipOver = [&](int row) {
-            QWidget *viewport = window.form.List1->viewport();
-            const QPoint at = window.form.List1->visualItemRect(window.form.List1->item(row)).center();
+            const ListBox *list = Widget<ListBox>(window.form, "List1");
+            QWidget *viewport = list->viewport();
+            const QPoint at = list->visualItemRect(list->item(row)).center();
             QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
             QApplication::sendEvent(viewport, &help);
             return QToolTip::text();
@@ -170,9 +176,9 @@ private slots:
         window.form.OpenFile(At("missing.msp"));
         QCOMPARE(window.dialogs.messages.size(), 1);
         QVERIFY(window.dialogs.messages.first().text.startsWith("Could not open " + At("missing.msp")));
-        QCOMPARE(window.form.MspPath, QString());
-        QCOMPARE(window.form.List1->count(), 0);
-        QCOMPARE(window.form.StatusPath->text(), QString("Untitled"));
+        QCOMPARE(MspPathOf(window.form), QString());
+        QCOMPARE(Widget<ListBox>(window.form, "List1")->count(), 0);
+        QCOMPARE(Widget<QLabel>(window.form, "StatusPath")->text(), QString("Untitled"));
     }
 
     void droppedWavFilesAreAddedAsChosenOnes()
@@ -183,8 +189,8 @@ private slots:
         QVERIFY(Drop(window.form, Files({At("Grand Piano 01.wav"), At("quote\"d.WAV")})));
         // The drop is answered before the message about the 64 samples.
         QCOMPARE(window.dialogs.messages.size(), 0);
-        QTRY_COMPARE(window.form.List1->count(), 64);
-        QCOMPARE(window.form.List1->ItemText(63), QString("GRANDP~1"));
+        QTRY_COMPARE(Widget<ListBox>(window.form, "List1")->count(), 64);
+        QCOMPARE(Widget<ListBox>(window.form, "List1")->ItemText(63), QString("GRANDP~1"));
         QCOMPARE(window.dialogs.messages.size(), 1);
         QCOMPARE(window.dialogs.messages.first().text, QString("You can use only 64 Wav files in a Msp!"));
         QCOMPARE(int(IsModified), -1);
@@ -200,8 +206,8 @@ private slots:
         QCOMPARE(window.dialogs.messages.size(), 0);  // asked once the drop is answered
         QTRY_COMPARE(window.dialogs.messages.size(), 1);
         QCOMPARE(window.dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
-        QCOMPARE(window.form.MspPath, At("dropped.msp"));
-        QCOMPARE(window.form.List1->count(), 5);
+        QCOMPARE(MspPathOf(window.form), At("dropped.msp"));
+        QCOMPARE(Widget<ListBox>(window.form, "List1")->count(), 5);
         QCOMPARE(int(IsModified), 0);
     }
 
@@ -225,9 +231,9 @@ private slots:
     {
         QFETCH(QList<QUrl>, urls);
         Window window(2);
-        const msp::MspRecord before = window.form.Record;
+        const msp::MspRecord before = RecordOf(window.form);
         QVERIFY(!Drop(window.form, urls));
-        QVERIFY(window.form.Record == before);
+        QVERIFY(RecordOf(window.form) == before);
         QCOMPARE(int(IsModified), 0);
         QVERIFY(window.dialogs.messages.isEmpty());
     }
@@ -236,9 +242,9 @@ private slots:
     {
         Window window;
         window.dialogs.choices.enqueue({});
-        window.form.MnuOuvrir->trigger();
+        Widget<QAction>(window.form, "MnuOuvrir")->trigger();
         window.dialogs.choices.enqueue({});
-        window.form.MnuSaveAs->trigger();
+        Widget<QAction>(window.form, "MnuSaveAs")->trigger();
         QCOMPARE(window.dialogs.requests.size(), 2);
         QCOMPARE(window.dialogs.requests[0].folder, dir.path());
         QCOMPARE(window.dialogs.requests[0].filter, QString("Ketron MultiSamPle Files (*.MSP);;All files (*)"));
@@ -270,18 +276,18 @@ private slots:
         IsModified = -1;
         window.dialogs.choices.enqueue({At(typed)});
         if (answer) window.dialogs.answers.enqueue(answer);
-        window.form.MnuSaveAs->trigger();
+        Widget<QAction>(window.form, "MnuSaveAs")->trigger();
 
         QCOMPARE(window.dialogs.messages.size(), answer ? 1 : 0);
         if (answer) QCOMPARE(window.dialogs.messages.first().text,
                              QDir::toNativeSeparators(At("Old.MSP")) + " already exists.\r\n\r\nDo you want to replace it ?");
         if (saved.isEmpty()) {
             QCOMPARE(ReadFile(At("Old.MSP")), QByteArray("old"));
-            QCOMPARE(window.form.MspPath, QString());
+            QCOMPARE(MspPathOf(window.form), QString());
             QCOMPARE(int(IsModified), -1);
         } else {
-            QCOMPARE(ReadFile(At(saved)), ImageBytes(window.form.Record));
-            QCOMPARE(window.form.MspPath, At(saved));
+            QCOMPARE(ReadFile(At(saved)), ImageBytes(RecordOf(window.form)));
+            QCOMPARE(MspPathOf(window.form), At(saved));
         }
     }
 
@@ -289,59 +295,59 @@ private slots:
     {
         Window window(3);
         QTRY_VERIFY(window.form.isActiveWindow());
-        window.form.List1->setFocus();
+        Widget<ListBox>(window.form, "List1")->setFocus();
         QSet<QWidget *> reached;
         for (int i = 0; i < 80; ++i) {
             reached << QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QList<QWidget *> wanted{window.form.List1, window.form.Command9, window.form.Command10, window.form.Check1,
-                                window.form.Label33, window.form.Command6};
+        QList<QWidget *> wanted =
+            Widgets<QWidget>(window.form, {"List1", "Command9", "Command10", "Check1", "Label33", "Command6"});
         for (ValueBox *box : window.form.ValueBoxes())
             if (box->isVisible()) wanted << box;
         for (QWidget *control : wanted) QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
 
         // Space toggles ROTOR; Enter opens the slider of LEVEL, which Esc closes unchanged.
-        window.form.Text24->setFocus();
-        QTest::keyClick(window.form.Text24, Qt::Key_Space);
-        QCOMPARE(window.form.Text24->text(), QString("ON"));
+        Widget<ValueBox>(window.form, "Text24")->setFocus();
+        QTest::keyClick(Widget<ValueBox>(window.form, "Text24"), Qt::Key_Space);
+        QCOMPARE(Widget<ValueBox>(window.form, "Text24")->text(), QString("ON"));
         IsModified = 0;
         window.form.ShowDocumentState();
-        const msp::MspRecord before = window.form.Record;
+        const msp::MspRecord before = RecordOf(window.form);
         bool opened = false;
         picker_driver::WhenOpen<FrmSlider>([&opened](FrmSlider &slider) {
             opened = true;
             QTest::keyClick(&slider, Qt::Key_Up);
             QTest::keyClick(&slider, Qt::Key_Escape);
         });
-        window.form.Text22->setFocus();
-        QTest::keyClick(window.form.Text22, Qt::Key_Return);
+        Widget<ValueBox>(window.form, "Text22")->setFocus();
+        QTest::keyClick(Widget<ValueBox>(window.form, "Text22"), Qt::Key_Return);
         QVERIFY(opened);
-        QVERIFY(window.form.Record == before);
+        QVERIFY(RecordOf(window.form) == before);
         QCOMPARE(int(IsModified), 0);
-        QCOMPARE(window.form.StatusModified->text(), QString("No unsaved changes"));
+        QCOMPARE(Widget<QLabel>(window.form, "StatusModified")->text(), QString("No unsaved changes"));
     }
 
     void theKeyboardPopupsEscapeLeavesTheNote()
     {
         Window window(3);
-        window.form.List1->SetListIndex(1);
-        const msp::MspRecord before = window.form.Record;
+        Widget<ListBox>(window.form, "List1")->SetListIndex(1);
+        const msp::MspRecord before = RecordOf(window.form);
         picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
             QTest::keyClick(&keyboard, Qt::Key_Left);
             QTest::keyClick(&keyboard, Qt::Key_Escape);
         });
-        QTest::mouseClick(window.form.Text15, Qt::LeftButton);  // START
-        QVERIFY(window.form.Record == before);
+        QTest::mouseClick(Widget<ValueBox>(window.form, "Text15"), Qt::LeftButton);  // START
+        QVERIFY(RecordOf(window.form) == before);
         QCOMPARE(int(IsModified), 0);
 
         picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
             QTest::keyClick(&keyboard, Qt::Key_Right);
             QTest::keyClick(&keyboard, Qt::Key_Return);
         });
-        const int key = window.form.Record.Pitch[2].Key;
-        QTest::mouseClick(window.form.Text19, Qt::LeftButton);  // KEY
-        QCOMPARE(int(window.form.Record.Pitch[2].Key), key + 1);
+        const int key = RecordOf(window.form).Pitch[2].Key;
+        QTest::mouseClick(Widget<ValueBox>(window.form, "Text19"), Qt::LeftButton);  // KEY
+        QCOMPARE(int(RecordOf(window.form).Pitch[2].Key), key + 1);
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -353,17 +359,18 @@ private slots:
         auto *scroller = qobject_cast<QScrollArea *>(window.form.centralWidget());
         QVERIFY(scroller);
         // DCF SLOP, the lowest box, scrolls into view and takes a click there.
-        scroller->ensureWidgetVisible(window.form.Text35);
+        ValueBox *dcfSlop = Widget<ValueBox>(window.form, "Text35");
+        scroller->ensureWidgetVisible(dcfSlop);
         const QRect shown = scroller->viewport()->rect();
-        const QRect box(window.form.Text35->mapTo(scroller->viewport(), QPoint(0, 0)), window.form.Text35->size());
+        const QRect box(dcfSlop->mapTo(scroller->viewport(), QPoint(0, 0)), dcfSlop->size());
         QVERIFY(shown.contains(box));
-        window.form.List1->SetListIndex(0);
+        Widget<ListBox>(window.form, "List1")->SetListIndex(0);
         bool opened = false;
         picker_driver::WhenOpen<FrmSlider>([&opened](FrmSlider &slider) {
             opened = true;
             slider.reject();
         });
-        QTest::mouseClick(window.form.Text35, Qt::LeftButton);
+        QTest::mouseClick(dcfSlop, Qt::LeftButton);
         QVERIFY(opened);
     }
 };

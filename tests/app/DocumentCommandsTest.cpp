@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
 #include "pickers/Form2.h"
 #include "support/Files.h"
@@ -52,7 +53,7 @@ private:
         QTimer giveUp;
         giveUp.setSingleShot(true);
         QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        QTimer::singleShot(0, form.MnuEnd, &QAction::trigger);
+        QTimer::singleShot(0, Widget<QAction>(form, "MnuEnd"), &QAction::trigger);
         giveUp.start(200);
         return QCoreApplication::exec() == 0;
     }
@@ -64,14 +65,14 @@ private:
             const QPoint onEdge(keyboard.width() - 1, keyboard.height() / 2);
             QTest::mouseDClick(&keyboard, Qt::LeftButton, {}, onEdge);
         });
-        QTest::mouseClick(form.Text15, Qt::LeftButton);
+        QTest::mouseClick(Widget<ValueBox>(form, "Text15"), Qt::LeftButton);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
     void Open(Form1 &form, ScriptedDialogs &dialogs, const QString &path)
     {
         dialogs.choices.enqueue({path});
-        form.MnuOuvrir->trigger();
+        Widget<QAction>(form, "MnuOuvrir")->trigger();
     }
 
 private slots:
@@ -91,18 +92,18 @@ private slots:
         const QString startFolder = QDir::currentPath();
         Open(form, dialogs, At("in.msp"));
 
-        QCOMPARE(form.MspPath, At("in.msp"));
-        QCOMPARE(form.Label25->text(), QStringLiteral("3 SAMPLES"));
-        QCOMPARE(form.List1->count(), 3);
-        QCOMPARE(form.List1->ItemText(0), QStringLiteral("S1      "));
+        QCOMPARE(MspPathOf(form), At("in.msp"));
+        QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("3 SAMPLES"));
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ItemText(0), QStringLiteral("S1      "));
         QCOMPARE(IsModified, std::int16_t{0});
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Open);
         QCOMPARE(dialogs.requests.first().folder, startFolder);
 
         dialogs.choices.enqueue({At("out.msp")});
-        form.MnuSaveAs->trigger();
+        Widget<QAction>(form, "MnuSaveAs")->trigger();
         QCOMPARE(ReadFile(At("out.msp")), original);
-        QCOMPARE(form.MspPath, At("out.msp"));
+        QCOMPARE(MspPathOf(form), At("out.msp"));
         QVERIFY(dialogs.messages.isEmpty());
     }
 
@@ -139,11 +140,11 @@ private slots:
         dialogs.answers.enqueue(MsgNo);
         Open(form, dialogs, At("any.msp"));
 
-        QCOMPARE(form.Label25->text(), label);
-        QCOMPARE(form.List1->count(), listed);
+        QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), label);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), listed);
         // A file that is no MSP file leaves the new document as it was.
         QCOMPARE(IsModified, std::int16_t(warned ? -1 : 0));
-        QCOMPARE(form.MspPath, warned ? QString() : At("any.msp"));
+        QCOMPARE(MspPathOf(form), warned ? QString() : At("any.msp"));
         const bool sawWarning = dialogs.messages.size() == 2
             && dialogs.messages.last().text == QStringLiteral("This is not a valid Ketron MSP file !")
             && dialogs.messages.last().style == MsgStyle::OkExclamation
@@ -151,7 +152,7 @@ private slots:
         QCOMPARE(sawWarning, warned);
         // The record holds the file's bytes, zero where the file stops short.
         const QByteArray expected = warned ? ImageBytes(msp::NewRecord()) : (bytes + QByteArray(2644, '\0')).left(2644);
-        QCOMPARE(ImageBytes(form.Record), expected);
+        QCOMPARE(ImageBytes(RecordOf(form)), expected);
     }
 
     // However it is opened, a file that is no MSP file is warned about and
@@ -180,11 +181,11 @@ private slots:
         Form1 form(dialogs);
         form.show();
         Open(form, dialogs, At("kit.msp"));
-        form.List1->SetListIndex(1);
+        Widget<ListBox>(form, "List1")->SetListIndex(1);
         dialogs.choices.enqueue({At("added.wav")});
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
-        const QByteArray edited = ImageBytes(form.Record);
-        const int selected = form.List1->ListIndex();
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
+        const QByteArray edited = ImageBytes(RecordOf(form));
+        const int selected = Widget<ListBox>(form, "List1")->ListIndex();
         QCOMPARE(IsModified, std::int16_t{-1});
 
         // The menu and a drop ask to save first (No keeps the changes unsaved for now).
@@ -205,18 +206,18 @@ private slots:
         QTRY_COMPARE(dialogs.messages.size(), asks ? 2 : 1);
         QCOMPARE(dialogs.messages.last().text, QStringLiteral("This is not a valid Ketron MSP file !"));
         QCOMPARE(dialogs.messages.last().style, MsgStyle::OkExclamation);
-        QCOMPARE(form.MspPath, At("kit.msp"));
-        QCOMPARE(ImageBytes(form.Record), edited);
-        QCOMPARE(form.List1->ListIndex(), selected);
-        QCOMPARE(form.List1->count(), 4);
+        QCOMPARE(MspPathOf(form), At("kit.msp"));
+        QCOMPARE(ImageBytes(RecordOf(form)), edited);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), selected);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 4);
         QCOMPARE(IsModified, std::int16_t{-1});
-        QVERIFY(form.MnuUndo->isEnabled());
+        QVERIFY(Widget<QAction>(form, "MnuUndo")->isEnabled());
 
-        form.MnuSave->trigger();
+        Widget<QAction>(form, "MnuSave")->trigger();
         QCOMPARE(ReadFile(At("wrong.msp")), bytes);
         QCOMPARE(ReadFile(At("kit.msp")), edited);
-        form.MnuUndo->trigger();  // the history is the kit's own
-        QCOMPARE(form.List1->count(), 3);
+        Widget<QAction>(form, "MnuUndo")->trigger();  // the history is the kit's own
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
     }
 
     // Started with such a file, the program starts with a new document.
@@ -229,13 +230,13 @@ private slots:
         form.OpenFile(At("notes.msp"));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));
-        QCOMPARE(form.MspPath, QString());
-        QCOMPARE(ImageBytes(form.Record), ImageBytes(msp::NewRecord()));
+        QCOMPARE(MspPathOf(form), QString());
+        QCOMPARE(ImageBytes(RecordOf(form)), ImageBytes(msp::NewRecord()));
         QCOMPARE(IsModified, std::int16_t{0});
 
         IsModified = -1;
         dialogs.choices.enqueue({At("new.msp")});
-        form.MnuSave->trigger();  // asks for a name, as for any new document
+        Widget<QAction>(form, "MnuSave")->trigger();  // asks for a name, as for any new document
         QCOMPARE(dialogs.requests.last().mode, FileDialogRequest::Mode::Save);
         QCOMPARE(ReadFile(At("notes.msp")), text);
         QCOMPARE(ReadFile(At("new.msp")), ImageBytes(msp::NewRecord()));
@@ -256,12 +257,12 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("first.msp"));
-        const QByteArray before = ImageBytes(form.Record);
+        const QByteArray before = ImageBytes(RecordOf(form));
 
         Open(form, dialogs, At(name));
 
-        QCOMPARE(form.MspPath, At("first.msp"));
-        QCOMPARE(ImageBytes(form.Record), before);
+        QCOMPARE(MspPathOf(form), At("first.msp"));
+        QCOMPARE(ImageBytes(RecordOf(form)), before);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages.first().text.contains(At(name)), qPrintable(dialogs.messages.first().text));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -273,18 +274,18 @@ private slots:
         Form1 form(dialogs);
         IsModified = -1;
         dialogs.choices.enqueue({At("named")});
-        form.MnuSave->trigger();
+        Widget<QAction>(form, "MnuSave")->trigger();
 
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Save);
         QCOMPARE(ReadFile(At("named.MSP")), ImageBytes(msp::NewRecord()));
-        QCOMPARE(form.MspPath, At("named.MSP"));
+        QCOMPARE(MspPathOf(form), At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{0});
 
         IsModified = -1;
         dialogs.choices.enqueue({});  // cancel
-        form.MnuSaveAs->trigger();
-        QCOMPARE(form.MspPath, At("named.MSP"));
+        Widget<QAction>(form, "MnuSaveAs")->trigger();
+        QCOMPARE(MspPathOf(form), At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{-1});
     }
 
@@ -295,8 +296,8 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("long.msp"));
-        form.Record.Volume[1] = 1;
-        form.MnuSave->trigger();
+        RecordToSetUp(form).Volume[1] = 1;
+        Widget<QAction>(form, "MnuSave")->trigger();
 
         const QByteArray saved = ReadFile(At("long.msp"));
         QCOMPARE(saved.size(), 3000);
@@ -313,10 +314,10 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("shortcut.msp"));
-        form.Record.Volume[1] = 1;
-        form.MnuSave->trigger();
+        RecordToSetUp(form).Volume[1] = 1;
+        Widget<QAction>(form, "MnuSave")->trigger();
 
-        const QByteArray saved = ImageBytes(form.Record);
+        const QByteArray saved = ImageBytes(RecordOf(form));
         QCOMPARE(ReadFile(At("second-name.msp")), saved);
         QVERIFY(QFileInfo(At("shortcut.msp")).isSymLink());
         QVERIFY(dialogs.messages.isEmpty());
@@ -331,12 +332,12 @@ private slots:
         IsModified = -1;
 
         dialogs.choices.enqueue({At("no/such/folder.msp")});
-        form.MnuSaveAs->trigger();
+        Widget<QAction>(form, "MnuSaveAs")->trigger();
 
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages.first().text.contains(At("no/such/folder.msp")));
         QVERIFY(dialogs.messages.first().text.contains(QStringLiteral("No such file or directory")));
-        QCOMPARE(form.MspPath, At("no/such/folder.msp"));
+        QCOMPARE(MspPathOf(form), At("no/such/folder.msp"));
         QCOMPARE(IsModified, std::int16_t{-1});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
@@ -370,12 +371,12 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("kit.msp"));
-        form.Record.Volume[1] = 1;
-        const QByteArray image = ImageBytes(form.Record);
+        RecordToSetUp(form).Volume[1] = 1;
+        const QByteArray image = ImageBytes(RecordOf(form));
 
         dialogs.choices.enqueue({At(target)});
         dialogs.answers.enqueue(MsgYes);  // replace it
-        form.MnuSaveAs->trigger();
+        Widget<QAction>(form, "MnuSaveAs")->trigger();
 
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages.first().text.contains(QStringLiteral("Do you want to replace it ?")));
@@ -414,26 +415,26 @@ private slots:
         Open(form, dialogs, At("kit.msp"));
         if (edited) {
             dialogs.choices.enqueue({At("added.wav")});
-            QTest::mouseClick(form.Command9, Qt::LeftButton);
+            QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
         }
 
         dialogs.choices.enqueue({At("no/such/folder.msp")});
-        form.MnuSaveAs->trigger();
+        Widget<QAction>(form, "MnuSaveAs")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
-        if (edited) form.MnuUndo->trigger();
+        if (edited) Widget<QAction>(form, "MnuUndo")->trigger();
 
-        QCOMPARE(form.List1->count(), 2);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 2);
         QCOMPARE(IsModified, std::int16_t{-1});
-        QCOMPARE(form.StatusModified->text(), QStringLiteral("Unsaved changes"));
+        QCOMPARE(Widget<QLabel>(form, "StatusModified")->text(), QStringLiteral("Unsaved changes"));
         dialogs.answers.enqueue(MsgCancel);
         QVERIFY(!form.close());  // closing asks
         QCOMPARE(dialogs.messages.size(), 2);
 
         // A save that succeeds makes it clean again.
         dialogs.choices.enqueue({At("saved.msp")});
-        form.MnuSaveAs->trigger();
+        Widget<QAction>(form, "MnuSaveAs")->trigger();
         QCOMPARE(IsModified, std::int16_t{0});
-        QCOMPARE(form.StatusModified->text(), QStringLiteral("No unsaved changes"));
+        QCOMPARE(Widget<QLabel>(form, "StatusModified")->text(), QStringLiteral("No unsaved changes"));
     }
 
     // Saving changes nothing shown: the selected sample and its boxes stay.
@@ -451,19 +452,19 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("shown.msp"));
-        form.List1->SetListIndex(1);
+        Widget<ListBox>(form, "List1")->SetListIndex(1);
         QStringList shown;
         for (ValueBox *box : form.ValueBoxes()) shown << box->text();
-        QVERIFY(!form.Text17->text().isEmpty());
+        QVERIFY(!Widget<ValueBox>(form, "Text17")->text().isEmpty());
 
-        if (command == "Save") form.MnuSave->trigger();
+        if (command == "Save") Widget<QAction>(form, "MnuSave")->trigger();
         if (command == "Save As") {
             dialogs.choices.enqueue({At("shown-too.msp")});
-            form.MnuSaveAs->trigger();
+            Widget<QAction>(form, "MnuSaveAs")->trigger();
         }
 
         QVERIFY(dialogs.messages.isEmpty());
-        QCOMPARE(form.List1->ListIndex(), 1);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), 1);
         QStringList after;
         for (ValueBox *box : form.ValueBoxes()) after << box->text();
         QCOMPARE(after, shown);
@@ -493,23 +494,23 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("kit.msp"));
-        const QByteArray before = ImageBytes(form.Record);
+        const QByteArray before = ImageBytes(RecordOf(form));
 
         if (command == "Open") Open(form, dialogs, path);
         if (command == "command line") form.OpenFile(path);
         if (command == "Add") {
             dialogs.choices.enqueue({path});
-            QTest::mouseClick(form.Command9, Qt::LeftButton);
+            QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
         }
 
         QCOMPARE(dialogs.messages.size(), 1);
         const QString text = dialogs.messages.first().text;
         QVERIFY2(text.contains(path) && text.contains(QStringLiteral("not UTF-8")), qPrintable(text));
         QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
-        QCOMPARE(ImageBytes(form.Record), before);
-        QCOMPARE(form.MspPath, At("kit.msp"));
+        QCOMPARE(ImageBytes(RecordOf(form)), before);
+        QCOMPARE(MspPathOf(form), At("kit.msp"));
         QCOMPARE(IsModified, std::int16_t{0});
-        QVERIFY(!form.MnuUndo->isEnabled());
+        QVERIFY(!Widget<QAction>(form, "MnuUndo")->isEnabled());
         ::unlink(raw.constData());
     }
 
@@ -520,15 +521,15 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("template.msp"));
-        form.Record.Volume[1] = 1;
+        RecordToSetUp(form).Volume[1] = 1;
         IsModified = -1;
 
         dialogs.choices.enqueue({At("refused/copy.msp")});
-        form.MnuSaveAs->trigger();
-        form.MnuSave->trigger();
+        Widget<QAction>(form, "MnuSaveAs")->trigger();
+        Widget<QAction>(form, "MnuSave")->trigger();
 
         QCOMPARE(ReadFile(At("template.msp")), templateBytes);
-        QCOMPARE(form.MspPath, At("refused/copy.msp"));
+        QCOMPARE(MspPathOf(form), At("refused/copy.msp"));
         QCOMPARE(dialogs.messages.size(), 2);
         QVERIFY(dialogs.messages.last().text.contains(At("refused/copy.msp")));
         QCOMPARE(IsModified, std::int16_t{-1});
@@ -558,18 +559,18 @@ private slots:
         Form1 form(dialogs);
         form.show();
         Open(form, dialogs, At("kept.msp"));
-        if (!hasPath) form.MspPath.clear();
-        form.List1->SetListIndex(0);
-        form.Record.Volume[1] = 1;
+        if (!hasPath) MspPathToSetUp(form).clear();
+        Widget<ListBox>(form, "List1")->SetListIndex(0);
+        RecordToSetUp(form).Volume[1] = 1;
         IsModified = -1;
-        const QByteArray edited = ImageBytes(form.Record);
+        const QByteArray edited = ImageBytes(RecordOf(form));
         const qsizetype dialogsBefore = dialogs.requests.size();
         for (int answer : answers) dialogs.answers.enqueue(answer);
         if (!hasPath) dialogs.choices.enqueue({});  // the Save As dialog is cancelled
 
         bool exited = false;
-        if (command == "New") form.MnuNew->trigger();
-        if (command == "Open") form.MnuOuvrir->trigger();
+        if (command == "New") Widget<QAction>(form, "MnuNew")->trigger();
+        if (command == "Open") Widget<QAction>(form, "MnuOuvrir")->trigger();
         if (command == "close") QVERIFY(!form.close());
         if (command == "Quit") exited = QuitWasRun(form);
         if (command == "keyboard edge") DoubleClickKeyboardEdge(form);
@@ -579,8 +580,8 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
         QCOMPARE(dialogs.requests.size(), dialogsBefore + (hasPath ? 0 : 1));  // no Open dialog
-        QCOMPARE(ImageBytes(form.Record), edited);
-        QCOMPARE(form.MspPath, hasPath ? At("kept.msp") : QString());
+        QCOMPARE(ImageBytes(RecordOf(form)), edited);
+        QCOMPARE(MspPathOf(form), hasPath ? At("kept.msp") : QString());
         QCOMPARE(IsModified, std::int16_t{-1});
         QCOMPARE(ReadFile(At("kept.msp")), onDisk);
     }
@@ -604,10 +605,10 @@ private slots:
         Form1 form(dialogs);
         form.show();
         Open(form, dialogs, At("ends.msp"));
-        form.List1->SetListIndex(0);
-        form.Record.Volume[1] = 1;
+        Widget<ListBox>(form, "List1")->SetListIndex(0);
+        RecordToSetUp(form).Volume[1] = 1;
         IsModified = -1;
-        const QByteArray edited = ImageBytes(form.Record);
+        const QByteArray edited = ImageBytes(RecordOf(form));
         dialogs.answers.enqueue(answer);
 
         bool ended = false;
@@ -650,9 +651,9 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         dialogs.choices.enqueue(chosen.isEmpty() ? QStringList() : QStringList{At(chosen)});
-        if (command == "Open") form.MnuOuvrir->trigger();
-        if (command == "Save As") form.MnuSaveAs->trigger();
-        if (command == "Add") QTest::mouseClick(form.Command9, Qt::LeftButton);
+        if (command == "Open") Widget<QAction>(form, "MnuOuvrir")->trigger();
+        if (command == "Save As") Widget<QAction>(form, "MnuSaveAs")->trigger();
+        if (command == "Add") QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
         const QString now = QDir::currentPath();
         QDir::setCurrent(previous);
 
@@ -670,15 +671,15 @@ private slots:
         IsModified = -1;
 
         dialogs.answers.enqueue(MsgNo);
-        form.MnuNew->trigger();
+        Widget<QAction>(form, "MnuNew")->trigger();
 
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text,
                  QStringLiteral("The file was modified.\r\n\r\nDo you want to save the modifications ?"));
         QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
         QCOMPARE(dialogs.messages.first().title, QStringLiteral("Quorvel"));
-        QCOMPARE(form.MspPath, QString());
-        QCOMPARE(form.List1->count(), 0);
+        QCOMPARE(MspPathOf(form), QString());
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 0);
         QCOMPARE(IsModified, std::int16_t{0});
         QCOMPARE(ReadFile(At("doc.msp")), ImageBytes(RecordWithSamples(2)));
     }
@@ -732,7 +733,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.MnuAbout->trigger();
+        Widget<QAction>(form, "MnuAbout")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text,
                  QStringLiteral("Quorvel for Ketron SD1\r\n\r\nV1.00    Uncompleted Version !!!"));
@@ -746,13 +747,13 @@ private slots:
         Form1 form(dialogs);
         QCOMPARE(form.windowTitle(), QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
         QVERIFY(!form.windowIcon().isNull());
-        QCOMPARE(form.MnuFichier->title(), QStringLiteral("&File"));
-        QCOMPARE(form.MnuSaveAs->text(), QStringLiteral("Save &As..."));
-        QCOMPARE(form.MnuAbout->text(), QStringLiteral("A&bout"));
+        QCOMPARE(Widget<QMenu>(form, "MnuFichier")->title(), QStringLiteral("&File"));
+        QCOMPARE(Widget<QAction>(form, "MnuSaveAs")->text(), QStringLiteral("Save &As..."));
+        QCOMPARE(Widget<QAction>(form, "MnuAbout")->text(), QStringLiteral("A&bout"));
         for (const char *name : {"List1", "Text17", "Label33", "Command9", "Picture2", "Frame1", "Text14"})
             QVERIFY2(form.findChild<QWidget *>(QLatin1String(name)), name);
-        QVERIFY(form.List2->isHidden());
-        QVERIFY(form.List3->isHidden());
+        QVERIFY(Widget<ListBox>(form, "List2")->isHidden());
+        QVERIFY(Widget<ListBox>(form, "List3")->isHidden());
     }
 };
 QUORVEL_TEST(DocumentCommandsTest);

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "msp/MspRecord.h"
 #include "pickers/Form2.h"
 #include "pickers/FrmSlider.h"
@@ -71,8 +72,8 @@ struct Editor {
 
     explicit Editor(int samples = 3)
     {
-        form.Record = testing_support::RecordWithSamples(samples);
-        form.Record.Effects = 8;
+        RecordToSetUp(form) = testing_support::RecordWithSamples(samples);
+        RecordToSetUp(form).Effects = 8;
         form.move(0, 0);
         form.show();
         Reload();
@@ -82,12 +83,12 @@ struct Editor {
     void Reload()
     {
         form.RefreshView();
-        form.List1->SetListIndex(SelectedIndex);
+        Widget<ListBox>(form, "List1")->SetListIndex(SelectedIndex);
         IsModified = 0;
     }
 
     ValueBox *Box(const QString &name) const { return form.findChild<ValueBox *>(name); }
-    std::uint8_t &Field(const QString &box) { return FieldOf(box)(form.Record); }
+    std::uint8_t &Field(const QString &box) { return FieldOf(box)(RecordToSetUp(form)); }
 };
 
 void ClickItem(ListBox *list, int item)
@@ -174,7 +175,7 @@ private slots:
         Editor editor;
         editor.Field(box) = static_cast<std::uint8_t>(raw);
         editor.Reload();
-        R expected = editor.form.Record;
+        R expected = RecordOf(editor.form);
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
 
         QString shownAtOpen, scale;
@@ -189,8 +190,8 @@ private slots:
         QCOMPARE(shownAtOpen, opensAt);
         QCOMPARE(scale, range);
         QCOMPARE(int(editor.Field(box)), stored);
-        QVERIFY(editor.form.Record == expected);
-        QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
+        QVERIFY(RecordOf(editor.form) == expected);
+        QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
     }
@@ -223,7 +224,7 @@ private slots:
         Editor editor;
         editor.Field(box) = static_cast<std::uint8_t>(raw);
         editor.Reload();
-        R expected = editor.form.Record;
+        R expected = RecordOf(editor.form);
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
 
         int noteAtOpen = -1;
@@ -235,8 +236,8 @@ private slots:
 
         QCOMPARE(noteAtOpen, handedIn);
         QCOMPARE(int(editor.Field(box)), stored);
-        QVERIFY(editor.form.Record == expected);
-        QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
+        QVERIFY(RecordOf(editor.form) == expected);
+        QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
     }
@@ -263,11 +264,11 @@ private slots:
         Editor editor;
         editor.Field(box) = static_cast<std::uint8_t>(raw);
         editor.Reload();
-        R expected = editor.form.Record;
+        R expected = RecordOf(editor.form);
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
         QTest::mouseClick(editor.Box(box), Qt::LeftButton);
-        QVERIFY(editor.form.Record == expected);
-        QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
+        QVERIFY(RecordOf(editor.form) == expected);
+        QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
     }
@@ -299,26 +300,26 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        std::uint8_t &field = box == "Text23" ? editor.form.Record.Octave : editor.form.Record.Effects;
-        ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
+        std::uint8_t &field = box == "Text23" ? RecordToSetUp(editor.form).Octave : RecordToSetUp(editor.form).Effects;
+        ListBox *list = box == "Text23" ? Widget<ListBox>(editor.form, "List2") : Widget<ListBox>(editor.form, "List3");
         QWidget *opener = editor.form.findChild<QWidget *>(box);
         field = static_cast<std::uint8_t>(raw);
         editor.Reload();
-        const R before = editor.form.Record;
+        const R before = RecordOf(editor.form);
 
         QTest::mouseClick(opener, Qt::LeftButton);
         QVERIFY(list->isVisible());
         QCOMPARE(list->pos(), opener->geometry().bottomLeft() + QPoint(0, 1));
         QCOMPARE(list->ListIndex(), highlighted);
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(RecordOf(editor.form) == before);
         QCOMPARE(int(IsModified), 0);
 
         ClickItem(list, item);
         QVERIFY(!list->isVisible());
         QCOMPARE(int(field), stored);
         QCOMPARE(opener->property("text").toString(), shows);
-        QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
-        QCOMPARE(editor.form.Text17->text(), QString::number(editor.form.Record.Volume[Slot]));  // shown again
+        QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
+        QCOMPARE(Widget<ValueBox>(editor.form, "Text17")->text(), QString::number(RecordOf(editor.form).Volume[Slot]));  // shown again
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -340,8 +341,8 @@ private slots:
         Editor editor;
         QTRY_VERIFY(editor.form.isActiveWindow());
         QWidget *opener = editor.form.findChild<QWidget *>(box);
-        ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
-        const R before = editor.form.Record;
+        ListBox *list = box == "Text23" ? Widget<ListBox>(editor.form, "List2") : Widget<ListBox>(editor.form, "List3");
+        const R before = RecordOf(editor.form);
 
         QTest::mouseClick(opener, Qt::LeftButton);
         QVERIFY(list->isVisible());
@@ -349,11 +350,11 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);  // moves the highlight, chooses nothing
         QVERIFY(list->isVisible());
         if (how == "Esc") QTest::keyClick(list, Qt::Key_Escape);
-        else if (how == "window") QTest::mouseClick(editor.form.Shape1->parentWidget(), Qt::LeftButton, {}, {5, 5});
-        else QTest::mouseClick(editor.form.Check1, Qt::LeftButton);
+        else if (how == "window") QTest::mouseClick(Widget<QFrame>(editor.form, "Shape1")->parentWidget(), Qt::LeftButton, {}, {5, 5});
+        else QTest::mouseClick(Widget<QCheckBox>(editor.form, "Check1"), Qt::LeftButton);
 
         QVERIFY(!list->isVisible());
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(RecordOf(editor.form) == before);
         QCOMPARE(int(IsModified), 0);
         if (how == "Esc") QVERIFY(opener->hasFocus());
     }
@@ -362,50 +363,50 @@ private slots:
     {
         Editor editor;
         QTRY_VERIFY(editor.form.isActiveWindow());
-        editor.form.Text23->setFocus();
-        QTest::keyClick(editor.form.Text23, Qt::Key_Return);
-        QVERIFY(editor.form.List2->isVisible());
-        QTest::keyClick(editor.form.List2, Qt::Key_End);
-        QTest::keyClick(editor.form.List2, Qt::Key_Up);
+        Widget<ValueBox>(editor.form, "Text23")->setFocus();
+        QTest::keyClick(Widget<ValueBox>(editor.form, "Text23"), Qt::Key_Return);
+        QVERIFY(Widget<ListBox>(editor.form, "List2")->isVisible());
+        QTest::keyClick(Widget<ListBox>(editor.form, "List2"), Qt::Key_End);
+        QTest::keyClick(Widget<ListBox>(editor.form, "List2"), Qt::Key_Up);
         QCOMPARE(int(IsModified), 0);
-        QTest::keyClick(editor.form.List2, Qt::Key_Return);
-        QVERIFY(!editor.form.List2->isVisible());
-        QCOMPARE(int(editor.form.Record.Octave), 1);  // "+1"
+        QTest::keyClick(Widget<ListBox>(editor.form, "List2"), Qt::Key_Return);
+        QVERIFY(!Widget<ListBox>(editor.form, "List2")->isVisible());
+        QCOMPARE(int(RecordOf(editor.form).Octave), 1);  // "+1"
         QCOMPARE(int(IsModified), -1);
-        QVERIFY(editor.form.Text23->hasFocus());
+        QVERIFY(Widget<ValueBox>(editor.form, "Text23")->hasFocus());
     }
 
     void nothingHappensWithoutSamples()
     {
         Editor editor(0);
-        const R before = editor.form.Record;
-        QList<QWidget *> controls{editor.form.Label33};
+        const R before = RecordOf(editor.form);
+        QList<QWidget *> controls{Widget<ClickLabel>(editor.form, "Label33")};
         for (ValueBox *box : editor.form.ValueBoxes()) controls.append(box);
         for (QWidget *control : controls)
             QVERIFY2(!ClickOpensPopup(control), qPrintable(control->objectName()));
-        QVERIFY(!editor.form.List2->isVisible());
-        QVERIFY(!editor.form.List3->isVisible());
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(!Widget<ListBox>(editor.form, "List2")->isVisible());
+        QVERIFY(!Widget<ListBox>(editor.form, "List3")->isVisible());
+        QVERIFY(RecordOf(editor.form) == before);
         QCOMPARE(int(IsModified), 0);
     }
 
     void withoutASelectionOnlyGlobalBoxesWork()
     {
         Editor editor;
-        editor.form.List1->SetListIndex(-1);
-        const R before = editor.form.Record;
+        Widget<ListBox>(editor.form, "List1")->SetListIndex(-1);
+        const R before = RecordOf(editor.form);
         for (const QString &box : SampleBoxes)
             QVERIFY2(!ClickOpensPopup(editor.Box(box)), qPrintable(box));
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(RecordOf(editor.form) == before);
         QCOMPARE(int(IsModified), 0);
 
         WhenOpen<FrmSlider>([](FrmSlider &slider) {
             DragTo(slider, 10);
             QTest::mouseClick(slider.Label2, Qt::LeftButton);
         });
-        QTest::mouseClick(editor.form.Text22, Qt::LeftButton);
-        QCOMPARE(int(editor.form.Record.Level), 20);
-        QCOMPARE(editor.form.List1->ListIndex(), -1);
+        QTest::mouseClick(Widget<ValueBox>(editor.form, "Text22"), Qt::LeftButton);
+        QCOMPARE(int(RecordOf(editor.form).Level), 20);
+        QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), -1);
         for (const QString &box : SampleBoxes) QVERIFY(editor.Box(box)->text().isEmpty());
     }
 
@@ -453,8 +454,8 @@ private slots:
     {
         QFETCH(QString, box);
         Editor editor;
-        ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
-        const R before = editor.form.Record;
+        ListBox *list = box == "Text23" ? Widget<ListBox>(editor.form, "List2") : Widget<ListBox>(editor.form, "List3");
+        const R before = RecordOf(editor.form);
         QTest::mouseClick(editor.form.findChild<QWidget *>(box), Qt::LeftButton);
         const int highlighted = list->ListIndex();
         // Room below the items, whatever the font's height.
@@ -464,7 +465,7 @@ private slots:
 
         QVERIFY(list->isVisible());
         QCOMPARE(list->ListIndex(), highlighted);
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(RecordOf(editor.form) == before);
         QCOMPARE(int(IsModified), 0);
     }
 
@@ -477,15 +478,15 @@ private slots:
             keyboardPlace = keyboard.frameGeometry();
             PressKeyboard(keyboard, 7100, 1000);
         });
-        QTest::mouseClick(editor.form.Text15, Qt::LeftButton);
+        QTest::mouseClick(Widget<ValueBox>(editor.form, "Text15"), Qt::LeftButton);
         QVERIFY(screen.contains(keyboardPlace));
-        QCOMPARE(keyboardPlace.top(), editor.form.Text15->mapToGlobal(QPoint(0, 0)).y());
+        QCOMPARE(keyboardPlace.top(), Widget<ValueBox>(editor.form, "Text15")->mapToGlobal(QPoint(0, 0)).y());
 
         WhenOpen<FrmSlider>([&](FrmSlider &slider) {
             sliderPlace = slider.frameGeometry();
             QTest::mouseClick(slider.Label2, Qt::LeftButton);
         });
-        QTest::mouseClick(editor.form.Text35, Qt::LeftButton);
+        QTest::mouseClick(Widget<ValueBox>(editor.form, "Text35"), Qt::LeftButton);
         QVERIFY(screen.contains(sliderPlace));
     }
 
@@ -496,14 +497,14 @@ private slots:
             DragTo(slider, 100);
             QTest::mouseClick(slider.Text1, Qt::LeftButton);
         });
-        QTest::mouseClick(editor.form.Text17, Qt::LeftButton);
-        QTest::mouseClick(editor.form.Text23, Qt::LeftButton);
-        ClickItem(editor.form.List2, 4);
+        QTest::mouseClick(Widget<ValueBox>(editor.form, "Text17"), Qt::LeftButton);
+        QTest::mouseClick(Widget<ValueBox>(editor.form, "Text23"), Qt::LeftButton);
+        ClickItem(Widget<ListBox>(editor.form, "List2"), 4);
 
         QTemporaryDir folder;
         const QString path = folder.filePath("EDITED.MSP");
         editor.dialogs.choices.enqueue({path});
-        editor.form.MnuSave->trigger();
+        Widget<QAction>(editor.form, "MnuSave")->trigger();
         const QByteArray bytes = testing_support::ReadFile(path);
         QCOMPARE(bytes.size(), qsizetype(msp::ImageSize));
         QCOMPARE(quint8(bytes[660 + Slot - 1]), quint8(100));  // VOLUME of the second slot

@@ -1,6 +1,7 @@
 // Help: F1 opens the manual made from the README; About Quorvel names the
 // version, the licence and the libraries; the original About box stays.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "app/Manual.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
@@ -27,18 +28,18 @@ private slots:
         Form1 form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(!form.Manual);  // nothing of it is made at start
-        QCOMPARE(form.MnuManual->shortcut(), QKeySequence(Qt::Key_F1));
-        QVERIFY(form.MnuAbout->shortcut().isEmpty());
-        form.MnuManual->trigger();
-        QVERIFY(form.Manual && form.Manual->isVisible());
-        const QString text = form.Manual->toPlainText();
+        QVERIFY(!WidgetIfMade<QTextBrowser>(form, "Manual"));  // nothing of it is made at start
+        QCOMPARE(Widget<QAction>(form, "MnuManual")->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(Widget<QAction>(form, "MnuAbout")->shortcut().isEmpty());
+        Widget<QAction>(form, "MnuManual")->trigger();
+        QVERIFY(WidgetIfMade<QTextBrowser>(form, "Manual") && Widget<QTextBrowser>(form, "Manual")->isVisible());
+        const QString text = Widget<QTextBrowser>(form, "Manual")->toPlainText();
         QVERIFY(text.contains("Playing a kit"));
         QVERIFY(text.contains("Recent Files"));
         QVERIFY(!text.contains("scripts/test"));
         // The pictures come along with the text.
         const QVariant picture =
-            form.Manual->document()->resource(QTextDocument::ImageResource, QUrl("docs/keymap.png"));
+            Widget<QTextBrowser>(form, "Manual")->document()->resource(QTextDocument::ImageResource, QUrl("docs/keymap.png"));
         QVERIFY(!picture.value<QImage>().isNull() || !picture.value<QPixmap>().isNull());
         QVERIFY(dialogs.messages.isEmpty());
     }
@@ -48,7 +49,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         dialogs.answers.enqueue(MsgOk);
-        form.MnuAboutQuorvel->trigger();
+        Widget<QAction>(form, "MnuAboutQuorvel")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         const QString text = dialogs.messages[0].text;
         for (const char *part : {"Quorvel 1.0", "GPL-3.0-or-later", "Qt 6.", "libsndfile", "libsoxr", "libgig", "libebur128", "RtMidi"})

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "app/ImportDialog.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"
@@ -60,11 +61,11 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        QCOMPARE(form.MnuImport->text(), QStringLiteral("&Import Instrument…"));
-        QCOMPARE(form.MnuImport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-        const QList<QAction *> actions = form.MnuFichier->actions();
-        QVERIFY(actions.indexOf(form.MnuImport) >= 0);
-        QVERIFY(actions.indexOf(form.MnuImport) < actions.indexOf(form.MnuEnd));
+        QCOMPARE(Widget<QAction>(form, "MnuImport")->text(), QStringLiteral("&Import Instrument…"));
+        QCOMPARE(Widget<QAction>(form, "MnuImport")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        const QList<QAction *> actions = Widget<QMenu>(form, "MnuFichier")->actions();
+        QVERIFY(actions.indexOf(Widget<QAction>(form, "MnuImport")) >= 0);
+        QVERIFY(actions.indexOf(Widget<QAction>(form, "MnuImport")) < actions.indexOf(Widget<QAction>(form, "MnuEnd")));
     }
 
     void importedKitOpensAsTheDocumentAfterTheSaveQuestion()
@@ -98,9 +99,9 @@ private slots:
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("save the modifications")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("Imported 2 samples")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("opcodes not imported: cutoff")));
-        QCOMPARE(form.MspPath, instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
-        QCOMPARE(form.Record.SampleCount, 2);
-        QCOMPARE(form.Record.Pitch[2].Key, 72);
+        QCOMPARE(MspPathOf(form), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
+        QCOMPARE(RecordOf(form).SampleCount, 2);
+        QCOMPARE(RecordOf(form).Pitch[2].Key, 72);
         QCOMPARE(IsModified, 0);
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC2.WAV"))));
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC4.WAV"))));
@@ -112,7 +113,7 @@ private slots:
         Form1 form(dialogs);
         IsModified = 1;
         dialogs.answers.enqueue(MsgCancel);
-        form.MnuImport->trigger();
+        Widget<QAction>(form, "MnuImport")->trigger();
         QVERIFY(dialogs.requests.isEmpty());
         QCOMPARE(IsModified, 1);
     }
@@ -126,9 +127,9 @@ private slots:
         picker_driver::WhenOpen<ImportDialog>([](ImportDialog &dialog) {
             QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
         });
-        form.MnuImport->trigger();
+        Widget<QAction>(form, "MnuImport")->trigger();
         QVERIFY(QDir(instrument.out.path()).isEmpty());
-        QVERIFY(form.MspPath.isEmpty());
+        QVERIFY(MspPathOf(form).isEmpty());
     }
 
     void aBrokenSoundFontIsReportedAndTheDocumentStays()
@@ -140,12 +141,12 @@ private slots:
         Form1 form(dialogs);
         dialogs.choices.enqueue({font});
         dialogs.answers.enqueue(MsgOk);
-        form.MnuImport->trigger();
+        Widget<QAction>(form, "MnuImport")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("Could not import ") + font));
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("no readable SoundFont")));
         QCOMPARE(dialogs.messages[0].style, MsgStyle::OkExclamation);
-        QVERIFY(form.MspPath.isEmpty());
+        QVERIFY(MspPathOf(form).isEmpty());
     }
 
     // Headless: 1 with a report, 0 without, 2 with nothing written; the kit checks without errors.

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "app/KitCheckWindow.h"
 #include "kit/KitFixtures.h"
 #include "msp/MspImage.h"
@@ -50,12 +51,12 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        QCOMPARE(form.MnuCheckKit->text(), QStringLiteral("&Check Kit"));
-        QCOMPARE(form.MnuCheckKit->shortcut(), QKeySequence(Qt::Key_F7));
-        QCOMPARE(form.MnuMapKeys->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-        QCOMPARE(form.MnuExportKit->text(), QStringLiteral("&Export Kit to Folder…"));
-        QCOMPARE(form.MnuExportKit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-        QCOMPARE(form.MnuRenameWavs->text(), QStringLiteral("&Rename WAV Files to Sample Names"));
+        QCOMPARE(Widget<QAction>(form, "MnuCheckKit")->text(), QStringLiteral("&Check Kit"));
+        QCOMPARE(Widget<QAction>(form, "MnuCheckKit")->shortcut(), QKeySequence(Qt::Key_F7));
+        QCOMPARE(Widget<QAction>(form, "MnuMapKeys")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+        QCOMPARE(Widget<QAction>(form, "MnuExportKit")->text(), QStringLiteral("&Export Kit to Folder…"));
+        QCOMPARE(Widget<QAction>(form, "MnuExportKit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QCOMPARE(Widget<QAction>(form, "MnuRenameWavs")->text(), QStringLiteral("&Rename WAV Files to Sample Names"));
     }
 
     void checkListsFindingsAndDoubleClickSelectsTheSample()
@@ -70,7 +71,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(kit.form.get()));
         QTest::keyClick(kit.form.get(), Qt::Key_F7);
 
-        KitCheckWindow *window = kit.form->KitCheck;
+        KitCheckWindow *window = Widget<KitCheckWindow>(*kit.form, "KitCheck");
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Kit Check"));
         QCOMPARE(window->Findings->topLevelItemCount(), 1);
@@ -85,8 +86,8 @@ private slots:
         // A real double-click: the first click presses the row, the second doubles it.
         QTest::mouseClick(window->Findings->viewport(), Qt::LeftButton, {}, row.center());
         QTest::mouseDClick(window->Findings->viewport(), Qt::LeftButton, {}, row.center());
-        QCOMPARE(kit.form->List1->ListIndex(), 1);
-        QCOMPARE(kit.form->Text15->text(), QStringLiteral("C3"));  // the sample view shows slot 2
+        QCOMPARE(Widget<ListBox>(*kit.form, "List1")->ListIndex(), 1);
+        QCOMPARE(Widget<ValueBox>(*kit.form, "Text15")->text(), QStringLiteral("C3"));  // the sample view shows slot 2
     }
 
     // A long finding is shown whole: wrapped over several lines, and whole in its tooltip.
@@ -129,10 +130,10 @@ private slots:
         AddSlot(record, "HIGH", {1, 1, 0});
         AddSlot(record, "LOWC2~1", {1, 1, 0});
         kit.Open(record);
-        kit.form->List1->SetListIndex(1);
+        Widget<ListBox>(*kit.form, "List1")->SetListIndex(1);
 
-        kit.form->MnuMapKeys->trigger();
-        const msp::MspRecord &mapped = kit.form->Record;
+        Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();
+        const msp::MspRecord &mapped = RecordOf(*kit.form);
         QCOMPARE(int(mapped.Pitch[1].Key), 60);
         QCOMPARE(int(mapped.Pitch[2].Key), 48);
         QCOMPARE(int(mapped.StartKey[2]), 0);
@@ -140,17 +141,17 @@ private slots:
         QCOMPARE(int(mapped.StartKey[1]), 54);
         QCOMPARE(int(mapped.EndKey[1]), 127);
         QCOMPARE(IsModified, std::int16_t{-1});
-        QCOMPARE(kit.form->List1->ListIndex(), 1);
-        QCOMPARE(kit.form->Text19->text(), QStringLiteral("C2"));
+        QCOMPARE(Widget<ListBox>(*kit.form, "List1")->ListIndex(), 1);
+        QCOMPARE(Widget<ValueBox>(*kit.form, "Text19")->text(), QStringLiteral("C2"));
         QCOMPARE(kit.dialogs.messages.size(), 1);
         const QString summary = kit.dialogs.messages.first().text;
         QVERIFY2(summary.contains(QStringLiteral("1 HIGH: KEY C3 from the pitch of HIGH.wav")), qPrintable(summary));
         QVERIFY2(summary.contains(QStringLiteral("2 LOWC2~1: KEY C2 from the name LOW C2.wav")), qPrintable(summary));
 
         // The whole mapping is one step back.
-        QCOMPARE(kit.form->MnuUndo->text().remove(QLatin1Char('&')), QStringLiteral("Undo Map Keys"));
-        kit.form->MnuUndo->trigger();
-        QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(record));
+        QCOMPARE(Widget<QAction>(*kit.form, "MnuUndo")->text().remove(QLatin1Char('&')), QStringLiteral("Undo Map Keys"));
+        Widget<QAction>(*kit.form, "MnuUndo")->trigger();
+        QVERIFY(msp::ToImage(RecordOf(*kit.form)) == msp::ToImage(record));
         QCOMPARE(IsModified, std::int16_t{0});
     }
 
@@ -165,11 +166,11 @@ private slots:
             testing_support::WriteFile(files.last(), {});
         }
         dialogs.choices.enqueue(files.mid(0, 1));
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
         QVERIFY(form.statusBar()->currentMessage().isEmpty());  // one file needs no mapping
 
         dialogs.choices.enqueue(files.mid(1));
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
         QVERIFY2(form.statusBar()->currentMessage().contains(QStringLiteral("2 samples added. Kit > Map Keys")),
                  qPrintable(form.statusBar()->currentMessage()));
         QVERIFY(dialogs.messages.isEmpty());  // a hint, not a question
@@ -185,7 +186,7 @@ private slots:
         QTemporaryDir stick;
 
         kit.dialogs.folders.enqueue(stick.path());
-        kit.form->MnuExportKit->trigger();
+        Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
         QCOMPARE(kit.dialogs.folderTitles, QStringList{QStringLiteral("Export Kit to Folder")});
         QCOMPARE(testing_support::ReadFile(stick.filePath("GRANDP~1.WAV")),
                  testing_support::ReadFile(kit.At("Grand Piano.wav")));
@@ -197,7 +198,7 @@ private slots:
         testing_support::WriteFile(stick.filePath("GRANDP~1.WAV"), "edited on the stick");
         kit.dialogs.folders.enqueue(stick.path());
         kit.dialogs.answers.enqueue(MsgNo);
-        kit.form->MnuExportKit->trigger();
+        Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
         QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("GRANDP~1.WAV\r\n  kit.msp")));
         QCOMPARE(kit.dialogs.messages.last().style, MsgStyle::YesNoQuestion);
         QCOMPARE(testing_support::ReadFile(stick.filePath("GRANDP~1.WAV")), QByteArray("edited on the stick"));
@@ -209,7 +210,7 @@ private slots:
         kit.Open(msp::NewRecord());
         IsModified = -1;
         kit.dialogs.answers.enqueue(MsgNo);
-        kit.form->MnuExportKit->trigger();
+        Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
         QVERIFY(kit.dialogs.folderTitles.isEmpty());
         QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("unsaved changes")));
     }
@@ -223,12 +224,12 @@ private slots:
         kit.Open(record);
 
         kit.dialogs.answers.enqueue(MsgNo);
-        kit.form->MnuRenameWavs->trigger();
+        Widget<QAction>(*kit.form, "MnuRenameWavs")->trigger();
         QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("Grand Piano.wav  ->  GRANDP~1.WAV")));
         QVERIFY(QFile::exists(kit.At("Grand Piano.wav")));
 
         kit.dialogs.answers.enqueue(MsgYes);
-        kit.form->MnuRenameWavs->trigger();
+        Widget<QAction>(*kit.form, "MnuRenameWavs")->trigger();
         QVERIFY(QFile::exists(kit.At("GRANDP~1.WAV")));
         QVERIFY(!QFile::exists(kit.At("Grand Piano.wav")));
         QCOMPARE(kit.dialogs.messages.last().text, QStringLiteral("Renamed 1 WAV file(s)."));
@@ -242,7 +243,7 @@ private slots:
         AddSlot(record, "GRANDP~1", {1, 127, 60});
         record.Magic[0] = 'X';
         kit.Open(record);  // warns that this is no MSP file and lists nothing
-        kit.form->MnuRenameWavs->trigger();
+        Widget<QAction>(*kit.form, "MnuRenameWavs")->trigger();
         QVERIFY(kit.dialogs.messages.last().text.contains(QStringLiteral("no samples")));
         QVERIFY(QFile::exists(kit.At("Grand Piano.wav")));
     }

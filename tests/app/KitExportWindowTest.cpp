@@ -1,6 +1,7 @@
 // Kit > Export Kit to Folder through the window: a new folder, a refusal,
 // and a cancel from the progress dialog.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "kit/KitFixtures.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
@@ -78,7 +79,7 @@ private slots:
         OpenKit kit;
         const QString folder = kit.stick.filePath(QStringLiteral("KITS/PIANO"));
         kit.dialogs.folders.enqueue(folder);
-        kit.form->MnuExportKit->trigger();
+        Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 1);
         QCOMPARE(kit.dialogs.messages.last().style, MsgStyle::Ok);
         QVERIFY2(kit.dialogs.messages.last().text.contains(QStringLiteral("Copied 2 file(s)")),
@@ -91,7 +92,7 @@ private slots:
         OpenKit kit;
         QVERIFY(QFile::link(kit.At("piano.wav"), kit.stick.filePath(QStringLiteral("piano.WAV"))));
         kit.dialogs.folders.enqueue(kit.stick.path());
-        kit.form->MnuExportKit->trigger();
+        Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 1);
         QCOMPARE(kit.dialogs.messages.last().style, MsgStyle::OkExclamation);
         QVERIFY2(kit.dialogs.messages.last().text.startsWith(QStringLiteral("Could not export the kit.")),
@@ -106,7 +107,7 @@ private slots:
     {
         OpenKit kit;
         wavfixtures::WriteFile(kit.Local("long.wav"), std::string(32 << 20, '\x03'));
-        msp::MspRecord record = kit.form->Record;
+        msp::MspRecord record = RecordOf(*kit.form);
         AddSlot(record, "LONG", {1, 1, 1});
         SaveRecord(kit.Local("kit.msp"), record);
         kit.dialogs.choices.enqueue({kit.At("kit.msp")});
@@ -125,7 +126,7 @@ private slots:
         watch.start(20);
         kit.dialogs.folders.enqueue(kit.stick.path());
         slowStick = true;
-        kit.form->MnuExportKit->trigger();
+        Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
         slowStick = false;
 
         QVERIFY(cancelled);

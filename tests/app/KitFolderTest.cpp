@@ -1,6 +1,7 @@
 // WAV files from another folder than a saved kit's are offered to be copied
 // beside it (Add, drops and Save As); a copy never replaces another file.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
@@ -40,7 +41,8 @@ struct Setup {
     QStringList Names() const
     {
         QStringList names;
-        for (int i = 0; i < form.List1->count(); ++i) names << form.List1->ItemText(i).trimmed();
+        const ListBox *list = Widget<ListBox>(form, "List1");
+        for (int i = 0; i < list->count(); ++i) names << list->ItemText(i).trimmed();
         return names;
     }
 };
@@ -59,7 +61,7 @@ private slots:
         s.form.AddSamples({s.elsewhere + "/PIANO.WAV"});
         QCOMPARE(s.dialogs.messages.size(), 1);
         QVERIFY(s.dialogs.messages[0].text.contains("another folder than the kit's"));
-        QCOMPARE(s.form.List1->count(), 0);
+        QCOMPARE(Widget<ListBox>(s.form, "List1")->count(), 0);
         QVERIFY(!QFile::exists(s.kit + "/PIANO.WAV"));
         QCOMPARE(IsModified, std::int16_t(0));
     }
@@ -76,7 +78,7 @@ private slots:
         QCOMPARE(ReadFile(s.kit + "/PIANO.WAV"), Tone(440));
         QCOMPARE(ReadFile(s.kit + "/BASS.WAV"), Tone(110));
         QCOMPARE(s.Names(), (QStringList{"OWN", "PIANO", "BASS"}));
-        QCOMPARE(s.form.List1->ListIndex(), 1);
+        QCOMPARE(Widget<ListBox>(s.form, "List1")->ListIndex(), 1);
         QCOMPARE(s.form.FindSelectedWav(), s.kit + "/PIANO.WAV");
     }
 
@@ -87,7 +89,7 @@ private slots:
         s.form.AddSamples({s.elsewhere + "/PIANO.WAV"});
         QCOMPARE(s.Names(), QStringList{"PIANO"});
         QVERIFY(!QFile::exists(s.kit + "/PIANO.WAV"));
-        QCOMPARE(s.form.List1->ListIndex(), 0);
+        QCOMPARE(Widget<ListBox>(s.form, "List1")->ListIndex(), 0);
     }
 
     void aNameClashIsAskedAboutAndNeverOverwritten()
@@ -123,7 +125,7 @@ private slots:
         WriteFile(dir.filePath("PIANO.WAV"), Tone(440));
         form.AddSamples({dir.filePath("PIANO.WAV")});
         QVERIFY(dialogs.messages.isEmpty());
-        QCOMPARE(form.List1->count(), 1);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 1);
     }
 
     void saveAsIntoAnotherFolderOffersToCopyTheWavFiles()

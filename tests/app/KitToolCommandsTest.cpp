@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "kit/KitCheck.h"
 #include "kit/KitFile.h"
 #include "kit/KitFixtures.h"
@@ -46,7 +47,7 @@ struct OpenKit {
         return QTest::qWaitForWindowActive(form.get());
     }
 
-    QString UndoText() const { return form->MnuUndo->text().remove(QLatin1Char('&')); }
+    QString UndoText() const { return Widget<QAction>(*form, "MnuUndo")->text().remove(QLatin1Char('&')); }
 };
 
 // 24-bit 48 kHz stereo, as recorders write it.
@@ -84,7 +85,7 @@ private slots:
         kit.Add("HiHat", NoiseWav());
         kit.Add("Bell", Bell());
         QVERIFY(kit.Open());
-        kit.form->List1->SetListIndex(0);
+        Widget<ListBox>(*kit.form, "List1")->SetListIndex(0);
         kit.dialogs.answers.enqueue(MsgYes);
         QTest::keyClick(kit.form.get(), Qt::Key_M, Qt::ControlModifier);
 
@@ -96,17 +97,17 @@ private slots:
                  qPrintable(summary));
         const int keys[] = {36, 38, 42, 37};
         for (int slot = 1; slot <= 4; ++slot) {
-            QCOMPARE(int(kit.form->Record.Pitch[slot].Key), keys[slot - 1]);
-            QCOMPARE(int(kit.form->Record.StartKey[slot]), keys[slot - 1] - 1);
-            QCOMPARE(int(kit.form->Record.EndKey[slot]), keys[slot - 1]);
+            QCOMPARE(int(RecordOf(*kit.form).Pitch[slot].Key), keys[slot - 1]);
+            QCOMPARE(int(RecordOf(*kit.form).StartKey[slot]), keys[slot - 1] - 1);
+            QCOMPARE(int(RecordOf(*kit.form).EndKey[slot]), keys[slot - 1]);
         }
-        QCOMPARE(kit.form->Text19->text(), QStringLiteral("C1"));  // the selected first sample's KEY
+        QCOMPARE(Widget<ValueBox>(*kit.form, "Text19")->text(), QStringLiteral("C1"));  // the selected first sample's KEY
         QCOMPARE(IsModified, std::int16_t{-1});
 
         // The whole drum mapping is one step back.
         QCOMPARE(kit.UndoText(), QStringLiteral("Undo Map Keys"));
-        kit.form->MnuUndo->trigger();
-        QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(kit.record));
+        Widget<QAction>(*kit.form, "MnuUndo")->trigger();
+        QVERIFY(msp::ToImage(RecordOf(*kit.form)) == msp::ToImage(kit.record));
     }
 
     void drumModeDeclinedOrCancelled()
@@ -118,18 +119,18 @@ private slots:
         QVERIFY(kit.Open());
 
         kit.dialogs.answers.enqueue(MsgCancel);
-        kit.form->MnuMapKeys->trigger();
+        Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 1);
-        QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(kit.record));
-        QVERIFY(!kit.form->MnuUndo->isEnabled());
+        QVERIFY(msp::ToImage(RecordOf(*kit.form)) == msp::ToImage(kit.record));
+        QVERIFY(!Widget<QAction>(*kit.form, "MnuUndo")->isEnabled());
 
         // No: the keys are mapped as notes, the Bell on its pitch.
         kit.dialogs.answers.enqueue(MsgNo);
-        kit.form->MnuMapKeys->trigger();
+        Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 3);
         QVERIFY(kit.dialogs.messages[2].text.startsWith(QStringLiteral("KEY, START and END of every sample are set")));
-        QCOMPARE(int(kit.form->Record.Pitch[2].Key), 69);
-        QCOMPARE(int(kit.form->Record.EndKey[2]), 127);
+        QCOMPARE(int(RecordOf(*kit.form).Pitch[2].Key), 69);
+        QCOMPARE(int(RecordOf(*kit.form).EndKey[2]), 127);
     }
 
     void tonalKitIsMappedWithoutTheQuestion()
@@ -139,10 +140,10 @@ private slots:
         kit.Add("Low", wavfixtures::Wav({}, wavfixtures::Tone(110, 1.0, 44100, 12000)));
         kit.Add("Kick", NoiseWav());
         QVERIFY(kit.Open());
-        kit.form->MnuMapKeys->trigger();  // an unexpected question would fail here
+        Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();  // an unexpected question would fail here
         QCOMPARE(kit.dialogs.messages.size(), 1);
-        QCOMPARE(int(kit.form->Record.Pitch[1].Key), 69);
-        QCOMPARE(int(kit.form->Record.Pitch[2].Key), 45);
+        QCOMPARE(int(RecordOf(*kit.form).Pitch[1].Key), 69);
+        QCOMPARE(int(RecordOf(*kit.form).Pitch[2].Key), 45);
     }
 
     void balanceLevelsFromTheKitMenuIsOneStep()
@@ -153,22 +154,22 @@ private slots:
         kit.Add("FULL", Sine(0.5));           // 20 dB above
         kit.record.Volume[1] = 100;
         QVERIFY(kit.Open());
-        kit.form->List1->SetListIndex(1);
+        Widget<ListBox>(*kit.form, "List1")->SetListIndex(1);
 
-        QCOMPARE(kit.form->MnuBalanceLevels->text(), QStringLiteral("&Balance Levels"));
-        QVERIFY(kit.form->MnuKit->actions().contains(kit.form->MnuBalanceLevels));
-        kit.form->MnuBalanceLevels->trigger();
-        QCOMPARE(int(kit.form->Record.Volume[1]), 127);
-        QCOMPARE(int(kit.form->Record.Volume[2]), 32);
-        QCOMPARE(int(kit.form->Record.Volume[3]), 13);
-        QCOMPARE(kit.form->Text17->text(), QStringLiteral("32"));  // the selected sample's VOLUME
+        QCOMPARE(Widget<QAction>(*kit.form, "MnuBalanceLevels")->text(), QStringLiteral("&Balance Levels"));
+        QVERIFY(Widget<QMenu>(*kit.form, "MnuKit")->actions().contains(Widget<QAction>(*kit.form, "MnuBalanceLevels")));
+        Widget<QAction>(*kit.form, "MnuBalanceLevels")->trigger();
+        QCOMPARE(int(RecordOf(*kit.form).Volume[1]), 127);
+        QCOMPARE(int(RecordOf(*kit.form).Volume[2]), 32);
+        QCOMPARE(int(RecordOf(*kit.form).Volume[3]), 13);
+        QCOMPARE(Widget<ValueBox>(*kit.form, "Text17")->text(), QStringLiteral("32"));  // the selected sample's VOLUME
         QCOMPARE(kit.dialogs.messages.size(), 1);
         QVERIFY2(kit.dialogs.messages[0].text.contains(QStringLiteral("2 LOUD: -14.0 LUFS, VOLUME 32")),
                  qPrintable(kit.dialogs.messages[0].text));
 
         QCOMPARE(kit.UndoText(), QStringLiteral("Undo Balance Levels"));
-        kit.form->MnuUndo->trigger();
-        QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(kit.record));
+        Widget<QAction>(*kit.form, "MnuUndo")->trigger();
+        QVERIFY(msp::ToImage(RecordOf(*kit.form)) == msp::ToImage(kit.record));
     }
 
     void balanceLevelsWithNothingToMeasureChangesNothing()
@@ -176,11 +177,11 @@ private slots:
         OpenKit kit;
         AddSlot(kit.record, "GONE", {1, 127, 60});
         QVERIFY(kit.Open());
-        kit.form->MnuBalanceLevels->trigger();
+        Widget<QAction>(*kit.form, "MnuBalanceLevels")->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 1);
         QCOMPARE(kit.dialogs.messages[0].style, MsgStyle::OkExclamation);
         QVERIFY(kit.dialogs.messages[0].text.contains(QStringLiteral("GONE: VOLUME 127 kept: its WAV file is missing")));
-        QVERIFY(!kit.form->MnuUndo->isEnabled());
+        QVERIFY(!Widget<QAction>(*kit.form, "MnuUndo")->isEnabled());
         QCOMPARE(IsModified, std::int16_t{0});
     }
 
@@ -220,7 +221,7 @@ private slots:
         // The next export starts with the box as it was left.
         QTemporaryDir second;
         kit.dialogs.folders.enqueue(second.path());
-        kit.form->MnuExportKit->trigger();
+        Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
         QVERIFY(kit.dialogs.folderOptions[1].checked);
         QVERIFY(kit::InInstrumentFormat(QFile::encodeName(second.filePath(QStringLiteral("DEEP.WAV"))).toStdString()));
 
@@ -228,7 +229,7 @@ private slots:
         QTemporaryDir third;
         kit.dialogs.folders.enqueue(third.path());
         kit.dialogs.optionChoices.enqueue(false);
-        kit.form->MnuExportKit->trigger();
+        Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
         QCOMPARE(testing_support::ReadFile(third.filePath(QStringLiteral("DEEP.WAV"))), deep);
         QVERIFY(!QSettings().value(QStringLiteral("export/convertSamples")).toBool());
     }

@@ -1,6 +1,7 @@
 // Without a sound server (this group runs with PULSE_SERVER pointing nowhere)
 // the window says once, in the status bar, that nothing can be heard.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "kit/KitFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
@@ -31,21 +32,21 @@ private slots:
         dialogs.choices.enqueue({dir.filePath("kit.msp")});
         form.Open();
         form.show();
-        QVERIFY(form.StatusSound->isHidden());  // nothing has played yet
+        QVERIFY(Widget<QLabel>(form, "StatusSound")->isHidden());  // nothing has played yet
 
-        form.Command6->click();  // no sample previewed: nothing would play
+        Widget<QPushButton>(form, "Command6")->click();  // no sample previewed: nothing would play
         QTest::qWait(1100);
-        QVERIFY(form.StatusSound->isHidden());
+        QVERIFY(Widget<QLabel>(form, "StatusSound")->isHidden());
 
         // Released on the sample with Auto Play on: its file would play.
-        form.Check1->setChecked(true);
-        const QRect row = form.List1->visualItemRect(form.List1->item(0));
-        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, row.center());
-        QTRY_VERIFY(!form.StatusSound->isHidden());
-        QCOMPARE(form.StatusSound->text(),
+        Widget<QCheckBox>(form, "Check1")->setChecked(true);
+        const ListBox *list = Widget<ListBox>(form, "List1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QTRY_VERIFY(!Widget<QLabel>(form, "StatusSound")->isHidden());
+        QCOMPARE(Widget<QLabel>(form, "StatusSound")->text(),
                  QStringLiteral("No sound output (no sound server or device): nothing can be heard"));
         QCOMPARE(form.statusBar()->findChildren<QLabel *>(QStringLiteral("StatusSound")).size(), 1);
-        QVERIFY(!form.StatusPath->isHidden());  // the document's fields stay
+        QVERIFY(!Widget<QLabel>(form, "StatusPath")->isHidden());  // the document's fields stay
     }
 };
 

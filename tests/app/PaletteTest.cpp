@@ -1,6 +1,7 @@
 // The form keeps its design colours under a dark desktop theme: what is drawn
 // on its fixed light blue stays dark, and its boxes and lists stay readable.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "pickers/FrmSlider.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
@@ -112,13 +113,13 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(3);
+        RecordToSetUp(form) = RecordWithSamples(3);
         form.RefreshView();
         IsModified = 0;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QList<QWidget *> onTheBlue = {form.Label27, form.Label19, form.Check1, form.Label25, form.Label44,
-                                            form.Label46, form.Label1,  form.Label6, form.Label13};
+        const QList<QWidget *> onTheBlue = Widgets<QWidget>(
+            form, {"Label27", "Label19", "Check1", "Label25", "Label44", "Label46", "Label1", "Label6", "Label13"});
         for (QWidget *widget : onTheBlue) {
             const double contrast = TextContrast(widget);
             QVERIFY2(contrast >= 4.5, qPrintable(widget->objectName() + QStringLiteral(": %1").arg(contrast)));
@@ -129,17 +130,19 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(3);
+        RecordToSetUp(form) = RecordWithSamples(3);
         form.RefreshView();
         IsModified = 0;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.List2->show();
-        form.List3->show();
+        Widget<ListBox>(form, "List2")->show();
+        Widget<ListBox>(form, "List3")->show();
         // The lists lay their items out once the events have turned.
         QTest::qWait(50);
-        const QList<QWidget *> boxes = {form.Text22, form.Text37, form.Label33, form.List1->viewport(),
-                                        form.List2->viewport(), form.List3->viewport(), form.Command9};
+        const QList<QWidget *> boxes = {Widget<ValueBox>(form, "Text22"),        Widget<ValueBox>(form, "Text37"),
+                                        Widget<ClickLabel>(form, "Label33"),     Widget<ListBox>(form, "List1")->viewport(),
+                                        Widget<ListBox>(form, "List2")->viewport(), Widget<ListBox>(form, "List3")->viewport(),
+                                        Widget<QPushButton>(form, "Command9")};
         for (QWidget *widget : boxes) {
             const double contrast = TextContrast(widget);
             const QString name = widget->objectName().startsWith("qt_") ? widget->parent()->objectName() : widget->objectName();

@@ -1,6 +1,7 @@
 // What the program remembers between runs (recent files, the places of its
 // windows) and Edit > Set for All Samples, reached without a right-click.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "app/KitCheckWindow.h"
 #include "app/RecentFiles.h"
 #include "support/Files.h"
@@ -88,12 +89,12 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        QCOMPARE(MenuTexts(form.MnuRecent), (QStringList{"No recent files", "&Clear List"}));
+        QCOMPARE(MenuTexts(Widget<QMenu>(form, "MnuRecent")), (QStringList{"No recent files", "&Clear List"}));
         form.OpenFile(Kit("One.MSP"));
         form.OpenFile(Kit("Two & Three.MSP"));
         dialogs.choices.enqueue({At("Saved.MSP")});
         QVERIFY(form.SaveAs());
-        QCOMPARE(MenuTexts(form.MnuRecent),
+        QCOMPARE(MenuTexts(Widget<QMenu>(form, "MnuRecent")),
                  (QStringList{"&1  Saved.MSP", "&2  Two && Three.MSP", "&3  One.MSP", "&Clear List"}));
         // Kept in the user's settings for the next run.
         QCOMPARE(ProgramSettings().value("recentFiles").toStringList(),
@@ -111,9 +112,9 @@ private slots:
         const QString three = Kit("Three.MSP", 3);
         form.OpenFile(three);
         form.OpenFile(Kit("One.MSP", 1));
-        MenuItem(form.MnuRecent, "&2")->trigger();
-        QCOMPARE(form.MspPath, three);
-        QCOMPARE(form.List1->count(), 3);
+        MenuItem(Widget<QMenu>(form, "MnuRecent"), "&2")->trigger();
+        QCOMPARE(MspPathOf(form), three);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
         QVERIFY(dialogs.messages.isEmpty());
     }
 
@@ -127,10 +128,10 @@ private slots:
         form.OpenFile(kept);
         QFile::remove(gone);
         dialogs.answers.enqueue(MsgOk);
-        MenuItem(form.MnuRecent, "&2")->trigger();
+        MenuItem(Widget<QMenu>(form, "MnuRecent"), "&2")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].text.contains("Gone.MSP is no longer there"));
-        QCOMPARE(form.MspPath, kept);
+        QCOMPARE(MspPathOf(form), kept);
         QCOMPARE(recent::Load(), QStringList{kept});
     }
 
@@ -140,11 +141,11 @@ private slots:
         Form1 form(dialogs);
         form.OpenFile(Kit("Other.MSP"));
         form.New();
-        form.Record.SampleCount = 0;
+        RecordToSetUp(form).SampleCount = 0;
         IsModified = -1;
         dialogs.answers.enqueue(MsgCancel);
-        MenuItem(form.MnuRecent, "&1")->trigger();
-        QVERIFY(form.MspPath.isEmpty());
+        MenuItem(Widget<QMenu>(form, "MnuRecent"), "&1")->trigger();
+        QVERIFY(MspPathOf(form).isEmpty());
         QCOMPARE(IsModified, std::int16_t(-1));
     }
 
@@ -155,38 +156,38 @@ private slots:
             Form1 form(dialogs);
             form.CheckKit();
             // Within the test platform's own 800 x 600 screen, which restoring checks against.
-            form.KitCheck->resize(520, 310);
-            form.KitCheck->move(60, 70);
-            form.KitCheck->close();
+            Widget<KitCheckWindow>(form, "KitCheck")->resize(520, 310);
+            Widget<KitCheckWindow>(form, "KitCheck")->move(60, 70);
+            Widget<KitCheckWindow>(form, "KitCheck")->close();
         }
         Form1 form(dialogs);
         form.CheckKit();
-        QCOMPARE(form.KitCheck->size(), QSize(520, 310));
-        QCOMPARE(form.KitCheck->pos(), QPoint(60, 70));
+        QCOMPARE(Widget<KitCheckWindow>(form, "KitCheck")->size(), QSize(520, 310));
+        QCOMPARE(Widget<KitCheckWindow>(form, "KitCheck")->pos(), QPoint(60, 70));
     }
 
     void setForAllSamplesIsInTheEditMenuForTheFocusedBox()
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(3);
+        RecordToSetUp(form) = RecordWithSamples(3);
         form.RefreshView();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.List1->SetListIndex(1);
-        const std::uint8_t volume = form.Record.Volume[2];
-        QVERIFY(form.Record.Volume[1] != volume);
+        Widget<ListBox>(form, "List1")->SetListIndex(1);
+        const std::uint8_t volume = RecordOf(form).Volume[2];
+        QVERIFY(RecordOf(form).Volume[1] != volume);
 
-        form.List1->setFocus();
-        emit form.MnuEdit->aboutToShow();
-        QVERIFY(!form.MnuSetForAll->isEnabled());
+        Widget<ListBox>(form, "List1")->setFocus();
+        emit Widget<QMenu>(form, "MnuEdit")->aboutToShow();
+        QVERIFY(!Widget<QAction>(form, "MnuSetForAll")->isEnabled());
 
-        form.Text17->setFocus();
-        emit form.MnuEdit->aboutToShow();
-        QVERIFY(form.MnuSetForAll->isEnabled());
-        QCOMPARE(form.MnuSetForAll->text(), QStringLiteral("Set VOLUME for &All Samples"));
-        form.MnuSetForAll->trigger();
-        for (int slot = 1; slot <= 3; ++slot) QCOMPARE(form.Record.Volume[slot], volume);
+        Widget<ValueBox>(form, "Text17")->setFocus();
+        emit Widget<QMenu>(form, "MnuEdit")->aboutToShow();
+        QVERIFY(Widget<QAction>(form, "MnuSetForAll")->isEnabled());
+        QCOMPARE(Widget<QAction>(form, "MnuSetForAll")->text(), QStringLiteral("Set VOLUME for &All Samples"));
+        Widget<QAction>(form, "MnuSetForAll")->trigger();
+        for (int slot = 1; slot <= 3; ++slot) QCOMPARE(RecordOf(form).Volume[slot], volume);
         QCOMPARE(IsModified, std::int16_t(-1));
     }
 };

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "msp/SampleSlots.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
@@ -20,9 +21,9 @@ namespace {
 QStringList SampleBoxes(const Form1 &form)
 {
     QStringList texts;
-    for (const ValueBox *box : {form.Text15, form.Text16, form.Text17, form.Text18, form.Text19, form.Text20,
-                                form.Text28, form.Text29, form.Text30, form.Text31, form.Text32, form.Text33,
-                                form.Text34, form.Text35, form.Text36})
+    for (const ValueBox *box :
+         Widgets<ValueBox>(form, {"Text15", "Text16", "Text17", "Text18", "Text19", "Text20", "Text28", "Text29",
+                                  "Text30", "Text31", "Text32", "Text33", "Text34", "Text35", "Text36"}))
         texts << box->text();
     return texts;
 }
@@ -35,7 +36,7 @@ void AddSamples(Form1 &form, std::initializer_list<const char *> names)
     for (const char *name : names) {
         msp::SampleNameBytes bytes{};
         std::copy_n(name, std::min<std::size_t>(std::strlen(name), 8), bytes.begin());
-        msp::AppendSample(form.Record, bytes);
+        msp::AppendSample(RecordToSetUp(form), bytes);
     }
     form.RefreshView();
 }
@@ -52,7 +53,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         AddSamples(form, {"PIANO   "});
-        form.List1->SetListIndex(0);
+        Widget<ListBox>(form, "List1")->SetListIndex(0);
         QCOMPARE(SampleBoxes(form), NewSlotTexts);
     }
 
@@ -61,7 +62,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         AddSamples(form, {"A", "B"});
-        msp::MspRecord &r = form.Record;
+        msp::MspRecord &r = RecordToSetUp(form);
         r.StartKey[2] = 255;
         r.EndKey[2] = 255;
         r.Volume[2] = 200;
@@ -74,13 +75,13 @@ private slots:
         r.Dca[2] = 0x57;
         r.Dcf[2] = 0x21;
         form.RefreshView();
-        const QString reverb = form.Text21->text();
+        const QString reverb = Widget<ValueBox>(form, "Text21")->text();
 
-        form.List1->SetListIndex(1);
+        Widget<ListBox>(form, "List1")->SetListIndex(1);
 
         QCOMPARE(SampleBoxes(form), (QStringList{"INVALID", "D#19", "200", "2", "C-2", "16", "-73", "99", "5", "-4",
                                                  "1", "5", "7", "1", "2"}));
-        QCOMPARE(form.Text21->text(), reverb);
+        QCOMPARE(Widget<ValueBox>(form, "Text21")->text(), reverb);
     }
 
     void losingTheSelectionShowsNothing()
@@ -88,9 +89,9 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         AddSamples(form, {"PIANO"});
-        form.List1->SetListIndex(0);
+        Widget<ListBox>(form, "List1")->SetListIndex(0);
         form.WavPath = QStringLiteral("kept");
-        form.List1->SetListIndex(-1);
+        Widget<ListBox>(form, "List1")->SetListIndex(-1);
         QCOMPARE(SampleBoxes(form), NewSlotTexts);
         QCOMPARE(form.WavPath, QStringLiteral("kept"));
     }
@@ -102,28 +103,28 @@ private slots:
         testing_support::WriteFile(dir.filePath(QStringLiteral("Piano.WAV")), {});
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.MspPath = dir.filePath(QStringLiteral("song.msp"));
+        MspPathToSetUp(form) = dir.filePath(QStringLiteral("song.msp"));
         AddSamples(form, {"GRANDP~1", "PIANO   ", "MISSING "});
-        for (int slot = 1; slot <= 3; ++slot) form.Record.Volume[slot] = static_cast<std::uint8_t>(slot);
+        for (int slot = 1; slot <= 3; ++slot) RecordToSetUp(form).Volume[slot] = static_cast<std::uint8_t>(slot);
         form.RefreshView();
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.List1->setFocus();
+        Widget<ListBox>(form, "List1")->setFocus();
 
-        form.List1->SetListIndex(0);
+        Widget<ListBox>(form, "List1")->SetListIndex(0);
         QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("Grand Piano 01.wav")));
 
-        QTest::keyClick(form.List1, Qt::Key_Down);
-        QCOMPARE(form.List1->ListIndex(), 1);
-        QCOMPARE(form.Text17->text(), QStringLiteral("2"));
+        QTest::keyClick(Widget<ListBox>(form, "List1"), Qt::Key_Down);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), 1);
+        QCOMPARE(Widget<ValueBox>(form, "Text17")->text(), QStringLiteral("2"));
         QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("Piano.WAV")));
 
-        QTest::keyClick(form.List1, Qt::Key_Down);
-        QCOMPARE(form.Text17->text(), QStringLiteral("3"));
+        QTest::keyClick(Widget<ListBox>(form, "List1"), Qt::Key_Down);
+        QCOMPARE(Widget<ValueBox>(form, "Text17")->text(), QStringLiteral("3"));
         QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("Piano.WAV")));
 
-        QTest::keyClick(form.List1, Qt::Key_Home);
-        QCOMPARE(form.Text17->text(), QStringLiteral("1"));
+        QTest::keyClick(Widget<ListBox>(form, "List1"), Qt::Key_Home);
+        QCOMPARE(Widget<ValueBox>(form, "Text17")->text(), QStringLiteral("1"));
         QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("Grand Piano 01.wav")));
     }
 
@@ -135,15 +136,15 @@ private slots:
         testing_support::WriteFile(dir.filePath(QStringLiteral("OUTSIDE.wav")), {});
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.MspPath = dir.filePath(QStringLiteral("songs/song.msp"));
+        MspPathToSetUp(form) = dir.filePath(QStringLiteral("songs/song.msp"));
         AddSamples(form, {"../OUTSI", "PIANO"});
-        form.Record.SampleName[2].fill('\0');
-        std::copy_n("PIANO", 5, form.Record.SampleName[2].begin());
+        RecordToSetUp(form).SampleName[2].fill('\0');
+        std::copy_n("PIANO", 5, RecordToSetUp(form).SampleName[2].begin());
         form.RefreshView();
 
-        form.List1->SetListIndex(0);
+        Widget<ListBox>(form, "List1")->SetListIndex(0);
         QCOMPARE(form.WavPath, QString());
-        form.List1->SetListIndex(1);
+        Widget<ListBox>(form, "List1")->SetListIndex(1);
         QCOMPARE(form.WavPath, dir.filePath(QStringLiteral("songs/PIANO.wav")));
     }
 
@@ -156,7 +157,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         AddSamples(form, {"PIANO   "});
-        form.List1->SetListIndex(0);
+        Widget<ListBox>(form, "List1")->SetListIndex(0);
         QDir::setCurrent(previous);
         QCOMPARE(form.WavPath, QStringLiteral("PIANO.wav"));
     }
@@ -170,16 +171,16 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         dialogs.choices.enqueue(files);
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
         dialogs.choices.enqueue({dir.filePath("song.msp")});
         form.SaveAs();
         form.New();
         dialogs.choices.enqueue({dir.filePath("song.msp")});
         form.Open();
 
-        QCOMPARE(form.List1->count(), files.size());
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), files.size());
         for (int i = 0; i < files.size(); ++i) {
-            form.List1->SetListIndex(i);
+            Widget<ListBox>(form, "List1")->SetListIndex(i);
             QCOMPARE(SampleBoxes(form), NewSlotTexts);
             QCOMPARE(form.WavPath, files[i]);
         }

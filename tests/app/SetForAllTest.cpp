@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "ui/ProgramState.h"
 #include "kit/SampleParameters.h"
 #include "support/Files.h"
@@ -24,12 +25,12 @@ struct Editor {
 
     Editor()
     {
-        form.Record = testing_support::RecordWithSamples(4);
-        form.Record.SampleCount = 3;  // slot 4 keeps its bytes but is not listed
-        for (int slot = 1; slot <= 4; ++slot) form.Record.Dca[slot] = form.Record.Dcf[slot] = std::uint8_t(0x11 * slot);
+        RecordToSetUp(form) = testing_support::RecordWithSamples(4);
+        RecordToSetUp(form).SampleCount = 3;  // slot 4 keeps its bytes but is not listed
+        for (int slot = 1; slot <= 4; ++slot) RecordToSetUp(form).Dca[slot] = RecordToSetUp(form).Dcf[slot] = std::uint8_t(0x11 * slot);
         form.show();
         form.RefreshView();
-        form.List1->SetListIndex(2);
+        Widget<ListBox>(form, "List1")->SetListIndex(2);
         IsModified = 0;
     }
 };
@@ -66,7 +67,7 @@ private slots:
         QFETCH(QString, step);
         Editor editor;
         Form1 &form = editor.form;
-        const msp::MspRecord before = form.Record;
+        const msp::MspRecord before = RecordOf(form);
         // Stated here on its own: the selected byte, or its nibble, into slots 1 to 3.
         msp::MspRecord expected = before;
         const std::uint8_t bits = parameter >= int(P::DcaOffs) ? (box == "Text33" || box == "Text36" ? 0xF0 : 0x0F)
@@ -87,46 +88,46 @@ private slots:
         });
         QCOMPARE(first, QStringLiteral("&Set for all samples"));
         QVERIFY(separated);
-        QVERIFY(form.Record == expected);
-        QCOMPARE(form.List1->ListIndex(), 2);
-        QCOMPARE(form.History->count(), 1);
-        QCOMPARE(form.History->undoText(), step + QStringLiteral(" for all samples"));
+        QVERIFY(RecordOf(form) == expected);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), 2);
+        QCOMPARE(HistoryOf(form).count(), 1);
+        QCOMPARE(HistoryOf(form).undoText(), step + QStringLiteral(" for all samples"));
         QCOMPARE(int(IsModified), -1);
         // Every sample now shows the value.
         const QString shown = form.findChild<ValueBox *>(box)->text();
-        form.List1->SetListIndex(0);
+        Widget<ListBox>(form, "List1")->SetListIndex(0);
         QCOMPARE(form.findChild<ValueBox *>(box)->text(), shown);
 
-        form.MnuUndo->trigger();
-        QVERIFY(form.Record == before);
+        Widget<QAction>(form, "MnuUndo")->trigger();
+        QVERIFY(RecordOf(form) == before);
     }
 
     void withNoSampleSelectedItOffersNothing()
     {
         Editor editor;
-        editor.form.List1->SetListIndex(-1);
+        Widget<ListBox>(editor.form, "List1")->SetListIndex(-1);
         bool enabled = true;
-        WithContextMenu(editor.form.Text17, [&](QMenu &menu) {
+        WithContextMenu(Widget<ValueBox>(editor.form, "Text17"), [&](QMenu &menu) {
             enabled = menu.actions().value(0)->isEnabled();
             menu.close();
         });
         QVERIFY(!enabled);
-        QCOMPARE(editor.form.History->count(), 0);
+        QCOMPARE(HistoryOf(editor.form).count(), 0);
     }
 
     void closingTheMenuChangesNothing()
     {
         Editor editor;
-        const msp::MspRecord before = editor.form.Record;
-        WithContextMenu(editor.form.Text17, [](QMenu &menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
-        QVERIFY(editor.form.Record == before);
+        const msp::MspRecord before = RecordOf(editor.form);
+        WithContextMenu(Widget<ValueBox>(editor.form, "Text17"), [](QMenu &menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
+        QVERIFY(RecordOf(editor.form) == before);
         QCOMPARE(int(IsModified), 0);
     }
 
     void theGlobalBoxesHaveNoSuchItem()
     {
         Editor editor;
-        QCOMPARE(editor.form.Text22->contextMenuPolicy(), Qt::DefaultContextMenu);
+        QCOMPARE(Widget<ValueBox>(editor.form, "Text22")->contextMenuPolicy(), Qt::DefaultContextMenu);
     }
 };
 

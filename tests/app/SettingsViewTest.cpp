@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
@@ -19,12 +20,21 @@ private:
     static QString Shown(const Form1 &form)
     {
         QString shown;
-        for (auto [box, label] : {std::pair{form.Text25, form.Label30}, std::pair{form.Text26, form.Label31},
-                                  std::pair{form.Text27, form.Label32}}) {
-            if (box->isHidden() != label->isHidden()) return QStringLiteral("mismatch");
+        for (auto [boxName, labelName] : {std::pair{"Text25", "Label30"}, std::pair{"Text26", "Label31"},
+                                          std::pair{"Text27", "Label32"}}) {
+            const ValueBox *box = Widget<ValueBox>(form, boxName);
+            if (box->isHidden() != Widget<ClickLabel>(form, labelName)->isHidden()) return QStringLiteral("mismatch");
             shown += box->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
         }
         return shown;
+    }
+
+    // What the value boxes named show, in that order.
+    static QStringList Texts(const Form1 &form, std::initializer_list<const char *> boxes)
+    {
+        QStringList texts;
+        for (const ValueBox *box : Widgets<ValueBox>(form, boxes)) texts << box->text();
+        return texts;
     }
 
 private slots:
@@ -34,17 +44,16 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        QCOMPARE(form.Label25->text(), QStringLiteral("0 SAMPLES"));
-        QCOMPARE(form.List1->count(), 0);
+        QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("0 SAMPLES"));
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 0);
         const QStringList expected = {"0", "32", "0", "OFF", "0", "0", "0", "0"};
-        const QStringList shown = {form.Text21->text(), form.Text22->text(), form.Text23->text(),
-                                   form.Text24->text(), form.Text25->text(), form.Text26->text(),
-                                   form.Text27->text(), form.Text37->text()};
+        const QStringList shown =
+            Texts(form, {"Text21", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27", "Text37"});
         QCOMPARE(shown, expected);
-        QCOMPARE(form.Label33->text(), QStringLiteral("OFF"));
+        QCOMPARE(Widget<ClickLabel>(form, "Label33")->text(), QStringLiteral("OFF"));
         QCOMPARE(Shown(form), QStringLiteral("000"));
-        QCOMPARE(form.Text15->text(), QString());
-        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(Widget<ValueBox>(form, "Text15")->text(), QString());
+        QCOMPARE(MspPathOf(form), QString());
         QCOMPARE(form.WavPath, QString());
         QCOMPARE(IsModified, std::int16_t{0});
         QVERIFY(dialogs.messages.isEmpty());
@@ -71,11 +80,11 @@ private slots:
         QFETCH(QStringList, shown);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record.Reverb = std::uint8_t(reverb);
-        form.Record.FineTune = std::uint8_t(fineTune);
-        form.Record.Octave = std::uint8_t(octave);
+        RecordToSetUp(form).Reverb = std::uint8_t(reverb);
+        RecordToSetUp(form).FineTune = std::uint8_t(fineTune);
+        RecordToSetUp(form).Octave = std::uint8_t(octave);
         form.RefreshView();
-        QCOMPARE((QStringList{form.Text21->text(), form.Text37->text(), form.Text23->text()}), shown);
+        QCOMPARE(Texts(form, {"Text21", "Text37", "Text23"}), shown);
     }
 
     void effectChains_data()
@@ -108,65 +117,65 @@ private slots:
         QFETCH(QString, rotor);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record.Effects = std::uint8_t(effects);
+        RecordToSetUp(form).Effects = std::uint8_t(effects);
         form.RefreshView();
-        QCOMPARE(form.Label33->text(), name);
+        QCOMPARE(Widget<ClickLabel>(form, "Label33")->text(), name);
         QCOMPARE(Shown(form), shown);
-        if (!firstCaption.isEmpty()) QCOMPARE(form.Label30->text(), firstCaption);
-        if (shown.at(1) == QLatin1Char('1')) QCOMPARE(form.Label31->text(), QStringLiteral("DELAY"));
-        if (shown.at(2) == QLatin1Char('1')) QCOMPARE(form.Label32->text(), QStringLiteral("CHORUS"));
-        QCOMPARE(form.Text24->text(), rotor);
+        if (!firstCaption.isEmpty()) QCOMPARE(Widget<ClickLabel>(form, "Label30")->text(), firstCaption);
+        if (shown.at(1) == QLatin1Char('1')) QCOMPARE(Widget<ClickLabel>(form, "Label31")->text(), QStringLiteral("DELAY"));
+        if (shown.at(2) == QLatin1Char('1')) QCOMPARE(Widget<ClickLabel>(form, "Label32")->text(), QStringLiteral("CHORUS"));
+        QCOMPARE(Widget<ValueBox>(form, "Text24")->text(), rotor);
     }
 
     void hiddenAmountsStillHoldTheirValue()
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record.Effects = 4;
-        form.Record.EffectAmount1 = 7;
-        form.Record.EffectAmount2 = 40;
+        RecordToSetUp(form).Effects = 4;
+        RecordToSetUp(form).EffectAmount1 = 7;
+        RecordToSetUp(form).EffectAmount2 = 40;
         form.RefreshView();
-        QCOMPARE(form.Text25->text(), QStringLiteral("3"));
-        QCOMPARE(form.Text26->text(), QStringLiteral("20"));
-        QVERIFY(form.Text26->isHidden());
+        QCOMPARE(Widget<ValueBox>(form, "Text25")->text(), QStringLiteral("3"));
+        QCOMPARE(Widget<ValueBox>(form, "Text26")->text(), QStringLiteral("20"));
+        QVERIFY(Widget<ValueBox>(form, "Text26")->isHidden());
     }
 
     void listsTheNamesAsStored()
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(2);
-        form.Record.SampleName[1] = {'P', 'I', 'A', 'N', 'O', ' ', ' ', ' '};
+        RecordToSetUp(form) = RecordWithSamples(2);
+        RecordToSetUp(form).SampleName[1] = {'P', 'I', 'A', 'N', 'O', ' ', ' ', ' '};
         form.RefreshView();
-        QCOMPARE(form.List1->count(), 2);
-        QCOMPARE(form.List1->ItemText(0), QStringLiteral("PIANO   "));
-        QCOMPARE(form.Label25->text(), QStringLiteral("2 SAMPLES"));
-        QCOMPARE(form.List1->ListIndex(), -1);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 2);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ItemText(0), QStringLiteral("PIANO   "));
+        QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("2 SAMPLES"));
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), -1);
 
         // Bytes above 127 read as the ANSI code page, as the WAV header boxes read them.
-        form.Record.SampleName[2] = {'\x80', 'T', '\xE9', ' ', ' ', ' ', ' ', ' '};
+        RecordToSetUp(form).SampleName[2] = {'\x80', 'T', '\xE9', ' ', ' ', ' ', ' ', ' '};
         form.RefreshView();
-        QCOMPARE(form.List1->ItemText(1), QStringLiteral(u"\u20ACT\u00E9     "));
+        QCOMPARE(Widget<ListBox>(form, "List1")->ItemText(1), QStringLiteral(u"\u20ACT\u00E9     "));
     }
 
     void aWrongMagicWarnsAndEmptiesTheView()
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(3);
-        form.Record.Effects = 8;
+        RecordToSetUp(form) = RecordWithSamples(3);
+        RecordToSetUp(form).Effects = 8;
         form.RefreshView();
-        form.Record.Magic[5] = '1';
-        form.Record.Effects = 0;
+        RecordToSetUp(form).Magic[5] = '1';
+        RecordToSetUp(form).Effects = 0;
         form.RefreshView();
 
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));
-        QCOMPARE(form.List1->count(), 0);
-        QCOMPARE(form.Label25->text(), QStringLiteral("0 SAMPLES"));
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 0);
+        QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("0 SAMPLES"));
         for (ValueBox *box : form.ValueBoxes()) QCOMPARE(box->text(), QString());
         // The effect chain shown by the last good refresh stays.
-        QCOMPARE(form.Label33->text(), QStringLiteral("DIST + DELAY + CHORUS"));
+        QCOMPARE(Widget<ClickLabel>(form, "Label33")->text(), QStringLiteral("DIST + DELAY + CHORUS"));
         QCOMPARE(Shown(form), QStringLiteral("111"));
     }
 };

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "msp/SampleSlots.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
@@ -46,7 +47,7 @@ private slots:
         Form1 form(dialogs);
         const QString startFolder = QDir::currentPath();
         dialogs.choices.enqueue(QStringList(files) << folder + "Vanished.wav" << folder + "Grand Piano 01.wav");
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
 
         QCOMPARE(dialogs.requests.size(), 1);
         const FileDialogRequest &request = dialogs.requests.first();
@@ -56,12 +57,12 @@ private slots:
         QCOMPARE(request.filter, QStringLiteral("Wav Files (*.WAV)"));
 
         // The vanished file gives no sample; the same file chosen twice gives two.
-        QCOMPARE(Items(form.List1), (QStringList{"GRANDP~2", "GRANDP~1", "PIANO   ", "piano2  ", "ABCDEFGH",
+        QCOMPARE(Items(Widget<ListBox>(form, "List1")), (QStringList{"GRANDP~2", "GRANDP~1", "PIANO   ", "piano2  ", "ABCDEFGH",
                                                  "Voice   ", "GRANDP~1"}));
-        QCOMPARE(form.Record.SampleCount, 7);
-        QCOMPARE(form.Label25->text(), QStringLiteral("7 SAMPLES"));
+        QCOMPARE(RecordOf(form).SampleCount, 7);
+        QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("7 SAMPLES"));
         // The first sample added is selected.
-        QCOMPARE(form.List1->ListIndex(), 0);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), 0);
         QCOMPARE(IsModified, std::int16_t{-1});
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -71,10 +72,10 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        const msp::MspRecord before = form.Record;
+        const msp::MspRecord before = RecordOf(form);
         dialogs.choices.enqueue({});
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
-        QVERIFY(form.Record == before);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
+        QVERIFY(RecordOf(form) == before);
         QCOMPARE(IsModified, std::int16_t{0});
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -102,16 +103,16 @@ private slots:
 
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(samples);
+        RecordToSetUp(form) = testing_support::RecordWithSamples(samples);
         form.RefreshView();
         dialogs.choices.enqueue(files);
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
 
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("You can use only 64 Wav files in a Msp!"));
         QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
-        QCOMPARE(form.Record.SampleCount, 64);
-        QCOMPARE(Items(form.List1).mid(61), lastNames);
+        QCOMPARE(RecordOf(form).SampleCount, 64);
+        QCOMPARE(Items(Widget<ListBox>(form, "List1")).mid(61), lastNames);
         QCOMPARE(IsModified, std::int16_t{-1});
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -130,18 +131,18 @@ private slots:
         QFETCH(int, selected);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(samples);
+        RecordToSetUp(form) = testing_support::RecordWithSamples(samples);
         form.RefreshView();
-        msp::MspRecord expected = form.Record;
+        msp::MspRecord expected = RecordOf(form);
         msp::RemoveSample(expected, selected + 1);
 
-        form.List1->SetListIndex(selected);
-        QTest::mouseClick(form.Command10, Qt::LeftButton);
+        Widget<ListBox>(form, "List1")->SetListIndex(selected);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command10"), Qt::LeftButton);
 
-        QVERIFY(form.Record == expected);
-        QCOMPARE(form.List1->count(), samples - 1);
-        QCOMPARE(form.List1->ListIndex(), -1);
-        QCOMPARE(form.Label25->text(), QStringLiteral("%1 SAMPLES").arg(samples - 1));
+        QVERIFY(RecordOf(form) == expected);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), samples - 1);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), -1);
+        QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("%1 SAMPLES").arg(samples - 1));
         QCOMPARE(IsModified, std::int16_t{-1});
     }
 
@@ -156,13 +157,13 @@ private slots:
         Form1 form(dialogs);
         form.show();
         dialogs.choices.enqueue({dir.filePath("PIANO.wav")});
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
-        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
-                          form.List1->visualItemRect(form.List1->item(0)).center());
-        const QString riff = form.Text1->text(), dataSize = form.Text13->text();
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
+        const ListBox *list = Widget<ListBox>(form, "List1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        const QString riff = Widget<QLineEdit>(form, "Text1")->text(), dataSize = Widget<QLineEdit>(form, "Text13")->text();
         QDir::setCurrent(previous);
 
-        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(MspPathOf(form), QString());
         QCOMPARE(riff, QStringLiteral("RIFF"));
         QCOMPARE(dataSize, QStringLiteral("4000"));
         QVERIFY(dialogs.messages.isEmpty());
@@ -173,36 +174,36 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         form.show();
-        form.Record = testing_support::RecordWithSamples(3);
+        RecordToSetUp(form) = testing_support::RecordWithSamples(3);
         form.RefreshView();
-        msp::MspRecord expected = form.Record;
+        msp::MspRecord expected = RecordOf(form);
         msp::RemoveSample(expected, 2);
-        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
-                          form.List1->visualItemRect(form.List1->item(1)).center());
-        const QString volumeShown = form.Text17->text();
+        const ListBox *list = Widget<ListBox>(form, "List1");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        const QString volumeShown = Widget<ValueBox>(form, "Text17")->text();
 
-        const QPoint below(10, form.List1->viewport()->height() - 5);
-        QVERIFY(!form.List1->itemAt(below));
-        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {}, below);
-        QCOMPARE(form.List1->ListIndex(), 1);
-        QCOMPARE(form.Text17->text(), volumeShown);
+        const QPoint below(10, Widget<ListBox>(form, "List1")->viewport()->height() - 5);
+        QVERIFY(!Widget<ListBox>(form, "List1")->itemAt(below));
+        QTest::mouseClick(Widget<ListBox>(form, "List1")->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), 1);
+        QCOMPARE(Widget<ValueBox>(form, "Text17")->text(), volumeShown);
 
-        QTest::mouseClick(form.Command10, Qt::LeftButton);
-        QVERIFY(form.Record == expected);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command10"), Qt::LeftButton);
+        QVERIFY(RecordOf(form) == expected);
     }
 
     void removeWithoutSelectionOnlyMarksModified()
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(3);
+        RecordToSetUp(form) = testing_support::RecordWithSamples(3);
         form.RefreshView();
-        const msp::MspRecord before = form.Record;
+        const msp::MspRecord before = RecordOf(form);
 
-        QTest::mouseClick(form.Command10, Qt::LeftButton);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command10"), Qt::LeftButton);
 
-        QVERIFY(form.Record == before);
-        QCOMPARE(form.List1->count(), 3);
+        QVERIFY(RecordOf(form) == before);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
         QCOMPARE(IsModified, std::int16_t{-1});
     }
 

@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "ui/ProgramState.h"
 #include "keymap/KeyMapWindow.h"
 #include "pickers/Form2.h"
@@ -31,11 +32,11 @@ struct UndoEditor {
 
     UndoEditor()
     {
-        form.Record = testing_support::RecordWithSamples(3);
-        form.Record.Effects = 8;
+        RecordToSetUp(form) = testing_support::RecordWithSamples(3);
+        RecordToSetUp(form).Effects = 8;
         form.show();
         form.RefreshView();
-        form.List1->SetListIndex(1);
+        Widget<ListBox>(form, "List1")->SetListIndex(1);
         IsModified = 0;
     }
 
@@ -68,40 +69,40 @@ const QHash<QString, Command> &Commands()
     static const QHash<QString, Command> commands = {
         {"slider, per sample", {"VOLUME", [](UndoEditor &e) {
              WhenOpen<FrmSlider>([](FrmSlider &s) { DragTo(s, 100); QTest::mouseClick(s.Text1, Qt::LeftButton); });
-             QTest::mouseClick(e.form.Text17, Qt::LeftButton);
+             QTest::mouseClick(Widget<ValueBox>(e.form, "Text17"), Qt::LeftButton);
          }}},
         {"slider, global", {"LEVEL", [](UndoEditor &e) {
              WhenOpen<FrmSlider>([](FrmSlider &s) { DragTo(s, 10); QTest::mouseClick(s.Text1, Qt::LeftButton); });
-             QTest::mouseClick(e.form.Text22, Qt::LeftButton);
+             QTest::mouseClick(Widget<ValueBox>(e.form, "Text22"), Qt::LeftButton);
          }}},
         {"note", {"START", [](UndoEditor &e) {
              WhenOpen<Form2>([](Form2 &k) { PressKeyboard(k, 7100, 1000); });
-             QTest::mouseClick(e.form.Text15, Qt::LeftButton);
+             QTest::mouseClick(Widget<ValueBox>(e.form, "Text15"), Qt::LeftButton);
          }}},
         {"list choice OCTAVE", {"OCTAVE", [](UndoEditor &e) {
-             QTest::mouseClick(e.form.Text23, Qt::LeftButton);
-             ClickItem(e.form.List2, 4);
+             QTest::mouseClick(Widget<ValueBox>(e.form, "Text23"), Qt::LeftButton);
+             ClickItem(Widget<ListBox>(e.form, "List2"), 4);
          }}},
         {"list choice EFFECTS", {"EFFECTS", [](UndoEditor &e) {
-             QTest::mouseClick(e.form.Label33, Qt::LeftButton);
-             ClickItem(e.form.List3, 4);
+             QTest::mouseClick(Widget<ClickLabel>(e.form, "Label33"), Qt::LeftButton);
+             ClickItem(Widget<ListBox>(e.form, "List3"), 4);
          }}},
-        {"toggle PITCH", {"PITCH", [](UndoEditor &e) { QTest::mouseClick(e.form.Text18, Qt::LeftButton); }}},
-        {"toggle ROTOR", {"ROTOR", [](UndoEditor &e) { QTest::mouseClick(e.form.Text24, Qt::LeftButton); }}},
+        {"toggle PITCH", {"PITCH", [](UndoEditor &e) { QTest::mouseClick(Widget<ValueBox>(e.form, "Text18"), Qt::LeftButton); }}},
+        {"toggle ROTOR", {"ROTOR", [](UndoEditor &e) { QTest::mouseClick(Widget<ValueBox>(e.form, "Text24"), Qt::LeftButton); }}},
         {"Add of two files", {"Add Wav Sample", [](UndoEditor &e) {
              e.dialogs.choices.enqueue({e.Wav("ONE.WAV"), e.Wav("TWO.WAV")});
-             QTest::mouseClick(e.form.Command9, Qt::LeftButton);
+             QTest::mouseClick(Widget<QPushButton>(e.form, "Command9"), Qt::LeftButton);
          }}},
         {"Remove", {"Remove Selected Sample", [](UndoEditor &e) {
-             QTest::mouseClick(e.form.Command10, Qt::LeftButton);
+             QTest::mouseClick(Widget<QPushButton>(e.form, "Command10"), Qt::LeftButton);
          }}},
         {"key map drag", {"END", [](UndoEditor &e) {
-             e.form.MnuKeyMap->trigger();
-             e.form.KeyMap->resize(1280, 400);
-             keymap_driver::DragHandle(*e.form.KeyMap->Bars, 2, keymap::Handle::End, 90);  // the selected sample's
+             Widget<QAction>(e.form, "MnuKeyMap")->trigger();
+             Widget<KeyMapWindow>(e.form, "KeyMap")->resize(1280, 400);
+             keymap_driver::DragHandle(*Widget<KeyMapWindow>(e.form, "KeyMap")->Bars, 2, keymap::Handle::End, 90);  // the selected sample's
          }}},
-        {"for all samples", {"CUT OFF for all samples", [](UndoEditor &e) { SetForAll(e.form.Text32); }}},
-        {"for all samples, a nibble", {"DCF SLOP for all samples", [](UndoEditor &e) { SetForAll(e.form.Text35); }}},
+        {"for all samples", {"CUT OFF for all samples", [](UndoEditor &e) { SetForAll(Widget<ValueBox>(e.form, "Text32")); }}},
+        {"for all samples, a nibble", {"DCF SLOP for all samples", [](UndoEditor &e) { SetForAll(Widget<ValueBox>(e.form, "Text35")); }}},
     };
     return commands;
 }
@@ -118,12 +119,13 @@ private slots:
     void editMenuHoldsUndoAndRedo()
     {
         UndoEditor editor;
-        QCOMPARE(editor.form.MnuEdit->actions().mid(0, 2), (QList<QAction *>{editor.form.MnuUndo, editor.form.MnuRedo}));
-        QCOMPARE(editor.form.MnuUndo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
-        QCOMPARE(editor.form.MnuRedo->shortcuts(),
+        QCOMPARE(Widget<QMenu>(editor.form, "MnuEdit")->actions().mid(0, 2),
+                 Widgets<QAction>(editor.form, {"MnuUndo", "MnuRedo"}));
+        QCOMPARE(Widget<QAction>(editor.form, "MnuUndo")->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+        QCOMPARE(Widget<QAction>(editor.form, "MnuRedo")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
-        QVERIFY(!editor.form.MnuUndo->isEnabled());
-        QVERIFY(!editor.form.MnuRedo->isEnabled());
+        QVERIFY(!Widget<QAction>(editor.form, "MnuUndo")->isEnabled());
+        QVERIFY(!Widget<QAction>(editor.form, "MnuRedo")->isEnabled());
     }
 
     void everyCommandIsOneStep_data()
@@ -138,29 +140,29 @@ private slots:
         const Command &c = Commands()[command];
         UndoEditor editor;
         Form1 &form = editor.form;
-        const QByteArray before = testing_support::ImageBytes(form.Record);
-        const int selectedBefore = form.List1->ListIndex();
+        const QByteArray before = testing_support::ImageBytes(RecordOf(form));
+        const int selectedBefore = Widget<ListBox>(form, "List1")->ListIndex();
 
         c.run(editor);
-        const QByteArray after = testing_support::ImageBytes(form.Record);
-        const int selectedAfter = form.List1->ListIndex();
+        const QByteArray after = testing_support::ImageBytes(RecordOf(form));
+        const int selectedAfter = Widget<ListBox>(form, "List1")->ListIndex();
         QVERIFY(after != before);
-        QCOMPARE(form.History->count(), 1);
-        QCOMPARE(Plain(form.MnuUndo->text()), QStringLiteral("Undo ") + c.undoes);
+        QCOMPARE(HistoryOf(form).count(), 1);
+        QCOMPARE(Plain(Widget<QAction>(form, "MnuUndo")->text()), QStringLiteral("Undo ") + c.undoes);
         QCOMPARE(int(IsModified), -1);
 
-        form.MnuUndo->trigger();
-        QCOMPARE(testing_support::ImageBytes(form.Record), before);
-        QCOMPARE(form.List1->ListIndex(), selectedBefore);
-        QCOMPARE(form.List1->count(), 3);
-        QCOMPARE(form.Text17->text(), QString::number(form.Record.Volume[selectedBefore + 1]));
-        QCOMPARE(Plain(form.MnuRedo->text()), QStringLiteral("Redo ") + c.undoes);
+        Widget<QAction>(form, "MnuUndo")->trigger();
+        QCOMPARE(testing_support::ImageBytes(RecordOf(form)), before);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), selectedBefore);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
+        QCOMPARE(Widget<ValueBox>(form, "Text17")->text(), QString::number(RecordOf(form).Volume[selectedBefore + 1]));
+        QCOMPARE(Plain(Widget<QAction>(form, "MnuRedo")->text()), QStringLiteral("Redo ") + c.undoes);
         QCOMPARE(int(IsModified), 0);
 
-        form.MnuRedo->trigger();
-        QCOMPARE(testing_support::ImageBytes(form.Record), after);
-        QCOMPARE(form.List1->ListIndex(), selectedAfter);
-        QCOMPARE(form.List1->count(), int(form.Record.SampleCount));
+        Widget<QAction>(form, "MnuRedo")->trigger();
+        QCOMPARE(testing_support::ImageBytes(RecordOf(form)), after);
+        QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), selectedAfter);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), int(RecordOf(form).SampleCount));
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -170,8 +172,8 @@ private slots:
         Form1 &form = editor.form;
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::mouseClick(form.Text18, Qt::LeftButton);  // PITCH
-        QTest::mouseClick(form.Text24, Qt::LeftButton);  // ROTOR
+        QTest::mouseClick(Widget<ValueBox>(form, "Text18"), Qt::LeftButton);  // PITCH
+        QTest::mouseClick(Widget<ValueBox>(form, "Text24"), Qt::LeftButton);  // ROTOR
         editor.dialogs.choices.enqueue({editor.dir.filePath("KIT.MSP")});
         QVERIFY(form.Save());
         QCOMPARE(int(IsModified), 0);
@@ -186,9 +188,9 @@ private slots:
 
         // A new change after undoing drops the redo; the saved state is then out of reach.
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-        QTest::mouseClick(form.Text18, Qt::LeftButton);
+        QTest::mouseClick(Widget<ValueBox>(form, "Text18"), Qt::LeftButton);
         QCOMPARE(int(IsModified), -1);
-        QVERIFY(!form.MnuRedo->isEnabled());
+        QVERIFY(!Widget<QAction>(form, "MnuRedo")->isEnabled());
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(int(IsModified), -1);
     }
@@ -198,24 +200,24 @@ private slots:
         UndoEditor editor;
         Form1 &form = editor.form;
         const QString path = editor.dir.filePath("KIT.MSP");
-        testing_support::WriteFile(path, testing_support::ImageBytes(form.Record));
+        testing_support::WriteFile(path, testing_support::ImageBytes(RecordOf(form)));
 
-        QTest::mouseClick(form.Text18, Qt::LeftButton);
+        QTest::mouseClick(Widget<ValueBox>(form, "Text18"), Qt::LeftButton);
         editor.dialogs.answers.enqueue(MsgNo);
         form.New();
-        QCOMPARE(form.History->count(), 0);
-        QVERIFY(!form.MnuUndo->isEnabled());
+        QCOMPARE(HistoryOf(form).count(), 0);
+        QVERIFY(!Widget<QAction>(form, "MnuUndo")->isEnabled());
 
         editor.dialogs.choices.enqueue({});
-        QTest::mouseClick(form.Command9, Qt::LeftButton);  // nothing chosen: no step
-        QCOMPARE(form.History->count(), 0);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);  // nothing chosen: no step
+        QCOMPARE(HistoryOf(form).count(), 0);
         editor.dialogs.choices.enqueue({editor.Wav("ONE.WAV")});
-        QTest::mouseClick(form.Command9, Qt::LeftButton);
-        QCOMPARE(form.History->count(), 1);
+        QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
+        QCOMPARE(HistoryOf(form).count(), 1);
         editor.dialogs.answers.enqueue(MsgNo);
         editor.dialogs.choices.enqueue({path});
         form.Open();
-        QCOMPARE(form.History->count(), 0);
+        QCOMPARE(HistoryOf(form).count(), 0);
         QCOMPARE(int(IsModified), 0);
     }
 };

@@ -2,6 +2,7 @@
 // scaled screens, keeps its help readable, remembers where it was and
 // closes on Esc.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "keymap/KeyMapWindow.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
@@ -59,7 +60,7 @@ private slots:
         QFETCH(QRect, mainWindow);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(40);
+        RecordToSetUp(form) = testing_support::RecordWithSamples(40);
         form.RefreshView();
         form.setGeometry(mainWindow);
         KeyMapWindow map(&form);

@@ -3,6 +3,7 @@
 // name in a tooltip, a KEY outside its range in the warning colour, and gap
 // marks that stand out.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "app/KitPlayback.h"
 #include "keymap/KeyMapView.h"
 #include "keymap/KeyMapWindow.h"
@@ -49,8 +50,8 @@ struct Kit {
         WriteFile(dir.filePath("KIT.MSP"), ImageBytes(record));
         form.OpenFile(dir.filePath("KIT.MSP"));
         form.show();
-        form.MnuKeyMap->trigger();
-        map = form.KeyMap;
+        Widget<QAction>(form, "MnuKeyMap")->trigger();
+        map = Widget<KeyMapWindow>(form, "KeyMap");
         map->resize(1280, 400);
         QVERIFY(QTest::qWaitForWindowExposed(map));
     }

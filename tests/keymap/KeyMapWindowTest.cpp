@@ -1,4 +1,5 @@
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "ui/ProgramState.h"
 #include "keymap/KeyMapView.h"
 #include "keymap/KeyMapWindow.h"
@@ -36,18 +37,18 @@ struct MapEditor {
 
     explicit MapEditor(int samples = 3)
     {
-        form.Record = testing_support::RecordWithSamples(samples);
+        RecordToSetUp(form) = testing_support::RecordWithSamples(samples);
         for (int slot = 1; slot <= samples; ++slot) {
             const int c = 36 + 12 * (slot % 8);
-            form.Record.StartKey[slot] = std::uint8_t(c - 1);
-            form.Record.EndKey[slot] = std::uint8_t(c + 11);
-            form.Record.Pitch[slot].Key = std::uint8_t(c + 4);
+            RecordToSetUp(form).StartKey[slot] = std::uint8_t(c - 1);
+            RecordToSetUp(form).EndKey[slot] = std::uint8_t(c + 11);
+            RecordToSetUp(form).Pitch[slot].Key = std::uint8_t(c + 4);
         }
         form.RefreshView();
         IsModified = 0;
         form.show();
-        form.MnuKeyMap->trigger();
-        map = form.KeyMap;
+        Widget<QAction>(form, "MnuKeyMap")->trigger();
+        map = Widget<KeyMapWindow>(form, "KeyMap");
         bars = map->Bars;
         map->resize(1280, 600);
         QVERIFY(QTest::qWaitForWindowExposed(map));
@@ -70,15 +71,15 @@ private slots:
     void opensFromTheKitMenuAndShowsTheKit()
     {
         MapEditor editor;
-        QCOMPARE(editor.form.MnuKeyMap->text(), QStringLiteral("&Key Map"));
-        QVERIFY(editor.form.MnuKit->actions().contains(editor.form.MnuKeyMap));
-        QCOMPARE(editor.form.MnuKeyMap->shortcut(), QKeySequence(Qt::Key_F4));
+        QCOMPARE(Widget<QAction>(editor.form, "MnuKeyMap")->text(), QStringLiteral("&Key Map"));
+        QVERIFY(Widget<QMenu>(editor.form, "MnuKit")->actions().contains(Widget<QAction>(editor.form, "MnuKeyMap")));
+        QCOMPARE(Widget<QAction>(editor.form, "MnuKeyMap")->shortcut(), QKeySequence(Qt::Key_F4));
         QCOMPARE(editor.map->windowTitle(), QStringLiteral("Key Map"));
         QVERIFY(editor.map->isVisible());
         QVERIFY(!editor.map->isModal());
         QVERIFY(editor.map->isWindow());
 
-        const auto expected = kit::UsedRanges(editor.form.Record);
+        const auto expected = kit::UsedRanges(RecordOf(editor.form));
         QCOMPARE(editor.bars->ShownRanges().size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             QCOMPARE(editor.bars->ShownRanges()[i].first, expected[i].first);
@@ -97,32 +98,32 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(3);
+        RecordToSetUp(form) = testing_support::RecordWithSamples(3);
         form.RefreshView();
-        form.List1->SetListIndex(1);
-        QVERIFY(form.KeyMap == nullptr);  // made on first use
-        form.MnuKeyMap->trigger();
-        QCOMPARE(form.KeyMap->Bars->SelectedSlot(), 2);
-        QCOMPARE(form.KeyMap->Bars->ShownRanges().size(), std::size_t(3));
+        Widget<ListBox>(form, "List1")->SetListIndex(1);
+        QVERIFY(!WidgetIfMade<KeyMapWindow>(form, "KeyMap"));  // made on first use
+        Widget<QAction>(form, "MnuKeyMap")->trigger();
+        QCOMPARE(Widget<KeyMapWindow>(form, "KeyMap")->Bars->SelectedSlot(), 2);
+        QCOMPARE(Widget<KeyMapWindow>(form, "KeyMap")->Bars->ShownRanges().size(), std::size_t(3));
     }
 
     void clickingABarSelectsItsSampleAndBack()
     {
         MapEditor editor;
         QTest::mouseClick(editor.bars, Qt::LeftButton, {}, editor.Body(3).toPoint());
-        QCOMPARE(editor.form.List1->ListIndex(), 2);
-        QCOMPARE(editor.form.Text15->text(), QStringLiteral("C4"));  // the main window shows slot 3
+        QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), 2);
+        QCOMPARE(Widget<ValueBox>(editor.form, "Text15")->text(), QStringLiteral("C4"));  // the main window shows slot 3
         QCOMPARE(editor.bars->SelectedSlot(), 3);
         QCOMPARE(int(IsModified), 0);
 
         const QColor before = PixelAt(editor.bars, editor.Body(1));
-        editor.form.List1->SetListIndex(0);
+        Widget<ListBox>(editor.form, "List1")->SetListIndex(0);
         QCOMPARE(editor.bars->SelectedSlot(), 1);
         QVERIFY(PixelAt(editor.bars, editor.Body(1)) != before);  // its bar is highlighted
 
         // A click beside every bar selects nothing.
         QTest::mouseClick(editor.bars, Qt::LeftButton, {}, QPoint(5, int(RowY(*editor.bars, 2))));
-        QCOMPARE(editor.form.List1->ListIndex(), 0);
+        QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), 0);
     }
 
     void aDragChangesOneValueAsOneStep_data()
@@ -150,7 +151,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, boxShows);
         MapEditor editor;
-        const msp::MspRecord before = editor.form.Record;
+        const msp::MspRecord before = RecordOf(editor.form);
         constexpr int slot = 2;
 
         QString labelWhileDragging;
@@ -164,18 +165,18 @@ private slots:
                               : Handle(handle) == Handle::End ? expected.EndKey[slot]
                                                               : expected.Pitch[slot].Key;
         field = std::uint8_t(stored);
-        QVERIFY(editor.form.Record == expected);
-        QCOMPARE(editor.form.List1->ListIndex(), slot - 1);
+        QVERIFY(RecordOf(editor.form) == expected);
+        QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), slot - 1);
         QCOMPARE(editor.form.findChild<ValueBox *>(box)->text(), boxShows);
         QCOMPARE(int(IsModified), -1);
-        QCOMPARE(editor.form.History->count(), 1);
-        QCOMPARE(editor.form.MnuUndo->text(), QStringLiteral("&Undo ") + shownWhileDragging.section(' ', 0, 0));
+        QCOMPARE(HistoryOf(editor.form).count(), 1);
+        QCOMPARE(Widget<QAction>(editor.form, "MnuUndo")->text(), QStringLiteral("&Undo ") + shownWhileDragging.section(' ', 0, 0));
         // The map shows the record as stored.
-        QCOMPARE(editor.bars->ShownRanges()[1].first, editor.form.Record.StartKey[slot] + 1);
-        QCOMPARE(editor.bars->ShownRanges()[1].last, int(editor.form.Record.EndKey[slot]));
+        QCOMPARE(editor.bars->ShownRanges()[1].first, RecordOf(editor.form).StartKey[slot] + 1);
+        QCOMPARE(editor.bars->ShownRanges()[1].last, int(RecordOf(editor.form).EndKey[slot]));
 
-        editor.form.MnuUndo->trigger();
-        QVERIFY(editor.form.Record == before);
+        Widget<QAction>(editor.form, "MnuUndo")->trigger();
+        QVERIFY(RecordOf(editor.form) == before);
         QCOMPARE(editor.ShownRange(slot).first, before.StartKey[slot] + 1);
         QCOMPARE(editor.ShownRange(slot).key, int(before.Pitch[slot].Key));
         QCOMPARE(int(IsModified), 0);
@@ -184,7 +185,7 @@ private slots:
     void aDragBackToWhereItStartedChangesNothing()
     {
         MapEditor editor;
-        const msp::MspRecord before = editor.form.Record;
+        const msp::MspRecord before = RecordOf(editor.form);
         const keymap::NoteAxis axis = editor.bars->Axis();
         const QPointF grip(axis.Right(71) - 1, RowY(*editor.bars, 2));
         Send(editor.bars, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
@@ -192,8 +193,8 @@ private slots:
         QCOMPARE(editor.ShownRange(2).last, 90);  // follows the pointer
         Send(editor.bars, QEvent::MouseMove, grip, Qt::NoButton, Qt::LeftButton);
         Send(editor.bars, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
-        QVERIFY(editor.form.Record == before);
-        QCOMPARE(editor.form.History->count(), 0);
+        QVERIFY(RecordOf(editor.form) == before);
+        QCOMPARE(HistoryOf(editor.form).count(), 0);
         QCOMPARE(int(IsModified), 0);
         QCOMPARE(editor.ShownRange(2).last, 71);
     }
@@ -201,15 +202,15 @@ private slots:
     void followsEveryChangeMadeElsewhere()
     {
         MapEditor editor;
-        editor.form.List1->SetListIndex(0);
+        Widget<ListBox>(editor.form, "List1")->SetListIndex(0);
         // END of the first sample picked on the keyboard popup: C3.
         picker_driver::WhenOpen<Form2>([](Form2 &keyboard) { picker_driver::PressKeyboard(keyboard, 7100, 1000); });
-        QTest::mouseClick(editor.form.Text16, Qt::LeftButton);
+        QTest::mouseClick(Widget<ValueBox>(editor.form, "Text16"), Qt::LeftButton);
         QCOMPARE(editor.ShownRange(1).last, 60);
 
-        QTest::mouseClick(editor.form.Command10, Qt::LeftButton);  // Remove
+        QTest::mouseClick(Widget<QPushButton>(editor.form, "Command10"), Qt::LeftButton);  // Remove
         QCOMPARE(editor.bars->ShownRanges().size(), std::size_t(2));
-        editor.form.MnuUndo->trigger();
+        Widget<QAction>(editor.form, "MnuUndo")->trigger();
         QCOMPARE(editor.bars->ShownRanges().size(), std::size_t(3));
         QCOMPARE(editor.bars->SelectedSlot(), 1);
 
@@ -228,7 +229,7 @@ private slots:
         editor.bars->repaint();
         // Selecting it, three steps, and the selection shown again after the refresh.
         QVERIFY2(editor.bars->RowsDrawn() - 64 <= 8, qPrintable(QString::number(editor.bars->RowsDrawn())));
-        QCOMPARE(int(editor.form.Record.EndKey[10]), range.last - 3);
+        QCOMPARE(int(RecordOf(editor.form).EndKey[10]), range.last - 3);
     }
 
     void marksOverlapsGapsAndReversedRanges()
@@ -236,8 +237,8 @@ private slots:
         MapEditor editor;
         // Slot 2 reaches down into slot 1 (overlap on A2-B2); slot 3 starts
         // at D4, leaving C4-C#4 to no slot; then slot 2 is turned around.
-        editor.form.Record.StartKey[2] = 56;
-        editor.form.Record.StartKey[3] = 73;
+        RecordToSetUp(editor.form).StartKey[2] = 56;
+        RecordToSetUp(editor.form).StartKey[3] = 73;
         editor.form.RefreshView();
         KeyMapView *bars = editor.bars;
         const keymap::NoteAxis axis = bars->Axis();
@@ -255,7 +256,7 @@ private slots:
         QVERIFY(columnHas(72, yellow));
         QVERIFY(!columnHas(71, yellow) && !columnHas(74, yellow));
 
-        editor.form.Record.StartKey[2] = 90;  // START G#5 above END B3
+        RecordToSetUp(editor.form).StartKey[2] = 90;  // START G#5 above END B3
         editor.form.RefreshView();
         QVERIFY(editor.ShownRange(2).Reversed());
         const QColor warning = PixelAt(bars, {axis.Centre(80), RowY(*bars, 2, 0.1)});

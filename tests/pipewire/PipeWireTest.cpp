@@ -1,6 +1,7 @@
 // Plays through PipeWire, as most current distributions run it: pipewire,
 // its PulseAudio front and WirePlumber on a private session bus, with a null
 // sink whose monitor the test records.
+#include "app/FormAccess.h"
 #include "playback/PrivateSoundServer.h"
 #include "playback/Recording.h"
 #include "support/PreviewDocument.h"
@@ -31,7 +32,7 @@ private slots:
         doc.Write(QStringLiteral("TONE.wav"), wavfixtures::Wav({}, wavfixtures::Tone(660, 2, Rate, 12000)));
         const qsizetype start = sound_->Now();
         doc.ReleaseOn(0);
-        doc.form->Command6->click();
+        Widget<QPushButton>(*doc.form, "Command6")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!Sounds(sound_->pcm, start).isEmpty(), 5000);
         const qsizetype heard = Sounds(sound_->pcm, start).first().From;
         QTRY_VERIFY_WITH_TIMEOUT(sound_->Now() > heard + 2 * Rate + Rate / 2, 10000);

@@ -2,6 +2,7 @@
 // what reaches the sink's monitor.
 #include "PrivateSoundServer.h"
 #include "Recording.h"
+#include "app/FormAccess.h"
 #include "support/BusyLoad.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"
@@ -103,14 +104,14 @@ private slots:
         doc.ReleaseOn(0);
         QTest::qWait(300);
         QVERIFY2(ToneAmplitude(sound_->pcm, ToneHertz, beforePreview, Now()) < 100, "previewing alone plays nothing");
-        doc.form->Command6->click();
+        Widget<QPushButton>(*doc.form, "Command6")->click();
         // What comes after the click has returned holds the tone: the click did not wait for the sound.
         const qsizetype afterPlay = Now();
         QTRY_VERIFY_WITH_TIMEOUT(ToneAmplitude(sound_->pcm, ToneHertz, afterPlay, Now()) > 3000, 5000);
         QTest::qWait(300);
         QVERIFY(ToneAmplitude(sound_->pcm, ToneHertz, Now() - Rate / 10, Now()) > 3000);
 
-        doc.form->Check1->setChecked(true);
+        Widget<QCheckBox>(*doc.form, "Check1")->setChecked(true);
         doc.ReleaseOn(1);
         const qsizetype afterSilence = Now();
         QTest::qWait(1500);
@@ -138,7 +139,7 @@ private slots:
         const BusyLoad load(perCore);
         const qsizetype start = Now();
         doc.ReleaseOn(0);
-        doc.form->Command6->click();
+        Widget<QPushButton>(*doc.form, "Command6")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!Sounds(sound_->pcm, start).isEmpty(), 5000);
         const qsizetype heard = Sounds(sound_->pcm, start).first().From;
         QTRY_VERIFY_WITH_TIMEOUT(Now() > heard + 3 * Rate + Rate / 2, 10000);
@@ -158,7 +159,7 @@ private slots:
         doc.ReleaseOn(0);
         for (int round = 0; round < 2; ++round) {
             const qsizetype start = Now();
-            doc.form->Command6->click();
+            Widget<QPushButton>(*doc.form, "Command6")->click();
             QTRY_VERIFY_WITH_TIMEOUT(!Sounds(sound_->pcm, start).isEmpty(), 5000);
             QCOMPARE(StreamsPlaying(), 1);
             QTRY_COMPARE_WITH_TIMEOUT(StreamsPlaying(), 0, AudioOutput::IdleMilliseconds + 5000);
@@ -204,7 +205,7 @@ private slots:
         PreviewDocument doc(names);
         const auto hertz = [](int i) { return 300.0 + 110.0 * i; };
         for (int i = 0; i < 10; ++i) doc.Write(names[i] + QStringLiteral(".wav"), ToneWav(hertz(i), 0.3));
-        doc.form->Check1->setChecked(true);
+        Widget<QCheckBox>(*doc.form, "Check1")->setChecked(true);
 
         const BusyLoad load(perCore);
         const qsizetype start = Now();
@@ -247,7 +248,7 @@ private slots:
         for (const auto &[row, hertz] : {std::pair{0, 440.0}, std::pair{1, 660.0}}) {
             doc.ReleaseOn(row);
             const qsizetype start = Now();
-            doc.form->Command6->click();
+            Widget<QPushButton>(*doc.form, "Command6")->click();
             QTest::qWait(1000);
             const QList<Sound> sounds = Sounds(sound_->pcm, start);
             QCOMPARE(sounds.size(), 1);
@@ -262,7 +263,7 @@ private slots:
         PreviewDocument doc({QStringLiteral("LOW"), QStringLiteral("HIGH")});
         doc.Write(QStringLiteral("LOW.wav"), ToneWav(500, 3));
         doc.Write(QStringLiteral("HIGH.wav"), ToneWav(1200, 3));
-        doc.form->Check1->setChecked(true);
+        Widget<QCheckBox>(*doc.form, "Check1")->setChecked(true);
         doc.ReleaseOn(0);
         QTest::qWait(500);
         doc.ReleaseOn(1);
@@ -282,11 +283,11 @@ private slots:
     {
         auto doc = std::make_unique<PreviewDocument>(QStringList{QStringLiteral("HOSTILE"), QStringLiteral("GOOD")});
         doc->Write(QStringLiteral("GOOD.wav"), ToneWav(ToneHertz, 0.5));
-        doc->form->Check1->setChecked(true);
+        Widget<QCheckBox>(*doc->form, "Check1")->setChecked(true);
         for (const Hostile &file : HostileFiles()) {
             doc->Write(QStringLiteral("HOSTILE.wav"), file.bytes);
             doc->ReleaseOn(0);
-            doc->form->Command6->click();
+            Widget<QPushButton>(*doc->form, "Command6")->click();
             doc->ReleaseOn(1);
             doc->ReleaseOn(1);
             QVERIFY2(Answers(), file.name);
@@ -295,7 +296,7 @@ private slots:
         QFile::remove(fifo);
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         doc->ReleaseOn(0);
-        doc->form->Command6->click();
+        Widget<QPushButton>(*doc->form, "Command6")->click();
         QVERIFY2(Answers(), "a FIFO");
 
         // The good file's last play fades out behind the preview's buffer first.

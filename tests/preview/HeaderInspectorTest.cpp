@@ -1,3 +1,4 @@
+#include "app/FormAccess.h"
 #include "support/PreviewDocument.h"
 #include "preview/TrailingBytesView.h"
 #include "support/TestRegistry.h"
@@ -14,18 +15,18 @@ private slots:
     {
         PreviewDocument doc({QStringLiteral("PIANO")});
         doc.Write(QStringLiteral("PIANO.wav"), wavfixtures::Wav({44100, 2, 16, 1}, std::string(400, '\x10')));
-        doc.form->Text14->SetBytes("left from before");
+        Widget<TrailingBytesView>(*doc.form, "Text14")->SetBytes("left from before");
         doc.ReleaseOn(0);
 
         Form1 &f = *doc.form;
         const QStringList expected = {"RIFF", "436", "WAVE", "fmt ", "16", "1", "2", "44100", "176400",
                                       "4", "16", "data", "400"};
-        const QLineEdit *boxes[] = {f.Text1, f.Text2, f.Text3, f.Text4, f.Text5, f.Text6, f.Text7,
-                                    f.Text8, f.Text9, f.Text10, f.Text11, f.Text12, f.Text13};
+        const QList<QLineEdit *> boxes = Widgets<QLineEdit>(f, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                                                                 "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"});
         for (int i = 0; i < expected.size(); ++i) QCOMPARE(boxes[i]->text(), expected[i]);
-        QCOMPARE(f.Label16->text(), QStringLiteral("444"));
-        QCOMPARE(f.Label18->text(), QStringLiteral("0"));
-        QCOMPARE(f.Text14->Bytes(), std::string());
+        QCOMPARE(Widget<ClickLabel>(f, "Label16")->text(), QStringLiteral("444"));
+        QCOMPARE(Widget<ClickLabel>(f, "Label18")->text(), QStringLiteral("0"));
+        QCOMPARE(Widget<TrailingBytesView>(f, "Text14")->Bytes(), std::string());
         QCOMPARE(f.WavPath, doc.Path(QStringLiteral("PIANO.wav")));
     }
 
@@ -36,11 +37,11 @@ private slots:
         doc.Write(QStringLiteral("LOOP.wav"), wavfixtures::Wav({}, std::string(200, '\0'), chunk));
         doc.ReleaseOn(0);
 
-        QCOMPARE(doc.form->Label18->text(), QString::number(chunk.size()));
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label18")->text(), QString::number(chunk.size()));
         std::string shown = chunk;
         std::replace(shown.begin(), shown.end(), '\0', '\xB0');
-        QCOMPARE(doc.form->Text14->Bytes(), shown);
-        QVERIFY(doc.form->Text14->Bytes().starts_with("smpl"));
+        QCOMPARE(Widget<TrailingBytesView>(*doc.form, "Text14")->Bytes(), shown);
+        QVERIFY(Widget<TrailingBytesView>(*doc.form, "Text14")->Bytes().starts_with("smpl"));
     }
 
     void negativeTrailingLengthKeepsTheShownBytes()
@@ -50,9 +51,9 @@ private slots:
         doc.Write(QStringLiteral("LONGD.wav"), wavfixtures::Header({}, 1000, 1036) + "abcd");
         doc.ReleaseOn(0);
         doc.ReleaseOn(1);
-        QCOMPARE(doc.form->Text13->text(), QStringLiteral("1000"));
-        QCOMPARE(doc.form->Label18->text(), QStringLiteral("-996"));
-        QCOMPARE(doc.form->Text14->Bytes(), std::string("tail"));
+        QCOMPARE(Widget<QLineEdit>(*doc.form, "Text13")->text(), QStringLiteral("1000"));
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label18")->text(), QStringLiteral("-996"));
+        QCOMPARE(Widget<TrailingBytesView>(*doc.form, "Text14")->Bytes(), std::string("tail"));
     }
 
     // Key-up and mouse-down in the box both show the code of the byte after the caret.
@@ -62,24 +63,24 @@ private slots:
         doc.Write(QStringLiteral("CODES.wav"), wavfixtures::Wav({}, "abcd", "A\0\r\nB"s));
         doc.ReleaseOn(0);
         Form1 &f = *doc.form;
-        TrailingBytesView *view = f.Text14;
-        QCOMPARE(f.Label17->text(), QStringLiteral("Dec :"));
+        TrailingBytesView *view = Widget<TrailingBytesView>(f, "Text14");
+        QCOMPARE(Widget<ClickLabel>(f, "Label17")->text(), QStringLiteral("Dec :"));
 
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
-        QCOMPARE(f.Label17->text(), QStringLiteral("Dec : 65"));
+        QCOMPARE(Widget<ClickLabel>(f, "Label17")->text(), QStringLiteral("Dec : 65"));
         QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(f.Label17->text(), QStringLiteral("Dec : 0"));
+        QCOMPARE(Widget<ClickLabel>(f, "Label17")->text(), QStringLiteral("Dec : 0"));
         QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(f.Label17->text(), QStringLiteral("Dec : 13"));
+        QCOMPARE(Widget<ClickLabel>(f, "Label17")->text(), QStringLiteral("Dec : 13"));
         QTest::keyClick(view, Qt::Key_Right);  // over the line end
         QCOMPARE(view->CaretIndex(), std::size_t{4});
-        QCOMPARE(f.Label17->text(), QStringLiteral("Dec : 66"));
+        QCOMPARE(Widget<ClickLabel>(f, "Label17")->text(), QStringLiteral("Dec : 66"));
         QTest::keyClick(view, Qt::Key_End);
-        QCOMPARE(f.Label17->text(), QString());
+        QCOMPARE(Widget<ClickLabel>(f, "Label17")->text(), QString());
         QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(1, 1));  // any button reports
-        QCOMPARE(f.Label17->text(), QString());
+        QCOMPARE(Widget<ClickLabel>(f, "Label17")->text(), QString());
         QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
-        QCOMPARE(f.Label17->text(), QStringLiteral("Dec : 65"));
+        QCOMPARE(Widget<ClickLabel>(f, "Label17")->text(), QStringLiteral("Dec : 65"));
     }
 };
 QUORVEL_TEST(HeaderInspectorTest);

@@ -1,3 +1,4 @@
+#include "app/FormAccess.h"
 #include "preview/TrailingBytesView.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
@@ -33,8 +34,8 @@ private slots:
         PreviewDocument doc({QStringLiteral("HUGE")});
         WriteHugeWav(doc, QStringLiteral("HUGE.wav"));
         doc.ReleaseOn(0);
-        TrailingBytesView *view = doc.form->Text14;
-        QCOMPARE(doc.form->Label18->text(), QStringLiteral("2147483647"));
+        TrailingBytesView *view = Widget<TrailingBytesView>(*doc.form, "Text14");
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label18")->text(), QStringLiteral("2147483647"));
         QCOMPARE(view->Size(), std::size_t(TrailingLength));
         QVERIFY(!view->LinesCounted());
         QCOMPARE(view->ByteAfterCaret(), std::optional<std::uint8_t>('f'));
@@ -51,9 +52,9 @@ private slots:
         QTest::keyClick(view, Qt::Key_End);
         QCOMPARE(view->CaretIndex(), std::size_t(TrailingLength - 6));
         QCOMPARE(across->value(), across->maximum());
-        QCOMPARE(doc.form->Label17->text(), QStringLiteral("Dec : 13"));
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label17")->text(), QStringLiteral("Dec : 13"));
         QTest::keyClick(view, Qt::Key_Left);
-        QCOMPARE(doc.form->Label17->text(), QStringLiteral("Dec : 0"));
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label17")->text(), QStringLiteral("Dec : 0"));
     }
 
     void jumpToTheEndReadsOnToIt()
@@ -61,17 +62,17 @@ private slots:
         PreviewDocument doc({QStringLiteral("HUGE")});
         WriteHugeWav(doc, QStringLiteral("HUGE.wav"));
         doc.ReleaseOn(0);
-        TrailingBytesView *view = doc.form->Text14;
+        TrailingBytesView *view = Widget<TrailingBytesView>(*doc.form, "Text14");
         view->setFocus();
         QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
         QVERIFY(view->LinesCounted());
         QCOMPARE(view->CaretIndex(), std::size_t(TrailingLength));
         QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
         QTest::keyClick(view, Qt::Key_Home);
-        QCOMPARE(doc.form->Label17->text(), QStringLiteral("Dec : 108"));  // "l"
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label17")->text(), QStringLiteral("Dec : 108"));  // "l"
         QTest::keyClick(view, Qt::Key_Up);
         QCOMPARE(view->CaretIndex(), std::size_t{7});
-        QCOMPARE(doc.form->Label17->text(), QStringLiteral("Dec : 120"));  // "x"
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label17")->text(), QStringLiteral("Dec : 120"));  // "x"
     }
 };
 QUORVEL_TEST(HugeTrailingPartTest);

@@ -1,3 +1,4 @@
+#include "app/FormAccess.h"
 #include "support/PreviewDocument.h"
 #include "preview/SoundPlayer.h"
 #include "preview/TrailingBytesView.h"
@@ -41,7 +42,7 @@ private slots:
         doc.ReleaseOn(0);
         QVERIFY(!QApplication::overrideCursor());
         const QImage picture = doc.Picture();
-        const double h = twips::Height(doc.form->Picture2);
+        const double h = twips::Height(Widget<PictureBox>(*doc.form, "Picture2"));
         const QColor navy(0, 0, 128);
         for (double across : {0.01, 0.5, 0.99}) {
             QCOMPARE(ColourAt(picture, across, 3 * h / 8), navy);
@@ -49,7 +50,7 @@ private slots:
             QCOMPARE(ColourAt(picture, across, h / 2), QColor(Qt::black));
             QCOMPARE(ColourAt(picture, across, 3 * h / 4), QColor(128, 128, 128));
         }
-        QCOMPARE(ColourAt(picture, 0.5, h / 8), doc.form->Picture2->BackColor());
+        QCOMPARE(ColourAt(picture, 0.5, h / 8), Widget<PictureBox>(*doc.form, "Picture2")->BackColor());
     }
 
     void fileDeletedSinceSelectionShowsNothing()
@@ -57,14 +58,14 @@ private slots:
         PreviewDocument doc({QStringLiteral("GONE")});
         const QString path = doc.Write(QStringLiteral("GONE.wav"), wavfixtures::Wav({}, "abcd", "tail"));
         doc.ReleaseOn(0);
-        QVERIFY(!IsBlank(doc.Picture(), doc.form->Picture2->BackColor()));
+        QVERIFY(!IsBlank(doc.Picture(), Widget<PictureBox>(*doc.form, "Picture2")->BackColor()));
         QFile::remove(path);
         doc.form->ShowWavHeader();
         doc.form->DrawWaveform();
-        QVERIFY(IsBlank(doc.Picture(), doc.form->Picture2->BackColor()));
-        QCOMPARE(doc.form->Text1->text(), QString());
-        QCOMPARE(doc.form->Label16->text(), QString());
-        QCOMPARE(doc.form->Text14->Bytes(), std::string());
+        QVERIFY(IsBlank(doc.Picture(), Widget<PictureBox>(*doc.form, "Picture2")->BackColor()));
+        QCOMPARE(Widget<QLineEdit>(*doc.form, "Text1")->text(), QString());
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label16")->text(), QString());
+        QCOMPARE(Widget<TrailingBytesView>(*doc.form, "Text14")->Bytes(), std::string());
     }
 
     void rightButtonReleasePreviews()
@@ -73,7 +74,7 @@ private slots:
         doc.Write(QStringLiteral("RIGHT.wav"), wavfixtures::Wav({}, "abcd"));
         doc.ReleaseOn(0, Qt::RightButton);
         QCOMPARE(doc.form->WavPath, doc.Path(QStringLiteral("RIGHT.wav")));
-        QCOMPARE(doc.form->Text13->text(), QStringLiteral("4"));
+        QCOMPARE(Widget<QLineEdit>(*doc.form, "Text13")->text(), QStringLiteral("4"));
     }
 
     void missingWavLeavesEverythingAsItWas()
@@ -84,11 +85,11 @@ private slots:
         const QImage picture = doc.Picture();
         doc.ReleaseOn(1);
         QCOMPARE(doc.form->WavPath, first);
-        QCOMPARE(doc.form->Text13->text(), QStringLiteral("4"));
-        QCOMPARE(doc.form->Label16->text(), QStringLiteral("52"));
-        QCOMPARE(doc.form->Text14->Bytes(), std::string("tail"));
+        QCOMPARE(Widget<QLineEdit>(*doc.form, "Text13")->text(), QStringLiteral("4"));
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label16")->text(), QStringLiteral("52"));
+        QCOMPARE(Widget<TrailingBytesView>(*doc.form, "Text14")->Bytes(), std::string("tail"));
         QCOMPARE(doc.Picture(), picture);
-        doc.form->Command6->click();
+        Widget<QPushButton>(*doc.form, "Command6")->click();
         QCOMPARE(doc.form->Player->CurrentFile(), first);
         QVERIFY(doc.dialogs.messages.isEmpty());
     }
@@ -100,14 +101,14 @@ private slots:
         const QString two = doc.Write(QStringLiteral("TWO.wav"), wavfixtures::Wav({}, wavfixtures::Tone(880, 0.1, 44100, 8000)));
         SoundPlayer *player = doc.form->Player;
 
-        doc.form->Command6->click();  // nothing found yet
+        Widget<QPushButton>(*doc.form, "Command6")->click();  // nothing found yet
         QCOMPARE(player->CurrentFile(), QString());
         doc.ReleaseOn(0);
         QCOMPARE(player->CurrentFile(), QString());
-        doc.form->Command6->click();
+        Widget<QPushButton>(*doc.form, "Command6")->click();
         QCOMPARE(player->CurrentFile(), one);
 
-        doc.form->Check1->setChecked(true);
+        Widget<QCheckBox>(*doc.form, "Check1")->setChecked(true);
         doc.ReleaseOn(1);
         QCOMPARE(player->CurrentFile(), two);
         QVERIFY(doc.dialogs.messages.isEmpty());
@@ -154,12 +155,12 @@ private slots:
         doc.Write(QStringLiteral("ODD.wav"), bytes.toStdString());
         doc.ReleaseOn(0);
         QCOMPARE(doc.form->WavPath, doc.Path(QStringLiteral("ODD.wav")));
-        QCOMPARE(doc.form->Label16->text(), fileLength);
-        QCOMPARE(doc.form->Text13->text(), dataSize);
-        QCOMPARE(doc.form->Label18->text(), trailingLength);
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label16")->text(), fileLength);
+        QCOMPARE(Widget<QLineEdit>(*doc.form, "Text13")->text(), dataSize);
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label18")->text(), trailingLength);
         // The guide lines are drawn over whatever the samples gave.
         const QImage picture = doc.Picture();
-        QCOMPARE(ColourAt(picture, 0.5, twips::Height(doc.form->Picture2) / 2), QColor(Qt::black));
+        QCOMPARE(ColourAt(picture, 0.5, twips::Height(Widget<PictureBox>(*doc.form, "Picture2")) / 2), QColor(Qt::black));
     }
 
     void directoryNamedLikeTheSampleIsNoWav()
@@ -168,7 +169,7 @@ private slots:
         QVERIFY(QDir(doc.dir.path()).mkdir(QStringLiteral("X.wav")));
         doc.ReleaseOn(0);
         QCOMPARE(doc.form->WavPath, QString());
-        QCOMPARE(doc.form->Label16->text(), QString());
+        QCOMPARE(Widget<ClickLabel>(*doc.form, "Label16")->text(), QString());
     }
 };
 QUORVEL_TEST(PreviewTest);

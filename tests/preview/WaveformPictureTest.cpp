@@ -1,3 +1,4 @@
+#include "app/FormAccess.h"
 #include "support/EncodedWavs.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
@@ -114,7 +115,7 @@ private slots:
         doc.Write(QStringLiteral("WAVE.wav"), bytes.toStdString());
         doc.ReleaseOn(0);
         const QImage drawn = doc.Picture().convertToFormat(QImage::Format_RGB32);
-        const QImage expected = DrawnByTheRule(bytes.toStdString(), *doc.form->Picture2);
+        const QImage expected = DrawnByTheRule(bytes.toStdString(), *Widget<PictureBox>(*doc.form, "Picture2"));
         QCOMPARE(drawn.size(), expected.size());
         int differing = 0;
         for (int y = 0; y < drawn.height(); ++y)
@@ -159,7 +160,7 @@ private slots:
         const QImage cleared = doc.Picture().convertToFormat(QImage::Format_RGB32);
         doc.Write(QStringLiteral("LONG.wav"), encodedwavs::Wav(stereo, sound));
         doc.ReleaseOn(0);
-        QVERIFY(!doc.form->Text1->text().isEmpty());  // the header shows at once
+        QVERIFY(!Widget<QLineEdit>(*doc.form, "Text1")->text().isEmpty());  // the header shows at once
         QCOMPARE(doc.Picture().convertToFormat(QImage::Format_RGB32), cleared);
         QTRY_COMPARE(doc.Picture().convertToFormat(QImage::Format_RGB32), canonical);
     }

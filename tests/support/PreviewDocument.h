@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WavFixtures.h"
@@ -19,13 +20,13 @@ class PreviewDocument {
 public:
     explicit PreviewDocument(const QStringList &sampleNames) : form(std::make_unique<Form1>(dialogs))
     {
-        form->Record = msp::NewRecord();
-        form->Record.SampleCount = static_cast<std::uint8_t>(sampleNames.size());
+        RecordToSetUp(*form) = msp::NewRecord();
+        RecordToSetUp(*form).SampleCount = static_cast<std::uint8_t>(sampleNames.size());
         for (int slot = 1; slot <= sampleNames.size(); ++slot) {
             const QByteArray name = sampleNames[slot - 1].toLatin1().leftJustified(8, ' ', true);
-            std::copy(name.begin(), name.end(), form->Record.SampleName[slot].begin());
+            std::copy(name.begin(), name.end(), RecordToSetUp(*form).SampleName[slot].begin());
         }
-        form->MspPath = dir.filePath(QStringLiteral("BANK.MSP"));
+        MspPathToSetUp(*form) = dir.filePath(QStringLiteral("BANK.MSP"));
         form->RefreshView();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -42,11 +43,11 @@ public:
     // Presses and releases `button` over the list's item `row`.
     void ReleaseOn(int row, Qt::MouseButton button = Qt::LeftButton) const
     {
-        const QRect item = form->List1->visualItemRect(form->List1->item(row));
-        QTest::mouseClick(form->List1->viewport(), button, {}, item.center());
+        const ListBox *list = Widget<ListBox>(*form, "List1");
+        QTest::mouseClick(list->viewport(), button, {}, list->visualItemRect(list->item(row)).center());
     }
 
-    QImage Picture() const { return form->Picture2->Drawing().toImage(); }
+    QImage Picture() const { return Widget<PictureBox>(*form, "Picture2")->Drawing().toImage(); }
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;

@@ -1,0 +1,66 @@
+#pragma once
+// How the tests reach the main window: its controls by their objectName, and
+// the open record, its path and its history through the functions below, so
+// that the window's members stay its own.
+
+#include "app/Form1.h"
+#include "app/KitCheckWindow.h"
+#include "keymap/KeyMapWindow.h"
+#include "preview/TrailingBytesView.h"
+#include "ui/ClickLabel.h"
+#include "ui/ListBox.h"
+#include "ui/PictureBox.h"
+#include "ui/ValueBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUndoStack>
+#include <QtGlobal>
+#include <initializer_list>
+
+// The control of `form` named `objectName`, or nothing when there is none
+// (yet: the key map, Kit Check and the manual are made on first use).
+template <class T>
+T *WidgetIfMade(const QObject &form, const char *objectName)
+{
+    return form.findChild<T *>(QString::fromLatin1(objectName));
+}
+
+// The control of `form` named `objectName`; a test that asks for one the
+// window does not have stops there, naming it.
+template <class T>
+T *Widget(const QObject &form, const char *objectName)
+{
+    T *widget = WidgetIfMade<T>(form, objectName);
+    if (!widget)
+        qFatal("%s has no %s named \"%s\"", qPrintable(form.objectName()), T::staticMetaObject.className(),
+               objectName);
+    return widget;
+}
+
+// The controls named, in that order.
+template <class T>
+QList<T *> Widgets(const QObject &form, std::initializer_list<const char *> objectNames)
+{
+    QList<T *> widgets;
+    for (const char *name : objectNames) widgets << Widget<T>(form, name);
+    return widgets;
+}
+
+// The open record and its path, as the window holds them.
+inline const msp::MspRecord &RecordOf(const Form1 &form) { return form.Record; }
+inline QString MspPathOf(const Form1 &form) { return form.MspPath; }
+
+// Setting a case up: the open record and its path, written in place with no
+// undo step and nothing shown again; the test then calls RefreshView.
+inline msp::MspRecord &RecordToSetUp(Form1 &form) { return form.Record; }
+inline QString &MspPathToSetUp(Form1 &form) { return form.MspPath; }
+
+// The steps Edit > Undo and Redo go through.
+inline const QUndoStack &HistoryOf(const Form1 &form) { return *form.History; }
