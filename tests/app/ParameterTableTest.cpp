@@ -12,6 +12,7 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
+#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
@@ -51,6 +52,8 @@ enum class Edit { SliderHome, SliderEnd, Note, FirstItem, Click };
 class ParameterTableTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { IsModified = 0; }
+
     void everyBoxLiesUnderItsCaption_data()
     {
         QTest::addColumn<QString>("box");
