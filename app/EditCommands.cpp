@@ -1,6 +1,9 @@
-// The parameter edit commands behind the value boxes: sliders, the note
-// picker, the two choice lists and the two toggles.
+// The parameter edit commands behind the value boxes: each row of the
+// parameter table opens its picker (a slider, the note picker or a choice
+// list) or toggles, and stores through one change; the effect chain's list.
 #include "app/Form1.h"
+
+#include "app/ParameterTable.h"
 
 #include "msp/Codecs.h"
 #include "pickers/Form2.h"
@@ -12,87 +15,19 @@
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
-namespace {
-
-using Field = std::uint8_t &(*)(msp::MspRecord &record, int slot);
-
-template <std::uint8_t msp::MspRecord::*Member>
-std::uint8_t &Global(msp::MspRecord &record, int) { return record.*Member; }
-
-template <msp::SlotTable<std::uint8_t> msp::MspRecord::*Member>
-std::uint8_t &PerSlot(msp::MspRecord &record, int slot) { return (record.*Member)[slot]; }
-
-template <std::uint8_t msp::SlotPitch::*Member>
-std::uint8_t &PitchByte(msp::MspRecord &record, int slot) { return record.Pitch[slot].*Member; }
-
-int SameNote(std::uint8_t raw) { return raw; }
-
-// Where the slider's centre opens, in twips below the top of its box; the
-// lowest boxes open it higher.
-constexpr double BesideBox = 570;
-constexpr double AboveLowBox = -300;
-constexpr double AboveLowestBox = -1000;
-
-}  // namespace
-
-struct Form1::SliderEdit {
-    ValueBox *Form1::*box;
-    ClickLabel *Form1::*caption;
-    bool perSlot;
-    Field field;
-    const msp::SliderCodec *codec;
-    double popupCentre;
-};
-
-struct Form1::NoteEdit {
-    ValueBox *Form1::*box;
-    ClickLabel *Form1::*caption;
-    Field field;
-    int (*start)(std::uint8_t raw);
-    std::optional<std::uint8_t> (*store)(int pickedNote);
-};
-
 void Form1::WireEditCommands()
 {
-    using R = msp::MspRecord;
-    static const SliderEdit sliders[] = {
-        {&Form1::Text22, &Form1::Label27, false, Global<&R::Level>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text21, &Form1::Label26, false, Global<&R::Reverb>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text37, &Form1::Label43, false, Global<&R::FineTune>, &msp::FineTuneCodec, BesideBox},
-        {&Form1::Text25, &Form1::Label30, false, Global<&R::EffectAmount1>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text26, &Form1::Label31, false, Global<&R::EffectAmount2>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text27, &Form1::Label32, false, Global<&R::EffectAmount3>, &msp::HalvedCodec, BesideBox},
-        {&Form1::Text17, &Form1::Label21, true, PerSlot<&R::Volume>, &msp::VolumeCodec, BesideBox},
-        {&Form1::Text20, &Form1::Label24, true, PitchByte<&msp::SlotPitch::Fine>, &msp::FineCodec, BesideBox},
-        {&Form1::Text28, &Form1::Label34, true, PerSlot<&R::Attack>, &msp::AttackCodec, BesideBox},
-        {&Form1::Text29, &Form1::Label35, true, PerSlot<&R::Decay>, &msp::DecayCodec, BesideBox},
-        {&Form1::Text30, &Form1::Label36, true, PerSlot<&R::Sustain>, &msp::VolumeCodec, BesideBox},
-        {&Form1::Text31, &Form1::Label37, true, PerSlot<&R::Release>, &msp::ReleaseCodec, AboveLowBox},
-        {&Form1::Text32, &Form1::Label38, true, PerSlot<&R::CutOff>, &msp::CutOffCodec, BesideBox},
-        {&Form1::Text33, &Form1::Label39, true, PerSlot<&R::Dca>, &msp::OffsCodec, BesideBox},
-        {&Form1::Text34, &Form1::Label40, true, PerSlot<&R::Dca>, &msp::SlopCodec, BesideBox},
-        {&Form1::Text36, &Form1::Label42, true, PerSlot<&R::Dcf>, &msp::OffsCodec, AboveLowBox},
-        {&Form1::Text35, &Form1::Label41, true, PerSlot<&R::Dcf>, &msp::SlopCodec, AboveLowestBox},
-    };
-    static const NoteEdit notes[] = {
-        {&Form1::Text15, &Form1::Label19, PerSlot<&R::StartKey>, msp::StartKeyPickerNote, msp::StartKeyStored},
-        {&Form1::Text16, &Form1::Label20, PerSlot<&R::EndKey>, SameNote, msp::NoteStored},
-        {&Form1::Text19, &Form1::Label23, PitchByte<&msp::SlotPitch::Key>, SameNote, msp::NoteStored},
-    };
-    for (const SliderEdit &edit : sliders)
-        connect(this->*edit.box, &ValueBox::Click, this, [this, &edit] { EditWithSlider(edit); });
-    for (const NoteEdit &edit : notes)
-        connect(this->*edit.box, &ValueBox::Click, this, [this, &edit] { EditNote(edit); });
+    for (const ParameterRow &row : ParameterRows())
+        connect(BoxOf(row), &ValueBox::Click, this, [this, &row] { EditParameter(row); });
+    for (const ParameterRow &row : ParameterRows())
+        if (row.picker == PickerKind::List)
+            connect(ListOf(row), &ListBox::Click, this, [this, &row] { StoreChoice(row); });
 
-    connect(Text23, &ValueBox::Click, this, [this] { OpenChoiceList(List2, Text23, OctaveName(Record.Octave)); });
     // The chain's name alone: the amount boxes already show what the last refresh set.
     connect(Label33, &ClickLabel::Click, this, [this] {
         OpenChoiceList(List3, Label33, QString::fromStdString(msp::EffectLayoutOf(Record.Effects).name));
     });
-    connect(List2, &ListBox::Click, this, &Form1::List2_Click);
     connect(List3, &ListBox::Click, this, &Form1::List3_Click);
-    connect(Text18, &ValueBox::Click, this, &Form1::Text18_Click);
-    connect(Text24, &ValueBox::Click, this, &Form1::Text24_Click);
 }
 
 int Form1::SelectedSlot() const
@@ -101,44 +36,81 @@ int Form1::SelectedSlot() const
     return index < 0 ? 0 : index + 1;
 }
 
-void Form1::EditWithSlider(const SliderEdit &edit)
+ListBox *Form1::ListOf(const ParameterRow &row) const
 {
+    return findChild<ListBox *>(QString::fromLatin1(row.choice.list));
+}
+
+void Form1::EditParameter(const ParameterRow &row)
+{
+    // Without samples nothing is edited; a sample's value needs a selected sample.
     if (List1->count() == 0) return;
     const int slot = SelectedSlot();
-    if (edit.perSlot && slot == 0) return;
-    std::uint8_t &field = edit.field(Record, slot);
-    SliderValue = static_cast<std::int16_t>(edit.codec->start(field));
-    FrmSlider slider(static_cast<std::int16_t>(edit.codec->min), static_cast<std::int16_t>(edit.codec->max), this);
-    const ValueBox *box = this->*edit.box;
-    PlaceBeside(&slider, box, {twips::Width(box), edit.popupCentre - twips::Height(&slider) / 2});
-    // Esc leaves the value and the document as they were.
-    if (slider.exec() != QDialog::Accepted) return;
-    Change((this->*edit.caption)->text(), [&] {
+    if (row.section == ParameterSection::Sample && slot == 0) return;
+    const std::uint8_t byte = ByteOf(Record, row, slot);
+    switch (row.picker) {
+    case PickerKind::Slider: {
+        SliderValue = static_cast<std::int16_t>(row.slider->start(byte));
+        FrmSlider slider(static_cast<std::int16_t>(row.slider->min), static_cast<std::int16_t>(row.slider->max), this);
+        const ValueBox *box = BoxOf(row);
+        PlaceBeside(&slider, box, {twips::Width(box), row.sliderCentre - twips::Height(&slider) / 2});
+        // Esc leaves the value and the document as they were.
+        if (slider.exec() != QDialog::Accepted) return;
         // A byte from a foreign file that the slider hands back untouched may
         // have no stored form; the field then keeps it.
-        if (const auto stored = edit.codec->store(field, SliderValue)) field = *stored;
+        StoreParameter(row, slot, [&row](std::uint8_t raw) { return row.slider->store(raw, SliderValue); });
+        return;
+    }
+    case PickerKind::Keyboard: {
+        PickedNote = static_cast<std::int16_t>(row.note.start(byte));
+        Form2 keyboard(this);
+        const ValueBox *box = BoxOf(row);
+        PlaceBeside(&keyboard, box, {twips::Width(box), 0});
+        if (keyboard.exec() != QDialog::Accepted) {
+            // The popup's edge asks to end the program: through the window's own close, with its prompt.
+            if (keyboard.OwnerCloseAsked()) close();
+            return;
+        }
+        StoreParameter(row, slot, [&row](std::uint8_t) { return row.note.store(PickedNote); });
+        return;
+    }
+    case PickerKind::List:
+        OpenChoiceList(ListOf(row), BoxOf(row), QString::fromStdString(row.shown(byte)));
+        return;
+    case PickerKind::Toggle:
+        StoreParameter(row, slot, [&row](std::uint8_t raw) { return std::optional(row.toggled(raw)); });
+        MarkModified();
+        return;
+    }
+}
+
+void Form1::StoreChoice(const ParameterRow &row)
+{
+    ListBox *list = ListOf(row);
+    list->hide();
+    const int item = list->ListIndex();
+    StoreParameter(row, SelectedSlot(), [&row, item](std::uint8_t) -> std::optional<std::uint8_t> {
+        if (item < 0 || item >= row.choice.count) return std::nullopt;
+        return row.choice.stored(item);
+    });
+    MarkModified();
+}
+
+void Form1::StoreParameter(const ParameterRow &row, int slot,
+                           const std::function<std::optional<std::uint8_t>(std::uint8_t raw)> &stored)
+{
+    Change(CaptionOf(row)->text(), [&] {
+        std::uint8_t &byte = ByteOf(Record, row, slot);
+        if (const auto value = stored(byte)) byte = *value;
         RefreshKeepingSelection();
     });
 }
 
-void Form1::EditNote(const NoteEdit &edit)
+// A choice or a toggle counts as a change even when it stores the byte there was.
+void Form1::MarkModified()
 {
-    const int slot = SelectedSlot();
-    if (slot == 0) return;
-    std::uint8_t &field = edit.field(Record, slot);
-    PickedNote = static_cast<std::int16_t>(edit.start(field));
-    Form2 keyboard(this);
-    const ValueBox *box = this->*edit.box;
-    PlaceBeside(&keyboard, box, {twips::Width(box), 0});
-    if (keyboard.exec() != QDialog::Accepted) {
-        // The popup's edge asks to end the program: through the window's own close, with its prompt.
-        if (keyboard.OwnerCloseAsked()) close();
-        return;
-    }
-    Change((this->*edit.caption)->text(), [&] {
-        if (const auto stored = edit.store(PickedNote)) field = *stored;
-        RefreshKeepingSelection();
-    });
+    IsModified = -1;
+    ShowDocumentState();
 }
 
 void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)
@@ -158,18 +130,6 @@ std::uint8_t Form1::FindListIndex(const ListBox *list, const QString &text)
     return 0;
 }
 
-void Form1::List2_Click()
-{
-    List2->hide();
-    const int item = List2->ListIndex();
-    Change(Label28->text(), [&] {
-        if (item >= 0 && item < msp::OctaveChoiceCount) Record.Octave = msp::OctaveStored(item);
-        RefreshKeepingSelection();
-    });
-    IsModified = -1;
-    ShowDocumentState();
-}
-
 void Form1::List3_Click()
 {
     List3->hide();
@@ -178,32 +138,7 @@ void Form1::List3_Click()
         if (item >= 0 && item < msp::EffectChainCount) Record.Effects = msp::EffectsStored(Record.Effects, item);
         RefreshKeepingSelection();
     });
-    IsModified = -1;
-    ShowDocumentState();
-}
-
-void Form1::Text18_Click()
-{
-    const int slot = SelectedSlot();
-    if (slot == 0) return;
-    Change(Label22->text(), [&] {
-        auto &mode = Record.Pitch[slot].PitchMode;
-        mode = msp::PitchModeToggled(mode);
-        RefreshKeepingSelection();
-    });
-    IsModified = -1;
-    ShowDocumentState();
-}
-
-void Form1::Text24_Click()
-{
-    if (List1->count() == 0) return;
-    Change(Label29->text(), [&] {
-        Record.Effects = msp::RotorToggled(Record.Effects);
-        RefreshKeepingSelection();
-    });
-    IsModified = -1;
-    ShowDocumentState();
+    MarkModified();
 }
 
 void Form1::RefreshKeepingSelection()

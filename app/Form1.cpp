@@ -37,13 +37,6 @@ Form1::~Form1()
     History->disconnect(this);
 }
 
-QList<ValueBox *> Form1::ValueBoxes() const
-{
-    return {Text15, Text16, Text17, Text18, Text19, Text20, Text21, Text22,
-            Text23, Text24, Text25, Text26, Text27, Text28, Text29, Text30,
-            Text31, Text32, Text33, Text34, Text35, Text36, Text37};
-}
-
 void Form1::closeEvent(QCloseEvent *event)
 {
     // Cancel at the prompt, or a save that does not complete, keeps the window

@@ -37,6 +37,7 @@ class QUndoStack;
 class SoundPlayer;
 class TrailingBytesView;
 class ValueBox;
+struct ParameterRow;
 namespace preview {
 struct DrawnSample;
 }
@@ -91,7 +92,6 @@ public:
 
     // Settings view.
     void RefreshView();
-    QString OctaveName(std::uint8_t octave) const;
     QString EffectName(std::uint8_t effects);
 
     // Sample view.
@@ -147,7 +147,7 @@ public:
     // The kit played from the key map, the computer keyboard and MIDI.
     KitPlayback *Playback = nullptr;
 
-    // The 23 value boxes in the order the refresh clears them.
+    // The 23 value boxes, in the parameter table's order.
     QList<ValueBox *> ValueBoxes() const;
 
 protected:
@@ -201,11 +201,6 @@ private:
     void SetForAll(const QString &name, kit::SampleParameter parameter);
     // Edit > Set for All Samples: the value of the box that has the focus.
     void SetForAllFocused();
-    // The per-sample value boxes with their captions, and the one that has the
-    // window's focus, which it keeps while a menu is open.
-    struct SampleBox;
-    static std::span<const SampleBox> SampleBoxes();
-    const SampleBox *FocusedSampleBox() const;
 
     bool ConfirmReplace(const QString &path);
     QString WavCandidate(int index) const;
@@ -231,17 +226,22 @@ private:
     void SuggestMapKeys(int added);
     void RemoveCommand();
 
-    // Parameter edit commands.
-    struct SliderEdit;
-    struct NoteEdit;
+    // The widgets of a parameter table row, found by their objectNames.
+    ValueBox *BoxOf(const ParameterRow &row) const;
+    ClickLabel *CaptionOf(const ParameterRow &row) const;
+    ListBox *ListOf(const ParameterRow &row) const;
+    void NameParameterBoxes();
+
+    // Parameter edit commands: a click on a row's box opens its picker or toggles.
     int SelectedSlot() const;
-    void EditWithSlider(const SliderEdit &edit);
-    void EditNote(const NoteEdit &edit);
+    void EditParameter(const ParameterRow &row);
+    void StoreChoice(const ParameterRow &row);
+    // Stores what `stored` makes of the row's byte (nothing: the byte stays) as one change.
+    void StoreParameter(const ParameterRow &row, int slot,
+                        const std::function<std::optional<std::uint8_t>(std::uint8_t raw)> &stored);
+    void MarkModified();
     void OpenChoiceList(ListBox *list, const QWidget *box, const QString &current);
-    void List2_Click();
     void List3_Click();
-    void Text18_Click();
-    void Text24_Click();
     void RefreshKeepingSelection();
     static std::uint8_t FindListIndex(const ListBox *list, const QString &text);
 

@@ -1,6 +1,8 @@
 // Builds the main window's controls at their design places (twips).
 #include "app/Form1.h"
 
+#include "app/ParameterTable.h"
+
 #include "preview/TrailingBytesView.h"
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
@@ -90,6 +92,16 @@ ListBox *MakeChoiceList(QWidget *parent, const char *name, double left, double t
     return list;
 }
 
+// Each of the section's rows as a caption over its value box, in the table's order.
+void MakeParameterBoxes(QWidget *parent, ParameterSection section)
+{
+    for (const ParameterRow &row : ParameterRows()) {
+        if (row.section != section) continue;
+        MakeCaption(parent, row.caption, QString::fromLatin1(row.captionText), row.left, row.top, row.captionWidth, 270);
+        MakeValueBox(parent, row.box, row.left, row.top + 240);
+    }
+}
+
 }  // namespace
 
 void Form1::BuildLayout()
@@ -130,14 +142,7 @@ void Form1::BuildLayout()
     // Global settings.
     Label46 = MakeTitle(w, "Label46", QStringLiteral("Global MSP settings"), 2325, 1560, 2445, 285);
     Shape1 = MakeOutline(w, "Shape1", 1920, 1920, 3255, 3495);
-    Label27 = MakeCaption(w, "Label27", QStringLiteral("LEVEL"), 2040, 1920, 1455, 270);
-    Text22 = MakeValueBox(w, "Text22", 2040, 2160);
-    Label26 = MakeCaption(w, "Label26", QStringLiteral("REVERB"), 3600, 1920, 1455, 270);
-    Text21 = MakeValueBox(w, "Text21", 3600, 2160);
-    Label28 = MakeCaption(w, "Label28", QStringLiteral("OCTAVE"), 2040, 2520, 1455, 270);
-    Text23 = MakeValueBox(w, "Text23", 2040, 2760);
-    Label43 = MakeCaption(w, "Label43", QStringLiteral("FINE TUNE"), 3600, 2520, 1440, 270);
-    Text37 = MakeValueBox(w, "Text37", 3600, 2760);
+    MakeParameterBoxes(w, ParameterSection::Global);
     Line1 = MakeControl<QFrame>(w, "Line1", 1920, 3240, 3240, 15);
     Line1->setFrameShape(QFrame::HLine);
     Label44 = MakeCaption(w, "Label44", QStringLiteral("EFFECTS"), 1920, 3240, 3255, 270);
@@ -148,48 +153,13 @@ void Form1::BuildLayout()
     Label33->setAutoFillBackground(true);
     Label33->setBackgroundRole(QPalette::Base);
     Label33->setForegroundRole(QPalette::Text);
-    Label30 = MakeCaption(w, "Label30", QStringLiteral("OVERDRIVE"), 2040, 4080, 1455, 270);
-    Text25 = MakeValueBox(w, "Text25", 2040, 4320);
-    Label31 = MakeCaption(w, "Label31", QStringLiteral("DELAY"), 3600, 4080, 1455, 270);
-    Text26 = MakeValueBox(w, "Text26", 3600, 4320);
-    Label32 = MakeCaption(w, "Label32", QStringLiteral("CHORUS"), 2040, 4680, 1455, 270);
-    Text27 = MakeValueBox(w, "Text27", 2040, 4920);
-    Label29 = MakeCaption(w, "Label29", QStringLiteral("ROTOR"), 3600, 4680, 1455, 270);
-    Text24 = MakeValueBox(w, "Text24", 3600, 4920);
+    MakeParameterBoxes(w, ParameterSection::Effects);
 
     // Sample settings.
     Label45 = MakeTitle(w, "Label45", QStringLiteral("Sample settings"), 2565, 5520, 1965, 285);
     Shape2 = MakeOutline(w, "Shape2", 1920, 5880, 3255, 4935);
-    Label19 = MakeCaption(w, "Label19", QStringLiteral("START"), 2040, 5880, 1455, 270);
-    Text15 = MakeValueBox(w, "Text15", 2040, 6120);
-    Label22 = MakeCaption(w, "Label22", QStringLiteral("PITCH"), 3600, 5880, 1440, 270);
-    Text18 = MakeValueBox(w, "Text18", 3600, 6120);
-    Label20 = MakeCaption(w, "Label20", QStringLiteral("END"), 2040, 6480, 1440, 270);
-    Text16 = MakeValueBox(w, "Text16", 2040, 6720);
-    Label23 = MakeCaption(w, "Label23", QStringLiteral("KEY"), 3600, 6480, 1440, 270);
-    Text19 = MakeValueBox(w, "Text19", 3600, 6720);
-    Label21 = MakeCaption(w, "Label21", QStringLiteral("VOLUME"), 2040, 7080, 1440, 270);
-    Text17 = MakeValueBox(w, "Text17", 2040, 7320);
-    Label24 = MakeCaption(w, "Label24", QStringLiteral("FINE"), 3600, 7080, 1440, 270);
-    Text20 = MakeValueBox(w, "Text20", 3600, 7320);
-    Label34 = MakeCaption(w, "Label34", QStringLiteral("ATTACK"), 2040, 7680, 1440, 270);
-    Text28 = MakeValueBox(w, "Text28", 2040, 7920);
-    Label38 = MakeCaption(w, "Label38", QStringLiteral("CUT OFF"), 3600, 7680, 1440, 270);
-    Text32 = MakeValueBox(w, "Text32", 3600, 7920);
-    Label35 = MakeCaption(w, "Label35", QStringLiteral("DECAY"), 2040, 8280, 1440, 270);
-    Text29 = MakeValueBox(w, "Text29", 2040, 8520);
-    Label39 = MakeCaption(w, "Label39", QStringLiteral("DCA OFFS"), 3600, 8280, 1440, 270);
-    Text33 = MakeValueBox(w, "Text33", 3600, 8520);
-    Label36 = MakeCaption(w, "Label36", QStringLiteral("SUSTAIN"), 2040, 8880, 1440, 270);
-    Text30 = MakeValueBox(w, "Text30", 2040, 9120);
-    Label40 = MakeCaption(w, "Label40", QStringLiteral("DCA SLOP"), 3600, 8880, 1440, 270);
-    Text34 = MakeValueBox(w, "Text34", 3600, 9120);
-    Label37 = MakeCaption(w, "Label37", QStringLiteral("RELEASE"), 2040, 9480, 1440, 270);
-    Text31 = MakeValueBox(w, "Text31", 2040, 9720);
-    Label42 = MakeCaption(w, "Label42", QStringLiteral("DCF OFFS"), 3600, 9480, 1440, 270);
-    Text36 = MakeValueBox(w, "Text36", 3600, 9720);
-    Label41 = MakeCaption(w, "Label41", QStringLiteral("DCF SLOP"), 3600, 10080, 1440, 270);
-    Text35 = MakeValueBox(w, "Text35", 3600, 10320);
+    MakeParameterBoxes(w, ParameterSection::Sample);
+    NameParameterBoxes();
 
     // WAV preview area. The frame goes first so that the boxes over it stay on top.
     Frame1 = MakeControl<QFrame>(w, "Frame1", 5520, 960, 9615, 8655);

@@ -4,11 +4,11 @@
 #include "app/Form1.h"
 
 #include "app/KitPlayback.h"
+#include "app/ParameterTable.h"
 #include "keymap/KeyMapView.h"
 #include "keymap/KeyMapWindow.h"
 #include "keymap/KeyboardStrip.h"
 #include "kit/KeyCoverage.h"
-#include "msp/Codecs.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 
@@ -70,27 +70,19 @@ void Form1::KeyMapClicked(int slot)
 
 void Form1::KeyMapDragged(int slot, keymap::Handle handle, int note)
 {
-    std::uint8_t *field = nullptr;
-    std::optional<std::uint8_t> stored = msp::NoteStored(note);
-    QString name;
+    using P = kit::SampleParameter;
+    P parameter;
     switch (handle) {
-    case keymap::Handle::Start:
-        field = &Record.StartKey[slot];
-        stored = msp::StartKeyStored(note);
-        name = Label19->text();
-        break;
-    case keymap::Handle::End:
-        field = &Record.EndKey[slot];
-        name = Label20->text();
-        break;
-    case keymap::Handle::Key:
-        field = &Record.Pitch[slot].Key;
-        name = Label23->text();
-        break;
+    case keymap::Handle::Start: parameter = P::Start; break;
+    case keymap::Handle::End: parameter = P::End; break;
+    case keymap::Handle::Key: parameter = P::Key; break;
     default: return;
     }
-    Change(name, [&] {
-        if (stored) *field = *stored;
+    // Stored as the same box's keyboard would store the note.
+    const ParameterRow &row = RowOf(parameter);
+    const std::optional<std::uint8_t> stored = row.note.store(note);
+    Change(CaptionOf(row)->text(), [&] {
+        if (stored) kit::ByteOf(Record, slot, parameter) = *stored;
         RefreshView();
         List1->SetListIndex(slot - 1);
     });

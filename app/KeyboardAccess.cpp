@@ -1,7 +1,8 @@
 // What the keyboard alone reaches beyond the value boxes: the effect chain's
-// box and the two drop-down choice lists.
+// box and the drop-down choice lists.
 #include "app/Form1.h"
 
+#include "app/ParameterTable.h"
 #include "ui/ClickLabel.h"
 #include "ui/DropDownList.h"
 #include "ui/ListBox.h"
@@ -9,6 +10,7 @@
 void Form1::WireKeyboard()
 {
     Label33->SetKeyboardClick(true);
-    new DropDownList(List2, [this] { List2_Click(); });
+    for (const ParameterRow &row : ParameterRows())
+        if (row.picker == PickerKind::List) new DropDownList(ListOf(row), [this, &row] { StoreChoice(row); });
     new DropDownList(List3, [this] { List3_Click(); });
 }

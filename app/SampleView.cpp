@@ -1,8 +1,9 @@
 // The view of the selected sample.
 #include "app/Form1.h"
 
+#include "app/ParameterTable.h"
+
 #include "kit/SampleFiles.h"
-#include "msp/Codecs.h"
 #include "msp/WavLookup.h"
 #include "ui/ItemToolTips.h"
 #include "ui/ListBox.h"
@@ -11,13 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QString Text(const std::string &text) { return QString::fromStdString(text); }
-QString Number(int n) { return QString::number(n); }
-
-}  // namespace
 
 void Form1::WireSampleView()
 {
@@ -30,22 +24,8 @@ void Form1::List1_Click()
     const int index = List1->ListIndex();
     if (index < 0) return;
     const int s = index + 1;
-    const msp::SlotPitch &pitch = Record.Pitch[s];
-    Text15->setText(Text(msp::StartKeyText(Record.StartKey[s])));
-    Text16->setText(Text(msp::NoteName(Record.EndKey[s])));
-    Text17->setText(Number(Record.Volume[s]));
-    Text18->setText(Text(msp::PitchModeName(pitch.PitchMode)));
-    Text19->setText(Text(msp::NoteName(pitch.Key)));
-    Text20->setText(Number(msp::FineShown(pitch.Fine)));
-    Text28->setText(Number(msp::AttackShown(Record.Attack[s])));
-    Text29->setText(Number(msp::DecayShown(Record.Decay[s])));
-    Text30->setText(Number(Record.Sustain[s]));
-    Text31->setText(Number(msp::ReleaseShown(Record.Release[s])));
-    Text32->setText(Number(Record.CutOff[s]));
-    Text33->setText(Number(msp::OffsShown(Record.Dca[s])));
-    Text34->setText(Number(msp::SlopShown(Record.Dca[s])));
-    Text35->setText(Number(msp::SlopShown(Record.Dcf[s])));
-    Text36->setText(Number(msp::OffsShown(Record.Dcf[s])));
+    for (const ParameterRow &row : ParameterRows())
+        if (row.section == ParameterSection::Sample) BoxOf(row)->setText(QString::fromStdString(ShownText(Record, row, s)));
 
     const QString wav = FindSelectedWav();
     if (!wav.isEmpty()) WavPath = wav;

@@ -3,6 +3,8 @@
 // selected sample's value to every sample.
 #include "app/Form1.h"
 
+#include "app/ParameterTable.h"
+
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 #include "ui/ValueBox.h"
@@ -10,59 +12,43 @@
 #include <QMenu>
 #include <memory>
 
-struct Form1::SampleBox {
-    ValueBox *Form1::*box;
-    ClickLabel *Form1::*caption;
-    kit::SampleParameter parameter;
-};
+namespace {
 
-std::span<const Form1::SampleBox> Form1::SampleBoxes()
+// The per-sample row whose box has the window's focus, which it keeps while a menu is open.
+const ParameterRow *FocusedSampleRow(const Form1 &form)
 {
-    using P = kit::SampleParameter;
-    static const SampleBox boxes[] = {
-        {&Form1::Text15, &Form1::Label19, P::Start},   {&Form1::Text16, &Form1::Label20, P::End},
-        {&Form1::Text17, &Form1::Label21, P::Volume},  {&Form1::Text18, &Form1::Label22, P::Pitch},
-        {&Form1::Text19, &Form1::Label23, P::Key},     {&Form1::Text20, &Form1::Label24, P::Fine},
-        {&Form1::Text28, &Form1::Label34, P::Attack},  {&Form1::Text29, &Form1::Label35, P::Decay},
-        {&Form1::Text30, &Form1::Label36, P::Sustain}, {&Form1::Text31, &Form1::Label37, P::Release},
-        {&Form1::Text32, &Form1::Label38, P::CutOff},  {&Form1::Text33, &Form1::Label39, P::DcaOffs},
-        {&Form1::Text34, &Form1::Label40, P::DcaSlop}, {&Form1::Text36, &Form1::Label42, P::DcfOffs},
-        {&Form1::Text35, &Form1::Label41, P::DcfSlop},
-    };
-    return boxes;
-}
-
-const Form1::SampleBox *Form1::FocusedSampleBox() const
-{
-    for (const SampleBox &item : SampleBoxes())
-        if (focusWidget() == this->*item.box) return &item;
+    const QWidget *focus = form.focusWidget();
+    if (!focus) return nullptr;
+    for (const ParameterRow &row : ParameterRows())
+        if (row.section == ParameterSection::Sample && focus->objectName() == QLatin1String(row.box)) return &row;
     return nullptr;
 }
 
+}  // namespace
+
 void Form1::WireSetForAll()
 {
-    for (const SampleBox &item : SampleBoxes()) {
-        ValueBox *box = this->*item.box;
+    for (const ParameterRow &row : ParameterRows()) {
+        if (row.section != ParameterSection::Sample) continue;
+        ValueBox *box = BoxOf(row);
         box->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(box, &QWidget::customContextMenuRequested, this, [this, &item](QPoint at) {
-            ShowValueMenu(this->*item.box, (this->*item.caption)->text(), item.parameter, at);
+        connect(box, &QWidget::customContextMenuRequested, this, [this, box, &row](QPoint at) {
+            ShowValueMenu(box, CaptionOf(row)->text(), row.parameter, at);
         });
     }
     // The menu names the value it will copy, or stays disabled without one.
     connect(MnuEdit, &QMenu::aboutToShow, this, [this] {
-        const SampleBox *item = FocusedSampleBox();
-        MnuSetForAll->setEnabled(item && SelectedSlot() != 0);
-        MnuSetForAll->setText(item ? tr("Set %1 for &All Samples").arg((this->*item->caption)->text())
-                                   : tr("Set for &All Samples"));
+        const ParameterRow *row = FocusedSampleRow(*this);
+        MnuSetForAll->setEnabled(row && SelectedSlot() != 0);
+        MnuSetForAll->setText(row ? tr("Set %1 for &All Samples").arg(CaptionOf(*row)->text())
+                                  : tr("Set for &All Samples"));
     });
 }
 
 void Form1::SetForAllFocused()
 {
-    if (const SampleBox *item = FocusedSampleBox()) SetForAll((this->*item->caption)->text(), item->parameter);
+    if (const ParameterRow *row = FocusedSampleRow(*this)) SetForAll(CaptionOf(*row)->text(), row->parameter);
 }
-
-
 
 void Form1::ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParameter parameter, QPoint at)
 {

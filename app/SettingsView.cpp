@@ -1,6 +1,8 @@
 // The view of the whole document: sample list, count and global settings.
 #include "app/Form1.h"
 
+#include "app/ParameterTable.h"
+
 #include "msp/CodePages.h"
 #include "msp/Codecs.h"
 #include "ui/ClickLabel.h"
@@ -24,11 +26,6 @@ QString AnsiText(const msp::SampleNameBytes &bytes)
 }
 
 }  // namespace
-
-QString Form1::OctaveName(std::uint8_t octave) const
-{
-    return QString::fromStdString(msp::OctaveName(octave));
-}
 
 QString Form1::EffectName(std::uint8_t effects)
 {
@@ -63,15 +60,9 @@ void Form1::ShowDocument()
     }
 
     Label25->SetCaption(Number(Record.SampleCount) + QStringLiteral(" SAMPLES"));
-    Text21->setText(Number(msp::HalfShown(Record.Reverb)));
-    Text22->setText(Number(msp::HalfShown(Record.Level)));
-    Text23->setText(OctaveName(Record.Octave));
-    Text24->setText(QString::fromStdString(msp::RotorText(Record.Effects)));
-    Text25->setText(Number(msp::HalfShown(Record.EffectAmount1)));
-    Text26->setText(Number(msp::HalfShown(Record.EffectAmount2)));
-    Text27->setText(Number(msp::HalfShown(Record.EffectAmount3)));
+    for (const ParameterRow &row : ParameterRows())
+        if (row.section != ParameterSection::Sample) BoxOf(row)->setText(QString::fromStdString(ShownText(Record, row, 0)));
     Label33->SetCaption(EffectName(Record.Effects));
-    Text37->setText(Number(msp::FineTuneShown(Record.FineTune)));
 
     // A damaged file may count more samples than the record has slots.
     const int listed = std::min<int>(Record.SampleCount, msp::SlotCount);
