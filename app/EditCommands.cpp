@@ -8,7 +8,6 @@
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 #include "ui/PopupPlacement.h"
-#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
@@ -84,10 +83,11 @@ void Form1::WireEditCommands()
     for (const NoteEdit &edit : notes)
         connect(this->*edit.box, &ValueBox::Click, this, [this, &edit] { EditNote(edit); });
 
-    connect(Text23, &ValueBox::Click, this, [this] { OpenChoiceList(List2, Text23, OctaveName(Record.Octave)); });
+    connect(Text23, &ValueBox::Click, this,
+            [this] { OpenChoiceList(List2, Text23, OctaveName(document_->record().Octave)); });
     // The chain's name alone: the amount boxes already show what the last refresh set.
     connect(Label33, &ClickLabel::Click, this, [this] {
-        OpenChoiceList(List3, Label33, QString::fromStdString(msp::EffectLayoutOf(Record.Effects).name));
+        OpenChoiceList(List3, Label33, QString::fromStdString(msp::EffectLayoutOf(document_->record().Effects).name));
     });
     connect(List2, &ListBox::Click, this, &Form1::List2_Click);
     connect(List3, &ListBox::Click, this, &Form1::List3_Click);
@@ -106,39 +106,43 @@ void Form1::EditWithSlider(const SliderEdit &edit)
     if (List1->count() == 0) return;
     const int slot = SelectedSlot();
     if (edit.perSlot && slot == 0) return;
-    std::uint8_t &field = edit.field(Record, slot);
-    SliderValue = static_cast<std::int16_t>(edit.codec->start(field));
-    FrmSlider slider(static_cast<std::int16_t>(edit.codec->min), static_cast<std::int16_t>(edit.codec->max), this);
+    msp::MspRecord record = document_->record();
+    FrmSlider slider(static_cast<std::int16_t>(edit.codec->start(edit.field(record, slot))),
+                     static_cast<std::int16_t>(edit.codec->min), static_cast<std::int16_t>(edit.codec->max), this);
     const ValueBox *box = this->*edit.box;
     PlaceBeside(&slider, box, {twips::Width(box), edit.popupCentre - twips::Height(&slider) / 2});
     // Esc leaves the value and the document as they were.
-    if (slider.exec() != QDialog::Accepted) return;
-    Change((this->*edit.caption)->text(), [&] {
+    const std::optional<std::int16_t> picked = slider.Choose();
+    if (!picked) return;
+    document_->change((this->*edit.caption)->text(), [&](msp::MspRecord &edited) {
         // A byte from a foreign file that the slider hands back untouched may
         // have no stored form; the field then keeps it.
-        if (const auto stored = edit.codec->store(field, SliderValue)) field = *stored;
-        RefreshKeepingSelection();
+        std::uint8_t &field = edit.field(edited, slot);
+        if (const auto stored = edit.codec->store(field, *picked)) field = *stored;
     });
+    // Closing the slider counts as a change even on the same value.
+    document_->markModified();
 }
 
 void Form1::EditNote(const NoteEdit &edit)
 {
     const int slot = SelectedSlot();
     if (slot == 0) return;
-    std::uint8_t &field = edit.field(Record, slot);
-    PickedNote = static_cast<std::int16_t>(edit.start(field));
-    Form2 keyboard(this);
+    msp::MspRecord record = document_->record();
+    Form2 keyboard(edit.start(edit.field(record, slot)), this);
     const ValueBox *box = this->*edit.box;
     PlaceBeside(&keyboard, box, {twips::Width(box), 0});
-    if (keyboard.exec() != QDialog::Accepted) {
+    const std::optional<int> picked = keyboard.Choose();
+    if (!picked) {
         // The popup's edge asks to end the program: through the window's own close, with its prompt.
         if (keyboard.OwnerCloseAsked()) close();
         return;
     }
-    Change((this->*edit.caption)->text(), [&] {
-        if (const auto stored = edit.store(PickedNote)) field = *stored;
-        RefreshKeepingSelection();
+    document_->change((this->*edit.caption)->text(), [&](msp::MspRecord &edited) {
+        if (const auto stored = edit.store(*picked)) edit.field(edited, slot) = *stored;
     });
+    // A pick counts as a change even of the same note.
+    document_->markModified();
 }
 
 void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)
@@ -162,48 +166,39 @@ void Form1::List2_Click()
 {
     List2->hide();
     const int item = List2->ListIndex();
-    Change(Label28->text(), [&] {
-        if (item >= 0 && item < msp::OctaveChoiceCount) Record.Octave = msp::OctaveStored(item);
-        RefreshKeepingSelection();
+    document_->change(Label28->text(), [&](msp::MspRecord &record) {
+        if (item >= 0 && item < msp::OctaveChoiceCount) record.Octave = msp::OctaveStored(item);
     });
-    IsModified = -1;
-    ShowDocumentState();
+    document_->markModified();
 }
 
 void Form1::List3_Click()
 {
     List3->hide();
     const int item = List3->ListIndex();
-    Change(Label44->text(), [&] {
-        if (item >= 0 && item < msp::EffectChainCount) Record.Effects = msp::EffectsStored(Record.Effects, item);
-        RefreshKeepingSelection();
+    document_->change(Label44->text(), [&](msp::MspRecord &record) {
+        if (item >= 0 && item < msp::EffectChainCount) record.Effects = msp::EffectsStored(record.Effects, item);
     });
-    IsModified = -1;
-    ShowDocumentState();
+    document_->markModified();
 }
 
 void Form1::Text18_Click()
 {
     const int slot = SelectedSlot();
     if (slot == 0) return;
-    Change(Label22->text(), [&] {
-        auto &mode = Record.Pitch[slot].PitchMode;
+    document_->change(Label22->text(), [&](msp::MspRecord &record) {
+        auto &mode = record.Pitch[slot].PitchMode;
         mode = msp::PitchModeToggled(mode);
-        RefreshKeepingSelection();
     });
-    IsModified = -1;
-    ShowDocumentState();
+    document_->markModified();
 }
 
 void Form1::Text24_Click()
 {
     if (List1->count() == 0) return;
-    Change(Label29->text(), [&] {
-        Record.Effects = msp::RotorToggled(Record.Effects);
-        RefreshKeepingSelection();
-    });
-    IsModified = -1;
-    ShowDocumentState();
+    document_->change(Label29->text(),
+                      [](msp::MspRecord &record) { record.Effects = msp::RotorToggled(record.Effects); });
+    document_->markModified();
 }
 
 void Form1::RefreshKeepingSelection()

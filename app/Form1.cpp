@@ -1,12 +1,12 @@
 #include "app/Form1.h"
 
 #include "ui/Dialogs.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QCloseEvent>
 
-Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(dialogs)
+Form1::Form1(Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), document_(new Document(this)), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
     BuildLayout();
@@ -34,8 +34,8 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
 
 Form1::~Form1()
 {
-    // The history empties itself as it goes; the window it reports to is gone by then.
-    History->disconnect(this);
+    // The document goes after the window it reports to.
+    document_->disconnect(this);
 }
 
 QList<ValueBox *> Form1::ValueBoxes() const

@@ -21,7 +21,7 @@ void Form1::WireKeyMap()
     MnuKeyMap->setShortcut(QKeySequence(Qt::Key_F4));
     MnuKeyMap->setShortcutContext(Qt::ApplicationShortcut);
     connect(MnuKeyMap, &QAction::triggered, this, &Form1::ShowKeyMap);
-    Playback = new KitPlayback(Record, MspPath, this);
+    Playback = new KitPlayback(document_->record(), document_->path(), this);
 }
 
 void Form1::ShowKeyMap()
@@ -60,7 +60,7 @@ void Form1::UpdateKeyMap()
 void Form1::ShowKitOnKeyMap()
 {
     // The map shows exactly the slots the list shows (none for an invalid file).
-    std::vector<kit::SlotRange> ranges = kit::UsedRanges(Record);
+    std::vector<kit::SlotRange> ranges = kit::UsedRanges(document_->record());
     ranges.resize(std::min(ranges.size(), static_cast<std::size_t>(List1->count())));
     QStringList names;
     for (int i = 0; i < static_cast<int>(ranges.size()); ++i) names << List1->ItemText(i);
@@ -76,28 +76,27 @@ void Form1::KeyMapClicked(int slot)
 
 void Form1::KeyMapDragged(int slot, keymap::Handle handle, int note)
 {
-    std::uint8_t *field = nullptr;
+    std::uint8_t &(*field)(msp::MspRecord &, int) = nullptr;
     std::optional<std::uint8_t> stored = msp::NoteStored(note);
     QString name;
     switch (handle) {
     case keymap::Handle::Start:
-        field = &Record.StartKey[slot];
+        field = [](msp::MspRecord &record, int s) -> std::uint8_t & { return record.StartKey[s]; };
         stored = msp::StartKeyStored(note);
         name = Label19->text();
         break;
     case keymap::Handle::End:
-        field = &Record.EndKey[slot];
+        field = [](msp::MspRecord &record, int s) -> std::uint8_t & { return record.EndKey[s]; };
         name = Label20->text();
         break;
     case keymap::Handle::Key:
-        field = &Record.Pitch[slot].Key;
+        field = [](msp::MspRecord &record, int s) -> std::uint8_t & { return record.Pitch[s].Key; };
         name = Label23->text();
         break;
     default: return;
     }
-    Change(name, [&] {
-        if (stored) *field = *stored;
-        RefreshView();
-        List1->SetListIndex(slot - 1);
-    });
+    // The dragged sample is shown, with the value it now has.
+    const bool changed = document_->change(
+        name, [&](msp::MspRecord &record) { if (stored) field(record, slot) = *stored; }, slot - 1);
+    if (!changed) List1->SetListIndex(slot - 1);
 }

@@ -30,22 +30,23 @@ void Form1::List1_Click()
     const int index = List1->ListIndex();
     if (index < 0) return;
     const int s = index + 1;
-    const msp::SlotPitch &pitch = Record.Pitch[s];
-    Text15->setText(Text(msp::StartKeyText(Record.StartKey[s])));
-    Text16->setText(Text(msp::NoteName(Record.EndKey[s])));
-    Text17->setText(Number(Record.Volume[s]));
+    const msp::MspRecord &record = document_->record();
+    const msp::SlotPitch &pitch = record.Pitch[s];
+    Text15->setText(Text(msp::StartKeyText(record.StartKey[s])));
+    Text16->setText(Text(msp::NoteName(record.EndKey[s])));
+    Text17->setText(Number(record.Volume[s]));
     Text18->setText(Text(msp::PitchModeName(pitch.PitchMode)));
     Text19->setText(Text(msp::NoteName(pitch.Key)));
     Text20->setText(Number(msp::FineShown(pitch.Fine)));
-    Text28->setText(Number(msp::AttackShown(Record.Attack[s])));
-    Text29->setText(Number(msp::DecayShown(Record.Decay[s])));
-    Text30->setText(Number(Record.Sustain[s]));
-    Text31->setText(Number(msp::ReleaseShown(Record.Release[s])));
-    Text32->setText(Number(Record.CutOff[s]));
-    Text33->setText(Number(msp::OffsShown(Record.Dca[s])));
-    Text34->setText(Number(msp::SlopShown(Record.Dca[s])));
-    Text35->setText(Number(msp::SlopShown(Record.Dcf[s])));
-    Text36->setText(Number(msp::OffsShown(Record.Dcf[s])));
+    Text28->setText(Number(msp::AttackShown(record.Attack[s])));
+    Text29->setText(Number(msp::DecayShown(record.Decay[s])));
+    Text30->setText(Number(record.Sustain[s]));
+    Text31->setText(Number(msp::ReleaseShown(record.Release[s])));
+    Text32->setText(Number(record.CutOff[s]));
+    Text33->setText(Number(msp::OffsShown(record.Dca[s])));
+    Text34->setText(Number(msp::SlopShown(record.Dca[s])));
+    Text35->setText(Number(msp::SlopShown(record.Dcf[s])));
+    Text36->setText(Number(msp::OffsShown(record.Dcf[s])));
 
     const QString wav = FindSelectedWav();
     if (!wav.isEmpty()) WavPath = wav;
@@ -62,7 +63,7 @@ QString Form1::FindSelectedWav() const { return FindSampleWav(List1->ListIndex()
 QString Form1::WavCandidate(int index) const
 {
     if (index < 0 || index >= List1->count()) return {};
-    return FromLocalPath(kit::SampleWavCandidate(Record, index + 1, LocalPath(MspPath)));
+    return FromLocalPath(kit::SampleWavCandidate(document_->record(), index + 1, LocalPath(document_->path())));
 }
 
 QString Form1::FindSampleWav(int index) const

@@ -55,26 +55,27 @@ void Form1::ShowDocument()
     List1->clear();
     for (ValueBox *box : ValueBoxes()) box->clear();
     Label25->SetCaption(QStringLiteral("0 SAMPLES"));
+    const msp::MspRecord &record = document_->record();
 
-    if (!std::equal(Record.Magic.begin(), Record.Magic.end(), msp::MagicText)) {
+    if (!std::equal(record.Magic.begin(), record.Magic.end(), msp::MagicText)) {
         dialogs_.MsgBox(this, QStringLiteral("This is not a valid Ketron MSP file !"), MsgStyle::OkExclamation);
         ShowDocumentState();
         return;
     }
 
-    Label25->SetCaption(Number(Record.SampleCount) + QStringLiteral(" SAMPLES"));
-    Text21->setText(Number(msp::HalfShown(Record.Reverb)));
-    Text22->setText(Number(msp::HalfShown(Record.Level)));
-    Text23->setText(OctaveName(Record.Octave));
-    Text24->setText(QString::fromStdString(msp::RotorText(Record.Effects)));
-    Text25->setText(Number(msp::HalfShown(Record.EffectAmount1)));
-    Text26->setText(Number(msp::HalfShown(Record.EffectAmount2)));
-    Text27->setText(Number(msp::HalfShown(Record.EffectAmount3)));
-    Label33->SetCaption(EffectName(Record.Effects));
-    Text37->setText(Number(msp::FineTuneShown(Record.FineTune)));
+    Label25->SetCaption(Number(record.SampleCount) + QStringLiteral(" SAMPLES"));
+    Text21->setText(Number(msp::HalfShown(record.Reverb)));
+    Text22->setText(Number(msp::HalfShown(record.Level)));
+    Text23->setText(OctaveName(record.Octave));
+    Text24->setText(QString::fromStdString(msp::RotorText(record.Effects)));
+    Text25->setText(Number(msp::HalfShown(record.EffectAmount1)));
+    Text26->setText(Number(msp::HalfShown(record.EffectAmount2)));
+    Text27->setText(Number(msp::HalfShown(record.EffectAmount3)));
+    Label33->SetCaption(EffectName(record.Effects));
+    Text37->setText(Number(msp::FineTuneShown(record.FineTune)));
 
     // A damaged file may count more samples than the record has slots.
-    const int listed = std::min<int>(Record.SampleCount, msp::SlotCount);
-    for (int slot = 1; slot <= listed; ++slot) List1->addItem(AnsiText(Record.SampleName[slot]));
+    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    for (int slot = 1; slot <= listed; ++slot) List1->addItem(AnsiText(record.SampleName[slot]));
     ShowDocumentState();
 }

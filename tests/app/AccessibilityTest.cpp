@@ -55,8 +55,7 @@ private slots:
         QFETCH(QString, range);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(1);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(1));
         form.List1->SetListIndex(0);
         auto *widget = form.findChild<QWidget *>(box);
         QVERIFY(widget);
@@ -88,9 +87,9 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(1);
-        form.Record.Effects = 2;  // DISTORTION
-        form.RefreshView();
+        msp::MspRecord record = RecordWithSamples(1);
+        record.Effects = 2;  // DISTORTION
+        form.document().start(record);
         QCOMPARE(Text(form.Text25, QAccessible::Name), form.Label30->text());
         QCOMPARE(form.Label30->text(), QStringLiteral("DISTOR"));
     }

@@ -38,8 +38,7 @@ struct Window {
 
     explicit Window(int samples = 0)
     {
-        form.Record = RecordWithSamples(samples);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(samples));
         IsModified = 0;
         form.ShowDocumentState();
         form.move(0, 0);
@@ -170,7 +169,7 @@ private slots:
         window.form.OpenFile(At("missing.msp"));
         QCOMPARE(window.dialogs.messages.size(), 1);
         QVERIFY(window.dialogs.messages.first().text.startsWith("Could not open " + At("missing.msp")));
-        QCOMPARE(window.form.MspPath, QString());
+        QCOMPARE(window.form.document().path(), QString());
         QCOMPARE(window.form.List1->count(), 0);
         QCOMPARE(window.form.StatusPath->text(), QString("Untitled"));
     }
@@ -200,7 +199,7 @@ private slots:
         QCOMPARE(window.dialogs.messages.size(), 0);  // asked once the drop is answered
         QTRY_COMPARE(window.dialogs.messages.size(), 1);
         QCOMPARE(window.dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
-        QCOMPARE(window.form.MspPath, At("dropped.msp"));
+        QCOMPARE(window.form.document().path(), At("dropped.msp"));
         QCOMPARE(window.form.List1->count(), 5);
         QCOMPARE(int(IsModified), 0);
     }
@@ -225,9 +224,9 @@ private slots:
     {
         QFETCH(QList<QUrl>, urls);
         Window window(2);
-        const msp::MspRecord before = window.form.Record;
+        const msp::MspRecord before = window.form.document().record();
         QVERIFY(!Drop(window.form, urls));
-        QVERIFY(window.form.Record == before);
+        QVERIFY(window.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
         QVERIFY(window.dialogs.messages.isEmpty());
     }
@@ -277,11 +276,11 @@ private slots:
                              QDir::toNativeSeparators(At("Old.MSP")) + " already exists.\r\n\r\nDo you want to replace it ?");
         if (saved.isEmpty()) {
             QCOMPARE(ReadFile(At("Old.MSP")), QByteArray("old"));
-            QCOMPARE(window.form.MspPath, QString());
+            QCOMPARE(window.form.document().path(), QString());
             QCOMPARE(int(IsModified), -1);
         } else {
-            QCOMPARE(ReadFile(At(saved)), ImageBytes(window.form.Record));
-            QCOMPARE(window.form.MspPath, At(saved));
+            QCOMPARE(ReadFile(At(saved)), ImageBytes(window.form.document().record()));
+            QCOMPARE(window.form.document().path(), At(saved));
         }
     }
 
@@ -307,7 +306,7 @@ private slots:
         QCOMPARE(window.form.Text24->text(), QString("ON"));
         IsModified = 0;
         window.form.ShowDocumentState();
-        const msp::MspRecord before = window.form.Record;
+        const msp::MspRecord before = window.form.document().record();
         bool opened = false;
         picker_driver::WhenOpen<FrmSlider>([&opened](FrmSlider &slider) {
             opened = true;
@@ -317,7 +316,7 @@ private slots:
         window.form.Text22->setFocus();
         QTest::keyClick(window.form.Text22, Qt::Key_Return);
         QVERIFY(opened);
-        QVERIFY(window.form.Record == before);
+        QVERIFY(window.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
         QCOMPARE(window.form.StatusModified->text(), QString("No unsaved changes"));
     }
@@ -326,22 +325,22 @@ private slots:
     {
         Window window(3);
         window.form.List1->SetListIndex(1);
-        const msp::MspRecord before = window.form.Record;
+        const msp::MspRecord before = window.form.document().record();
         picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
             QTest::keyClick(&keyboard, Qt::Key_Left);
             QTest::keyClick(&keyboard, Qt::Key_Escape);
         });
         QTest::mouseClick(window.form.Text15, Qt::LeftButton);  // START
-        QVERIFY(window.form.Record == before);
+        QVERIFY(window.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
 
         picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
             QTest::keyClick(&keyboard, Qt::Key_Right);
             QTest::keyClick(&keyboard, Qt::Key_Return);
         });
-        const int key = window.form.Record.Pitch[2].Key;
+        const int key = window.form.document().record().Pitch[2].Key;
         QTest::mouseClick(window.form.Text19, Qt::LeftButton);  // KEY
-        QCOMPARE(int(window.form.Record.Pitch[2].Key), key + 1);
+        QCOMPARE(int(window.form.document().record().Pitch[2].Key), key + 1);
         QCOMPARE(int(IsModified), -1);
     }
 

@@ -91,7 +91,7 @@ private slots:
         const QString startFolder = QDir::currentPath();
         Open(form, dialogs, At("in.msp"));
 
-        QCOMPARE(form.MspPath, At("in.msp"));
+        QCOMPARE(form.document().path(), At("in.msp"));
         QCOMPARE(form.Label25->text(), QStringLiteral("3 SAMPLES"));
         QCOMPARE(form.List1->count(), 3);
         QCOMPARE(form.List1->ItemText(0), QStringLiteral("S1      "));
@@ -102,7 +102,7 @@ private slots:
         dialogs.choices.enqueue({At("out.msp")});
         form.MnuSaveAs->trigger();
         QCOMPARE(ReadFile(At("out.msp")), original);
-        QCOMPARE(form.MspPath, At("out.msp"));
+        QCOMPARE(form.document().path(), At("out.msp"));
         QVERIFY(dialogs.messages.isEmpty());
     }
 
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(form.List1->count(), listed);
         // A file that is no MSP file leaves the new document as it was.
         QCOMPARE(IsModified, std::int16_t(warned ? -1 : 0));
-        QCOMPARE(form.MspPath, warned ? QString() : At("any.msp"));
+        QCOMPARE(form.document().path(), warned ? QString() : At("any.msp"));
         const bool sawWarning = dialogs.messages.size() == 2
             && dialogs.messages.last().text == QStringLiteral("This is not a valid Ketron MSP file !")
             && dialogs.messages.last().style == MsgStyle::OkExclamation
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(sawWarning, warned);
         // The record holds the file's bytes, zero where the file stops short.
         const QByteArray expected = warned ? ImageBytes(msp::NewRecord()) : (bytes + QByteArray(2644, '\0')).left(2644);
-        QCOMPARE(ImageBytes(form.Record), expected);
+        QCOMPARE(ImageBytes(form.document().record()), expected);
     }
 
     // However it is opened, a file that is no MSP file is warned about and
@@ -183,7 +183,7 @@ private slots:
         form.List1->SetListIndex(1);
         dialogs.choices.enqueue({At("added.wav")});
         QTest::mouseClick(form.Command9, Qt::LeftButton);
-        const QByteArray edited = ImageBytes(form.Record);
+        const QByteArray edited = ImageBytes(form.document().record());
         const int selected = form.List1->ListIndex();
         QCOMPARE(IsModified, std::int16_t{-1});
 
@@ -205,8 +205,8 @@ private slots:
         QTRY_COMPARE(dialogs.messages.size(), asks ? 2 : 1);
         QCOMPARE(dialogs.messages.last().text, QStringLiteral("This is not a valid Ketron MSP file !"));
         QCOMPARE(dialogs.messages.last().style, MsgStyle::OkExclamation);
-        QCOMPARE(form.MspPath, At("kit.msp"));
-        QCOMPARE(ImageBytes(form.Record), edited);
+        QCOMPARE(form.document().path(), At("kit.msp"));
+        QCOMPARE(ImageBytes(form.document().record()), edited);
         QCOMPARE(form.List1->ListIndex(), selected);
         QCOMPARE(form.List1->count(), 4);
         QCOMPARE(IsModified, std::int16_t{-1});
@@ -229,8 +229,8 @@ private slots:
         form.OpenFile(At("notes.msp"));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));
-        QCOMPARE(form.MspPath, QString());
-        QCOMPARE(ImageBytes(form.Record), ImageBytes(msp::NewRecord()));
+        QCOMPARE(form.document().path(), QString());
+        QCOMPARE(ImageBytes(form.document().record()), ImageBytes(msp::NewRecord()));
         QCOMPARE(IsModified, std::int16_t{0});
 
         IsModified = -1;
@@ -256,12 +256,12 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("first.msp"));
-        const QByteArray before = ImageBytes(form.Record);
+        const QByteArray before = ImageBytes(form.document().record());
 
         Open(form, dialogs, At(name));
 
-        QCOMPARE(form.MspPath, At("first.msp"));
-        QCOMPARE(ImageBytes(form.Record), before);
+        QCOMPARE(form.document().path(), At("first.msp"));
+        QCOMPARE(ImageBytes(form.document().record()), before);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages.first().text.contains(At(name)), qPrintable(dialogs.messages.first().text));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -278,13 +278,13 @@ private slots:
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Save);
         QCOMPARE(ReadFile(At("named.MSP")), ImageBytes(msp::NewRecord()));
-        QCOMPARE(form.MspPath, At("named.MSP"));
+        QCOMPARE(form.document().path(), At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{0});
 
         IsModified = -1;
         dialogs.choices.enqueue({});  // cancel
         form.MnuSaveAs->trigger();
-        QCOMPARE(form.MspPath, At("named.MSP"));
+        QCOMPARE(form.document().path(), At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{-1});
     }
 
@@ -295,7 +295,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("long.msp"));
-        form.Record.Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         form.MnuSave->trigger();
 
         const QByteArray saved = ReadFile(At("long.msp"));
@@ -313,10 +313,10 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("shortcut.msp"));
-        form.Record.Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         form.MnuSave->trigger();
 
-        const QByteArray saved = ImageBytes(form.Record);
+        const QByteArray saved = ImageBytes(form.document().record());
         QCOMPARE(ReadFile(At("second-name.msp")), saved);
         QVERIFY(QFileInfo(At("shortcut.msp")).isSymLink());
         QVERIFY(dialogs.messages.isEmpty());
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages.first().text.contains(At("no/such/folder.msp")));
         QVERIFY(dialogs.messages.first().text.contains(QStringLiteral("No such file or directory")));
-        QCOMPARE(form.MspPath, At("no/such/folder.msp"));
+        QCOMPARE(form.document().path(), At("no/such/folder.msp"));
         QCOMPARE(IsModified, std::int16_t{-1});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
@@ -370,8 +370,8 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("kit.msp"));
-        form.Record.Volume[1] = 1;
-        const QByteArray image = ImageBytes(form.Record);
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
+        const QByteArray image = ImageBytes(form.document().record());
 
         dialogs.choices.enqueue({At(target)});
         dialogs.answers.enqueue(MsgYes);  // replace it
@@ -493,7 +493,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("kit.msp"));
-        const QByteArray before = ImageBytes(form.Record);
+        const QByteArray before = ImageBytes(form.document().record());
 
         if (command == "Open") Open(form, dialogs, path);
         if (command == "command line") form.OpenFile(path);
@@ -506,8 +506,8 @@ private slots:
         const QString text = dialogs.messages.first().text;
         QVERIFY2(text.contains(path) && text.contains(QStringLiteral("not UTF-8")), qPrintable(text));
         QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
-        QCOMPARE(ImageBytes(form.Record), before);
-        QCOMPARE(form.MspPath, At("kit.msp"));
+        QCOMPARE(ImageBytes(form.document().record()), before);
+        QCOMPARE(form.document().path(), At("kit.msp"));
         QCOMPARE(IsModified, std::int16_t{0});
         QVERIFY(!form.MnuUndo->isEnabled());
         ::unlink(raw.constData());
@@ -520,7 +520,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("template.msp"));
-        form.Record.Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         IsModified = -1;
 
         dialogs.choices.enqueue({At("refused/copy.msp")});
@@ -528,7 +528,7 @@ private slots:
         form.MnuSave->trigger();
 
         QCOMPARE(ReadFile(At("template.msp")), templateBytes);
-        QCOMPARE(form.MspPath, At("refused/copy.msp"));
+        QCOMPARE(form.document().path(), At("refused/copy.msp"));
         QCOMPARE(dialogs.messages.size(), 2);
         QVERIFY(dialogs.messages.last().text.contains(At("refused/copy.msp")));
         QCOMPARE(IsModified, std::int16_t{-1});
@@ -558,11 +558,11 @@ private slots:
         Form1 form(dialogs);
         form.show();
         Open(form, dialogs, At("kept.msp"));
-        if (!hasPath) form.MspPath.clear();
+        if (!hasPath) form.document().start(form.document().record());
         form.List1->SetListIndex(0);
-        form.Record.Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         IsModified = -1;
-        const QByteArray edited = ImageBytes(form.Record);
+        const QByteArray edited = ImageBytes(form.document().record());
         const qsizetype dialogsBefore = dialogs.requests.size();
         for (int answer : answers) dialogs.answers.enqueue(answer);
         if (!hasPath) dialogs.choices.enqueue({});  // the Save As dialog is cancelled
@@ -579,8 +579,8 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
         QCOMPARE(dialogs.requests.size(), dialogsBefore + (hasPath ? 0 : 1));  // no Open dialog
-        QCOMPARE(ImageBytes(form.Record), edited);
-        QCOMPARE(form.MspPath, hasPath ? At("kept.msp") : QString());
+        QCOMPARE(ImageBytes(form.document().record()), edited);
+        QCOMPARE(form.document().path(), hasPath ? At("kept.msp") : QString());
         QCOMPARE(IsModified, std::int16_t{-1});
         QCOMPARE(ReadFile(At("kept.msp")), onDisk);
     }
@@ -605,9 +605,9 @@ private slots:
         form.show();
         Open(form, dialogs, At("ends.msp"));
         form.List1->SetListIndex(0);
-        form.Record.Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         IsModified = -1;
-        const QByteArray edited = ImageBytes(form.Record);
+        const QByteArray edited = ImageBytes(form.document().record());
         dialogs.answers.enqueue(answer);
 
         bool ended = false;
@@ -677,7 +677,7 @@ private slots:
                  QStringLiteral("The file was modified.\r\n\r\nDo you want to save the modifications ?"));
         QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
         QCOMPARE(dialogs.messages.first().title, QStringLiteral("Quorvel"));
-        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(form.document().path(), QString());
         QCOMPARE(form.List1->count(), 0);
         QCOMPARE(IsModified, std::int16_t{0});
         QCOMPARE(ReadFile(At("doc.msp")), ImageBytes(RecordWithSamples(2)));

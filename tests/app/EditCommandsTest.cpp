@@ -71,8 +71,9 @@ struct Editor {
 
     explicit Editor(int samples = 3)
     {
-        form.Record = testing_support::RecordWithSamples(samples);
-        form.Record.Effects = 8;
+        msp::MspRecord record = testing_support::RecordWithSamples(samples);
+        record.Effects = 8;
+        form.document().start(record);
         form.move(0, 0);
         form.show();
         Reload();
@@ -87,7 +88,17 @@ struct Editor {
     }
 
     ValueBox *Box(const QString &name) const { return form.findChild<ValueBox *>(name); }
-    std::uint8_t &Field(const QString &box) { return FieldOf(box)(form.Record); }
+    std::uint8_t Field(const QString &box) const
+    {
+        msp::MspRecord record = form.document().record();
+        return FieldOf(box)(record);
+    }
+    void SetField(const QString &box, int raw)
+    {
+        msp::MspRecord record = form.document().record();
+        FieldOf(box)(record) = static_cast<std::uint8_t>(raw);
+        form.document().start(record);
+    }
 };
 
 void ClickItem(ListBox *list, int item)
@@ -172,9 +183,9 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        editor.Field(box) = static_cast<std::uint8_t>(raw);
+        editor.SetField(box, raw);
         editor.Reload();
-        R expected = editor.form.Record;
+        R expected = editor.form.document().record();
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
 
         QString shownAtOpen, scale;
@@ -189,7 +200,7 @@ private slots:
         QCOMPARE(shownAtOpen, opensAt);
         QCOMPARE(scale, range);
         QCOMPARE(int(editor.Field(box)), stored);
-        QVERIFY(editor.form.Record == expected);
+        QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
@@ -221,21 +232,21 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        editor.Field(box) = static_cast<std::uint8_t>(raw);
+        editor.SetField(box, raw);
         editor.Reload();
-        R expected = editor.form.Record;
+        R expected = editor.form.document().record();
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
 
         int noteAtOpen = -1;
         WhenOpen<Form2>([&](Form2 &keyboard) {
-            noteAtOpen = PickedNote;
+            noteAtOpen = keyboard.HighlightedNote();
             PressKeyboard(keyboard, x, upper ? 100 : 1000);
         });
         QTest::mouseClick(editor.Box(box), Qt::LeftButton);
 
         QCOMPARE(noteAtOpen, handedIn);
         QCOMPARE(int(editor.Field(box)), stored);
-        QVERIFY(editor.form.Record == expected);
+        QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
@@ -261,12 +272,12 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        editor.Field(box) = static_cast<std::uint8_t>(raw);
+        editor.SetField(box, raw);
         editor.Reload();
-        R expected = editor.form.Record;
+        R expected = editor.form.document().record();
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
         QTest::mouseClick(editor.Box(box), Qt::LeftButton);
-        QVERIFY(editor.form.Record == expected);
+        QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
@@ -299,18 +310,18 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        std::uint8_t &field = box == "Text23" ? editor.form.Record.Octave : editor.form.Record.Effects;
+        std::uint8_t &field = box == "Text23" ? editor.form.document().record().Octave : editor.form.document().record().Effects;
         ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
         QWidget *opener = editor.form.findChild<QWidget *>(box);
         field = static_cast<std::uint8_t>(raw);
         editor.Reload();
-        const R before = editor.form.Record;
+        const R before = editor.form.document().record();
 
         QTest::mouseClick(opener, Qt::LeftButton);
         QVERIFY(list->isVisible());
         QCOMPARE(list->pos(), opener->geometry().bottomLeft() + QPoint(0, 1));
         QCOMPARE(list->ListIndex(), highlighted);
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
 
         ClickItem(list, item);
@@ -318,7 +329,7 @@ private slots:
         QCOMPARE(int(field), stored);
         QCOMPARE(opener->property("text").toString(), shows);
         QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
-        QCOMPARE(editor.form.Text17->text(), QString::number(editor.form.Record.Volume[Slot]));  // shown again
+        QCOMPARE(editor.form.Text17->text(), QString::number(editor.form.document().record().Volume[Slot]));  // shown again
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -341,7 +352,7 @@ private slots:
         QTRY_VERIFY(editor.form.isActiveWindow());
         QWidget *opener = editor.form.findChild<QWidget *>(box);
         ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
-        const R before = editor.form.Record;
+        const R before = editor.form.document().record();
 
         QTest::mouseClick(opener, Qt::LeftButton);
         QVERIFY(list->isVisible());
@@ -353,7 +364,7 @@ private slots:
         else QTest::mouseClick(editor.form.Check1, Qt::LeftButton);
 
         QVERIFY(!list->isVisible());
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
         if (how == "Esc") QVERIFY(opener->hasFocus());
     }
@@ -370,7 +381,7 @@ private slots:
         QCOMPARE(int(IsModified), 0);
         QTest::keyClick(editor.form.List2, Qt::Key_Return);
         QVERIFY(!editor.form.List2->isVisible());
-        QCOMPARE(int(editor.form.Record.Octave), 1);  // "+1"
+        QCOMPARE(int(editor.form.document().record().Octave), 1);  // "+1"
         QCOMPARE(int(IsModified), -1);
         QVERIFY(editor.form.Text23->hasFocus());
     }
@@ -378,14 +389,14 @@ private slots:
     void nothingHappensWithoutSamples()
     {
         Editor editor(0);
-        const R before = editor.form.Record;
+        const R before = editor.form.document().record();
         QList<QWidget *> controls{editor.form.Label33};
         for (ValueBox *box : editor.form.ValueBoxes()) controls.append(box);
         for (QWidget *control : controls)
             QVERIFY2(!ClickOpensPopup(control), qPrintable(control->objectName()));
         QVERIFY(!editor.form.List2->isVisible());
         QVERIFY(!editor.form.List3->isVisible());
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
     }
 
@@ -393,10 +404,10 @@ private slots:
     {
         Editor editor;
         editor.form.List1->SetListIndex(-1);
-        const R before = editor.form.Record;
+        const R before = editor.form.document().record();
         for (const QString &box : SampleBoxes)
             QVERIFY2(!ClickOpensPopup(editor.Box(box)), qPrintable(box));
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
 
         WhenOpen<FrmSlider>([](FrmSlider &slider) {
@@ -404,7 +415,7 @@ private slots:
             QTest::mouseClick(slider.Label2, Qt::LeftButton);
         });
         QTest::mouseClick(editor.form.Text22, Qt::LeftButton);
-        QCOMPARE(int(editor.form.Record.Level), 20);
+        QCOMPARE(int(editor.form.document().record().Level), 20);
         QCOMPARE(editor.form.List1->ListIndex(), -1);
         for (const QString &box : SampleBoxes) QVERIFY(editor.Box(box)->text().isEmpty());
     }
@@ -454,7 +465,7 @@ private slots:
         QFETCH(QString, box);
         Editor editor;
         ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
-        const R before = editor.form.Record;
+        const R before = editor.form.document().record();
         QTest::mouseClick(editor.form.findChild<QWidget *>(box), Qt::LeftButton);
         const int highlighted = list->ListIndex();
         // Room below the items, whatever the font's height.
@@ -464,7 +475,7 @@ private slots:
 
         QVERIFY(list->isVisible());
         QCOMPARE(list->ListIndex(), highlighted);
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
     }
 

@@ -98,9 +98,9 @@ private slots:
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("save the modifications")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("Imported 2 samples")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("opcodes not imported: cutoff")));
-        QCOMPARE(form.MspPath, instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
-        QCOMPARE(form.Record.SampleCount, 2);
-        QCOMPARE(form.Record.Pitch[2].Key, 72);
+        QCOMPARE(form.document().path(), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
+        QCOMPARE(form.document().record().SampleCount, 2);
+        QCOMPARE(form.document().record().Pitch[2].Key, 72);
         QCOMPARE(IsModified, 0);
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC2.WAV"))));
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC4.WAV"))));
@@ -128,7 +128,7 @@ private slots:
         });
         form.MnuImport->trigger();
         QVERIFY(QDir(instrument.out.path()).isEmpty());
-        QVERIFY(form.MspPath.isEmpty());
+        QVERIFY(form.document().path().isEmpty());
     }
 
     void aBrokenSoundFontIsReportedAndTheDocumentStays()
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("Could not import ") + font));
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("no readable SoundFont")));
         QCOMPARE(dialogs.messages[0].style, MsgStyle::OkExclamation);
-        QVERIFY(form.MspPath.isEmpty());
+        QVERIFY(form.document().path().isEmpty());
     }
 
     // Headless: 1 with a report, 0 without, 2 with nothing written; the kit checks without errors.

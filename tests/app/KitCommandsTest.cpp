@@ -132,7 +132,7 @@ private slots:
         kit.form->List1->SetListIndex(1);
 
         kit.form->MnuMapKeys->trigger();
-        const msp::MspRecord &mapped = kit.form->Record;
+        const msp::MspRecord &mapped = kit.form->document().record();
         QCOMPARE(int(mapped.Pitch[1].Key), 60);
         QCOMPARE(int(mapped.Pitch[2].Key), 48);
         QCOMPARE(int(mapped.StartKey[2]), 0);
@@ -150,7 +150,7 @@ private slots:
         // The whole mapping is one step back.
         QCOMPARE(kit.form->MnuUndo->text().remove(QLatin1Char('&')), QStringLiteral("Undo Map Keys"));
         kit.form->MnuUndo->trigger();
-        QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(record));
+        QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(record));
         QCOMPARE(IsModified, std::int16_t{0});
     }
 

@@ -96,9 +96,9 @@ private slots:
                  qPrintable(summary));
         const int keys[] = {36, 38, 42, 37};
         for (int slot = 1; slot <= 4; ++slot) {
-            QCOMPARE(int(kit.form->Record.Pitch[slot].Key), keys[slot - 1]);
-            QCOMPARE(int(kit.form->Record.StartKey[slot]), keys[slot - 1] - 1);
-            QCOMPARE(int(kit.form->Record.EndKey[slot]), keys[slot - 1]);
+            QCOMPARE(int(kit.form->document().record().Pitch[slot].Key), keys[slot - 1]);
+            QCOMPARE(int(kit.form->document().record().StartKey[slot]), keys[slot - 1] - 1);
+            QCOMPARE(int(kit.form->document().record().EndKey[slot]), keys[slot - 1]);
         }
         QCOMPARE(kit.form->Text19->text(), QStringLiteral("C1"));  // the selected first sample's KEY
         QCOMPARE(IsModified, std::int16_t{-1});
@@ -106,7 +106,7 @@ private slots:
         // The whole drum mapping is one step back.
         QCOMPARE(kit.UndoText(), QStringLiteral("Undo Map Keys"));
         kit.form->MnuUndo->trigger();
-        QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(kit.record));
+        QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(kit.record));
     }
 
     void drumModeDeclinedOrCancelled()
@@ -120,7 +120,7 @@ private slots:
         kit.dialogs.answers.enqueue(MsgCancel);
         kit.form->MnuMapKeys->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 1);
-        QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(kit.record));
+        QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(kit.record));
         QVERIFY(!kit.form->MnuUndo->isEnabled());
 
         // No: the keys are mapped as notes, the Bell on its pitch.
@@ -128,8 +128,8 @@ private slots:
         kit.form->MnuMapKeys->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 3);
         QVERIFY(kit.dialogs.messages[2].text.startsWith(QStringLiteral("KEY, START and END of every sample are set")));
-        QCOMPARE(int(kit.form->Record.Pitch[2].Key), 69);
-        QCOMPARE(int(kit.form->Record.EndKey[2]), 127);
+        QCOMPARE(int(kit.form->document().record().Pitch[2].Key), 69);
+        QCOMPARE(int(kit.form->document().record().EndKey[2]), 127);
     }
 
     void tonalKitIsMappedWithoutTheQuestion()
@@ -141,8 +141,8 @@ private slots:
         QVERIFY(kit.Open());
         kit.form->MnuMapKeys->trigger();  // an unexpected question would fail here
         QCOMPARE(kit.dialogs.messages.size(), 1);
-        QCOMPARE(int(kit.form->Record.Pitch[1].Key), 69);
-        QCOMPARE(int(kit.form->Record.Pitch[2].Key), 45);
+        QCOMPARE(int(kit.form->document().record().Pitch[1].Key), 69);
+        QCOMPARE(int(kit.form->document().record().Pitch[2].Key), 45);
     }
 
     void balanceLevelsFromTheKitMenuIsOneStep()
@@ -158,9 +158,9 @@ private slots:
         QCOMPARE(kit.form->MnuBalanceLevels->text(), QStringLiteral("&Balance Levels"));
         QVERIFY(kit.form->MnuKit->actions().contains(kit.form->MnuBalanceLevels));
         kit.form->MnuBalanceLevels->trigger();
-        QCOMPARE(int(kit.form->Record.Volume[1]), 127);
-        QCOMPARE(int(kit.form->Record.Volume[2]), 32);
-        QCOMPARE(int(kit.form->Record.Volume[3]), 13);
+        QCOMPARE(int(kit.form->document().record().Volume[1]), 127);
+        QCOMPARE(int(kit.form->document().record().Volume[2]), 32);
+        QCOMPARE(int(kit.form->document().record().Volume[3]), 13);
         QCOMPARE(kit.form->Text17->text(), QStringLiteral("32"));  // the selected sample's VOLUME
         QCOMPARE(kit.dialogs.messages.size(), 1);
         QVERIFY2(kit.dialogs.messages[0].text.contains(QStringLiteral("2 LOUD: -14.0 LUFS, VOLUME 32")),
@@ -168,7 +168,7 @@ private slots:
 
         QCOMPARE(kit.UndoText(), QStringLiteral("Undo Balance Levels"));
         kit.form->MnuUndo->trigger();
-        QVERIFY(msp::ToImage(kit.form->Record) == msp::ToImage(kit.record));
+        QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(kit.record));
     }
 
     void balanceLevelsWithNothingToMeasureChangesNothing()

@@ -112,8 +112,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(3);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(3));
         IsModified = 0;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -129,8 +128,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(3);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(3));
         IsModified = 0;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -149,8 +147,7 @@ private slots:
 
     void theSliderPopupStaysReadable()
     {
-        SliderValue = 64;
-        FrmSlider slider(0, 127);
+        FrmSlider slider(64, 0, 127);
         slider.show();
         QVERIFY(QTest::qWaitForWindowExposed(&slider));
         const QList<QLabel *> labels = slider.findChildren<QLabel *>();

@@ -112,7 +112,7 @@ private slots:
         form.OpenFile(three);
         form.OpenFile(Kit("One.MSP", 1));
         MenuItem(form.MnuRecent, "&2")->trigger();
-        QCOMPARE(form.MspPath, three);
+        QCOMPARE(form.document().path(), three);
         QCOMPARE(form.List1->count(), 3);
         QVERIFY(dialogs.messages.isEmpty());
     }
@@ -130,7 +130,7 @@ private slots:
         MenuItem(form.MnuRecent, "&2")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].text.contains("Gone.MSP is no longer there"));
-        QCOMPARE(form.MspPath, kept);
+        QCOMPARE(form.document().path(), kept);
         QCOMPARE(recent::Load(), QStringList{kept});
     }
 
@@ -140,11 +140,11 @@ private slots:
         Form1 form(dialogs);
         form.OpenFile(Kit("Other.MSP"));
         form.New();
-        form.Record.SampleCount = 0;
+        form.document().change(QStringLiteral("Remove"), [](msp::MspRecord &record) { record.SampleCount = 0; });
         IsModified = -1;
         dialogs.answers.enqueue(MsgCancel);
         MenuItem(form.MnuRecent, "&1")->trigger();
-        QVERIFY(form.MspPath.isEmpty());
+        QVERIFY(form.document().path().isEmpty());
         QCOMPARE(IsModified, std::int16_t(-1));
     }
 
@@ -169,13 +169,12 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(3);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(3));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.List1->SetListIndex(1);
-        const std::uint8_t volume = form.Record.Volume[2];
-        QVERIFY(form.Record.Volume[1] != volume);
+        const std::uint8_t volume = form.document().record().Volume[2];
+        QVERIFY(form.document().record().Volume[1] != volume);
 
         form.List1->setFocus();
         emit form.MnuEdit->aboutToShow();
@@ -186,7 +185,7 @@ private slots:
         QVERIFY(form.MnuSetForAll->isEnabled());
         QCOMPARE(form.MnuSetForAll->text(), QStringLiteral("Set VOLUME for &All Samples"));
         form.MnuSetForAll->trigger();
-        for (int slot = 1; slot <= 3; ++slot) QCOMPARE(form.Record.Volume[slot], volume);
+        for (int slot = 1; slot <= 3; ++slot) QCOMPARE(form.document().record().Volume[slot], volume);
         QCOMPARE(IsModified, std::int16_t(-1));
     }
 };

@@ -32,12 +32,13 @@ const QStringList NewSlotTexts = {"C#-2", "G8", "127", "STANDARD", "C3", "0", "0
 
 void AddSamples(Form1 &form, std::initializer_list<const char *> names)
 {
+    msp::MspRecord record = form.document().record();
     for (const char *name : names) {
         msp::SampleNameBytes bytes{};
         std::copy_n(name, std::min<std::size_t>(std::strlen(name), 8), bytes.begin());
-        msp::AppendSample(form.Record, bytes);
+        msp::AppendSample(record, bytes);
     }
-    form.RefreshView();
+    form.document().start(record, form.document().path());
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         AddSamples(form, {"A", "B"});
-        msp::MspRecord &r = form.Record;
+        msp::MspRecord r = form.document().record();
         r.StartKey[2] = 255;
         r.EndKey[2] = 255;
         r.Volume[2] = 200;
@@ -73,7 +74,7 @@ private slots:
         r.CutOff[2] = 1;
         r.Dca[2] = 0x57;
         r.Dcf[2] = 0x21;
-        form.RefreshView();
+        form.document().start(r);
         const QString reverb = form.Text21->text();
 
         form.List1->SetListIndex(1);
@@ -102,10 +103,11 @@ private slots:
         testing_support::WriteFile(dir.filePath(QStringLiteral("Piano.WAV")), {});
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.MspPath = dir.filePath(QStringLiteral("song.msp"));
+        form.document().start(form.document().record(), dir.filePath(QStringLiteral("song.msp")));
         AddSamples(form, {"GRANDP~1", "PIANO   ", "MISSING "});
-        for (int slot = 1; slot <= 3; ++slot) form.Record.Volume[slot] = static_cast<std::uint8_t>(slot);
-        form.RefreshView();
+        msp::MspRecord record = form.document().record();
+        for (int slot = 1; slot <= 3; ++slot) record.Volume[slot] = static_cast<std::uint8_t>(slot);
+        form.document().start(record, form.document().path());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.List1->setFocus();
@@ -135,11 +137,12 @@ private slots:
         testing_support::WriteFile(dir.filePath(QStringLiteral("OUTSIDE.wav")), {});
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.MspPath = dir.filePath(QStringLiteral("songs/song.msp"));
+        form.document().start(form.document().record(), dir.filePath(QStringLiteral("songs/song.msp")));
         AddSamples(form, {"../OUTSI", "PIANO"});
-        form.Record.SampleName[2].fill('\0');
-        std::copy_n("PIANO", 5, form.Record.SampleName[2].begin());
-        form.RefreshView();
+        msp::MspRecord record = form.document().record();
+        record.SampleName[2].fill('\0');
+        std::copy_n("PIANO", 5, record.SampleName[2].begin());
+        form.document().start(record, form.document().path());
 
         form.List1->SetListIndex(0);
         QCOMPARE(form.WavPath, QString());

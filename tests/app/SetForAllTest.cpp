@@ -24,11 +24,11 @@ struct Editor {
 
     Editor()
     {
-        form.Record = testing_support::RecordWithSamples(4);
-        form.Record.SampleCount = 3;  // slot 4 keeps its bytes but is not listed
-        for (int slot = 1; slot <= 4; ++slot) form.Record.Dca[slot] = form.Record.Dcf[slot] = std::uint8_t(0x11 * slot);
+        msp::MspRecord record = testing_support::RecordWithSamples(4);
+        record.SampleCount = 3;  // slot 4 keeps its bytes but is not listed
+        for (int slot = 1; slot <= 4; ++slot) record.Dca[slot] = record.Dcf[slot] = std::uint8_t(0x11 * slot);
         form.show();
-        form.RefreshView();
+        form.document().start(record);
         form.List1->SetListIndex(2);
         IsModified = 0;
     }
@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, step);
         Editor editor;
         Form1 &form = editor.form;
-        const msp::MspRecord before = form.Record;
+        const msp::MspRecord before = form.document().record();
         // Stated here on its own: the selected byte, or its nibble, into slots 1 to 3.
         msp::MspRecord expected = before;
         const std::uint8_t bits = parameter >= int(P::DcaOffs) ? (box == "Text33" || box == "Text36" ? 0xF0 : 0x0F)
@@ -87,10 +87,10 @@ private slots:
         });
         QCOMPARE(first, QStringLiteral("&Set for all samples"));
         QVERIFY(separated);
-        QVERIFY(form.Record == expected);
+        QVERIFY(form.document().record() == expected);
         QCOMPARE(form.List1->ListIndex(), 2);
-        QCOMPARE(form.History->count(), 1);
-        QCOMPARE(form.History->undoText(), step + QStringLiteral(" for all samples"));
+        QCOMPARE(form.document().undoStack()->count(), 1);
+        QCOMPARE(form.document().undoStack()->undoText(), step + QStringLiteral(" for all samples"));
         QCOMPARE(int(IsModified), -1);
         // Every sample now shows the value.
         const QString shown = form.findChild<ValueBox *>(box)->text();
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(form.findChild<ValueBox *>(box)->text(), shown);
 
         form.MnuUndo->trigger();
-        QVERIFY(form.Record == before);
+        QVERIFY(form.document().record() == before);
     }
 
     void withNoSampleSelectedItOffersNothing()
@@ -111,15 +111,15 @@ private slots:
             menu.close();
         });
         QVERIFY(!enabled);
-        QCOMPARE(editor.form.History->count(), 0);
+        QCOMPARE(editor.form.document().undoStack()->count(), 0);
     }
 
     void closingTheMenuChangesNothing()
     {
         Editor editor;
-        const msp::MspRecord before = editor.form.Record;
+        const msp::MspRecord before = editor.form.document().record();
         WithContextMenu(editor.form.Text17, [](QMenu &menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
     }
 

@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(form.Label33->text(), QStringLiteral("OFF"));
         QCOMPARE(Shown(form), QStringLiteral("000"));
         QCOMPARE(form.Text15->text(), QString());
-        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(form.document().path(), QString());
         QCOMPARE(form.WavPath, QString());
         QCOMPARE(IsModified, std::int16_t{0});
         QVERIFY(dialogs.messages.isEmpty());
@@ -71,10 +71,11 @@ private slots:
         QFETCH(QStringList, shown);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record.Reverb = std::uint8_t(reverb);
-        form.Record.FineTune = std::uint8_t(fineTune);
-        form.Record.Octave = std::uint8_t(octave);
-        form.RefreshView();
+        msp::MspRecord record = form.document().record();
+        record.Reverb = std::uint8_t(reverb);
+        record.FineTune = std::uint8_t(fineTune);
+        record.Octave = std::uint8_t(octave);
+        form.document().start(record);
         QCOMPARE((QStringList{form.Text21->text(), form.Text37->text(), form.Text23->text()}), shown);
     }
 
@@ -108,8 +109,9 @@ private slots:
         QFETCH(QString, rotor);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record.Effects = std::uint8_t(effects);
-        form.RefreshView();
+        msp::MspRecord record = form.document().record();
+        record.Effects = std::uint8_t(effects);
+        form.document().start(record);
         QCOMPARE(form.Label33->text(), name);
         QCOMPARE(Shown(form), shown);
         if (!firstCaption.isEmpty()) QCOMPARE(form.Label30->text(), firstCaption);
@@ -122,10 +124,11 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record.Effects = 4;
-        form.Record.EffectAmount1 = 7;
-        form.Record.EffectAmount2 = 40;
-        form.RefreshView();
+        msp::MspRecord record = form.document().record();
+        record.Effects = 4;
+        record.EffectAmount1 = 7;
+        record.EffectAmount2 = 40;
+        form.document().start(record);
         QCOMPARE(form.Text25->text(), QStringLiteral("3"));
         QCOMPARE(form.Text26->text(), QStringLiteral("20"));
         QVERIFY(form.Text26->isHidden());
@@ -135,17 +138,17 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(2);
-        form.Record.SampleName[1] = {'P', 'I', 'A', 'N', 'O', ' ', ' ', ' '};
-        form.RefreshView();
+        msp::MspRecord record = RecordWithSamples(2);
+        record.SampleName[1] = {'P', 'I', 'A', 'N', 'O', ' ', ' ', ' '};
+        form.document().start(record);
         QCOMPARE(form.List1->count(), 2);
         QCOMPARE(form.List1->ItemText(0), QStringLiteral("PIANO   "));
         QCOMPARE(form.Label25->text(), QStringLiteral("2 SAMPLES"));
         QCOMPARE(form.List1->ListIndex(), -1);
 
         // Bytes above 127 read as the ANSI code page, as the WAV header boxes read them.
-        form.Record.SampleName[2] = {'\x80', 'T', '\xE9', ' ', ' ', ' ', ' ', ' '};
-        form.RefreshView();
+        record.SampleName[2] = {'\x80', 'T', '\xE9', ' ', ' ', ' ', ' ', ' '};
+        form.document().start(record);
         QCOMPARE(form.List1->ItemText(1), QStringLiteral(u"\u20ACT\u00E9     "));
     }
 
@@ -153,12 +156,12 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = RecordWithSamples(3);
-        form.Record.Effects = 8;
-        form.RefreshView();
-        form.Record.Magic[5] = '1';
-        form.Record.Effects = 0;
-        form.RefreshView();
+        msp::MspRecord record = RecordWithSamples(3);
+        record.Effects = 8;
+        form.document().start(record);
+        record.Magic[5] = '1';
+        record.Effects = 0;
+        form.document().start(record);
 
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));

@@ -58,7 +58,7 @@ private slots:
         // The vanished file gives no sample; the same file chosen twice gives two.
         QCOMPARE(Items(form.List1), (QStringList{"GRANDP~2", "GRANDP~1", "PIANO   ", "piano2  ", "ABCDEFGH",
                                                  "Voice   ", "GRANDP~1"}));
-        QCOMPARE(form.Record.SampleCount, 7);
+        QCOMPARE(form.document().record().SampleCount, 7);
         QCOMPARE(form.Label25->text(), QStringLiteral("7 SAMPLES"));
         // The first sample added is selected.
         QCOMPARE(form.List1->ListIndex(), 0);
@@ -71,10 +71,10 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        const msp::MspRecord before = form.Record;
+        const msp::MspRecord before = form.document().record();
         dialogs.choices.enqueue({});
         QTest::mouseClick(form.Command9, Qt::LeftButton);
-        QVERIFY(form.Record == before);
+        QVERIFY(form.document().record() == before);
         QCOMPARE(IsModified, std::int16_t{0});
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -102,15 +102,14 @@ private slots:
 
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(samples);
-        form.RefreshView();
+        form.document().start(testing_support::RecordWithSamples(samples));
         dialogs.choices.enqueue(files);
         QTest::mouseClick(form.Command9, Qt::LeftButton);
 
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("You can use only 64 Wav files in a Msp!"));
         QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
-        QCOMPARE(form.Record.SampleCount, 64);
+        QCOMPARE(form.document().record().SampleCount, 64);
         QCOMPARE(Items(form.List1).mid(61), lastNames);
         QCOMPARE(IsModified, std::int16_t{-1});
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -130,15 +129,14 @@ private slots:
         QFETCH(int, selected);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(samples);
-        form.RefreshView();
-        msp::MspRecord expected = form.Record;
+        form.document().start(testing_support::RecordWithSamples(samples));
+        msp::MspRecord expected = form.document().record();
         msp::RemoveSample(expected, selected + 1);
 
         form.List1->SetListIndex(selected);
         QTest::mouseClick(form.Command10, Qt::LeftButton);
 
-        QVERIFY(form.Record == expected);
+        QVERIFY(form.document().record() == expected);
         QCOMPARE(form.List1->count(), samples - 1);
         QCOMPARE(form.List1->ListIndex(), -1);
         QCOMPARE(form.Label25->text(), QStringLiteral("%1 SAMPLES").arg(samples - 1));
@@ -162,7 +160,7 @@ private slots:
         const QString riff = form.Text1->text(), dataSize = form.Text13->text();
         QDir::setCurrent(previous);
 
-        QCOMPARE(form.MspPath, QString());
+        QCOMPARE(form.document().path(), QString());
         QCOMPARE(riff, QStringLiteral("RIFF"));
         QCOMPARE(dataSize, QStringLiteral("4000"));
         QVERIFY(dialogs.messages.isEmpty());
@@ -173,9 +171,8 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         form.show();
-        form.Record = testing_support::RecordWithSamples(3);
-        form.RefreshView();
-        msp::MspRecord expected = form.Record;
+        form.document().start(testing_support::RecordWithSamples(3));
+        msp::MspRecord expected = form.document().record();
         msp::RemoveSample(expected, 2);
         QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, {},
                           form.List1->visualItemRect(form.List1->item(1)).center());
@@ -188,20 +185,19 @@ private slots:
         QCOMPARE(form.Text17->text(), volumeShown);
 
         QTest::mouseClick(form.Command10, Qt::LeftButton);
-        QVERIFY(form.Record == expected);
+        QVERIFY(form.document().record() == expected);
     }
 
     void removeWithoutSelectionOnlyMarksModified()
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(3);
-        form.RefreshView();
-        const msp::MspRecord before = form.Record;
+        form.document().start(testing_support::RecordWithSamples(3));
+        const msp::MspRecord before = form.document().record();
 
         QTest::mouseClick(form.Command10, Qt::LeftButton);
 
-        QVERIFY(form.Record == before);
+        QVERIFY(form.document().record() == before);
         QCOMPARE(form.List1->count(), 3);
         QCOMPARE(IsModified, std::int16_t{-1});
     }

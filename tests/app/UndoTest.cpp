@@ -31,10 +31,10 @@ struct UndoEditor {
 
     UndoEditor()
     {
-        form.Record = testing_support::RecordWithSamples(3);
-        form.Record.Effects = 8;
+        msp::MspRecord record = testing_support::RecordWithSamples(3);
+        record.Effects = 8;
         form.show();
-        form.RefreshView();
+        form.document().start(record);
         form.List1->SetListIndex(1);
         IsModified = 0;
     }
@@ -138,29 +138,29 @@ private slots:
         const Command &c = Commands()[command];
         UndoEditor editor;
         Form1 &form = editor.form;
-        const QByteArray before = testing_support::ImageBytes(form.Record);
+        const QByteArray before = testing_support::ImageBytes(form.document().record());
         const int selectedBefore = form.List1->ListIndex();
 
         c.run(editor);
-        const QByteArray after = testing_support::ImageBytes(form.Record);
+        const QByteArray after = testing_support::ImageBytes(form.document().record());
         const int selectedAfter = form.List1->ListIndex();
         QVERIFY(after != before);
-        QCOMPARE(form.History->count(), 1);
+        QCOMPARE(form.document().undoStack()->count(), 1);
         QCOMPARE(Plain(form.MnuUndo->text()), QStringLiteral("Undo ") + c.undoes);
         QCOMPARE(int(IsModified), -1);
 
         form.MnuUndo->trigger();
-        QCOMPARE(testing_support::ImageBytes(form.Record), before);
+        QCOMPARE(testing_support::ImageBytes(form.document().record()), before);
         QCOMPARE(form.List1->ListIndex(), selectedBefore);
         QCOMPARE(form.List1->count(), 3);
-        QCOMPARE(form.Text17->text(), QString::number(form.Record.Volume[selectedBefore + 1]));
+        QCOMPARE(form.Text17->text(), QString::number(form.document().record().Volume[selectedBefore + 1]));
         QCOMPARE(Plain(form.MnuRedo->text()), QStringLiteral("Redo ") + c.undoes);
         QCOMPARE(int(IsModified), 0);
 
         form.MnuRedo->trigger();
-        QCOMPARE(testing_support::ImageBytes(form.Record), after);
+        QCOMPARE(testing_support::ImageBytes(form.document().record()), after);
         QCOMPARE(form.List1->ListIndex(), selectedAfter);
-        QCOMPARE(form.List1->count(), int(form.Record.SampleCount));
+        QCOMPARE(form.List1->count(), int(form.document().record().SampleCount));
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -198,24 +198,24 @@ private slots:
         UndoEditor editor;
         Form1 &form = editor.form;
         const QString path = editor.dir.filePath("KIT.MSP");
-        testing_support::WriteFile(path, testing_support::ImageBytes(form.Record));
+        testing_support::WriteFile(path, testing_support::ImageBytes(form.document().record()));
 
         QTest::mouseClick(form.Text18, Qt::LeftButton);
         editor.dialogs.answers.enqueue(MsgNo);
         form.New();
-        QCOMPARE(form.History->count(), 0);
+        QCOMPARE(form.document().undoStack()->count(), 0);
         QVERIFY(!form.MnuUndo->isEnabled());
 
         editor.dialogs.choices.enqueue({});
         QTest::mouseClick(form.Command9, Qt::LeftButton);  // nothing chosen: no step
-        QCOMPARE(form.History->count(), 0);
+        QCOMPARE(form.document().undoStack()->count(), 0);
         editor.dialogs.choices.enqueue({editor.Wav("ONE.WAV")});
         QTest::mouseClick(form.Command9, Qt::LeftButton);
-        QCOMPARE(form.History->count(), 1);
+        QCOMPARE(form.document().undoStack()->count(), 1);
         editor.dialogs.answers.enqueue(MsgNo);
         editor.dialogs.choices.enqueue({path});
         form.Open();
-        QCOMPARE(form.History->count(), 0);
+        QCOMPARE(form.document().undoStack()->count(), 0);
         QCOMPARE(int(IsModified), 0);
     }
 };

@@ -59,8 +59,7 @@ private slots:
         QFETCH(QRect, mainWindow);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(40);
-        form.RefreshView();
+        form.document().start(testing_support::RecordWithSamples(40));
         form.setGeometry(mainWindow);
         KeyMapWindow map(&form);
         map.ShowKit({}, {});

@@ -36,14 +36,14 @@ struct MapEditor {
 
     explicit MapEditor(int samples = 3)
     {
-        form.Record = testing_support::RecordWithSamples(samples);
+        msp::MspRecord record = testing_support::RecordWithSamples(samples);
         for (int slot = 1; slot <= samples; ++slot) {
             const int c = 36 + 12 * (slot % 8);
-            form.Record.StartKey[slot] = std::uint8_t(c - 1);
-            form.Record.EndKey[slot] = std::uint8_t(c + 11);
-            form.Record.Pitch[slot].Key = std::uint8_t(c + 4);
+            record.StartKey[slot] = std::uint8_t(c - 1);
+            record.EndKey[slot] = std::uint8_t(c + 11);
+            record.Pitch[slot].Key = std::uint8_t(c + 4);
         }
-        form.RefreshView();
+        form.document().start(record);
         IsModified = 0;
         form.show();
         form.MnuKeyMap->trigger();
@@ -78,7 +78,7 @@ private slots:
         QVERIFY(!editor.map->isModal());
         QVERIFY(editor.map->isWindow());
 
-        const auto expected = kit::UsedRanges(editor.form.Record);
+        const auto expected = kit::UsedRanges(editor.form.document().record());
         QCOMPARE(editor.bars->ShownRanges().size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             QCOMPARE(editor.bars->ShownRanges()[i].first, expected[i].first);
@@ -97,8 +97,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        form.Record = testing_support::RecordWithSamples(3);
-        form.RefreshView();
+        form.document().start(testing_support::RecordWithSamples(3));
         form.List1->SetListIndex(1);
         QVERIFY(form.KeyMap == nullptr);  // made on first use
         form.MnuKeyMap->trigger();
@@ -150,7 +149,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, boxShows);
         MapEditor editor;
-        const msp::MspRecord before = editor.form.Record;
+        const msp::MspRecord before = editor.form.document().record();
         constexpr int slot = 2;
 
         QString labelWhileDragging;
@@ -164,18 +163,18 @@ private slots:
                               : Handle(handle) == Handle::End ? expected.EndKey[slot]
                                                               : expected.Pitch[slot].Key;
         field = std::uint8_t(stored);
-        QVERIFY(editor.form.Record == expected);
+        QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(editor.form.List1->ListIndex(), slot - 1);
         QCOMPARE(editor.form.findChild<ValueBox *>(box)->text(), boxShows);
         QCOMPARE(int(IsModified), -1);
-        QCOMPARE(editor.form.History->count(), 1);
+        QCOMPARE(editor.form.document().undoStack()->count(), 1);
         QCOMPARE(editor.form.MnuUndo->text(), QStringLiteral("&Undo ") + shownWhileDragging.section(' ', 0, 0));
         // The map shows the record as stored.
-        QCOMPARE(editor.bars->ShownRanges()[1].first, editor.form.Record.StartKey[slot] + 1);
-        QCOMPARE(editor.bars->ShownRanges()[1].last, int(editor.form.Record.EndKey[slot]));
+        QCOMPARE(editor.bars->ShownRanges()[1].first, editor.form.document().record().StartKey[slot] + 1);
+        QCOMPARE(editor.bars->ShownRanges()[1].last, int(editor.form.document().record().EndKey[slot]));
 
         editor.form.MnuUndo->trigger();
-        QVERIFY(editor.form.Record == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(editor.ShownRange(slot).first, before.StartKey[slot] + 1);
         QCOMPARE(editor.ShownRange(slot).key, int(before.Pitch[slot].Key));
         QCOMPARE(int(IsModified), 0);
@@ -184,7 +183,7 @@ private slots:
     void aDragBackToWhereItStartedChangesNothing()
     {
         MapEditor editor;
-        const msp::MspRecord before = editor.form.Record;
+        const msp::MspRecord before = editor.form.document().record();
         const keymap::NoteAxis axis = editor.bars->Axis();
         const QPointF grip(axis.Right(71) - 1, RowY(*editor.bars, 2));
         Send(editor.bars, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
@@ -192,8 +191,8 @@ private slots:
         QCOMPARE(editor.ShownRange(2).last, 90);  // follows the pointer
         Send(editor.bars, QEvent::MouseMove, grip, Qt::NoButton, Qt::LeftButton);
         Send(editor.bars, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
-        QVERIFY(editor.form.Record == before);
-        QCOMPARE(editor.form.History->count(), 0);
+        QVERIFY(editor.form.document().record() == before);
+        QCOMPARE(editor.form.document().undoStack()->count(), 0);
         QCOMPARE(int(IsModified), 0);
         QCOMPARE(editor.ShownRange(2).last, 71);
     }
@@ -228,7 +227,7 @@ private slots:
         editor.bars->repaint();
         // Selecting it, three steps, and the selection shown again after the refresh.
         QVERIFY2(editor.bars->RowsDrawn() - 64 <= 8, qPrintable(QString::number(editor.bars->RowsDrawn())));
-        QCOMPARE(int(editor.form.Record.EndKey[10]), range.last - 3);
+        QCOMPARE(int(editor.form.document().record().EndKey[10]), range.last - 3);
     }
 
     void marksOverlapsGapsAndReversedRanges()
@@ -236,9 +235,10 @@ private slots:
         MapEditor editor;
         // Slot 2 reaches down into slot 1 (overlap on A2-B2); slot 3 starts
         // at D4, leaving C4-C#4 to no slot; then slot 2 is turned around.
-        editor.form.Record.StartKey[2] = 56;
-        editor.form.Record.StartKey[3] = 73;
-        editor.form.RefreshView();
+        msp::MspRecord record = editor.form.document().record();
+        record.StartKey[2] = 56;
+        record.StartKey[3] = 73;
+        editor.form.document().start(record);
         KeyMapView *bars = editor.bars;
         const keymap::NoteAxis axis = bars->Axis();
         const QImage image = bars->grab().toImage();
@@ -255,8 +255,8 @@ private slots:
         QVERIFY(columnHas(72, yellow));
         QVERIFY(!columnHas(71, yellow) && !columnHas(74, yellow));
 
-        editor.form.Record.StartKey[2] = 90;  // START G#5 above END B3
-        editor.form.RefreshView();
+        record.StartKey[2] = 90;  // START G#5 above END B3
+        editor.form.document().start(record);
         QVERIFY(editor.ShownRange(2).Reversed());
         const QColor warning = PixelAt(bars, {axis.Centre(80), RowY(*bars, 2, 0.1)});
         QVERIFY2(warning.red() > warning.blue(), qPrintable(warning.name()));
