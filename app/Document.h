@@ -56,7 +56,7 @@ public:
     // New: the new-record values, no file, no history, nothing unsaved.
     void clear();
     // A document that starts as `record` at `path`, with no history and
-    // nothing unsaved. `changed` is emitted once for each of these commands.
+    // nothing unsaved.
     void start(const msp::MspRecord &record, const QString &path = {});
     // Reads `path` as the document. Empty when done; otherwise the system's
     // reason, or NotMspText, and the document stays as it was.
@@ -70,6 +70,9 @@ public:
     QString saveAs(const QString &path, msp::Tail tail);
 
 signals:
+    // What the views show again: once for each clear, start, open and save;
+    // Record and Selection for each step made, undone or redone; Modified
+    // alone whenever unsaved changes come or go otherwise.
     void changed(Document::Parts what);
 
 private:

@@ -34,7 +34,7 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent)
 
 Form1::~Form1()
 {
-    // The document goes after the window it reports to.
+    // The document, a child, goes after the window it reports to.
     document_->disconnect(this);
 }
 

@@ -310,10 +310,12 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        std::uint8_t &field = box == "Text23" ? editor.form.document().record().Octave : editor.form.document().record().Effects;
+        msp::MspRecord record = editor.form.document().record();
+        std::uint8_t &field = box == "Text23" ? record.Octave : record.Effects;
         ListBox *list = box == "Text23" ? editor.form.List2 : editor.form.List3;
         QWidget *opener = editor.form.findChild<QWidget *>(box);
         field = static_cast<std::uint8_t>(raw);
+        editor.form.document().start(record);
         editor.Reload();
         const R before = editor.form.document().record();
 
@@ -326,7 +328,8 @@ private slots:
 
         ClickItem(list, item);
         QVERIFY(!list->isVisible());
-        QCOMPARE(int(field), stored);
+        const R &after = editor.form.document().record();
+        QCOMPARE(int(box == "Text23" ? after.Octave : after.Effects), stored);
         QCOMPARE(opener->property("text").toString(), shows);
         QCOMPARE(editor.form.List1->ListIndex(), SelectedIndex);
         QCOMPARE(editor.form.Text17->text(), QString::number(editor.form.document().record().Volume[Slot]));  // shown again
