@@ -1,25 +1,19 @@
 // New, Open, Save, Save As, Quit and About, and the file operations behind them.
 #include "app/Form1.h"
 
-#include "msp/MspDefaults.h"
 #include "msp/MspFile.h"
-#include "msp/MspImage.h"
 #include "ui/ChosenFolder.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/LocalPath.h"
-#include "ui/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QUndoStack>
 
 namespace {
-
-const QString NotMspText = QStringLiteral("This is not a valid Ketron MSP file !");
 
 const QString MspFilter = QStringLiteral("Ketron MultiSamPle Files (*.MSP)");
 
@@ -95,7 +89,7 @@ void Form1::WireDocumentCommands()
 
 bool Form1::ConfirmSaveIfModified()
 {
-    if (IsModified == 0) return true;
+    if (!document_->isModified()) return true;
     const int answer = dialogs_.MsgBox(
         this, QStringLiteral("The file was modified.\r\n\r\nDo you want to save the modifications ?"),
         MsgStyle::YesNoCancelQuestion);
@@ -103,21 +97,14 @@ bool Form1::ConfirmSaveIfModified()
     if (answer != MsgYes) return false;
     // Only a save that ran to its end lets the command go on: a cancelled
     // Save As dialog keeps the work as surely as Cancel does.
-    return Save() && IsModified == 0;
+    return Save() && !document_->isModified();
 }
-
-void Form1::ResetSlot(int slot) { msp::ResetSlot(Record, slot); }
 
 void Form1::New()
 {
     if (!ConfirmSaveIfModified()) return;
-    Record = msp::NewRecord();
     // A Save after New asks for a name instead of writing over the last file.
-    MspPath.clear();
-    RefreshView();
-    History->clear();
-    IsModified = 0;
-    ShowDocumentState();
+    document_->clear();
 }
 
 void Form1::Open()
@@ -135,29 +122,33 @@ void Form1::OpenFile(const QString &path)
         ReportFileError(QStringLiteral("Could not open %1."), path, LostNameReason());
         return;
     }
-    const QString previous = MspPath;
     QString error;
     {
         Hourglass hourglass;
-        MspPath = path;
-        error = LoadMsp();
+        error = document_->open(path);
     }
-    if (error.isEmpty()) return;
-    // A file that could not be read, or is no MSP file, must not become the
+    if (error.isEmpty()) {
+        RememberRecent(path);
+        return;
+    }
+    // A file that could not be read, or is no MSP file, does not become the
     // document's path: a later Save would write the document over it.
-    MspPath = previous;
-    if (error == NotMspText)
-        dialogs_.MsgBox(this, NotMspText, MsgStyle::OkExclamation);
+    if (error == Document::NotMspText)
+        dialogs_.MsgBox(this, Document::NotMspText, MsgStyle::OkExclamation);
     else
         ReportFileError(QStringLiteral("Could not open %1."), path, error);
 }
 
 bool Form1::Save()
 {
-    if (MspPath.isEmpty()) return SaveAs();
-    const QString error = SaveMsp();
-    if (!error.isEmpty()) ReportFileError(QStringLiteral("Could not save %1."), MspPath, error);
-    return error.isEmpty();
+    if (document_->path().isEmpty()) return SaveAs();
+    const QString error = document_->save();
+    if (!error.isEmpty()) {
+        ReportFileError(QStringLiteral("Could not save %1."), document_->path(), error);
+        return false;
+    }
+    RememberRecent(document_->path());
+    return true;
 }
 
 bool Form1::SaveAs()
@@ -172,16 +163,17 @@ bool Form1::SaveAs()
     MakeChosenFolderCurrent(chosen);
     // Another file that is replaced holds the image alone afterwards; the
     // document's own file keeps whatever follows the record, as Save does.
-    const bool ownFile = !MspPath.isEmpty() && msp::IsSameFile(LocalPath(MspPath), LocalPath(target));
+    const QString &path = document_->path();
+    const bool ownFile = !path.isEmpty() && msp::IsSameFile(LocalPath(path), LocalPath(target));
     QString error;
     {
         Hourglass hourglass;
         // The chosen name stays even when the save fails, so that a later Save
         // retries it instead of writing over the file the document came from.
-        MspPath = target;
-        error = SaveMsp(ownFile ? msp::Tail::Keep : msp::Tail::Drop);
+        error = document_->saveAs(target, ownFile ? msp::Tail::Keep : msp::Tail::Drop);
     }
     if (error.isEmpty()) {
+        RememberRecent(target);
         OfferToCopyKitWavs(wavFiles);
         return true;
     }
@@ -212,40 +204,4 @@ void Form1::About()
 void Form1::ReportFileError(const QString &what, const QString &path, const QString &reason)
 {
     dialogs_.MsgBox(this, what.arg(path) + QStringLiteral("\r\n\r\n") + reason, MsgStyle::OkExclamation);
-}
-
-QString Form1::LoadMsp()
-{
-    const msp::ReadResult read = msp::ReadMspFile(LocalPath(MspPath));
-    if (!read.ok()) return QString::fromLocal8Bit(read.error.c_str());
-    // Anything else (a WAV file picked by mistake) leaves the open document as it was.
-    if (!msp::IsMspImage(read.bytes)) return NotMspText;
-    Record = msp::FromImage(read.bytes);
-    RefreshView();
-    History->clear();
-    IsModified = 0;
-    ShowDocumentState();
-    RememberRecent(MspPath);
-    return {};
-}
-
-QString Form1::SaveMsp(msp::Tail tail)
-{
-    const std::string error = msp::WriteMspFile(LocalPath(MspPath), msp::ToImage(Record), tail);
-    if (!error.empty()) {
-        // The file at MspPath does not hold the document (a new name, or a
-        // write that stopped part-way): it stays modified until a save
-        // succeeds, whatever is undone meanwhile.
-        History->resetClean();
-        IsModified = -1;
-        ShowDocumentState();
-        return QString::fromLocal8Bit(error.c_str());
-    }
-    // The sample shown stays shown, as after an edit.
-    RefreshKeepingSelection();
-    History->setClean();
-    IsModified = 0;
-    ShowDocumentState();
-    RememberRecent(MspPath);
-    return {};
 }

@@ -11,7 +11,6 @@
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 #include "ui/PopupPlacement.h"
-#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
@@ -25,7 +24,7 @@ void Form1::WireEditCommands()
 
     // The chain's name alone: the amount boxes already show what the last refresh set.
     connect(Label33, &ClickLabel::Click, this, [this] {
-        OpenChoiceList(List3, Label33, QString::fromStdString(msp::EffectLayoutOf(Record.Effects).name));
+        OpenChoiceList(List3, Label33, QString::fromStdString(msp::EffectLayoutOf(document_->record().Effects).name));
     });
     connect(List3, &ListBox::Click, this, &Form1::List3_Click);
 }
@@ -47,31 +46,33 @@ void Form1::EditParameter(const ParameterRow &row)
     if (List1->count() == 0) return;
     const int slot = SelectedSlot();
     if (row.section == ParameterSection::Sample && slot == 0) return;
-    const std::uint8_t byte = ByteOf(Record, row, slot);
+    msp::MspRecord record = document_->record();
+    const std::uint8_t byte = ByteOf(record, row, slot);
     switch (row.picker) {
     case PickerKind::Slider: {
-        SliderValue = static_cast<std::int16_t>(row.slider->start(byte));
-        FrmSlider slider(static_cast<std::int16_t>(row.slider->min), static_cast<std::int16_t>(row.slider->max), this);
+        FrmSlider slider(static_cast<std::int16_t>(row.slider->start(byte)), static_cast<std::int16_t>(row.slider->min),
+                         static_cast<std::int16_t>(row.slider->max), this);
         const ValueBox *box = BoxOf(row);
         PlaceBeside(&slider, box, {twips::Width(box), row.sliderCentre - twips::Height(&slider) / 2});
         // Esc leaves the value and the document as they were.
-        if (slider.exec() != QDialog::Accepted) return;
+        const std::optional<std::int16_t> picked = slider.Choose();
+        if (!picked) return;
         // A byte from a foreign file that the slider hands back untouched may
         // have no stored form; the field then keeps it.
-        StoreParameter(row, slot, [&row](std::uint8_t raw) { return row.slider->store(raw, SliderValue); });
+        StoreParameter(row, slot, [&row, &picked](std::uint8_t raw) { return row.slider->store(raw, *picked); });
         return;
     }
     case PickerKind::Keyboard: {
-        PickedNote = static_cast<std::int16_t>(row.note.start(byte));
-        Form2 keyboard(this);
+        Form2 keyboard(row.note.start(byte), this);
         const ValueBox *box = BoxOf(row);
         PlaceBeside(&keyboard, box, {twips::Width(box), 0});
-        if (keyboard.exec() != QDialog::Accepted) {
+        const std::optional<int> picked = keyboard.Choose();
+        if (!picked) {
             // The popup's edge asks to end the program: through the window's own close, with its prompt.
             if (keyboard.OwnerCloseAsked()) close();
             return;
         }
-        StoreParameter(row, slot, [&row](std::uint8_t) { return row.note.store(PickedNote); });
+        StoreParameter(row, slot, [&row, &picked](std::uint8_t) { return row.note.store(*picked); });
         return;
     }
     case PickerKind::List:
@@ -79,7 +80,6 @@ void Form1::EditParameter(const ParameterRow &row)
         return;
     case PickerKind::Toggle:
         StoreParameter(row, slot, [&row](std::uint8_t raw) { return std::optional(row.toggled(raw)); });
-        MarkModified();
         return;
     }
 }
@@ -93,24 +93,17 @@ void Form1::StoreChoice(const ParameterRow &row)
         if (item < 0 || item >= row.choice.count) return std::nullopt;
         return row.choice.stored(item);
     });
-    MarkModified();
 }
 
 void Form1::StoreParameter(const ParameterRow &row, int slot,
                            const std::function<std::optional<std::uint8_t>(std::uint8_t raw)> &stored)
 {
-    Change(CaptionOf(row)->text(), [&] {
-        std::uint8_t &byte = ByteOf(Record, row, slot);
+    document_->change(CaptionOf(row)->text(), [&](msp::MspRecord &record) {
+        std::uint8_t &byte = ByteOf(record, row, slot);
         if (const auto value = stored(byte)) byte = *value;
-        RefreshKeepingSelection();
     });
-}
-
-// A choice or a toggle counts as a change even when it stores the byte there was.
-void Form1::MarkModified()
-{
-    IsModified = -1;
-    ShowDocumentState();
+    // A pick, a choice or a toggle counts as a change even when it stores the byte there was.
+    document_->markModified();
 }
 
 void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)
@@ -134,11 +127,10 @@ void Form1::List3_Click()
 {
     List3->hide();
     const int item = List3->ListIndex();
-    Change(Label44->text(), [&] {
-        if (item >= 0 && item < msp::EffectChainCount) Record.Effects = msp::EffectsStored(Record.Effects, item);
-        RefreshKeepingSelection();
+    document_->change(Label44->text(), [&](msp::MspRecord &record) {
+        if (item >= 0 && item < msp::EffectChainCount) record.Effects = msp::EffectsStored(record.Effects, item);
     });
-    MarkModified();
+    document_->markModified();
 }
 
 void Form1::RefreshKeepingSelection()

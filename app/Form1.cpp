@@ -1,12 +1,12 @@
 #include "app/Form1.h"
 
 #include "ui/Dialogs.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QCloseEvent>
 
-Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(dialogs)
+Form1::Form1(Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), document_(new Document(this)), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
     BuildLayout();
@@ -33,8 +33,8 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent) : QMainWindow(parent), dialogs_(
 
 Form1::~Form1()
 {
-    // The history empties itself as it goes; the window it reports to is gone by then.
-    History->disconnect(this);
+    // The document, a child, goes after the window it reports to.
+    document_->disconnect(this);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

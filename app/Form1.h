@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RecordStep.h"
+#include "app/Document.h"
 #include "keymap/core/KeyMapGeometry.h"
 #include "kit/SampleParameters.h"
 #include "msp/MspFile.h"
@@ -33,7 +33,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTextBrowser;
-class QUndoStack;
 class SoundPlayer;
 class TrailingBytesView;
 class ValueBox;
@@ -49,9 +48,10 @@ public:
     explicit Form1(Dialogs &dialogs, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The open document.
-    msp::MspRecord Record;
-    QString MspPath;
+    // The open document: its record, path, history and unsaved changes.
+    Document &document() { return *document_; }
+    const Document &document() const { return *document_; }
+    // The WAV file of the sample last selected or previewed.
     QString WavPath;
 
     // Document commands.
@@ -68,17 +68,9 @@ public:
     // Asks to save unsaved changes. False when the command that asked must
     // stop: the user cancelled, or the save did not run to its end.
     bool ConfirmSaveIfModified();
-    // Both return the system's reason when the file could not be read or
-    // written, and an empty text when they ran to their end. LoadMsp leaves
-    // the document as it was when the file is no MSP file, and says so.
-    QString LoadMsp();
-    // SaveMsp writes MspPath; `tail` says what becomes of bytes past the record.
-    QString SaveMsp(msp::Tail tail = msp::Tail::Keep);
-    void ResetSlot(int slot);
 
     // Brings the status bar up to date with the document: its path, whether
-    // it has unsaved changes and its sample count. Every command that changes
-    // the document, its path or IsModified ends with it.
+    // it has unsaved changes and its sample count.
     void ShowDocumentState();
 
     // Opens `path` as File > Open does once a file is chosen; a failure, or a
@@ -105,8 +97,9 @@ public:
     QString FindSampleWav(int index) const;
     QString SampleToolTip(int index) const;
 
-    // Sample slots. AddWavFile takes the chosen files' full paths, in order.
-    void AddWavFile(const QStringList &Fichiers);
+    // Sample slots. AddWavFile appends the chosen files, given by their full
+    // paths in order, to `record`.
+    void AddWavFile(msp::MspRecord &record, const QStringList &Fichiers);
     // Adds the files as Add Wav Sample does once they are chosen; a file
     // whose name Qt could not read is reported and left out.
     void AddSamples(const QStringList &wavFiles);
@@ -115,8 +108,8 @@ public:
     // Kit commands.
     void CheckKit();
     void MapKeys();
-    // Puts a record computed from the open one in its place, as one change.
-    void ApplyKitRecord(const msp::MspRecord &record);
+    // Puts a record computed from the open one in its place, as one change named `name`.
+    void ApplyKitRecord(const msp::MspRecord &record, const QString &name);
     void ExportKit();
     void RenameWavFiles();
     void BalanceLevels();
@@ -135,12 +128,6 @@ public:
     // Says once, in the status bar, that nothing is heard on a machine without sound output.
     void TellIfNoSound();
     SoundPlayer *Player = nullptr;
-
-    // Undo and redo. Every change to the record goes through Change: it runs
-    // `change` (which stores and refreshes as the command always does) and,
-    // when the record differs afterwards, pushes one step named `name`.
-    void Change(const QString &name, const std::function<void()> &change);
-    QUndoStack *History = nullptr;
 
     // The key map, made and shown by Kit > Key Map (F4).
     void ShowKeyMap();
@@ -187,8 +174,9 @@ private:
     void WireKeyboard();
     void WireImport();
 
+    // The views follow the document: what changed is shown again.
+    void ShowChanges(Document::Parts what);
     void ShowDocument();
-    void Restore(const DocumentSnapshot &snapshot);
 
     // Key map.
     void UpdateKeyMap();
@@ -239,7 +227,6 @@ private:
     // Stores what `stored` makes of the row's byte (nothing: the byte stays) as one change.
     void StoreParameter(const ParameterRow &row, int slot,
                         const std::function<std::optional<std::uint8_t>(std::uint8_t raw)> &stored);
-    void MarkModified();
     void OpenChoiceList(ListBox *list, const QWidget *box, const QString &current);
     void List3_Click();
     void RefreshKeepingSelection();
@@ -339,5 +326,6 @@ private:
     KitCheckWindow *KitCheck = nullptr;
     KeyMapWindow *KeyMap = nullptr;
 
+    Document *document_;
     Dialogs &dialogs_;
 };

@@ -15,7 +15,7 @@
 
 void Form1::WireKeyMap()
 {
-    Playback = new KitPlayback(Record, MspPath, this);
+    Playback = new KitPlayback(document_->record(), document_->path(), this);
 }
 
 void Form1::ShowKeyMap()
@@ -54,7 +54,7 @@ void Form1::UpdateKeyMap()
 void Form1::ShowKitOnKeyMap()
 {
     // The map shows exactly the slots the list shows (none for an invalid file).
-    std::vector<kit::SlotRange> ranges = kit::UsedRanges(Record);
+    std::vector<kit::SlotRange> ranges = kit::UsedRanges(document_->record());
     ranges.resize(std::min(ranges.size(), static_cast<std::size_t>(List1->count())));
     QStringList names;
     for (int i = 0; i < static_cast<int>(ranges.size()); ++i) names << List1->ItemText(i);
@@ -78,12 +78,15 @@ void Form1::KeyMapDragged(int slot, keymap::Handle handle, int note)
     case keymap::Handle::Key: parameter = P::Key; break;
     default: return;
     }
-    // Stored as the same box's keyboard would store the note.
+    // Stored as the same box's keyboard would store the note; the dragged
+    // sample is shown, with the value it now has.
     const ParameterRow &row = RowOf(parameter);
     const std::optional<std::uint8_t> stored = row.note.store(note);
-    Change(CaptionOf(row)->text(), [&] {
-        if (stored) kit::ByteOf(Record, slot, parameter) = *stored;
-        RefreshView();
-        List1->SetListIndex(slot - 1);
-    });
+    const bool changed = document_->change(
+        CaptionOf(row)->text(),
+        [&](msp::MspRecord &record) {
+            if (stored) kit::ByteOf(record, slot, parameter) = *stored;
+        },
+        slot - 1);
+    if (!changed) List1->SetListIndex(slot - 1);
 }

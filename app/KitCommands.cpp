@@ -2,7 +2,6 @@
 #include "app/Form1.h"
 
 #include "app/KitCheckWindow.h"
-#include "ui/ProgramState.h"
 #include "kit/KeyMapping.h"
 #include "kit/KitCheck.h"
 #include "kit/KitExport.h"
@@ -37,11 +36,11 @@ bool HasMagic(const msp::MspRecord &record)
 
 }  // namespace
 
-std::string Form1::KitFolder() const { return LocalPath(pathNameExtract(MspPath)); }
+std::string Form1::KitFolder() const { return LocalPath(pathNameExtract(document_->path())); }
 
 void Form1::CheckKit()
 {
-    if (!HasMagic(Record)) {
+    if (!HasMagic(document_->record())) {
         dialogs_.MsgBox(this, QStringLiteral("This is not a valid Ketron MSP file !"), MsgStyle::OkExclamation);
         return;
     }
@@ -54,10 +53,10 @@ void Form1::CheckKit()
     std::vector<kit::Finding> findings;
     {
         Hourglass hourglass;
-        findings = kit::CheckKit(Record, KitFolder());
+        findings = kit::CheckKit(document_->record(), KitFolder());
     }
     // A document never saved has no folder of its own; its WAV files are looked for where the program runs.
-    if (MspPath.isEmpty())
+    if (document_->path().isEmpty())
         findings.insert(findings.begin(), {0, kit::Severity::Warning,
                                            "the kit has no file yet: its WAV files were looked for in the working folder"});
     KitCheck->ShowFindings(findings);
@@ -83,7 +82,7 @@ void Form1::MapKeys()
     // The files are read on a worker thread, from copies: the window stays
     // drawn, and Cancel (after half a second) leaves the kit as it was.
     std::optional<kit::KeyMapping> mapping;
-    const msp::MspRecord record = Record;
+    const msp::MspRecord record = document_->record();
     const std::string folder = KitFolder();
     RunInBackground(this, QStringLiteral("Reading the samples' keys…"),
                     [&](const ProgressFn &progress) { mapping = kit::MapKeys(record, folder, progress); });
@@ -91,29 +90,23 @@ void Form1::MapKeys()
         statusBar()->showMessage(QStringLiteral("Map Keys cancelled: no key was changed."), 10000);
         return;
     }
-    ApplyKitRecord(mapping->record);
+    ApplyKitRecord(mapping->record, QStringLiteral("Map Keys"));
     dialogs_.MsgBox(this,
                     QStringLiteral("KEY, START and END of every sample are set; each KEY came from:") + Paragraph +
                         Text(kit::MappingSummary(*mapping)),
                     MsgStyle::Ok, QStringLiteral("Map Keys"));
 }
 
-void Form1::ApplyKitRecord(const msp::MspRecord &record)
-{
-    Change(QStringLiteral("Map Keys"), [&] {
-        Record = record;
-        RefreshKeepingSelection();
-    });
-}
+void Form1::ApplyKitRecord(const msp::MspRecord &record, const QString &name) { document_->replace(record, name); }
 
 bool Form1::SavedBeforeExport()
 {
-    if (!MspPath.isEmpty() && IsModified == 0) return true;
+    if (!document_->path().isEmpty() && !document_->isModified()) return true;
     const int answer = dialogs_.MsgBox(
         this, QStringLiteral("The kit is exported as it is saved on disk, and it has unsaved changes.") + Paragraph +
                   QStringLiteral("Save it now ?"),
         MsgStyle::YesNoQuestion);
-    return answer == MsgYes && Save() && !MspPath.isEmpty() && IsModified == 0;
+    return answer == MsgYes && Save() && !document_->path().isEmpty() && !document_->isModified();
 }
 
 void Form1::ExportKit()
@@ -122,14 +115,14 @@ void Form1::ExportKit()
     const QString convertKey = QStringLiteral("export/convertSamples");
     FolderOption convert{QStringLiteral("Convert samples to 16-bit 44.1 kHz PCM"), QSettings().value(convertKey).toBool()};
     const QString chosen =
-        dialogs_.ChooseFolder(this, QStringLiteral("Export Kit to Folder"), pathNameExtract(MspPath), &convert);
+        dialogs_.ChooseFolder(this, QStringLiteral("Export Kit to Folder"), pathNameExtract(document_->path()), &convert);
     if (chosen.isEmpty()) return;
     QSettings().setValue(convertKey, convert.checked);
     const QString folder = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
     kit::ExportPlan plan;
     {
         Hourglass hourglass;
-        plan = kit::PlanExport(LocalPath(MspPath), LocalPath(folder), convert.checked);
+        plan = kit::PlanExport(LocalPath(document_->path()), LocalPath(folder), convert.checked);
     }
     if (!plan.error.empty()) {
         dialogs_.MsgBox(this, QStringLiteral("Could not export the kit.") + Paragraph + Text(plan.error),
@@ -164,12 +157,12 @@ void Form1::RenameWavFiles()
                         MsgStyle::OkExclamation);
         return;
     }
-    if (MspPath.isEmpty()) {
+    if (document_->path().isEmpty()) {
         dialogs_.MsgBox(this, QStringLiteral("Save the kit first: its WAV files are the ones beside its MSP file."),
                         MsgStyle::OkExclamation);
         return;
     }
-    const kit::RenamePlan plan = kit::PlanRenames(Record, KitFolder());
+    const kit::RenamePlan plan = kit::PlanRenames(document_->record(), KitFolder());
     const QString refused = plan.refused.empty() ? QString()
                                                  : Paragraph + QStringLiteral("Left as they are:\r\n") + Lines(plan.refused);
     if (plan.renames.empty()) {

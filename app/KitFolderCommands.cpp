@@ -22,8 +22,8 @@ QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 
 bool Form1::BringIntoKitFolder(QStringList &files)
 {
-    if (MspPath.isEmpty()) return true;
-    const QString kitFolder = FolderOf(MspPath);
+    if (document_->path().isEmpty()) return true;
+    const QString kitFolder = FolderOf(document_->path());
     QStringList outside;
     for (const QString &file : files)
         if (FolderOf(file) != kitFolder) outside << file;
@@ -98,11 +98,12 @@ std::optional<QStringList> Form1::CopyWavFiles(const QStringList &files, const Q
 QStringList Form1::KitWavFiles() const
 {
     QStringList files;
-    const std::string mspFile = LocalPath(MspPath);
-    const int listed = std::min<int>(Record.SampleCount, msp::SlotCount);
+    const msp::MspRecord &record = document_->record();
+    const std::string mspFile = LocalPath(document_->path());
+    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
     msp::WavLookup lookup;
     for (int slot = 1; slot <= listed; ++slot) {
-        const QString file = FromLocalPath(kit::SampleWavFile(Record, slot, mspFile, lookup));
+        const QString file = FromLocalPath(kit::SampleWavFile(record, slot, mspFile, lookup));
         if (!file.isEmpty() && !files.contains(file)) files << file;
     }
     return files;
@@ -110,7 +111,7 @@ QStringList Form1::KitWavFiles() const
 
 void Form1::OfferToCopyKitWavs(const QStringList &wavFiles)
 {
-    const QString kitFolder = FolderOf(MspPath);
+    const QString kitFolder = FolderOf(document_->path());
     QStringList outside;
     for (const QString &file : wavFiles)
         if (FolderOf(file) != kitFolder) outside << file;

@@ -21,7 +21,7 @@ bool Form1::MapKeysAsDrums()
     std::vector<kit::DrumSound> sounds;
     {
         Hourglass hourglass;
-        sounds = kit::ReadDrumSounds(Record, KitFolder());
+        sounds = kit::ReadDrumSounds(document_->record(), KitFolder());
     }
     if (!kit::MostlyUnpitched(sounds)) return false;
     const int answer = dialogs_.MsgBox(
@@ -34,10 +34,10 @@ bool Form1::MapKeysAsDrums()
     if (answer == MsgNo) return false;
     if (answer != MsgYes) return true;
     const std::vector<kit::DrumKey> keys = kit::DrumKeys(sounds);
-    ApplyKitRecord(kit::DrumRecord(Record, keys));
+    ApplyKitRecord(kit::DrumRecord(document_->record(), keys), QStringLiteral("Map Keys"));
     dialogs_.MsgBox(this,
                     QStringLiteral("Every sample now plays on its KEY alone (START = END = KEY):") + Paragraph +
-                        Text(kit::DrumSummary(Record, sounds, keys)),
+                        Text(kit::DrumSummary(document_->record(), sounds, keys)),
                     MsgStyle::Ok, QStringLiteral("Map Keys"));
     return true;
 }
@@ -51,22 +51,19 @@ void Form1::BalanceLevels()
     std::vector<kit::SlotLevel> levels;
     {
         Hourglass hourglass;
-        levels = kit::MeasureKitLevels(Record, KitFolder());
+        levels = kit::MeasureKitLevels(document_->record(), KitFolder());
     }
     if (kit::NothingMeasured(levels)) {
         dialogs_.MsgBox(this,
                         QStringLiteral("No sample's loudness could be measured; every VOLUME stays as it is.") +
-                            Paragraph + Text(kit::BalanceSummary(Record, levels)),
+                            Paragraph + Text(kit::BalanceSummary(document_->record(), levels)),
                         MsgStyle::OkExclamation, QStringLiteral("Balance Levels"));
         return;
     }
-    Change(QStringLiteral("Balance Levels"), [&] {
-        Record = kit::BalancedRecord(Record, levels);
-        RefreshKeepingSelection();
-    });
+    ApplyKitRecord(kit::BalancedRecord(document_->record(), levels), QStringLiteral("Balance Levels"));
     dialogs_.MsgBox(this,
                     QStringLiteral("Every sample now plays as loud as the quietest one at VOLUME 127 "
                                    "(loudness by EBU R 128; the peak for samples under 0.4 s):") +
-                        Paragraph + Text(kit::BalanceSummary(Record, levels)),
+                        Paragraph + Text(kit::BalanceSummary(document_->record(), levels)),
                     MsgStyle::Ok, QStringLiteral("Balance Levels"));
 }

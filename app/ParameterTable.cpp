@@ -153,7 +153,7 @@ std::uint8_t &ByteOf(msp::MspRecord &record, const ParameterRow &row, int slot)
     return record.*row.setting;
 }
 
-std::string ShownText(msp::MspRecord &record, const ParameterRow &row, int slot)
+std::string ShownText(const msp::MspRecord &record, const ParameterRow &row, int slot)
 {
-    return row.shown(ByteOf(record, row, slot));
+    return row.shown(row.section == S::Sample ? kit::ByteOf(record, slot, row.parameter) : record.*row.setting);
 }

@@ -70,4 +70,4 @@ const ParameterRow &RowOf(kit::SampleParameter parameter);
 std::uint8_t &ByteOf(msp::MspRecord &record, const ParameterRow &row, int slot);
 
 // The box's text for that byte.
-std::string ShownText(msp::MspRecord &record, const ParameterRow &row, int slot);
+std::string ShownText(const msp::MspRecord &record, const ParameterRow &row, int slot);

@@ -5,14 +5,6 @@ RecordStep::RecordStep(const QString &name, DocumentSnapshot before, DocumentSna
 {
 }
 
-void RecordStep::undo()
-{
-    restore_(before_);
-    done_ = false;
-}
+void RecordStep::undo() { restore_(before_); }
 
-void RecordStep::redo()
-{
-    if (!done_) restore_(after_);
-    done_ = true;
-}
+void RecordStep::redo() { restore_(after_); }

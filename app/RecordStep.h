@@ -12,8 +12,8 @@ struct DocumentSnapshot {
     int selectedIndex = -1;
 };
 
-// One undoable change: the document before and after. It is pushed once
-// the change is made, so its first redo has nothing to do.
+// One undoable change: the document before and after. Pushing it makes the
+// change.
 class RecordStep : public QUndoCommand {
 public:
     using Restore = std::function<void(const DocumentSnapshot &)>;
@@ -26,5 +26,4 @@ private:
     DocumentSnapshot before_;
     DocumentSnapshot after_;
     Restore restore_;
-    bool done_ = true;
 };

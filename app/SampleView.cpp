@@ -24,8 +24,9 @@ void Form1::List1_Click()
     const int index = List1->ListIndex();
     if (index < 0) return;
     const int s = index + 1;
+    const msp::MspRecord &record = document_->record();
     for (const ParameterRow &row : ParameterRows())
-        if (row.section == ParameterSection::Sample) BoxOf(row)->setText(QString::fromStdString(ShownText(Record, row, s)));
+        if (row.section == ParameterSection::Sample) BoxOf(row)->setText(QString::fromStdString(ShownText(record, row, s)));
 
     const QString wav = FindSelectedWav();
     if (!wav.isEmpty()) WavPath = wav;
@@ -42,7 +43,7 @@ QString Form1::FindSelectedWav() const { return FindSampleWav(List1->ListIndex()
 QString Form1::WavCandidate(int index) const
 {
     if (index < 0 || index >= List1->count()) return {};
-    return FromLocalPath(kit::SampleWavCandidate(Record, index + 1, LocalPath(MspPath)));
+    return FromLocalPath(kit::SampleWavCandidate(document_->record(), index + 1, LocalPath(document_->path())));
 }
 
 QString Form1::FindSampleWav(int index) const

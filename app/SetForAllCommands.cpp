@@ -67,8 +67,6 @@ void Form1::SetForAll(const QString &name, kit::SampleParameter parameter)
 {
     const int slot = SelectedSlot();
     if (slot == 0) return;
-    Change(name + QStringLiteral(" for all samples"), [&] {
-        kit::SetForAllSamples(Record, slot, parameter);
-        RefreshKeepingSelection();
-    });
+    document_->change(name + QStringLiteral(" for all samples"),
+                      [&](msp::MspRecord &record) { kit::SetForAllSamples(record, slot, parameter); });
 }

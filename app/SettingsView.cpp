@@ -52,20 +52,21 @@ void Form1::ShowDocument()
     List1->clear();
     for (ValueBox *box : ValueBoxes()) box->clear();
     Label25->SetCaption(QStringLiteral("0 SAMPLES"));
+    const msp::MspRecord &record = document_->record();
 
-    if (!std::equal(Record.Magic.begin(), Record.Magic.end(), msp::MagicText)) {
+    if (!std::equal(record.Magic.begin(), record.Magic.end(), msp::MagicText)) {
         dialogs_.MsgBox(this, QStringLiteral("This is not a valid Ketron MSP file !"), MsgStyle::OkExclamation);
         ShowDocumentState();
         return;
     }
 
-    Label25->SetCaption(Number(Record.SampleCount) + QStringLiteral(" SAMPLES"));
+    Label25->SetCaption(Number(record.SampleCount) + QStringLiteral(" SAMPLES"));
     for (const ParameterRow &row : ParameterRows())
-        if (row.section != ParameterSection::Sample) BoxOf(row)->setText(QString::fromStdString(ShownText(Record, row, 0)));
-    Label33->SetCaption(EffectName(Record.Effects));
+        if (row.section != ParameterSection::Sample) BoxOf(row)->setText(QString::fromStdString(ShownText(record, row, 0)));
+    Label33->SetCaption(EffectName(record.Effects));
 
     // A damaged file may count more samples than the record has slots.
-    const int listed = std::min<int>(Record.SampleCount, msp::SlotCount);
-    for (int slot = 1; slot <= listed; ++slot) List1->addItem(AnsiText(Record.SampleName[slot]));
+    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    for (int slot = 1; slot <= listed; ++slot) List1->addItem(AnsiText(record.SampleName[slot]));
     ShowDocumentState();
 }

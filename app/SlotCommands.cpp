@@ -8,7 +8,6 @@
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
 #include "ui/LocalPath.h"
-#include "ui/ProgramState.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -46,16 +45,15 @@ void Form1::AddSamples(const QStringList &chosen)
                         MsgStyle::OkExclamation);
     if (wavFiles.isEmpty()) return;
     if (!BringIntoKitFolder(wavFiles)) return;
-    const int before = Record.SampleCount;
-    Change(Command9->text(), [&] {
+    const int before = document_->record().SampleCount;
+    // The first sample added is shown, ready to be set (and again on a redo).
+    document_->change(Command9->text(), [&](msp::MspRecord &record) {
         Hourglass hourglass;
-        AddWavFile(wavFiles);
-        // The first sample added is shown, ready to be set (and again on a redo).
-        if (Record.SampleCount > before && before < List1->count()) List1->SetListIndex(before);
-    });
-    IsModified = -1;
-    ShowDocumentState();
-    SuggestMapKeys(Record.SampleCount - before);
+        AddWavFile(record, wavFiles);
+    }, before);
+    // Add counts as a change even when the limit let no file in.
+    document_->markModified();
+    SuggestMapKeys(document_->record().SampleCount - before);
 }
 
 void Form1::SuggestMapKeys(int added)
@@ -65,36 +63,33 @@ void Form1::SuggestMapKeys(int added)
         QStringLiteral("%1 samples added. Kit > Map Keys (Ctrl+M) sets their keys and ranges.").arg(added), 20000);
 }
 
-void Form1::AddWavFile(const QStringList &Fichiers)
+void Form1::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)
 {
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(Fichiers.size()));
     for (const QString &path : Fichiers) paths.push_back(LocalPath(path));
 
     for (const std::string &shortPath : msp::ShortFileNames(paths)) {
-        if (Record.SampleCount >= msp::SlotCount) {
+        if (record.SampleCount >= msp::SlotCount) {
             dialogs_.MsgBox(this, QStringLiteral("You can use only 64 Wav files in a Msp!"), MsgStyle::OkExclamation);
             break;
         }
         // A file that is gone by now has no short name and gives no sample.
         if (shortPath.empty()) continue;
         const QString fileName = fileNameExtract(FromLocalPath(shortPath));
-        msp::AppendSample(Record, msp::SampleNameOf(fileName.toStdString()));
+        msp::AppendSample(record, msp::SampleNameOf(fileName.toStdString()));
     }
-    RefreshView();
 }
 
 void Form1::RemoveCommand()
 {
     const int index = List1->ListIndex();
     if (List1->count() > 0 && index >= 0) {
-        Change(Command10->text(), [&] {
-            msp::RemoveSample(Record, index + 1);
-            RefreshView();
-        });
+        // No sample is selected afterwards.
+        document_->change(Command10->text(), [&](msp::MspRecord &record) { msp::RemoveSample(record, index + 1); }, -1);
     }
-    IsModified = -1;
-    ShowDocumentState();
+    // Remove counts as a change even when nothing was selected.
+    document_->markModified();
 }
 
 QString Form1::fileNameExtract(const QString &pathFileName)

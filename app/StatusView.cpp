@@ -2,7 +2,6 @@
 // many samples it lists. The window's caption stays the program's own.
 #include "app/Form1.h"
 
-#include "ui/ProgramState.h"
 #include "ui/ListBox.h"
 
 #include <QDir>
@@ -32,8 +31,9 @@ void Form1::BuildStatusBar()
 
 void Form1::ShowDocumentState()
 {
-    StatusPath->setText(MspPath.isEmpty() ? QStringLiteral("Untitled") : QDir::toNativeSeparators(MspPath));
-    StatusModified->setText(IsModified != 0 ? QStringLiteral("Unsaved changes") : QStringLiteral("No unsaved changes"));
+    const QString &path = document_->path();
+    StatusPath->setText(path.isEmpty() ? QStringLiteral("Untitled") : QDir::toNativeSeparators(path));
+    StatusModified->setText(document_->isModified() ? QStringLiteral("Unsaved changes") : QStringLiteral("No unsaved changes"));
     const int samples = List1->count();
     StatusSamples->setText(samples == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(samples));
 }

@@ -4,7 +4,6 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
-#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -26,8 +25,8 @@ constexpr int OpeningScroll = 2500;
 
 }  // namespace
 
-Form2::Form2(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+Form2::Form2(int note, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), picked_(note)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
@@ -76,7 +75,7 @@ void Form2::Load()
     const double height = twips::Height(Picture2);
     twips::Place(Picture2, twips::Left(Picture2), twips::Top(Picture2), keyboard::Width, height);
     HScroll1->setMaximum(static_cast<std::int16_t>(twips::Width(Picture2) - twips::Width(Picture1)));
-    highlighted_ = PickedNote;
+    highlighted_ = picked_;
     DrawKeyboard(height);
     HScroll1->setValue(keyboard::ScrollShowing(highlighted_, OpeningScroll, VisibleWidth(), HScroll1->maximum()));
 }
@@ -117,9 +116,14 @@ void Form2::Picture2_MouseDown(int, double x, double y)
 
 void Form2::Pick(int note)
 {
-    PickedNote = static_cast<std::int16_t>(note);
+    picked_ = note;
     accept();
-    IsModified = -1;
+}
+
+std::optional<int> Form2::Choose()
+{
+    if (exec() != Accepted) return std::nullopt;
+    return picked_;
 }
 
 void Form2::MoveHighlight(int note)

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class PictureBox;
 class QFrame;
 class QScrollBar;
 
-// The note picker: a scrollable piano keyboard that highlights PickedNote
-// when it loads, scrolled so that the note's key is in view. A press on a
-// key, or Enter, leaves that key's (or the highlighted) note in PickedNote,
-// marks the document modified and closes the picker; Left and Right move the
-// highlight; Esc closes it without a pick; the wheel scrolls the keyboard.
+// The note picker: a scrollable piano keyboard that highlights the note it
+// is given when it loads, scrolled so that the note's key is in view. A
+// press on a key, or Enter, picks that key's (or the highlighted) note and
+// closes the picker; Left and Right move the highlight; Esc closes it
+// without a pick; the wheel scrolls the keyboard.
 class Form2 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form2(QWidget *parent = nullptr);
+    explicit Form2(int note, QWidget *parent = nullptr);
+
+    // Shows the picker modally: the note picked, or nothing when closed without a pick.
+    std::optional<int> Choose();
+    // The note handed back once closed: the one picked, else the one given.
+    int PickedNote() const { return picked_; }
 
     // Controls, named as their objectName.
     QFrame *Picture1 = nullptr;      // the viewport
@@ -44,6 +50,7 @@ private:
     void Picture2_MouseDown(int buttons, double x, double y);
 
     bool ownerCloseAsked_ = false;
+    int picked_ = 0;
     int highlighted_ = 0;
     int wheelTurn_ = 0;
 };

@@ -6,7 +6,6 @@
 #include "ui/FixedPalette.h"
 #include "ui/Fonts.h"
 #include "ui/PictureBox.h"
-#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
@@ -62,9 +61,9 @@ std::int16_t CaptionValue(const QString &caption)
 
 }  // namespace
 
-FrmSlider::FrmSlider(std::int16_t minValue, std::int16_t maxValue, QWidget *parent)
+FrmSlider::FrmSlider(std::int16_t value, std::int16_t minValue, std::int16_t maxValue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), MinValue(minValue), MaxValue(maxValue),
-      startValue_(SliderValue)
+      startValue_(value), value_(value)
 {
     InitPickerResources();
     setObjectName(QStringLiteral("FrmSlider"));
@@ -153,7 +152,7 @@ void FrmSlider::Load()
     Label1[2]->SetCaption(QString::number(MinValue));
     for (ClickLabel *label : Label1) SetLeft(label, thumbLeft - 200 - twips::Width(label));
 
-    ShowValue(SliderValue);
+    ShowValue(startValue_);
     Picture1->raise();
 }
 
@@ -213,11 +212,12 @@ void FrmSlider::Picture2_MouseUp() { Picture1->SetBorder(false); }
 
 void FrmSlider::done(int result)
 {
-    if (result == Accepted) {
-        SliderValue = CaptionValue(Text1->text());
-        IsModified = -1;
-    } else {
-        SliderValue = startValue_;
-    }
+    value_ = result == Accepted ? CaptionValue(Text1->text()) : startValue_;
     QDialog::done(result);
+}
+
+std::optional<std::int16_t> FrmSlider::Choose()
+{
+    if (exec() != Accepted) return std::nullopt;
+    return value_;
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class ClickLabel;
 class PictureBox;
@@ -12,14 +13,17 @@ class QFrame;
 // the track) to MaxValue (top) by dragging the thumb, or with the keys (Up
 // and Down one step, Page Up and Page Down ten, Home and End the ends) and
 // the wheel (one step a notch). It lays itself out when constructed,
-// starting at SliderValue. Closing it by "X", the value label or Enter
-// accepts: it leaves the shown value in SliderValue and marks the document
-// modified. Esc rejects: SliderValue keeps the starting value and the
-// document is left as it was.
+// starting at `value`. Closing it by "X", the value label or Enter accepts
+// the shown value; Esc rejects, handing back the starting value.
 class FrmSlider : public QDialog {
     Q_OBJECT
 public:
-    FrmSlider(std::int16_t minValue, std::int16_t maxValue, QWidget *parent = nullptr);
+    FrmSlider(std::int16_t value, std::int16_t minValue, std::int16_t maxValue, QWidget *parent = nullptr);
+
+    // Shows the slider modally: the value picked, or nothing on Esc.
+    std::optional<std::int16_t> Choose();
+    // The value handed back once closed: the one shown when accepted, the starting one otherwise.
+    std::int16_t Value() const { return value_; }
 
     std::int16_t MinValue;
     std::int16_t MaxValue;
@@ -51,5 +55,6 @@ private:
     void Picture2_MouseUp();
 
     std::int16_t startValue_;
+    std::int16_t value_;
     int wheelTurn_ = 0;
 };

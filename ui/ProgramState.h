@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-// The three program-wide integers that link the main window and the pickers.
-// IsModified is -1 while the document has unsaved changes, 0 otherwise;
-// SliderValue and PickedNote carry a value to a picker and back.
+// Whether the open document has unsaved changes: -1 while it has, 0
+// otherwise. Only the open document writes it.
 inline std::int16_t IsModified = 0;
-inline std::int16_t SliderValue = 0;
-inline std::int16_t PickedNote = 0;

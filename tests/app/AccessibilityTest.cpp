@@ -56,8 +56,7 @@ private slots:
         QFETCH(QString, range);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = RecordWithSamples(1);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(1));
         Widget<ListBox>(form, "List1")->SetListIndex(0);
         auto *widget = form.findChild<QWidget *>(box);
         QVERIFY(widget);
@@ -89,9 +88,9 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = RecordWithSamples(1);
-        RecordToSetUp(form).Effects = 2;  // DISTORTION
-        form.RefreshView();
+        msp::MspRecord record = RecordWithSamples(1);
+        record.Effects = 2;  // DISTORTION
+        form.document().start(record);
         QCOMPARE(Text(Widget<ValueBox>(form, "Text25"), QAccessible::Name), Widget<ClickLabel>(form, "Label30")->text());
         QCOMPARE(Widget<ClickLabel>(form, "Label30")->text(), QStringLiteral("DISTOR"));
     }

@@ -39,8 +39,7 @@ struct Window {
 
     explicit Window(int samples = 0)
     {
-        RecordToSetUp(form) = RecordWithSamples(samples);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(samples));
         IsModified = 0;
         form.ShowDocumentState();
         form.move(0, 0);
@@ -176,7 +175,7 @@ private slots:
         window.form.OpenFile(At("missing.msp"));
         QCOMPARE(window.dialogs.messages.size(), 1);
         QVERIFY(window.dialogs.messages.first().text.startsWith("Could not open " + At("missing.msp")));
-        QCOMPARE(MspPathOf(window.form), QString());
+        QCOMPARE(window.form.document().path(), QString());
         QCOMPARE(Widget<ListBox>(window.form, "List1")->count(), 0);
         QCOMPARE(Widget<QLabel>(window.form, "StatusPath")->text(), QString("Untitled"));
     }
@@ -206,7 +205,7 @@ private slots:
         QCOMPARE(window.dialogs.messages.size(), 0);  // asked once the drop is answered
         QTRY_COMPARE(window.dialogs.messages.size(), 1);
         QCOMPARE(window.dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
-        QCOMPARE(MspPathOf(window.form), At("dropped.msp"));
+        QCOMPARE(window.form.document().path(), At("dropped.msp"));
         QCOMPARE(Widget<ListBox>(window.form, "List1")->count(), 5);
         QCOMPARE(int(IsModified), 0);
     }
@@ -231,9 +230,9 @@ private slots:
     {
         QFETCH(QList<QUrl>, urls);
         Window window(2);
-        const msp::MspRecord before = RecordOf(window.form);
+        const msp::MspRecord before = window.form.document().record();
         QVERIFY(!Drop(window.form, urls));
-        QVERIFY(RecordOf(window.form) == before);
+        QVERIFY(window.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
         QVERIFY(window.dialogs.messages.isEmpty());
     }
@@ -283,11 +282,11 @@ private slots:
                              QDir::toNativeSeparators(At("Old.MSP")) + " already exists.\r\n\r\nDo you want to replace it ?");
         if (saved.isEmpty()) {
             QCOMPARE(ReadFile(At("Old.MSP")), QByteArray("old"));
-            QCOMPARE(MspPathOf(window.form), QString());
+            QCOMPARE(window.form.document().path(), QString());
             QCOMPARE(int(IsModified), -1);
         } else {
-            QCOMPARE(ReadFile(At(saved)), ImageBytes(RecordOf(window.form)));
-            QCOMPARE(MspPathOf(window.form), At(saved));
+            QCOMPARE(ReadFile(At(saved)), ImageBytes(window.form.document().record()));
+            QCOMPARE(window.form.document().path(), At(saved));
         }
     }
 
@@ -313,7 +312,7 @@ private slots:
         QCOMPARE(Widget<ValueBox>(window.form, "Text24")->text(), QString("ON"));
         IsModified = 0;
         window.form.ShowDocumentState();
-        const msp::MspRecord before = RecordOf(window.form);
+        const msp::MspRecord before = window.form.document().record();
         bool opened = false;
         picker_driver::WhenOpen<FrmSlider>([&opened](FrmSlider &slider) {
             opened = true;
@@ -323,7 +322,7 @@ private slots:
         Widget<ValueBox>(window.form, "Text22")->setFocus();
         QTest::keyClick(Widget<ValueBox>(window.form, "Text22"), Qt::Key_Return);
         QVERIFY(opened);
-        QVERIFY(RecordOf(window.form) == before);
+        QVERIFY(window.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
         QCOMPARE(Widget<QLabel>(window.form, "StatusModified")->text(), QString("No unsaved changes"));
     }
@@ -332,22 +331,22 @@ private slots:
     {
         Window window(3);
         Widget<ListBox>(window.form, "List1")->SetListIndex(1);
-        const msp::MspRecord before = RecordOf(window.form);
+        const msp::MspRecord before = window.form.document().record();
         picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
             QTest::keyClick(&keyboard, Qt::Key_Left);
             QTest::keyClick(&keyboard, Qt::Key_Escape);
         });
         QTest::mouseClick(Widget<ValueBox>(window.form, "Text15"), Qt::LeftButton);  // START
-        QVERIFY(RecordOf(window.form) == before);
+        QVERIFY(window.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
 
         picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
             QTest::keyClick(&keyboard, Qt::Key_Right);
             QTest::keyClick(&keyboard, Qt::Key_Return);
         });
-        const int key = RecordOf(window.form).Pitch[2].Key;
+        const int key = window.form.document().record().Pitch[2].Key;
         QTest::mouseClick(Widget<ValueBox>(window.form, "Text19"), Qt::LeftButton);  // KEY
-        QCOMPARE(int(RecordOf(window.form).Pitch[2].Key), key + 1);
+        QCOMPARE(int(window.form.document().record().Pitch[2].Key), key + 1);
         QCOMPARE(int(IsModified), -1);
     }
 

@@ -92,7 +92,7 @@ private slots:
         const QString startFolder = QDir::currentPath();
         Open(form, dialogs, At("in.msp"));
 
-        QCOMPARE(MspPathOf(form), At("in.msp"));
+        QCOMPARE(form.document().path(), At("in.msp"));
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("3 SAMPLES"));
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
         QCOMPARE(Widget<ListBox>(form, "List1")->ItemText(0), QStringLiteral("S1      "));
@@ -103,7 +103,7 @@ private slots:
         dialogs.choices.enqueue({At("out.msp")});
         Widget<QAction>(form, "MnuSaveAs")->trigger();
         QCOMPARE(ReadFile(At("out.msp")), original);
-        QCOMPARE(MspPathOf(form), At("out.msp"));
+        QCOMPARE(form.document().path(), At("out.msp"));
         QVERIFY(dialogs.messages.isEmpty());
     }
 
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), listed);
         // A file that is no MSP file leaves the new document as it was.
         QCOMPARE(IsModified, std::int16_t(warned ? -1 : 0));
-        QCOMPARE(MspPathOf(form), warned ? QString() : At("any.msp"));
+        QCOMPARE(form.document().path(), warned ? QString() : At("any.msp"));
         const bool sawWarning = dialogs.messages.size() == 2
             && dialogs.messages.last().text == QStringLiteral("This is not a valid Ketron MSP file !")
             && dialogs.messages.last().style == MsgStyle::OkExclamation
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(sawWarning, warned);
         // The record holds the file's bytes, zero where the file stops short.
         const QByteArray expected = warned ? ImageBytes(msp::NewRecord()) : (bytes + QByteArray(2644, '\0')).left(2644);
-        QCOMPARE(ImageBytes(RecordOf(form)), expected);
+        QCOMPARE(ImageBytes(form.document().record()), expected);
     }
 
     // However it is opened, a file that is no MSP file is warned about and
@@ -184,7 +184,7 @@ private slots:
         Widget<ListBox>(form, "List1")->SetListIndex(1);
         dialogs.choices.enqueue({At("added.wav")});
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
-        const QByteArray edited = ImageBytes(RecordOf(form));
+        const QByteArray edited = ImageBytes(form.document().record());
         const int selected = Widget<ListBox>(form, "List1")->ListIndex();
         QCOMPARE(IsModified, std::int16_t{-1});
 
@@ -206,8 +206,8 @@ private slots:
         QTRY_COMPARE(dialogs.messages.size(), asks ? 2 : 1);
         QCOMPARE(dialogs.messages.last().text, QStringLiteral("This is not a valid Ketron MSP file !"));
         QCOMPARE(dialogs.messages.last().style, MsgStyle::OkExclamation);
-        QCOMPARE(MspPathOf(form), At("kit.msp"));
-        QCOMPARE(ImageBytes(RecordOf(form)), edited);
+        QCOMPARE(form.document().path(), At("kit.msp"));
+        QCOMPARE(ImageBytes(form.document().record()), edited);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), selected);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 4);
         QCOMPARE(IsModified, std::int16_t{-1});
@@ -230,8 +230,8 @@ private slots:
         form.OpenFile(At("notes.msp"));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));
-        QCOMPARE(MspPathOf(form), QString());
-        QCOMPARE(ImageBytes(RecordOf(form)), ImageBytes(msp::NewRecord()));
+        QCOMPARE(form.document().path(), QString());
+        QCOMPARE(ImageBytes(form.document().record()), ImageBytes(msp::NewRecord()));
         QCOMPARE(IsModified, std::int16_t{0});
 
         IsModified = -1;
@@ -257,12 +257,12 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("first.msp"));
-        const QByteArray before = ImageBytes(RecordOf(form));
+        const QByteArray before = ImageBytes(form.document().record());
 
         Open(form, dialogs, At(name));
 
-        QCOMPARE(MspPathOf(form), At("first.msp"));
-        QCOMPARE(ImageBytes(RecordOf(form)), before);
+        QCOMPARE(form.document().path(), At("first.msp"));
+        QCOMPARE(ImageBytes(form.document().record()), before);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages.first().text.contains(At(name)), qPrintable(dialogs.messages.first().text));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -279,13 +279,13 @@ private slots:
         QCOMPARE(dialogs.requests.size(), 1);
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Save);
         QCOMPARE(ReadFile(At("named.MSP")), ImageBytes(msp::NewRecord()));
-        QCOMPARE(MspPathOf(form), At("named.MSP"));
+        QCOMPARE(form.document().path(), At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{0});
 
         IsModified = -1;
         dialogs.choices.enqueue({});  // cancel
         Widget<QAction>(form, "MnuSaveAs")->trigger();
-        QCOMPARE(MspPathOf(form), At("named.MSP"));
+        QCOMPARE(form.document().path(), At("named.MSP"));
         QCOMPARE(IsModified, std::int16_t{-1});
     }
 
@@ -296,7 +296,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("long.msp"));
-        RecordToSetUp(form).Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         Widget<QAction>(form, "MnuSave")->trigger();
 
         const QByteArray saved = ReadFile(At("long.msp"));
@@ -314,10 +314,10 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("shortcut.msp"));
-        RecordToSetUp(form).Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         Widget<QAction>(form, "MnuSave")->trigger();
 
-        const QByteArray saved = ImageBytes(RecordOf(form));
+        const QByteArray saved = ImageBytes(form.document().record());
         QCOMPARE(ReadFile(At("second-name.msp")), saved);
         QVERIFY(QFileInfo(At("shortcut.msp")).isSymLink());
         QVERIFY(dialogs.messages.isEmpty());
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages.first().text.contains(At("no/such/folder.msp")));
         QVERIFY(dialogs.messages.first().text.contains(QStringLiteral("No such file or directory")));
-        QCOMPARE(MspPathOf(form), At("no/such/folder.msp"));
+        QCOMPARE(form.document().path(), At("no/such/folder.msp"));
         QCOMPARE(IsModified, std::int16_t{-1});
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
@@ -371,8 +371,8 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("kit.msp"));
-        RecordToSetUp(form).Volume[1] = 1;
-        const QByteArray image = ImageBytes(RecordOf(form));
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
+        const QByteArray image = ImageBytes(form.document().record());
 
         dialogs.choices.enqueue({At(target)});
         dialogs.answers.enqueue(MsgYes);  // replace it
@@ -494,7 +494,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("kit.msp"));
-        const QByteArray before = ImageBytes(RecordOf(form));
+        const QByteArray before = ImageBytes(form.document().record());
 
         if (command == "Open") Open(form, dialogs, path);
         if (command == "command line") form.OpenFile(path);
@@ -507,8 +507,8 @@ private slots:
         const QString text = dialogs.messages.first().text;
         QVERIFY2(text.contains(path) && text.contains(QStringLiteral("not UTF-8")), qPrintable(text));
         QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
-        QCOMPARE(ImageBytes(RecordOf(form)), before);
-        QCOMPARE(MspPathOf(form), At("kit.msp"));
+        QCOMPARE(ImageBytes(form.document().record()), before);
+        QCOMPARE(form.document().path(), At("kit.msp"));
         QCOMPARE(IsModified, std::int16_t{0});
         QVERIFY(!Widget<QAction>(form, "MnuUndo")->isEnabled());
         ::unlink(raw.constData());
@@ -521,7 +521,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("template.msp"));
-        RecordToSetUp(form).Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         IsModified = -1;
 
         dialogs.choices.enqueue({At("refused/copy.msp")});
@@ -529,7 +529,7 @@ private slots:
         Widget<QAction>(form, "MnuSave")->trigger();
 
         QCOMPARE(ReadFile(At("template.msp")), templateBytes);
-        QCOMPARE(MspPathOf(form), At("refused/copy.msp"));
+        QCOMPARE(form.document().path(), At("refused/copy.msp"));
         QCOMPARE(dialogs.messages.size(), 2);
         QVERIFY(dialogs.messages.last().text.contains(At("refused/copy.msp")));
         QCOMPARE(IsModified, std::int16_t{-1});
@@ -559,11 +559,11 @@ private slots:
         Form1 form(dialogs);
         form.show();
         Open(form, dialogs, At("kept.msp"));
-        if (!hasPath) MspPathToSetUp(form).clear();
+        if (!hasPath) form.document().start(form.document().record());
         Widget<ListBox>(form, "List1")->SetListIndex(0);
-        RecordToSetUp(form).Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         IsModified = -1;
-        const QByteArray edited = ImageBytes(RecordOf(form));
+        const QByteArray edited = ImageBytes(form.document().record());
         const qsizetype dialogsBefore = dialogs.requests.size();
         for (int answer : answers) dialogs.answers.enqueue(answer);
         if (!hasPath) dialogs.choices.enqueue({});  // the Save As dialog is cancelled
@@ -580,8 +580,8 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
         QCOMPARE(dialogs.requests.size(), dialogsBefore + (hasPath ? 0 : 1));  // no Open dialog
-        QCOMPARE(ImageBytes(RecordOf(form)), edited);
-        QCOMPARE(MspPathOf(form), hasPath ? At("kept.msp") : QString());
+        QCOMPARE(ImageBytes(form.document().record()), edited);
+        QCOMPARE(form.document().path(), hasPath ? At("kept.msp") : QString());
         QCOMPARE(IsModified, std::int16_t{-1});
         QCOMPARE(ReadFile(At("kept.msp")), onDisk);
     }
@@ -606,9 +606,9 @@ private slots:
         form.show();
         Open(form, dialogs, At("ends.msp"));
         Widget<ListBox>(form, "List1")->SetListIndex(0);
-        RecordToSetUp(form).Volume[1] = 1;
+        form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         IsModified = -1;
-        const QByteArray edited = ImageBytes(RecordOf(form));
+        const QByteArray edited = ImageBytes(form.document().record());
         dialogs.answers.enqueue(answer);
 
         bool ended = false;
@@ -678,7 +678,7 @@ private slots:
                  QStringLiteral("The file was modified.\r\n\r\nDo you want to save the modifications ?"));
         QCOMPARE(dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
         QCOMPARE(dialogs.messages.first().title, QStringLiteral("Quorvel"));
-        QCOMPARE(MspPathOf(form), QString());
+        QCOMPARE(form.document().path(), QString());
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 0);
         QCOMPARE(IsModified, std::int16_t{0});
         QCOMPARE(ReadFile(At("doc.msp")), ImageBytes(RecordWithSamples(2)));

@@ -72,8 +72,9 @@ struct Editor {
 
     explicit Editor(int samples = 3)
     {
-        RecordToSetUp(form) = testing_support::RecordWithSamples(samples);
-        RecordToSetUp(form).Effects = 8;
+        msp::MspRecord record = testing_support::RecordWithSamples(samples);
+        record.Effects = 8;
+        form.document().start(record);
         form.move(0, 0);
         form.show();
         Reload();
@@ -88,7 +89,17 @@ struct Editor {
     }
 
     ValueBox *Box(const QString &name) const { return form.findChild<ValueBox *>(name); }
-    std::uint8_t &Field(const QString &box) { return FieldOf(box)(RecordToSetUp(form)); }
+    std::uint8_t Field(const QString &box) const
+    {
+        msp::MspRecord record = form.document().record();
+        return FieldOf(box)(record);
+    }
+    void SetField(const QString &box, int raw)
+    {
+        msp::MspRecord record = form.document().record();
+        FieldOf(box)(record) = static_cast<std::uint8_t>(raw);
+        form.document().start(record);
+    }
 };
 
 void ClickItem(ListBox *list, int item)
@@ -173,9 +184,9 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        editor.Field(box) = static_cast<std::uint8_t>(raw);
+        editor.SetField(box, raw);
         editor.Reload();
-        R expected = RecordOf(editor.form);
+        R expected = editor.form.document().record();
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
 
         QString shownAtOpen, scale;
@@ -190,7 +201,7 @@ private slots:
         QCOMPARE(shownAtOpen, opensAt);
         QCOMPARE(scale, range);
         QCOMPARE(int(editor.Field(box)), stored);
-        QVERIFY(RecordOf(editor.form) == expected);
+        QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
@@ -222,21 +233,21 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        editor.Field(box) = static_cast<std::uint8_t>(raw);
+        editor.SetField(box, raw);
         editor.Reload();
-        R expected = RecordOf(editor.form);
+        R expected = editor.form.document().record();
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
 
         int noteAtOpen = -1;
         WhenOpen<Form2>([&](Form2 &keyboard) {
-            noteAtOpen = PickedNote;
+            noteAtOpen = keyboard.HighlightedNote();
             PressKeyboard(keyboard, x, upper ? 100 : 1000);
         });
         QTest::mouseClick(editor.Box(box), Qt::LeftButton);
 
         QCOMPARE(noteAtOpen, handedIn);
         QCOMPARE(int(editor.Field(box)), stored);
-        QVERIFY(RecordOf(editor.form) == expected);
+        QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
@@ -262,12 +273,12 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        editor.Field(box) = static_cast<std::uint8_t>(raw);
+        editor.SetField(box, raw);
         editor.Reload();
-        R expected = RecordOf(editor.form);
+        R expected = editor.form.document().record();
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
         QTest::mouseClick(editor.Box(box), Qt::LeftButton);
-        QVERIFY(RecordOf(editor.form) == expected);
+        QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
         QCOMPARE(int(IsModified), -1);
@@ -300,26 +311,29 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, shows);
         Editor editor;
-        std::uint8_t &field = box == "Text23" ? RecordToSetUp(editor.form).Octave : RecordToSetUp(editor.form).Effects;
+        msp::MspRecord record = editor.form.document().record();
+        std::uint8_t &field = box == "Text23" ? record.Octave : record.Effects;
         ListBox *list = box == "Text23" ? Widget<ListBox>(editor.form, "List2") : Widget<ListBox>(editor.form, "List3");
         QWidget *opener = editor.form.findChild<QWidget *>(box);
         field = static_cast<std::uint8_t>(raw);
+        editor.form.document().start(record);
         editor.Reload();
-        const R before = RecordOf(editor.form);
+        const R before = editor.form.document().record();
 
         QTest::mouseClick(opener, Qt::LeftButton);
         QVERIFY(list->isVisible());
         QCOMPARE(list->pos(), opener->geometry().bottomLeft() + QPoint(0, 1));
         QCOMPARE(list->ListIndex(), highlighted);
-        QVERIFY(RecordOf(editor.form) == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
 
         ClickItem(list, item);
         QVERIFY(!list->isVisible());
-        QCOMPARE(int(field), stored);
+        const R &after = editor.form.document().record();
+        QCOMPARE(int(box == "Text23" ? after.Octave : after.Effects), stored);
         QCOMPARE(opener->property("text").toString(), shows);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
-        QCOMPARE(Widget<ValueBox>(editor.form, "Text17")->text(), QString::number(RecordOf(editor.form).Volume[Slot]));  // shown again
+        QCOMPARE(Widget<ValueBox>(editor.form, "Text17")->text(), QString::number(editor.form.document().record().Volume[Slot]));  // shown again
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -342,7 +356,7 @@ private slots:
         QTRY_VERIFY(editor.form.isActiveWindow());
         QWidget *opener = editor.form.findChild<QWidget *>(box);
         ListBox *list = box == "Text23" ? Widget<ListBox>(editor.form, "List2") : Widget<ListBox>(editor.form, "List3");
-        const R before = RecordOf(editor.form);
+        const R before = editor.form.document().record();
 
         QTest::mouseClick(opener, Qt::LeftButton);
         QVERIFY(list->isVisible());
@@ -354,7 +368,7 @@ private slots:
         else QTest::mouseClick(Widget<QCheckBox>(editor.form, "Check1"), Qt::LeftButton);
 
         QVERIFY(!list->isVisible());
-        QVERIFY(RecordOf(editor.form) == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
         if (how == "Esc") QVERIFY(opener->hasFocus());
     }
@@ -371,7 +385,7 @@ private slots:
         QCOMPARE(int(IsModified), 0);
         QTest::keyClick(Widget<ListBox>(editor.form, "List2"), Qt::Key_Return);
         QVERIFY(!Widget<ListBox>(editor.form, "List2")->isVisible());
-        QCOMPARE(int(RecordOf(editor.form).Octave), 1);  // "+1"
+        QCOMPARE(int(editor.form.document().record().Octave), 1);  // "+1"
         QCOMPARE(int(IsModified), -1);
         QVERIFY(Widget<ValueBox>(editor.form, "Text23")->hasFocus());
     }
@@ -379,14 +393,14 @@ private slots:
     void nothingHappensWithoutSamples()
     {
         Editor editor(0);
-        const R before = RecordOf(editor.form);
+        const R before = editor.form.document().record();
         QList<QWidget *> controls{Widget<ClickLabel>(editor.form, "Label33")};
         for (ValueBox *box : editor.form.ValueBoxes()) controls.append(box);
         for (QWidget *control : controls)
             QVERIFY2(!ClickOpensPopup(control), qPrintable(control->objectName()));
         QVERIFY(!Widget<ListBox>(editor.form, "List2")->isVisible());
         QVERIFY(!Widget<ListBox>(editor.form, "List3")->isVisible());
-        QVERIFY(RecordOf(editor.form) == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
     }
 
@@ -394,10 +408,10 @@ private slots:
     {
         Editor editor;
         Widget<ListBox>(editor.form, "List1")->SetListIndex(-1);
-        const R before = RecordOf(editor.form);
+        const R before = editor.form.document().record();
         for (const QString &box : SampleBoxes)
             QVERIFY2(!ClickOpensPopup(editor.Box(box)), qPrintable(box));
-        QVERIFY(RecordOf(editor.form) == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
 
         WhenOpen<FrmSlider>([](FrmSlider &slider) {
@@ -405,7 +419,7 @@ private slots:
             QTest::mouseClick(slider.Label2, Qt::LeftButton);
         });
         QTest::mouseClick(Widget<ValueBox>(editor.form, "Text22"), Qt::LeftButton);
-        QCOMPARE(int(RecordOf(editor.form).Level), 20);
+        QCOMPARE(int(editor.form.document().record().Level), 20);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), -1);
         for (const QString &box : SampleBoxes) QVERIFY(editor.Box(box)->text().isEmpty());
     }
@@ -455,7 +469,7 @@ private slots:
         QFETCH(QString, box);
         Editor editor;
         ListBox *list = box == "Text23" ? Widget<ListBox>(editor.form, "List2") : Widget<ListBox>(editor.form, "List3");
-        const R before = RecordOf(editor.form);
+        const R before = editor.form.document().record();
         QTest::mouseClick(editor.form.findChild<QWidget *>(box), Qt::LeftButton);
         const int highlighted = list->ListIndex();
         // Room below the items, whatever the font's height.
@@ -465,7 +479,7 @@ private slots:
 
         QVERIFY(list->isVisible());
         QCOMPARE(list->ListIndex(), highlighted);
-        QVERIFY(RecordOf(editor.form) == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
     }
 

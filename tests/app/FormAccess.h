@@ -1,7 +1,7 @@
 #pragma once
-// How the tests reach the main window: its controls by their objectName, and
-// the open record, its path and its history through the functions below, so
-// that the window's members stay its own.
+// How the tests reach the main window's controls: by their objectName, so
+// that the window's members stay its own. The open record, its path and its
+// history are the document's (Form1::document()).
 
 #include "app/Form1.h"
 #include "app/KitCheckWindow.h"
@@ -52,15 +52,3 @@ QList<T *> Widgets(const QObject &form, std::initializer_list<const char *> obje
     for (const char *name : objectNames) widgets << Widget<T>(form, name);
     return widgets;
 }
-
-// The open record and its path, as the window holds them.
-inline const msp::MspRecord &RecordOf(const Form1 &form) { return form.Record; }
-inline QString MspPathOf(const Form1 &form) { return form.MspPath; }
-
-// Setting a case up: the open record and its path, written in place with no
-// undo step and nothing shown again; the test then calls RefreshView.
-inline msp::MspRecord &RecordToSetUp(Form1 &form) { return form.Record; }
-inline QString &MspPathToSetUp(Form1 &form) { return form.MspPath; }
-
-// The steps Edit > Undo and Redo go through.
-inline const QUndoStack &HistoryOf(const Form1 &form) { return *form.History; }

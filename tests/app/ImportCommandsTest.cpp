@@ -99,9 +99,9 @@ private slots:
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("save the modifications")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("Imported 2 samples")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("opcodes not imported: cutoff")));
-        QCOMPARE(MspPathOf(form), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
-        QCOMPARE(RecordOf(form).SampleCount, 2);
-        QCOMPARE(RecordOf(form).Pitch[2].Key, 72);
+        QCOMPARE(form.document().path(), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
+        QCOMPARE(form.document().record().SampleCount, 2);
+        QCOMPARE(form.document().record().Pitch[2].Key, 72);
         QCOMPARE(IsModified, 0);
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC2.WAV"))));
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC4.WAV"))));
@@ -129,7 +129,7 @@ private slots:
         });
         Widget<QAction>(form, "MnuImport")->trigger();
         QVERIFY(QDir(instrument.out.path()).isEmpty());
-        QVERIFY(MspPathOf(form).isEmpty());
+        QVERIFY(form.document().path().isEmpty());
     }
 
     void aBrokenSoundFontIsReportedAndTheDocumentStays()
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(dialogs.messages[0].text.startsWith(QStringLiteral("Could not import ") + font));
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("no readable SoundFont")));
         QCOMPARE(dialogs.messages[0].style, MsgStyle::OkExclamation);
-        QVERIFY(MspPathOf(form).isEmpty());
+        QVERIFY(form.document().path().isEmpty());
     }
 
     // Headless: 1 with a report, 0 without, 2 with nothing written; the kit checks without errors.

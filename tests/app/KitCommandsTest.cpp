@@ -133,7 +133,7 @@ private slots:
         Widget<ListBox>(*kit.form, "List1")->SetListIndex(1);
 
         Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();
-        const msp::MspRecord &mapped = RecordOf(*kit.form);
+        const msp::MspRecord &mapped = kit.form->document().record();
         QCOMPARE(int(mapped.Pitch[1].Key), 60);
         QCOMPARE(int(mapped.Pitch[2].Key), 48);
         QCOMPARE(int(mapped.StartKey[2]), 0);
@@ -151,7 +151,7 @@ private slots:
         // The whole mapping is one step back.
         QCOMPARE(Widget<QAction>(*kit.form, "MnuUndo")->text().remove(QLatin1Char('&')), QStringLiteral("Undo Map Keys"));
         Widget<QAction>(*kit.form, "MnuUndo")->trigger();
-        QVERIFY(msp::ToImage(RecordOf(*kit.form)) == msp::ToImage(record));
+        QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(record));
         QCOMPARE(IsModified, std::int16_t{0});
     }
 

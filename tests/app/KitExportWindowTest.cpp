@@ -107,7 +107,7 @@ private slots:
     {
         OpenKit kit;
         wavfixtures::WriteFile(kit.Local("long.wav"), std::string(32 << 20, '\x03'));
-        msp::MspRecord record = RecordOf(*kit.form);
+        msp::MspRecord record = kit.form->document().record();
         AddSlot(record, "LONG", {1, 1, 1});
         SaveRecord(kit.Local("kit.msp"), record);
         kit.dialogs.choices.enqueue({kit.At("kit.msp")});

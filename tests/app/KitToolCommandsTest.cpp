@@ -97,9 +97,9 @@ private slots:
                  qPrintable(summary));
         const int keys[] = {36, 38, 42, 37};
         for (int slot = 1; slot <= 4; ++slot) {
-            QCOMPARE(int(RecordOf(*kit.form).Pitch[slot].Key), keys[slot - 1]);
-            QCOMPARE(int(RecordOf(*kit.form).StartKey[slot]), keys[slot - 1] - 1);
-            QCOMPARE(int(RecordOf(*kit.form).EndKey[slot]), keys[slot - 1]);
+            QCOMPARE(int(kit.form->document().record().Pitch[slot].Key), keys[slot - 1]);
+            QCOMPARE(int(kit.form->document().record().StartKey[slot]), keys[slot - 1] - 1);
+            QCOMPARE(int(kit.form->document().record().EndKey[slot]), keys[slot - 1]);
         }
         QCOMPARE(Widget<ValueBox>(*kit.form, "Text19")->text(), QStringLiteral("C1"));  // the selected first sample's KEY
         QCOMPARE(IsModified, std::int16_t{-1});
@@ -107,7 +107,7 @@ private slots:
         // The whole drum mapping is one step back.
         QCOMPARE(kit.UndoText(), QStringLiteral("Undo Map Keys"));
         Widget<QAction>(*kit.form, "MnuUndo")->trigger();
-        QVERIFY(msp::ToImage(RecordOf(*kit.form)) == msp::ToImage(kit.record));
+        QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(kit.record));
     }
 
     void drumModeDeclinedOrCancelled()
@@ -121,7 +121,7 @@ private slots:
         kit.dialogs.answers.enqueue(MsgCancel);
         Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 1);
-        QVERIFY(msp::ToImage(RecordOf(*kit.form)) == msp::ToImage(kit.record));
+        QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(kit.record));
         QVERIFY(!Widget<QAction>(*kit.form, "MnuUndo")->isEnabled());
 
         // No: the keys are mapped as notes, the Bell on its pitch.
@@ -129,8 +129,8 @@ private slots:
         Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 3);
         QVERIFY(kit.dialogs.messages[2].text.startsWith(QStringLiteral("KEY, START and END of every sample are set")));
-        QCOMPARE(int(RecordOf(*kit.form).Pitch[2].Key), 69);
-        QCOMPARE(int(RecordOf(*kit.form).EndKey[2]), 127);
+        QCOMPARE(int(kit.form->document().record().Pitch[2].Key), 69);
+        QCOMPARE(int(kit.form->document().record().EndKey[2]), 127);
     }
 
     void tonalKitIsMappedWithoutTheQuestion()
@@ -142,8 +142,8 @@ private slots:
         QVERIFY(kit.Open());
         Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();  // an unexpected question would fail here
         QCOMPARE(kit.dialogs.messages.size(), 1);
-        QCOMPARE(int(RecordOf(*kit.form).Pitch[1].Key), 69);
-        QCOMPARE(int(RecordOf(*kit.form).Pitch[2].Key), 45);
+        QCOMPARE(int(kit.form->document().record().Pitch[1].Key), 69);
+        QCOMPARE(int(kit.form->document().record().Pitch[2].Key), 45);
     }
 
     void balanceLevelsFromTheKitMenuIsOneStep()
@@ -159,9 +159,9 @@ private slots:
         QCOMPARE(Widget<QAction>(*kit.form, "MnuBalanceLevels")->text(), QStringLiteral("&Balance Levels"));
         QVERIFY(Widget<QMenu>(*kit.form, "MnuKit")->actions().contains(Widget<QAction>(*kit.form, "MnuBalanceLevels")));
         Widget<QAction>(*kit.form, "MnuBalanceLevels")->trigger();
-        QCOMPARE(int(RecordOf(*kit.form).Volume[1]), 127);
-        QCOMPARE(int(RecordOf(*kit.form).Volume[2]), 32);
-        QCOMPARE(int(RecordOf(*kit.form).Volume[3]), 13);
+        QCOMPARE(int(kit.form->document().record().Volume[1]), 127);
+        QCOMPARE(int(kit.form->document().record().Volume[2]), 32);
+        QCOMPARE(int(kit.form->document().record().Volume[3]), 13);
         QCOMPARE(Widget<ValueBox>(*kit.form, "Text17")->text(), QStringLiteral("32"));  // the selected sample's VOLUME
         QCOMPARE(kit.dialogs.messages.size(), 1);
         QVERIFY2(kit.dialogs.messages[0].text.contains(QStringLiteral("2 LOUD: -14.0 LUFS, VOLUME 32")),
@@ -169,7 +169,7 @@ private slots:
 
         QCOMPARE(kit.UndoText(), QStringLiteral("Undo Balance Levels"));
         Widget<QAction>(*kit.form, "MnuUndo")->trigger();
-        QVERIFY(msp::ToImage(RecordOf(*kit.form)) == msp::ToImage(kit.record));
+        QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(kit.record));
     }
 
     void balanceLevelsWithNothingToMeasureChangesNothing()

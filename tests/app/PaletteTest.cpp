@@ -113,8 +113,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = RecordWithSamples(3);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(3));
         IsModified = 0;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -130,8 +129,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = RecordWithSamples(3);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(3));
         IsModified = 0;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -152,8 +150,7 @@ private slots:
 
     void theSliderPopupStaysReadable()
     {
-        SliderValue = 64;
-        FrmSlider slider(0, 127);
+        FrmSlider slider(64, 0, 127);
         slider.show();
         QVERIFY(QTest::qWaitForWindowExposed(&slider));
         const QList<QLabel *> labels = slider.findChildren<QLabel *>();

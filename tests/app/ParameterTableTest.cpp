@@ -2,6 +2,7 @@
 // caption at its design place, in the Tab order of the form, and each editing
 // its own byte of the file image and no other.
 #include "app/Form1.h"
+#include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
 #include "pickers/Form2.h"
@@ -35,11 +36,10 @@ struct Editor {
         msp::ResetSlotParameters(record, 2);
         record.Effects = 8;  // DIST + DELAY + CHORUS
         record.Reverb = record.EffectAmount1 = record.EffectAmount2 = record.EffectAmount3 = 10;
-        form.Record = record;
+        form.document().start(record);
         form.move(0, 0);
         form.show();
-        form.RefreshView();
-        form.List1->SetListIndex(1);
+        Widget<ListBox>(form, "List1")->SetListIndex(1);
     }
 };
 
@@ -161,7 +161,7 @@ private slots:
         QFETCH(int, bits);
         QFETCH(QString, step);
         Editor editor;
-        const msp::Image before = msp::ToImage(editor.form.Record);
+        const msp::Image before = msp::ToImage(editor.form.document().record());
 
         switch (Edit(edit)) {
         case Edit::SliderHome:
@@ -178,18 +178,18 @@ private slots:
         }
         QTest::mouseClick(editor.form.findChild<ValueBox *>(box), Qt::LeftButton);
         if (Edit(edit) == Edit::FirstItem) {
-            ListBox *list = editor.form.List2;
+            ListBox *list = Widget<ListBox>(editor.form, "List2");
             QVERIFY(list->isVisible());
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         }
 
-        const msp::Image after = msp::ToImage(editor.form.Record);
+        const msp::Image after = msp::ToImage(editor.form.document().record());
         for (int at = 0; at < int(after.size()); ++at) {
             const int changed = before[std::size_t(at)] ^ after[std::size_t(at)];
             QVERIFY2((changed & ~(at == offset ? bits : 0)) == 0, qPrintable(QString("byte %1").arg(at)));
         }
         QVERIFY2(before[std::size_t(offset)] != after[std::size_t(offset)], "the box's own byte is unchanged");
-        QCOMPARE(editor.form.History->undoText(), step);
+        QCOMPARE(editor.form.document().undoStack()->undoText(), step);
     }
 };
 

@@ -113,7 +113,7 @@ private slots:
         form.OpenFile(three);
         form.OpenFile(Kit("One.MSP", 1));
         MenuItem(Widget<QMenu>(form, "MnuRecent"), "&2")->trigger();
-        QCOMPARE(MspPathOf(form), three);
+        QCOMPARE(form.document().path(), three);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
         QVERIFY(dialogs.messages.isEmpty());
     }
@@ -131,7 +131,7 @@ private slots:
         MenuItem(Widget<QMenu>(form, "MnuRecent"), "&2")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].text.contains("Gone.MSP is no longer there"));
-        QCOMPARE(MspPathOf(form), kept);
+        QCOMPARE(form.document().path(), kept);
         QCOMPARE(recent::Load(), QStringList{kept});
     }
 
@@ -141,11 +141,11 @@ private slots:
         Form1 form(dialogs);
         form.OpenFile(Kit("Other.MSP"));
         form.New();
-        RecordToSetUp(form).SampleCount = 0;
+        form.document().change(QStringLiteral("Remove"), [](msp::MspRecord &record) { record.SampleCount = 0; });
         IsModified = -1;
         dialogs.answers.enqueue(MsgCancel);
         MenuItem(Widget<QMenu>(form, "MnuRecent"), "&1")->trigger();
-        QVERIFY(MspPathOf(form).isEmpty());
+        QVERIFY(form.document().path().isEmpty());
         QCOMPARE(IsModified, std::int16_t(-1));
     }
 
@@ -170,13 +170,12 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = RecordWithSamples(3);
-        form.RefreshView();
+        form.document().start(RecordWithSamples(3));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Widget<ListBox>(form, "List1")->SetListIndex(1);
-        const std::uint8_t volume = RecordOf(form).Volume[2];
-        QVERIFY(RecordOf(form).Volume[1] != volume);
+        const std::uint8_t volume = form.document().record().Volume[2];
+        QVERIFY(form.document().record().Volume[1] != volume);
 
         Widget<ListBox>(form, "List1")->setFocus();
         emit Widget<QMenu>(form, "MnuEdit")->aboutToShow();
@@ -187,7 +186,7 @@ private slots:
         QVERIFY(Widget<QAction>(form, "MnuSetForAll")->isEnabled());
         QCOMPARE(Widget<QAction>(form, "MnuSetForAll")->text(), QStringLiteral("Set VOLUME for &All Samples"));
         Widget<QAction>(form, "MnuSetForAll")->trigger();
-        for (int slot = 1; slot <= 3; ++slot) QCOMPARE(RecordOf(form).Volume[slot], volume);
+        for (int slot = 1; slot <= 3; ++slot) QCOMPARE(form.document().record().Volume[slot], volume);
         QCOMPARE(IsModified, std::int16_t(-1));
     }
 };

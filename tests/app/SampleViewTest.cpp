@@ -33,12 +33,13 @@ const QStringList NewSlotTexts = {"C#-2", "G8", "127", "STANDARD", "C3", "0", "0
 
 void AddSamples(Form1 &form, std::initializer_list<const char *> names)
 {
+    msp::MspRecord record = form.document().record();
     for (const char *name : names) {
         msp::SampleNameBytes bytes{};
         std::copy_n(name, std::min<std::size_t>(std::strlen(name), 8), bytes.begin());
-        msp::AppendSample(RecordToSetUp(form), bytes);
+        msp::AppendSample(record, bytes);
     }
-    form.RefreshView();
+    form.document().start(record, form.document().path());
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         AddSamples(form, {"A", "B"});
-        msp::MspRecord &r = RecordToSetUp(form);
+        msp::MspRecord r = form.document().record();
         r.StartKey[2] = 255;
         r.EndKey[2] = 255;
         r.Volume[2] = 200;
@@ -74,7 +75,7 @@ private slots:
         r.CutOff[2] = 1;
         r.Dca[2] = 0x57;
         r.Dcf[2] = 0x21;
-        form.RefreshView();
+        form.document().start(r);
         const QString reverb = Widget<ValueBox>(form, "Text21")->text();
 
         Widget<ListBox>(form, "List1")->SetListIndex(1);
@@ -103,10 +104,11 @@ private slots:
         testing_support::WriteFile(dir.filePath(QStringLiteral("Piano.WAV")), {});
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        MspPathToSetUp(form) = dir.filePath(QStringLiteral("song.msp"));
+        form.document().start(form.document().record(), dir.filePath(QStringLiteral("song.msp")));
         AddSamples(form, {"GRANDP~1", "PIANO   ", "MISSING "});
-        for (int slot = 1; slot <= 3; ++slot) RecordToSetUp(form).Volume[slot] = static_cast<std::uint8_t>(slot);
-        form.RefreshView();
+        msp::MspRecord record = form.document().record();
+        for (int slot = 1; slot <= 3; ++slot) record.Volume[slot] = static_cast<std::uint8_t>(slot);
+        form.document().start(record, form.document().path());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Widget<ListBox>(form, "List1")->setFocus();
@@ -136,11 +138,12 @@ private slots:
         testing_support::WriteFile(dir.filePath(QStringLiteral("OUTSIDE.wav")), {});
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        MspPathToSetUp(form) = dir.filePath(QStringLiteral("songs/song.msp"));
+        form.document().start(form.document().record(), dir.filePath(QStringLiteral("songs/song.msp")));
         AddSamples(form, {"../OUTSI", "PIANO"});
-        RecordToSetUp(form).SampleName[2].fill('\0');
-        std::copy_n("PIANO", 5, RecordToSetUp(form).SampleName[2].begin());
-        form.RefreshView();
+        msp::MspRecord record = form.document().record();
+        record.SampleName[2].fill('\0');
+        std::copy_n("PIANO", 5, record.SampleName[2].begin());
+        form.document().start(record, form.document().path());
 
         Widget<ListBox>(form, "List1")->SetListIndex(0);
         QCOMPARE(form.WavPath, QString());

@@ -25,11 +25,11 @@ struct Editor {
 
     Editor()
     {
-        RecordToSetUp(form) = testing_support::RecordWithSamples(4);
-        RecordToSetUp(form).SampleCount = 3;  // slot 4 keeps its bytes but is not listed
-        for (int slot = 1; slot <= 4; ++slot) RecordToSetUp(form).Dca[slot] = RecordToSetUp(form).Dcf[slot] = std::uint8_t(0x11 * slot);
+        msp::MspRecord record = testing_support::RecordWithSamples(4);
+        record.SampleCount = 3;  // slot 4 keeps its bytes but is not listed
+        for (int slot = 1; slot <= 4; ++slot) record.Dca[slot] = record.Dcf[slot] = std::uint8_t(0x11 * slot);
         form.show();
-        form.RefreshView();
+        form.document().start(record);
         Widget<ListBox>(form, "List1")->SetListIndex(2);
         IsModified = 0;
     }
@@ -67,7 +67,7 @@ private slots:
         QFETCH(QString, step);
         Editor editor;
         Form1 &form = editor.form;
-        const msp::MspRecord before = RecordOf(form);
+        const msp::MspRecord before = form.document().record();
         // Stated here on its own: the selected byte, or its nibble, into slots 1 to 3.
         msp::MspRecord expected = before;
         const std::uint8_t bits = parameter >= int(P::DcaOffs) ? (box == "Text33" || box == "Text36" ? 0xF0 : 0x0F)
@@ -88,10 +88,10 @@ private slots:
         });
         QCOMPARE(first, QStringLiteral("&Set for all samples"));
         QVERIFY(separated);
-        QVERIFY(RecordOf(form) == expected);
+        QVERIFY(form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), 2);
-        QCOMPARE(HistoryOf(form).count(), 1);
-        QCOMPARE(HistoryOf(form).undoText(), step + QStringLiteral(" for all samples"));
+        QCOMPARE(form.document().undoStack()->count(), 1);
+        QCOMPARE(form.document().undoStack()->undoText(), step + QStringLiteral(" for all samples"));
         QCOMPARE(int(IsModified), -1);
         // Every sample now shows the value.
         const QString shown = form.findChild<ValueBox *>(box)->text();
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(form.findChild<ValueBox *>(box)->text(), shown);
 
         Widget<QAction>(form, "MnuUndo")->trigger();
-        QVERIFY(RecordOf(form) == before);
+        QVERIFY(form.document().record() == before);
     }
 
     void withNoSampleSelectedItOffersNothing()
@@ -112,15 +112,15 @@ private slots:
             menu.close();
         });
         QVERIFY(!enabled);
-        QCOMPARE(HistoryOf(editor.form).count(), 0);
+        QCOMPARE(editor.form.document().undoStack()->count(), 0);
     }
 
     void closingTheMenuChangesNothing()
     {
         Editor editor;
-        const msp::MspRecord before = RecordOf(editor.form);
+        const msp::MspRecord before = editor.form.document().record();
         WithContextMenu(Widget<ValueBox>(editor.form, "Text17"), [](QMenu &menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
-        QVERIFY(RecordOf(editor.form) == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(int(IsModified), 0);
     }
 

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(Widget<ClickLabel>(form, "Label33")->text(), QStringLiteral("OFF"));
         QCOMPARE(Shown(form), QStringLiteral("000"));
         QCOMPARE(Widget<ValueBox>(form, "Text15")->text(), QString());
-        QCOMPARE(MspPathOf(form), QString());
+        QCOMPARE(form.document().path(), QString());
         QCOMPARE(form.WavPath, QString());
         QCOMPARE(IsModified, std::int16_t{0});
         QVERIFY(dialogs.messages.isEmpty());
@@ -80,11 +80,12 @@ private slots:
         QFETCH(QStringList, shown);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form).Reverb = std::uint8_t(reverb);
-        RecordToSetUp(form).FineTune = std::uint8_t(fineTune);
-        RecordToSetUp(form).Octave = std::uint8_t(octave);
-        form.RefreshView();
-        QCOMPARE(Texts(form, {"Text21", "Text37", "Text23"}), shown);
+        msp::MspRecord record = form.document().record();
+        record.Reverb = std::uint8_t(reverb);
+        record.FineTune = std::uint8_t(fineTune);
+        record.Octave = std::uint8_t(octave);
+        form.document().start(record);
+        QCOMPARE((QStringList{Widget<ValueBox>(form, "Text21")->text(), Widget<ValueBox>(form, "Text37")->text(), Widget<ValueBox>(form, "Text23")->text()}), shown);
     }
 
     void effectChains_data()
@@ -117,8 +118,9 @@ private slots:
         QFETCH(QString, rotor);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form).Effects = std::uint8_t(effects);
-        form.RefreshView();
+        msp::MspRecord record = form.document().record();
+        record.Effects = std::uint8_t(effects);
+        form.document().start(record);
         QCOMPARE(Widget<ClickLabel>(form, "Label33")->text(), name);
         QCOMPARE(Shown(form), shown);
         if (!firstCaption.isEmpty()) QCOMPARE(Widget<ClickLabel>(form, "Label30")->text(), firstCaption);
@@ -131,10 +133,11 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form).Effects = 4;
-        RecordToSetUp(form).EffectAmount1 = 7;
-        RecordToSetUp(form).EffectAmount2 = 40;
-        form.RefreshView();
+        msp::MspRecord record = form.document().record();
+        record.Effects = 4;
+        record.EffectAmount1 = 7;
+        record.EffectAmount2 = 40;
+        form.document().start(record);
         QCOMPARE(Widget<ValueBox>(form, "Text25")->text(), QStringLiteral("3"));
         QCOMPARE(Widget<ValueBox>(form, "Text26")->text(), QStringLiteral("20"));
         QVERIFY(Widget<ValueBox>(form, "Text26")->isHidden());
@@ -144,17 +147,17 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = RecordWithSamples(2);
-        RecordToSetUp(form).SampleName[1] = {'P', 'I', 'A', 'N', 'O', ' ', ' ', ' '};
-        form.RefreshView();
+        msp::MspRecord record = RecordWithSamples(2);
+        record.SampleName[1] = {'P', 'I', 'A', 'N', 'O', ' ', ' ', ' '};
+        form.document().start(record);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 2);
         QCOMPARE(Widget<ListBox>(form, "List1")->ItemText(0), QStringLiteral("PIANO   "));
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("2 SAMPLES"));
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), -1);
 
         // Bytes above 127 read as the ANSI code page, as the WAV header boxes read them.
-        RecordToSetUp(form).SampleName[2] = {'\x80', 'T', '\xE9', ' ', ' ', ' ', ' ', ' '};
-        form.RefreshView();
+        record.SampleName[2] = {'\x80', 'T', '\xE9', ' ', ' ', ' ', ' ', ' '};
+        form.document().start(record);
         QCOMPARE(Widget<ListBox>(form, "List1")->ItemText(1), QStringLiteral(u"\u20ACT\u00E9     "));
     }
 
@@ -162,12 +165,12 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = RecordWithSamples(3);
-        RecordToSetUp(form).Effects = 8;
-        form.RefreshView();
-        RecordToSetUp(form).Magic[5] = '1';
-        RecordToSetUp(form).Effects = 0;
-        form.RefreshView();
+        msp::MspRecord record = RecordWithSamples(3);
+        record.Effects = 8;
+        form.document().start(record);
+        record.Magic[5] = '1';
+        record.Effects = 0;
+        form.document().start(record);
 
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));

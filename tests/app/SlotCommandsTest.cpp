@@ -59,7 +59,7 @@ private slots:
         // The vanished file gives no sample; the same file chosen twice gives two.
         QCOMPARE(Items(Widget<ListBox>(form, "List1")), (QStringList{"GRANDP~2", "GRANDP~1", "PIANO   ", "piano2  ", "ABCDEFGH",
                                                  "Voice   ", "GRANDP~1"}));
-        QCOMPARE(RecordOf(form).SampleCount, 7);
+        QCOMPARE(form.document().record().SampleCount, 7);
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("7 SAMPLES"));
         // The first sample added is selected.
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), 0);
@@ -72,10 +72,10 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        const msp::MspRecord before = RecordOf(form);
+        const msp::MspRecord before = form.document().record();
         dialogs.choices.enqueue({});
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
-        QVERIFY(RecordOf(form) == before);
+        QVERIFY(form.document().record() == before);
         QCOMPARE(IsModified, std::int16_t{0});
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -103,15 +103,14 @@ private slots:
 
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = testing_support::RecordWithSamples(samples);
-        form.RefreshView();
+        form.document().start(testing_support::RecordWithSamples(samples));
         dialogs.choices.enqueue(files);
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
 
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("You can use only 64 Wav files in a Msp!"));
         QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
-        QCOMPARE(RecordOf(form).SampleCount, 64);
+        QCOMPARE(form.document().record().SampleCount, 64);
         QCOMPARE(Items(Widget<ListBox>(form, "List1")).mid(61), lastNames);
         QCOMPARE(IsModified, std::int16_t{-1});
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -131,15 +130,14 @@ private slots:
         QFETCH(int, selected);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = testing_support::RecordWithSamples(samples);
-        form.RefreshView();
-        msp::MspRecord expected = RecordOf(form);
+        form.document().start(testing_support::RecordWithSamples(samples));
+        msp::MspRecord expected = form.document().record();
         msp::RemoveSample(expected, selected + 1);
 
         Widget<ListBox>(form, "List1")->SetListIndex(selected);
         QTest::mouseClick(Widget<QPushButton>(form, "Command10"), Qt::LeftButton);
 
-        QVERIFY(RecordOf(form) == expected);
+        QVERIFY(form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), samples - 1);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), -1);
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("%1 SAMPLES").arg(samples - 1));
@@ -163,7 +161,7 @@ private slots:
         const QString riff = Widget<QLineEdit>(form, "Text1")->text(), dataSize = Widget<QLineEdit>(form, "Text13")->text();
         QDir::setCurrent(previous);
 
-        QCOMPARE(MspPathOf(form), QString());
+        QCOMPARE(form.document().path(), QString());
         QCOMPARE(riff, QStringLiteral("RIFF"));
         QCOMPARE(dataSize, QStringLiteral("4000"));
         QVERIFY(dialogs.messages.isEmpty());
@@ -174,9 +172,8 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         form.show();
-        RecordToSetUp(form) = testing_support::RecordWithSamples(3);
-        form.RefreshView();
-        msp::MspRecord expected = RecordOf(form);
+        form.document().start(testing_support::RecordWithSamples(3));
+        msp::MspRecord expected = form.document().record();
         msp::RemoveSample(expected, 2);
         const ListBox *list = Widget<ListBox>(form, "List1");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
@@ -189,20 +186,19 @@ private slots:
         QCOMPARE(Widget<ValueBox>(form, "Text17")->text(), volumeShown);
 
         QTest::mouseClick(Widget<QPushButton>(form, "Command10"), Qt::LeftButton);
-        QVERIFY(RecordOf(form) == expected);
+        QVERIFY(form.document().record() == expected);
     }
 
     void removeWithoutSelectionOnlyMarksModified()
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = testing_support::RecordWithSamples(3);
-        form.RefreshView();
-        const msp::MspRecord before = RecordOf(form);
+        form.document().start(testing_support::RecordWithSamples(3));
+        const msp::MspRecord before = form.document().record();
 
         QTest::mouseClick(Widget<QPushButton>(form, "Command10"), Qt::LeftButton);
 
-        QVERIFY(RecordOf(form) == before);
+        QVERIFY(form.document().record() == before);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
         QCOMPARE(IsModified, std::int16_t{-1});
     }

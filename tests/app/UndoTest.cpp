@@ -32,10 +32,10 @@ struct UndoEditor {
 
     UndoEditor()
     {
-        RecordToSetUp(form) = testing_support::RecordWithSamples(3);
-        RecordToSetUp(form).Effects = 8;
+        msp::MspRecord record = testing_support::RecordWithSamples(3);
+        record.Effects = 8;
         form.show();
-        form.RefreshView();
+        form.document().start(record);
         Widget<ListBox>(form, "List1")->SetListIndex(1);
         IsModified = 0;
     }
@@ -140,29 +140,29 @@ private slots:
         const Command &c = Commands()[command];
         UndoEditor editor;
         Form1 &form = editor.form;
-        const QByteArray before = testing_support::ImageBytes(RecordOf(form));
+        const QByteArray before = testing_support::ImageBytes(form.document().record());
         const int selectedBefore = Widget<ListBox>(form, "List1")->ListIndex();
 
         c.run(editor);
-        const QByteArray after = testing_support::ImageBytes(RecordOf(form));
+        const QByteArray after = testing_support::ImageBytes(form.document().record());
         const int selectedAfter = Widget<ListBox>(form, "List1")->ListIndex();
         QVERIFY(after != before);
-        QCOMPARE(HistoryOf(form).count(), 1);
+        QCOMPARE(form.document().undoStack()->count(), 1);
         QCOMPARE(Plain(Widget<QAction>(form, "MnuUndo")->text()), QStringLiteral("Undo ") + c.undoes);
         QCOMPARE(int(IsModified), -1);
 
         Widget<QAction>(form, "MnuUndo")->trigger();
-        QCOMPARE(testing_support::ImageBytes(RecordOf(form)), before);
+        QCOMPARE(testing_support::ImageBytes(form.document().record()), before);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), selectedBefore);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
-        QCOMPARE(Widget<ValueBox>(form, "Text17")->text(), QString::number(RecordOf(form).Volume[selectedBefore + 1]));
+        QCOMPARE(Widget<ValueBox>(form, "Text17")->text(), QString::number(form.document().record().Volume[selectedBefore + 1]));
         QCOMPARE(Plain(Widget<QAction>(form, "MnuRedo")->text()), QStringLiteral("Redo ") + c.undoes);
         QCOMPARE(int(IsModified), 0);
 
         Widget<QAction>(form, "MnuRedo")->trigger();
-        QCOMPARE(testing_support::ImageBytes(RecordOf(form)), after);
+        QCOMPARE(testing_support::ImageBytes(form.document().record()), after);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), selectedAfter);
-        QCOMPARE(Widget<ListBox>(form, "List1")->count(), int(RecordOf(form).SampleCount));
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), int(form.document().record().SampleCount));
         QCOMPARE(int(IsModified), -1);
     }
 
@@ -200,24 +200,24 @@ private slots:
         UndoEditor editor;
         Form1 &form = editor.form;
         const QString path = editor.dir.filePath("KIT.MSP");
-        testing_support::WriteFile(path, testing_support::ImageBytes(RecordOf(form)));
+        testing_support::WriteFile(path, testing_support::ImageBytes(form.document().record()));
 
         QTest::mouseClick(Widget<ValueBox>(form, "Text18"), Qt::LeftButton);
         editor.dialogs.answers.enqueue(MsgNo);
         form.New();
-        QCOMPARE(HistoryOf(form).count(), 0);
+        QCOMPARE(form.document().undoStack()->count(), 0);
         QVERIFY(!Widget<QAction>(form, "MnuUndo")->isEnabled());
 
         editor.dialogs.choices.enqueue({});
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);  // nothing chosen: no step
-        QCOMPARE(HistoryOf(form).count(), 0);
+        QCOMPARE(form.document().undoStack()->count(), 0);
         editor.dialogs.choices.enqueue({editor.Wav("ONE.WAV")});
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
-        QCOMPARE(HistoryOf(form).count(), 1);
+        QCOMPARE(form.document().undoStack()->count(), 1);
         editor.dialogs.answers.enqueue(MsgNo);
         editor.dialogs.choices.enqueue({path});
         form.Open();
-        QCOMPARE(HistoryOf(form).count(), 0);
+        QCOMPARE(form.document().undoStack()->count(), 0);
         QCOMPARE(int(IsModified), 0);
     }
 };

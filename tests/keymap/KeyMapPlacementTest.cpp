@@ -60,8 +60,7 @@ private slots:
         QFETCH(QRect, mainWindow);
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = testing_support::RecordWithSamples(40);
-        form.RefreshView();
+        form.document().start(testing_support::RecordWithSamples(40));
         form.setGeometry(mainWindow);
         KeyMapWindow map(&form);
         map.ShowKit({}, {});

@@ -37,14 +37,14 @@ struct MapEditor {
 
     explicit MapEditor(int samples = 3)
     {
-        RecordToSetUp(form) = testing_support::RecordWithSamples(samples);
+        msp::MspRecord record = testing_support::RecordWithSamples(samples);
         for (int slot = 1; slot <= samples; ++slot) {
             const int c = 36 + 12 * (slot % 8);
-            RecordToSetUp(form).StartKey[slot] = std::uint8_t(c - 1);
-            RecordToSetUp(form).EndKey[slot] = std::uint8_t(c + 11);
-            RecordToSetUp(form).Pitch[slot].Key = std::uint8_t(c + 4);
+            record.StartKey[slot] = std::uint8_t(c - 1);
+            record.EndKey[slot] = std::uint8_t(c + 11);
+            record.Pitch[slot].Key = std::uint8_t(c + 4);
         }
-        form.RefreshView();
+        form.document().start(record);
         IsModified = 0;
         form.show();
         Widget<QAction>(form, "MnuKeyMap")->trigger();
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(!editor.map->isModal());
         QVERIFY(editor.map->isWindow());
 
-        const auto expected = kit::UsedRanges(RecordOf(editor.form));
+        const auto expected = kit::UsedRanges(editor.form.document().record());
         QCOMPARE(editor.bars->ShownRanges().size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             QCOMPARE(editor.bars->ShownRanges()[i].first, expected[i].first);
@@ -98,8 +98,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        RecordToSetUp(form) = testing_support::RecordWithSamples(3);
-        form.RefreshView();
+        form.document().start(testing_support::RecordWithSamples(3));
         Widget<ListBox>(form, "List1")->SetListIndex(1);
         QVERIFY(!WidgetIfMade<KeyMapWindow>(form, "KeyMap"));  // made on first use
         Widget<QAction>(form, "MnuKeyMap")->trigger();
@@ -151,7 +150,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, boxShows);
         MapEditor editor;
-        const msp::MspRecord before = RecordOf(editor.form);
+        const msp::MspRecord before = editor.form.document().record();
         constexpr int slot = 2;
 
         QString labelWhileDragging;
@@ -165,18 +164,18 @@ private slots:
                               : Handle(handle) == Handle::End ? expected.EndKey[slot]
                                                               : expected.Pitch[slot].Key;
         field = std::uint8_t(stored);
-        QVERIFY(RecordOf(editor.form) == expected);
+        QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), slot - 1);
         QCOMPARE(editor.form.findChild<ValueBox *>(box)->text(), boxShows);
         QCOMPARE(int(IsModified), -1);
-        QCOMPARE(HistoryOf(editor.form).count(), 1);
+        QCOMPARE(editor.form.document().undoStack()->count(), 1);
         QCOMPARE(Widget<QAction>(editor.form, "MnuUndo")->text(), QStringLiteral("&Undo ") + shownWhileDragging.section(' ', 0, 0));
         // The map shows the record as stored.
-        QCOMPARE(editor.bars->ShownRanges()[1].first, RecordOf(editor.form).StartKey[slot] + 1);
-        QCOMPARE(editor.bars->ShownRanges()[1].last, int(RecordOf(editor.form).EndKey[slot]));
+        QCOMPARE(editor.bars->ShownRanges()[1].first, editor.form.document().record().StartKey[slot] + 1);
+        QCOMPARE(editor.bars->ShownRanges()[1].last, int(editor.form.document().record().EndKey[slot]));
 
         Widget<QAction>(editor.form, "MnuUndo")->trigger();
-        QVERIFY(RecordOf(editor.form) == before);
+        QVERIFY(editor.form.document().record() == before);
         QCOMPARE(editor.ShownRange(slot).first, before.StartKey[slot] + 1);
         QCOMPARE(editor.ShownRange(slot).key, int(before.Pitch[slot].Key));
         QCOMPARE(int(IsModified), 0);
@@ -185,7 +184,7 @@ private slots:
     void aDragBackToWhereItStartedChangesNothing()
     {
         MapEditor editor;
-        const msp::MspRecord before = RecordOf(editor.form);
+        const msp::MspRecord before = editor.form.document().record();
         const keymap::NoteAxis axis = editor.bars->Axis();
         const QPointF grip(axis.Right(71) - 1, RowY(*editor.bars, 2));
         Send(editor.bars, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
@@ -193,8 +192,8 @@ private slots:
         QCOMPARE(editor.ShownRange(2).last, 90);  // follows the pointer
         Send(editor.bars, QEvent::MouseMove, grip, Qt::NoButton, Qt::LeftButton);
         Send(editor.bars, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
-        QVERIFY(RecordOf(editor.form) == before);
-        QCOMPARE(HistoryOf(editor.form).count(), 0);
+        QVERIFY(editor.form.document().record() == before);
+        QCOMPARE(editor.form.document().undoStack()->count(), 0);
         QCOMPARE(int(IsModified), 0);
         QCOMPARE(editor.ShownRange(2).last, 71);
     }
@@ -229,7 +228,7 @@ private slots:
         editor.bars->repaint();
         // Selecting it, three steps, and the selection shown again after the refresh.
         QVERIFY2(editor.bars->RowsDrawn() - 64 <= 8, qPrintable(QString::number(editor.bars->RowsDrawn())));
-        QCOMPARE(int(RecordOf(editor.form).EndKey[10]), range.last - 3);
+        QCOMPARE(int(editor.form.document().record().EndKey[10]), range.last - 3);
     }
 
     void marksOverlapsGapsAndReversedRanges()
@@ -237,9 +236,10 @@ private slots:
         MapEditor editor;
         // Slot 2 reaches down into slot 1 (overlap on A2-B2); slot 3 starts
         // at D4, leaving C4-C#4 to no slot; then slot 2 is turned around.
-        RecordToSetUp(editor.form).StartKey[2] = 56;
-        RecordToSetUp(editor.form).StartKey[3] = 73;
-        editor.form.RefreshView();
+        msp::MspRecord record = editor.form.document().record();
+        record.StartKey[2] = 56;
+        record.StartKey[3] = 73;
+        editor.form.document().start(record);
         KeyMapView *bars = editor.bars;
         const keymap::NoteAxis axis = bars->Axis();
         const QImage image = bars->grab().toImage();
@@ -256,8 +256,8 @@ private slots:
         QVERIFY(columnHas(72, yellow));
         QVERIFY(!columnHas(71, yellow) && !columnHas(74, yellow));
 
-        RecordToSetUp(editor.form).StartKey[2] = 90;  // START G#5 above END B3
-        editor.form.RefreshView();
+        record.StartKey[2] = 90;  // START G#5 above END B3
+        editor.form.document().start(record);
         QVERIFY(editor.ShownRange(2).Reversed());
         const QColor warning = PixelAt(bars, {axis.Centre(80), RowY(*bars, 2, 0.1)});
         QVERIFY2(warning.red() > warning.blue(), qPrintable(warning.name()));

@@ -88,12 +88,12 @@ struct KitDocument {
     explicit KitDocument(int first = 0, int last = 127, int volume = 127, double level = ToneLevel) : doc({QStringLiteral("A440")})
     {
         doc.Write(QStringLiteral("A440.wav"), wavfixtures::Wav({}, wavfixtures::Tone(440, 3, Rate, level)));
-        msp::MspRecord &record = RecordToSetUp(*doc.form);
+        msp::MspRecord record = doc.form->document().record();
         record.StartKey[1] = static_cast<std::uint8_t>(first - 1 < 0 ? 0 : first - 1);
         record.EndKey[1] = static_cast<std::uint8_t>(last);
         record.Pitch[1].Key = 69;
         record.Volume[1] = static_cast<std::uint8_t>(volume);
-        doc.form->RefreshView();
+        doc.form->document().start(record, doc.form->document().path());
         doc.form->ShowKeyMap();
         map = Widget<KeyMapWindow>(*doc.form, "KeyMap");
         QVERIFY(QTest::qWaitForWindowExposed(map));

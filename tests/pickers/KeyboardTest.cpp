@@ -2,7 +2,6 @@
 #include "support/PickerDriver.h"
 #include "support/TestRegistry.h"
 #include "ui/PictureBox.h"
-#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
@@ -23,8 +22,7 @@ bool IsBlue(const QColor &c) { return c == Blue; }
 
 std::unique_ptr<Form2> OpenKeyboard(int note)
 {
-    PickedNote = static_cast<std::int16_t>(note);
-    auto keyboard = std::make_unique<Form2>();
+    auto keyboard = std::make_unique<Form2>(note);
     keyboard->show();
     return keyboard;
 }
@@ -52,8 +50,6 @@ bool HasColour(const Form2 &keyboard, QRectF area, bool (*kind)(const QColor &))
 class KeyboardTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
-
     void highlightsTheHandedInNote_data()
     {
         QTest::addColumn<int>("note");
@@ -166,8 +162,7 @@ private slots:
         const auto keyboard = OpenKeyboard(5);
         const double h = KeyboardHeight(*keyboard);
         PressKeyboard(*keyboard, x, upper ? h * 2 / 3 : h * 2 / 3 + 1, Qt::MouseButton(button));
-        QCOMPARE(int(PickedNote), note);
-        QCOMPARE(int(IsModified), -1);
+        QCOMPARE(keyboard->PickedNote(), note);
         QVERIFY(!keyboard->isVisible());
         QCOMPARE(keyboard->result(), int(QDialog::Accepted));
     }
@@ -176,7 +171,7 @@ private slots:
     {
         const auto keyboard = OpenKeyboard(5);
         QTest::mouseClick(keyboard->Picture2, Qt::LeftButton, {}, twips::ToPx({7100, 1000}));
-        QCOMPARE(int(PickedNote), 60);
+        QCOMPARE(keyboard->PickedNote(), 60);
         QVERIFY(!keyboard->isVisible());
     }
 
@@ -195,8 +190,7 @@ private slots:
         QVERIFY(!keyboard->isVisible());
         QCOMPARE(keyboard->result(), int(QDialog::Rejected));
         QVERIFY(keyboard->OwnerCloseAsked());
-        QCOMPARE(int(PickedNote), 40);
-        QCOMPARE(int(IsModified), 0);
+        QCOMPARE(keyboard->PickedNote(), 40);
     }
 };
 QUORVEL_TEST(KeyboardTest);

@@ -1,5 +1,4 @@
 // The two pickers worked with the keyboard and the wheel.
-#include "ui/ProgramState.h"
 #include "pickers/Form2.h"
 #include "pickers/FrmSlider.h"
 #include "support/TestRegistry.h"
@@ -16,16 +15,15 @@ namespace {
 
 std::unique_ptr<FrmSlider> OpenSlider(int start, int min, int max)
 {
-    SliderValue = static_cast<std::int16_t>(start);
-    auto slider = std::make_unique<FrmSlider>(static_cast<std::int16_t>(min), static_cast<std::int16_t>(max));
+    auto slider = std::make_unique<FrmSlider>(static_cast<std::int16_t>(start), static_cast<std::int16_t>(min),
+                                              static_cast<std::int16_t>(max));
     slider->show();
     return slider;
 }
 
 std::unique_ptr<Form2> OpenKeyboard(int note)
 {
-    PickedNote = static_cast<std::int16_t>(note);
-    auto keyboard = std::make_unique<Form2>();
+    auto keyboard = std::make_unique<Form2>(note);
     keyboard->show();
     return keyboard;
 }
@@ -51,8 +49,6 @@ std::pair<double, double> InView(const Form2 &keyboard)
 class PickerKeysTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
-
     void sliderKeysAndWheelStepTheValue_data()
     {
         QTest::addColumn<int>("start");
@@ -88,13 +84,12 @@ private slots:
         const double centre = twips::Top(slider->Picture1) + twips::Height(slider->Picture1) / 2;
         const double expected = twips::Top(slider->Picture2) + (shown - 127) * twips::Height(slider->Picture2) / -127.0;
         QVERIFY2(qAbs(centre - expected) <= 2 * twips::FromPxY(1), qPrintable(QString::number(centre - expected)));
-        QCOMPARE(int(IsModified), 0);  // nothing is handed back before closing
+        QVERIFY(slider->isVisible());  // nothing is handed back before closing
 
         QTest::keyClick(slider.get(), Qt::Key_Enter);
         QVERIFY(!slider->isVisible());
         QCOMPARE(slider->result(), int(QDialog::Accepted));
-        QCOMPARE(int(SliderValue), shown);
-        QCOMPARE(int(IsModified), -1);
+        QCOMPARE(int(slider->Value()), shown);
     }
 
     void sliderEscapeKeepsTheStartingValue()
@@ -104,8 +99,7 @@ private slots:
         QTest::keyClick(slider.get(), Qt::Key_Escape);
         QVERIFY(!slider->isVisible());
         QCOMPARE(slider->result(), int(QDialog::Rejected));
-        QCOMPARE(int(SliderValue), 42);
-        QCOMPARE(int(IsModified), 0);
+        QCOMPARE(int(slider->Value()), 42);
     }
 
     void keyboardOpensWithTheNoteInView_data()
@@ -148,12 +142,11 @@ private slots:
         // D#-2's black key is drawn in the highlight's blue.
         const QPoint key = twips::ToPx(QPointF(2 * 200, 200));
         QCOMPARE(keyboard->Picture2->Drawing().toImage().pixelColor(key), QColor(0, 0, 255));
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(keyboard->isVisible());
         QTest::keyClick(keyboard.get(), Qt::Key_Return);
         QVERIFY(!keyboard->isVisible());
         QCOMPARE(keyboard->result(), int(QDialog::Accepted));
-        QCOMPARE(int(PickedNote), 3);
-        QCOMPARE(int(IsModified), -1);
+        QCOMPARE(keyboard->PickedNote(), 3);
     }
 
     void keyboardArrowsKeepTheHighlightInView()
@@ -175,8 +168,7 @@ private slots:
         QTest::keyClick(keyboard.get(), Qt::Key_Escape);
         QVERIFY(!keyboard->isVisible());
         QCOMPARE(keyboard->result(), int(QDialog::Rejected));
-        QCOMPARE(int(PickedNote), 60);
-        QCOMPARE(int(IsModified), 0);
+        QCOMPARE(keyboard->PickedNote(), 60);
     }
 
     void keyboardWheelScrolls()

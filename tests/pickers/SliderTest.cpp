@@ -3,7 +3,6 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/PictureBox.h"
-#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 
 #include <QTest>
@@ -17,8 +16,8 @@ constexpr double OnePixel = 15;  // twips at the 96 dpi the tests run at
 
 std::unique_ptr<FrmSlider> OpenSlider(int start, int min, int max)
 {
-    SliderValue = static_cast<std::int16_t>(start);
-    auto slider = std::make_unique<FrmSlider>(static_cast<std::int16_t>(min), static_cast<std::int16_t>(max));
+    auto slider = std::make_unique<FrmSlider>(static_cast<std::int16_t>(start), static_cast<std::int16_t>(min),
+                                              static_cast<std::int16_t>(max));
     slider->show();
     return slider;
 }
@@ -44,8 +43,6 @@ double GrooveHeight() { return twips::FromPxY(195); }
 class SliderTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
-
     void laysOutTheDesignedPlaces()
     {
         const auto slider = OpenSlider(5, 0, 7);
@@ -138,8 +135,8 @@ private slots:
         SendMouse(slider->Picture2, QEvent::MouseButtonRelease, 100, y, Qt::LeftButton, Qt::NoButton);
         QTest::mouseClick(slider->Text1, Qt::LeftButton);
         QVERIFY(!slider->isVisible());
-        QCOMPARE(int(SliderValue), value);
-        QCOMPARE(int(IsModified), -1);
+        QCOMPARE(int(slider->Value()), value);
+        QCOMPARE(slider->result(), int(QDialog::Accepted));
     }
 
     void ignoresMovesWithOtherButtonsOrOffTheTrack_data()
@@ -199,8 +196,8 @@ private slots:
         else if (how == "value") QTest::mouseClick(slider->Text1, Qt::LeftButton);
         else QTest::keyClick(slider.get(), Qt::Key_Return);
         QVERIFY(!slider->isVisible());
-        QCOMPARE(int(SliderValue), 200);
-        QCOMPARE(int(IsModified), -1);
+        QCOMPARE(int(slider->Value()), 200);
+        QCOMPARE(slider->result(), int(QDialog::Accepted));
     }
 
     void readsTheValueLabelToTheNearestWhole_data()
@@ -221,7 +218,7 @@ private slots:
         const auto slider = OpenSlider(1, 0, 7);
         slider->Text1->setText(caption);
         QTest::mouseClick(slider->Label2, Qt::LeftButton);
-        QCOMPARE(int(SliderValue), value);
+        QCOMPARE(int(slider->Value()), value);
     }
 };
 QUORVEL_TEST(SliderTest);

@@ -20,14 +20,13 @@ class PreviewDocument {
 public:
     explicit PreviewDocument(const QStringList &sampleNames) : form(std::make_unique<Form1>(dialogs))
     {
-        RecordToSetUp(*form) = msp::NewRecord();
-        RecordToSetUp(*form).SampleCount = static_cast<std::uint8_t>(sampleNames.size());
+        msp::MspRecord record = msp::NewRecord();
+        record.SampleCount = static_cast<std::uint8_t>(sampleNames.size());
         for (int slot = 1; slot <= sampleNames.size(); ++slot) {
             const QByteArray name = sampleNames[slot - 1].toLatin1().leftJustified(8, ' ', true);
-            std::copy(name.begin(), name.end(), RecordToSetUp(*form).SampleName[slot].begin());
+            std::copy(name.begin(), name.end(), record.SampleName[slot].begin());
         }
-        MspPathToSetUp(*form) = dir.filePath(QStringLiteral("BANK.MSP"));
-        form->RefreshView();
+        form->document().start(record, dir.filePath(QStringLiteral("BANK.MSP")));
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
