@@ -16,6 +16,13 @@ KitPlayback::KitPlayback(const msp::MspRecord &record, const QString &mspPath, Q
     whileHeld_ = new QTimer(this);
     whileHeld_->setInterval(50);
     connect(whileHeld_, &QTimer::timeout, this, &KitPlayback::NotesChanged);
+}
+
+KitPlayback::~KitPlayback() { midi_.reset(); }
+
+void KitPlayback::OpenMidi()
+{
+    if (midi_) return;
     // RtMidi calls from its own thread: the note is handed to this one.
     midi_ = std::make_unique<midi::MidiInput>([this](int note, int velocity) {
         QMetaObject::invokeMethod(
@@ -23,9 +30,7 @@ KitPlayback::KitPlayback(const msp::MspRecord &record, const QString &mspPath, Q
     });
 }
 
-KitPlayback::~KitPlayback() { midi_.reset(); }
-
-bool KitPlayback::MidiOpen() const { return midi_->IsOpen(); }
+bool KitPlayback::MidiOpen() const { return midi_ && midi_->IsOpen(); }
 
 std::size_t KitPlayback::HeldNotes() const { return player_ ? player_->HeldNotes() : 0; }
 
@@ -42,6 +47,7 @@ player::KitPlayer &KitPlayback::Player()
 
 void KitPlayback::Prepare()
 {
+    OpenMidi();
     FindFiles();
     Player().SetKit({record_, files_});
 }

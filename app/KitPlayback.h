@@ -16,8 +16,10 @@ namespace player { class KitPlayer; }
 
 // The document's kit as an instrument: notes from the key map, the computer
 // keyboard and MIDI sound through the program's audio output. The output
-// opens with the first note; the MIDI port opens at once, and where no MIDI
-// system can be reached it stays closed without a word.
+// opens with the first note; the MIDI port opens with the first Prepare (the
+// key map's opening), since probing the MIDI systems takes longer than the
+// rest of start-up, and where none can be reached it stays closed without a
+// word.
 class KitPlayback : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +27,8 @@ public:
     KitPlayback(const msp::MspRecord &record, const QString &mspPath, QObject *parent);
     ~KitPlayback() override;
 
-    // Finds the kit's files and decodes them ahead, so that its first notes sound at once.
+    // Opens the MIDI port if it is not open yet, finds the kit's files and
+    // decodes them ahead, so that its first notes sound at once.
     void Prepare();
     // Takes up the document's changes: new values at once, new files (another
     // sample name, count or MSP file) found and decoded ahead.
@@ -49,6 +52,7 @@ signals:
 
 private:
     player::KitPlayer &Player();
+    void OpenMidi();
     void FindFiles();
 
     const msp::MspRecord &record_;

@@ -1,19 +1,17 @@
-// Start-up to the first painted main window, Quorvel's against a bare Qt
-// main window, each measured in fresh processes.
+// Start-up to the first paint: the program's main window against a bare Qt
+// window showing one bold label, each a fresh process, started in turn.
 //
-//   bench_startup [rounds]          runs both and prints the medians
-//   bench_startup child bare|form   one start; prints the time of the first paint
-#include "app/Form1.h"
-#include "ui/Dialogs.h"
-
-#include <QApplication>
-#include <QEvent>
-#include <QMainWindow>
-
+//   bench_startup [rounds] [busy processes]
+//
+// runs bench_startup_bare and bench_startup_form (beside it) `rounds` times
+// each, interleaved, and prints both medians and the median of the ratios
+// of each pair; with busy processes, that many spinning processes run
+// meanwhile.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
 #include <sys/wait.h>
 #include <time.h>
@@ -29,39 +27,8 @@ long long NowNs()
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
-// Prints the clock at the window's first paint and leaves without tearing down.
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            std::printf("%lld\n", NowNs());
-            std::fflush(stdout);
-            _exit(0);
-        }
-        return false;
-    }
-};
-
-int Child(int argc, char *argv[], const std::string &which)
-{
-    QApplication app(argc, argv);
-    FirstPaint probe;
-    ScreenDialogs dialogs;
-    QMainWindow bare;
-    std::unique_ptr<Form1> form;
-    QMainWindow *window = &bare;
-    if (which == "form") {
-        form = std::make_unique<Form1>(dialogs);
-        window = form.get();
-    }
-    window->installEventFilter(&probe);
-    window->showMaximized();
-    return QApplication::exec();
-}
-
-// Runs one child and returns the milliseconds from its start to its first paint.
-double TimeOneStart(const char *self, const char *which)
+// Milliseconds from the start of `program` to its first paint; -1 when it printed none.
+double TimeOneStart(const std::string &program)
 {
     int out[2];
     if (pipe(out) != 0) std::exit(1);
@@ -72,15 +39,14 @@ double TimeOneStart(const char *self, const char *which)
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDERR_FILENO);
         close(out[0]);
-        execl(self, self, "child", which, static_cast<char *>(nullptr));
+        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
     close(out[1]);
     char buffer[64] = {};
     const ssize_t n = read(out[0], buffer, sizeof buffer - 1);
     close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(pid, nullptr, 0);
     if (n <= 0) return -1;
     return static_cast<double>(std::atoll(buffer) - start) / 1e6;
 }
@@ -91,21 +57,49 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+std::vector<pid_t> StartBusyProcesses(int count)
+{
+    std::vector<pid_t> busy;
+    for (int i = 0; i < count; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0)
+            for (volatile unsigned spin = 0;; spin = spin + 1) {
+            }
+        busy.push_back(pid);
+    }
+    return busy;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc >= 3 && std::string(argv[1]) == "child") return Child(argc, argv, argv[2]);
-    const int rounds = argc >= 2 ? std::atoi(argv[1]) : 15;
-    std::vector<double> bare, form;
-    TimeOneStart(argv[0], "form");  // warm the file cache
+    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int busyCount = argc >= 3 ? std::atoi(argv[2]) : 0;
+    std::string folder = argv[0];
+    folder = folder.find('/') == std::string::npos ? "." : folder.substr(0, folder.rfind('/'));
+    const std::string bareProgram = folder + "/bench_startup_bare";
+    const std::string formProgram = folder + "/bench_startup_form";
+
+    const std::vector<pid_t> busy = StartBusyProcesses(busyCount);
+    // Warm the file cache.
+    TimeOneStart(bareProgram);
+    TimeOneStart(formProgram);
+    std::vector<double> bare, form, ratios;
     for (int i = 0; i < rounds; ++i) {
-        bare.push_back(TimeOneStart(argv[0], "bare"));
-        form.push_back(TimeOneStart(argv[0], "form"));
+        bare.push_back(TimeOneStart(bareProgram));
+        form.push_back(TimeOneStart(formProgram));
+        ratios.push_back(form.back() / bare.back());
+    }
+    for (const pid_t pid : busy) kill(pid, SIGKILL);
+    for (const pid_t pid : busy) waitpid(pid, nullptr, 0);
+    if (*std::min_element(bare.begin(), bare.end()) < 0 || *std::min_element(form.begin(), form.end()) < 0) {
+        std::fprintf(stderr, "a window never painted (no display?)\n");
+        return 1;
     }
     const char *platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("platform %s, %d rounds: bare QMainWindow %.1f ms, Quorvel %.1f ms, ratio %.2f\n",
-                platform ? platform : "default", rounds, Median(bare), Median(form),
-                Median(form) / Median(bare));
+    std::printf("platform %s, %d busy processes, %d rounds: bare window %.1f ms, Quorvel %.1f ms, "
+                "ratio %.2f (median of the pairs' ratios)\n",
+                platform ? platform : "default", busyCount, rounds, Median(bare), Median(form), Median(ratios));
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "msp/Codecs.h"
 #include "preview/core/ByteCode.h"
 #include "preview/core/LineIndex.h"
-#include "preview/core/RemplaceChaine.h"
+#include "preview/core/TrailingText.h"
 #include "preview/core/WavHeader.h"
 #include "preview/core/Waveform.h"
 
@@ -19,7 +19,7 @@ constexpr double PictureWidth = 9315;
 
 void CheckTrailingText(const std::string &bytes)
 {
-    const std::string shown = preview::RemplaceChaine(bytes, 0, preview::NulShownAs);
+    const std::string shown = preview::ReplaceByte(bytes, 0, preview::NulShownAs);
     if (shown.size() != bytes.size() || shown.find('\0') != std::string::npos) std::abort();
     const preview::LineIndex lines(shown);
     std::size_t total = 0;

@@ -12,7 +12,8 @@ class FilePlayer;
 // Plays one WAV file at a time through the system's sound output. Play
 // returns at once; the sound goes on by itself until it ends or the next
 // Play replaces it. A file that is missing or cannot be played, or a machine
-// without sound output, gives silence and no message.
+// without sound output, gives silence and no message. The sound output is
+// reached with the first Play.
 class SoundPlayer : public QObject {
     Q_OBJECT
 public:

@@ -1,13 +1,22 @@
 #include "preview/core/TrailingText.h"
 
 #include "preview/core/ByteCode.h"
-#include "preview/core/RemplaceChaine.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
 namespace preview {
+
+std::string ReplaceByte(std::string text, std::int16_t from, std::int16_t to)
+{
+    const auto isByte = [](std::int16_t code) { return code >= 0 && code <= 255; };
+    if (!isByte(from) || !isByte(to)) return text;
+    // A store to every byte, so that the compiler does it many bytes at a time.
+    for (char &c : text) c = c == static_cast<char>(from) ? static_cast<char>(to) : c;
+    return text;
+}
+
 namespace {
 
 constexpr std::size_t PageSize = 64 * 1024;
@@ -56,7 +65,7 @@ const std::string &TrailingText::PageAt(std::size_t index) const
     if (pages_.size() == PagesKept) pages_.erase(pages_.begin());
     std::string raw;
     ReadRaw(index * PageSize, PageSize, raw);
-    pages_.push_back({index, RemplaceChaine(std::move(raw), 0, NulShownAs)});
+    pages_.push_back({index, ReplaceByte(std::move(raw), 0, NulShownAs)});
     return pages_.back().Shown;
 }
 

@@ -9,6 +9,11 @@
 
 namespace preview {
 
+// `text` with every byte of code `from` made the byte of code `to`, in one
+// pass, so a byte put in is never looked at again. A code outside 0 to 255
+// names no byte and changes nothing.
+std::string ReplaceByte(std::string text, std::int16_t from, std::int16_t to);
+
 // The trailing part as its box shows it, each NUL as NulShownAs: text held
 // in memory, or a range of an open file read a page at a time as it is
 // shown, so that a part of gigabytes costs no more memory than a short one.

@@ -72,6 +72,32 @@ std::string BoundaryText()
 
 }  // namespace
 
+TEST(ReplaceByte, ReplacesEveryOccurrenceOnce)
+{
+    struct Case {
+        std::string text;
+        std::int16_t from, to;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"", 0, 176, ""},
+        {"smpl", 0, 176, "smpl"},
+        {"\0a\0\0b\0"s, 0, 176, "\xB0" "a\xB0\xB0" "b\xB0"},
+        {"aXa", 'a', 'a', "aXa"},        // the same code changes nothing
+        {"abab", 'a', 'b', "bbbb"},      // a replacement is not looked at again
+        {"a\xFF", 255, 'a', "aa"},       // codes above 127 compare as bytes
+        {"a\0"s, 300, 'b', "a\0"s},      // no such character
+        {"a\0"s, 0, -1, "a\0"s},
+    };
+    for (const Case &c : cases) EXPECT_EQ(ReplaceByte(c.text, c.from, c.to), c.expected) << c.text;
+}
+
+TEST(ReplaceByte, HandlesMillionsOfOccurrences)
+{
+    const std::string result = ReplaceByte(std::string(8u << 20, '\0'), 0, 176);
+    EXPECT_EQ(result, std::string(8u << 20, '\xB0'));
+}
+
 TEST(LineIndexOfAFile, AgreesWithAPlainCountReadInAnyPieces)
 {
     const TempFolder dir;

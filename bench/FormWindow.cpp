@@ -1,0 +1,21 @@
+// The program's own start (as app/main.cpp, without a file to open), linked
+// as the program is, to the first paint of its main window.
+#include "FirstPaint.h"
+#include "app/Form1.h"
+#include "app/Translations.h"
+#include "ui/Dialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    InstallQtTranslations();
+    FirstPaint probe;
+    ScreenDialogs dialogs;
+    Form1 window(dialogs);
+    window.installEventFilter(&probe);
+    window.showMaximized();
+    return QApplication::exec();
+}
