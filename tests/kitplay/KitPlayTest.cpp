@@ -1,12 +1,12 @@
 // Plays a kit from the real Key Map window, by its keyboard strip and by the
 // computer's keys, and from MIDI, and listens to what reaches a private null sink.
-#include "playback/PrivateSoundServer.h"
-#include "playback/Recording.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "app/KitPlayback.h"
 #include "keymap/KeyMapWindow.h"
 #include "keymap/KeyboardStrip.h"
 #include "midi/MidiInput.h"
-#include "midi/PrivateJackServer.h"
+#include "support/PrivateJackServer.h"
 #include "support/BusyLoad.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"

@@ -1,8 +1,8 @@
 // Plays through PipeWire, as most current distributions run it: pipewire,
 // its PulseAudio front and WirePlumber on a private session bus, with a null
 // sink whose monitor the test records.
-#include "playback/PrivateSoundServer.h"
-#include "playback/Recording.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
 

@@ -1,7 +1,7 @@
 // Plays through a private PulseAudio server with a null sink and listens to
 // what reaches the sink's monitor.
-#include "PrivateSoundServer.h"
-#include "Recording.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "support/BusyLoad.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"
