@@ -1,11 +1,13 @@
 // Time from a key press in the Key Map window to the first sound handed to
-// the audio output (the program's own buffer, before the sound server), with
-// the kit decoded when the window opened. Needs a sound server, as
-// bench_playback does; bench/README.md says how to run it against a private one.
+// the sound server, with the kit decoded when the window opened, on a
+// private PulseAudio server (the tests' fixture) and at each load given
+// (busy processes per core, half of them compilers).
 //
-//   bench_kitplay [presses]
+//   bench_kitplay [PRESSES [PER_CORE...]]      e.g. bench_kitplay 200 0 3
 #include "OnsetTiming.h"
 #include "BenchFixtures.h"
+#include "support/BusyLoad.h"
+#include "support/PrivateSoundServer.h"
 #include "app/Form1.h"
 #include "audio/qt/AudioOutput.h"
 #include "keymap/KeyMapWindow.h"
@@ -37,6 +39,14 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    std::vector<int> loads;
+    for (int arg = 2; arg < argc; ++arg) loads.push_back(std::atoi(argv[arg]));
+    if (loads.empty()) loads.push_back(0);
+    PrivateSoundServer sound;
+    if (const QString failed = sound.Start(); !failed.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(failed));
+        return 1;
+    }
 
     QTemporaryDir dir;
     wavfixtures::WriteFile(QFile::encodeName(dir.filePath(QStringLiteral("A440.wav"))).toStdString(),
@@ -55,17 +65,20 @@ int main(int argc, char *argv[])
     form.ShowKeyMap();
 
     const std::shared_ptr<AudioOutput> output = AudioOutput::Shared();
-    // An idle null sink of PulseAudio can take up to two seconds to start taking a new stream's sound.
-    onset::Spin(std::chrono::seconds(3));
-    std::vector<double> latencies;
-    for (int i = 0; i < presses; ++i) {
-        const auto pressed = onset::Clock::now();
-        SendKey(form.KeyMap, QEvent::KeyPress, Qt::Key_Z);
-        latencies.push_back(onset::MillisecondsToOnset(*output, pressed));
-        onset::Spin(std::chrono::milliseconds(200));
-        SendKey(form.KeyMap, QEvent::KeyRelease, Qt::Key_Z);
-        onset::Spin(std::chrono::milliseconds(200));
+    onset::Spin(std::chrono::seconds(1));  // the heads decoded
+    for (const int perCore : loads) {
+        const BusyLoad load(perCore);
+        std::vector<double> latencies;
+        for (int i = 0; i < presses; ++i) {
+            const auto pressed = onset::Clock::now();
+            SendKey(form.KeyMap, QEvent::KeyPress, Qt::Key_Z);
+            latencies.push_back(onset::MillisecondsToOnset(*output, pressed));
+            onset::Spin(std::chrono::milliseconds(100));
+            SendKey(form.KeyMap, QEvent::KeyRelease, Qt::Key_Z);
+            onset::Spin(std::chrono::milliseconds(100));
+        }
+        const std::string what = "key press to first sound, " + std::to_string(perCore) + " busy per core";
+        onset::Report(what.c_str(), latencies);
     }
-    onset::Report("key press to first sound", latencies);
     return 0;
 }

@@ -41,9 +41,9 @@ inline double MillisecondsToOnset(const AudioOutput &output, Clock::time_point s
 inline void Report(const char *what, std::vector<double> latencies)
 {
     std::sort(latencies.begin(), latencies.end());
-    std::printf("%-40s median %.1f ms, 90th percentile %.1f ms, worst %.1f ms (%zu times)\n", what,
-                latencies[latencies.size() / 2], latencies[latencies.size() * 9 / 10], latencies.back(),
-                latencies.size());
+    std::printf("%-40s median %.1f ms, 90th percentile %.1f ms, 99th percentile %.1f ms, worst %.1f ms (%zu times)\n", what,
+                latencies[latencies.size() / 2], latencies[latencies.size() * 9 / 10], latencies[latencies.size() * 99 / 100],
+                latencies.back(), latencies.size());
 }
 
 }  // namespace onset

@@ -66,6 +66,11 @@ public:
     // Whether the audio thread runs at real-time priority, once the stream has run.
     bool Realtime() const { return realtime_; }
 
+    // How the server was fed, for measuring: the times it ran out of sound
+    // while playing, and the longest wait between two of its requests.
+    int Underflows() const { return underflows_; }
+    std::chrono::microseconds LongestRequestGap() const { return std::chrono::microseconds(longestGap_.load()); }
+
 private:
     enum class State { Connecting, Ready, Failed };
 
@@ -80,6 +85,7 @@ private:
     static void OnContextState(pa_context *context, void *self);
     static void OnStreamState(pa_stream *stream, void *self);
     static void OnWrite(pa_stream *stream, std::size_t bytes, void *self);
+    static void OnUnderflow(pa_stream *stream, void *self);
 
     audio::Mixer mixer_{Rate};
     audio::MasterStage master_{Rate};
@@ -98,4 +104,7 @@ private:
     bool triedRealtime_ = false;
     std::atomic<bool> realtime_ = false;
     std::atomic<std::chrono::steady_clock::rep> onset_{0};
+    std::atomic<int> underflows_{0};
+    std::chrono::steady_clock::time_point lastRequest_{};
+    std::atomic<std::int64_t> longestGap_{0};  // microseconds
 };
