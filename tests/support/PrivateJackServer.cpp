@@ -4,6 +4,7 @@
 #include "support/TiedProcess.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 #include <unistd.h>
@@ -25,15 +26,16 @@ std::string UniqueJackServerName()
 // without a client that has not finished the last, and the MIDI events of
 // that cycle never reach it: on a busy machine a Note On was lost so. In
 // synchronous mode (-S) every client runs every cycle, waited for up to
-// five seconds (-t).
+// five seconds (-t). It is always let go with SIGTERM, given time to
+// unregister even on a busy machine.
 PrivateJackServer::PrivateJackServer() : name_(UniqueJackServerName()), use_(name_)
 {
     pid_ = tiedprocess::Spawn({"jackd", "--no-realtime", "-S", "-t", "5000", "-n", name_, "-d", "dummy", "-r", "48000", "-p", "256"},
-                              {{"JACK_NO_AUDIO_RESERVATION", "1"}});
+                              {{"JACK_NO_AUDIO_RESERVATION", "1"}}, SIGTERM);
     running_ = pid_ > 0 && WaitUntilReachable();
 }
 
-PrivateJackServer::~PrivateJackServer() { tiedprocess::Stop(pid_); }
+PrivateJackServer::~PrivateJackServer() { tiedprocess::Stop(pid_, 20s); }
 
 bool PrivateJackServer::WaitUntilReachable()
 {

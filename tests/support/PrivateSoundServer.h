@@ -101,7 +101,7 @@ public:
 private:
     static void StartTied(QProcess &process, const QString &program, const QStringList &arguments)
     {
-        process.setChildProcessModifier(&tiedprocess::TieToParent);
+        process.setChildProcessModifier([] { tiedprocess::TieToParent(); });
         process.start(program, arguments);
     }
 

@@ -18,17 +18,20 @@
 
 namespace tiedprocess {
 
-// In the child, before it runs its program.
-inline void TieToParent()
+// In the child, before it runs its program. `deathSignal` is what the
+// child gets when the test dies: SIGTERM for a server that must unregister
+// itself (jackd's registry of servers holds eight, and one killed outright
+// keeps its place for good).
+inline void TieToParent(int deathSignal = SIGKILL)
 {
     ::setpgid(0, 0);
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    ::prctl(PR_SET_PDEATHSIG, deathSignal);
 }
 
 // Runs `argv` in a tied child with `environment` added, its output thrown
 // away when `quiet`; the child's process id (its group's), or -1.
 inline pid_t Spawn(const std::vector<std::string> &argv, const std::vector<std::pair<std::string, std::string>> &environment = {},
-                   bool quiet = true)
+                   int deathSignal = SIGKILL, bool quiet = true)
 {
     // Made before the fork: the child of a threaded process allocates nothing.
     std::vector<char *> args;
@@ -43,7 +46,7 @@ inline pid_t Spawn(const std::vector<std::string> &argv, const std::vector<std::
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        TieToParent();
+        TieToParent(deathSignal);
         if (::getppid() != parent) ::_exit(127);  // the test died before the tie
         if (quiet) {
             const int null = ::open("/dev/null", O_RDWR);
@@ -86,9 +89,9 @@ void StopGroup(pid_t group, Ended ended, std::chrono::milliseconds grace = std::
 }
 
 // The same for a child this process forked itself.
-inline void Stop(pid_t group)
+inline void Stop(pid_t group, std::chrono::milliseconds grace = std::chrono::milliseconds(3000))
 {
-    StopGroup(group, [group] { return Ended(group); });
+    StopGroup(group, [group] { return Ended(group); }, grace);
 }
 
 }  // namespace tiedprocess
