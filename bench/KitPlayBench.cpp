@@ -69,16 +69,22 @@ int main(int argc, char *argv[])
     for (const int perCore : loads) {
         const BusyLoad load(perCore);
         std::vector<double> latencies;
+        int unheard = 0;
         for (int i = 0; i < presses; ++i) {
             const auto pressed = onset::Clock::now();
             SendKey(form.KeyMap, QEvent::KeyPress, Qt::Key_Z);
-            latencies.push_back(onset::MillisecondsToOnset(*output, pressed));
+            const double milliseconds = onset::MillisecondsToOnsetOrNone(*output, pressed, std::chrono::seconds(5));
+            if (milliseconds < 0)
+                ++unheard;
+            else
+                latencies.push_back(milliseconds);
             onset::Spin(std::chrono::milliseconds(100));
             SendKey(form.KeyMap, QEvent::KeyRelease, Qt::Key_Z);
             onset::Spin(std::chrono::milliseconds(100));
         }
         const std::string what = "key press to first sound, " + std::to_string(perCore) + " busy per core";
-        onset::Report(what.c_str(), latencies);
+        if (!latencies.empty()) onset::Report(what.c_str(), latencies);
+        std::printf("%d of %d presses handed no sound to the server within 5 s\n", unheard, presses);
     }
     return 0;
 }
