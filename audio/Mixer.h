@@ -56,13 +56,13 @@ private:
     };
 
     std::size_t FadeFrames() const;
-    void DropRetired();
 
     const int outputRate_;
     const std::size_t maxVoices_;
     mutable PriorityInheritingMutex mutex_;
-    std::vector<Entry> voices_;  // oldest first
-    std::vector<Entry> retired_;  // ended on the audio thread, freed on another; never beyond its capacity
+    // Oldest first. An ended voice stays until the next Start takes it out,
+    // so that a voice is never freed on the audio thread.
+    std::vector<Entry> voices_;
     VoiceId lastId_ = 0;
     std::function<void()> started_;
 };

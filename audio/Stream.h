@@ -30,7 +30,8 @@ public:
     // is nothing more to read (the end of the file, or a file that changed or
     // failed, which then ends early).
     bool Fill();
-    // Ends the stream where its reading stopped, for a reader that goes away.
+    // Ends the stream where its reading stopped: for a reader that goes
+    // away, or a voice done with it (an atomic store, safe on the audio thread).
     void Abandon() { finished_.store(true, std::memory_order_release); }
 
 private:

@@ -1,7 +1,9 @@
 #include "audio/Voice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <soxr.h>
+#include <vector>
 
 namespace audio {
 
@@ -42,6 +44,8 @@ Voice::Voice(std::shared_ptr<const Sample> sample, VoiceSettings settings, int o
         resampler_ = soxr_create(inputRate, outputRate, static_cast<unsigned>(channels_), &error, nullptr, &quality, nullptr);
         // A ratio libsoxr refuses, or out of memory: no sound.
         if (error || !resampler_) finished_ = true;
+        ratio_ = inputRate / outputRate;
+        if (!finished_) Prime();
     }
     if (sample_->FrameCount() == 0 || channels_ < 1 || channels_ > 2) finished_ = true;
 }
@@ -81,9 +85,9 @@ void Voice::MixInto(float *stereo, std::size_t frames)
         if (Released() && fadeLeft_ == 0) finished_ = true;
         done += block;
     }
-    // Let go at once, so that the streamer stops reading for it; the streamer
-    // holds the stream too, so this never frees it here.
-    if (finished_) tail_.reset();
+    // The streamer stops reading for it at once; the stream itself is let go
+    // with the voice, off this thread.
+    if (finished_ && tail_) tail_->Abandon();
 }
 
 // Puts up to `frames` (at most a block) output frames into rendered_.
@@ -110,30 +114,64 @@ std::size_t Voice::Pull(float *out, std::size_t frames)
     return got;
 }
 
+// libsoxr grows its buffers as it works, a little at a time over the first
+// seconds of a sound. One long run of silence through it here, on the thread
+// that makes the voice, grows them at once to a size the audio thread's
+// blocks never outgrow; the sound of that silence is dropped ahead of the
+// sample's. 8192 frames in (more for a voice that reads faster than it
+// plays), and at most 16384 out: for a sample played far below its rate,
+// priming costs more than the growth it spares.
+void Voice::Prime()
+{
+    constexpr double InFrames = 8192, MostOutFrames = 16384;
+    const auto in = static_cast<std::size_t>(std::min(InFrames * std::max(1.0, ratio_), MostOutFrames * ratio_));
+    if (in == 0) return;
+    const std::vector<float> silence(in * channels_, 0.0f);
+    const std::size_t room = static_cast<std::size_t>(double(in) / ratio_) + BlockFrames;
+    std::vector<float> out(room * channels_);
+    std::size_t used = 0, made = 0;
+    if (soxr_process(resampler_, silence.data(), in, &used, out.data(), room, &made)) return;
+    const auto due = static_cast<std::size_t>(std::llround(double(used) / ratio_));
+    skip_ = due > made ? due - made : 0;
+}
+
 std::size_t Voice::Resample(std::size_t frames)
 {
     std::size_t produced = 0;
-    while (produced < frames) {
-        if (inputLeft_ == 0 && !inputEnded_) {
+    while (produced < frames && !drained_) {
+        if (inputLeft_ == 0) {
             inputAt_ = 0;
-            inputLeft_ = Pull(input_.data(), BlockFrames);
-            if (inputLeft_ == 0 && !inputEnded_) break;  // the reader is behind
+            if (!inputEnded_) {
+                inputLeft_ = Pull(input_.data(), BlockFrames);
+                pulled_ += inputLeft_;
+                if (inputLeft_ == 0 && !inputEnded_) break;  // the reader is behind
+            }
+            // Past the file's end, silence draws out what the resampler holds
+            // (its own flush allocates).
+            if (inputLeft_ == 0) {
+                input_.fill(0.0f);
+                inputLeft_ = BlockFrames;
+            }
         }
-        // No more input is told by a null buffer; the resampler then hands out what it holds.
-        const float *in = inputLeft_ > 0 ? input_.data() + inputAt_ * channels_ : nullptr;
+        float *out = rendered_.data() + produced * channels_;
         std::size_t used = 0, made = 0;
-        if (soxr_process(resampler_, in, inputLeft_, &used, rendered_.data() + produced * channels_, frames - produced,
-                         &made))
+        if (soxr_process(resampler_, input_.data() + inputAt_ * channels_, inputLeft_, &used, out, frames - produced, &made))
             break;
         inputAt_ += used;
         inputLeft_ -= used;
-        produced += made;
-        if (!in && made == 0) {
+        const std::size_t dropped = std::min(skip_, made);  // the priming silence's
+        skip_ -= dropped;
+        std::copy(out + dropped * channels_, out + made * channels_, out);
+        made -= dropped;
+        // With the whole file in, the sound ends where its last frame does.
+        const auto total = static_cast<std::size_t>(std::llround(double(pulled_) / ratio_));
+        if (inputEnded_ && made_ + made >= total) {
+            made = total - std::min(total, made_);
             drained_ = true;
-            break;
         }
-        if (used == 0 && made == 0) break;  // nothing moved: try again next block
-
+        made_ += made;
+        produced += made;
+        if (used == 0 && made == 0 && dropped == 0) break;  // nothing moved: try again next block
     }
     return produced;
 }

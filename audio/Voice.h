@@ -22,8 +22,9 @@ struct VoiceSettings {
 // One sample playing from its start at the mixer's output rate, resampled by
 // libsoxr unless it already matches; when the sample is a file's head only,
 // the rest comes from `tail`. Made and dropped outside the audio thread (the
-// resampler allocates); MixInto neither allocates nor waits. Not thread-safe:
-// the mixer owns it.
+// resampler allocates, and grows its buffers while it is young: the voice
+// grows them first); MixInto neither allocates, frees nor waits. Not
+// thread-safe: the mixer owns it.
 class Voice {
 public:
     // Output frames rendered at a time.
@@ -50,6 +51,7 @@ private:
     std::size_t Render(std::size_t frames);
     std::size_t Pull(float *out, std::size_t frames);
     std::size_t Resample(std::size_t frames);
+    void Prime();
     float FadeGain();
 
     std::shared_ptr<const Sample> sample_;
@@ -57,6 +59,10 @@ private:
     const std::size_t channels_;
     float gain_;
     soxr *resampler_ = nullptr;
+    double ratio_ = 1.0;        // input frames per output frame
+    std::size_t skip_ = 0;      // output frames of the priming silence still to drop
+    std::size_t pulled_ = 0;    // frames of the file handed to the resampler
+    std::size_t made_ = 0;      // output frames of the file handed out
     std::size_t position_ = 0;  // in the head's frames
     bool inputEnded_ = false;   // every frame of the file has been pulled
     bool drained_ = false;      // and the resampler has handed out all it held

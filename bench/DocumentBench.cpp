@@ -20,8 +20,7 @@ void BM_OpenAndRefresh64Samples(benchmark::State &state)
     form.show();
     const QString path = benchfixtures::Write64SampleMsp(QDir(dir.path()));
     for (auto _ : state) {
-        form.MspPath = path;
-        if (!form.LoadMsp().isEmpty()) state.SkipWithError("could not open");
+        if (!form.document().open(path).isEmpty()) state.SkipWithError("could not open");
     }
     if (form.findChild<ListBox *>("List1")->count() != 64) state.SkipWithError("not all samples listed");
 }
@@ -37,8 +36,9 @@ void BM_Add64From10000Files(benchmark::State &state)
     Form1 form(dialogs);
     form.show();
     for (auto _ : state) {
-        form.Record = msp::NewRecord();
-        form.AddWavFile(chosen);
+        msp::MspRecord record = msp::NewRecord();
+        form.AddWavFile(record, chosen);
+        form.document().start(record);
     }
     if (form.findChild<ListBox *>("List1")->count() != 64) state.SkipWithError("not all files added");
 }

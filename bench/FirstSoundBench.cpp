@@ -6,8 +6,8 @@
 // and 3 s apart (closed since).
 //
 //   bench_first_sound [plays]
-#include "playback/PrivateSoundServer.h"
-#include "playback/Recording.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "preview/SoundPlayer.h"
 #include "support/WavFixtures.h"
 

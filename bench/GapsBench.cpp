@@ -6,8 +6,8 @@
 //   bench_gaps preview|kit SECONDS PER_CORE...      e.g. bench_gaps preview 60 0 1 3
 //
 // "kit" plays with the short buffer the Key Map uses.
-#include "playback/PrivateSoundServer.h"
-#include "playback/Recording.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "support/BusyLoad.h"
 
 #include <QCoreApplication>
@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     for (int arg = 3; arg < argc; ++arg) {
         const int perCore = std::atoi(argv[arg]);
         const BusyLoad load(perCore);
+        const int underflows = output->Underflows();
         const qsizetype start = sound.Now();
         output->Wake(kit ? AudioOutput::Latency::Low : AudioOutput::Latency::Relaxed);
         output->Mixer().Start(tone, {});
@@ -48,8 +49,10 @@ int main(int argc, char *argv[])
         }, int(seconds * 1000) + 10000);
         const QList<recording::Sound> sounds = recording::Sounds(sound.pcm, start);
         const int gaps = sounds.isEmpty() ? -1 : recording::Gaps(sound.pcm, sounds.first().From, sounds.last().To, recording::Rate / 200);
-        std::printf("%s, %d busy per core: %d gaps of 5 ms or more in %.0f s: %.1f a minute (%lld pieces)\n", argv[1], perCore, gaps,
-                    seconds, gaps * 60.0 / seconds, static_cast<long long>(sounds.size()));
+        std::printf("%s, %d busy per core: %d gaps of 5 ms or more in %.0f s: %.1f a minute (%lld pieces); %d underflows reported by "
+                    "the server, longest wait for its request so far %.1f ms\n",
+                    argv[1], perCore, gaps, seconds, gaps * 60.0 / seconds, static_cast<long long>(sounds.size()),
+                    output->Underflows() - underflows, double(output->LongestRequestGap().count()) / 1000);
         std::fflush(stdout);
         QTest::qWait(500);
     }

@@ -31,14 +31,14 @@ struct Session {
 
     Session()
     {
-        form.Record = msp::NewRecord();
+        msp::MspRecord record = msp::NewRecord();
         for (int slot = 1; slot <= msp::SlotCount; ++slot) {
-            msp::AppendSample(form.Record, msp::SampleNameOf("PIANO" + std::to_string(slot) + ".WAV"));
-            form.Record.StartKey[slot] = std::uint8_t(2 * slot - 1);
-            form.Record.EndKey[slot] = std::uint8_t(2 * slot + 1);
-            form.Record.Pitch[slot].Key = std::uint8_t(2 * slot);
+            msp::AppendSample(record, msp::SampleNameOf("PIANO" + std::to_string(slot) + ".WAV"));
+            record.StartKey[slot] = std::uint8_t(2 * slot - 1);
+            record.EndKey[slot] = std::uint8_t(2 * slot + 1);
+            record.Pitch[slot].Key = std::uint8_t(2 * slot);
         }
-        form.RefreshView();
+        form.document().start(record);
         form.show();
         form.ShowKeyMap();
         map = form.findChild<KeyMapWindow *>("KeyMap");

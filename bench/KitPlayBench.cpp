@@ -1,11 +1,13 @@
 // Time from a key press in the Key Map window to the first sound handed to
-// the audio output (the program's own buffer, before the sound server), with
-// the kit decoded when the window opened. Needs a sound server, as
-// bench_playback does; bench/README.md says how to run it against a private one.
+// the sound server, with the kit decoded when the window opened, on a
+// private PulseAudio server (the tests' fixture) and at each load given
+// (busy processes per core, half of them compilers).
 //
-//   bench_kitplay [presses]
+//   bench_kitplay [PRESSES [PER_CORE...]]      e.g. bench_kitplay 200 0 3
 #include "OnsetTiming.h"
 #include "BenchFixtures.h"
+#include "support/BusyLoad.h"
+#include "support/PrivateSoundServer.h"
 #include "app/Form1.h"
 #include "audio/qt/AudioOutput.h"
 #include "keymap/KeyMapWindow.h"
@@ -37,36 +39,52 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int presses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    std::vector<int> loads;
+    for (int arg = 2; arg < argc; ++arg) loads.push_back(std::atoi(argv[arg]));
+    if (loads.empty()) loads.push_back(0);
+    PrivateSoundServer sound;
+    if (const QString failed = sound.Start(); !failed.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(failed));
+        return 1;
+    }
 
     QTemporaryDir dir;
     wavfixtures::WriteFile(QFile::encodeName(dir.filePath(QStringLiteral("A440.wav"))).toStdString(),
                            wavfixtures::Wav({}, wavfixtures::Tone(440, 2, 44100, 12000)));
     benchfixtures::NoDialogs dialogs;
     Form1 form(dialogs);
-    form.Record = msp::NewRecord();
-    form.Record.SampleCount = 1;
+    msp::MspRecord record = msp::NewRecord();
+    record.SampleCount = 1;
     const QByteArray name("A440    ");
-    std::copy(name.begin(), name.end(), form.Record.SampleName[1].begin());
-    form.Record.StartKey[1] = 0;
-    form.Record.EndKey[1] = 127;
-    form.Record.Pitch[1].Key = 69;
-    form.MspPath = dir.filePath(QStringLiteral("BANK.MSP"));
-    form.RefreshView();
+    std::copy(name.begin(), name.end(), record.SampleName[1].begin());
+    record.StartKey[1] = 0;
+    record.EndKey[1] = 127;
+    record.Pitch[1].Key = 69;
+    form.document().start(record, dir.filePath(QStringLiteral("BANK.MSP")));
     form.ShowKeyMap();
     KeyMapWindow *map = form.findChild<KeyMapWindow *>("KeyMap");
 
     const std::shared_ptr<AudioOutput> output = AudioOutput::Shared();
-    // An idle null sink of PulseAudio can take up to two seconds to start taking a new stream's sound.
-    onset::Spin(std::chrono::seconds(3));
-    std::vector<double> latencies;
-    for (int i = 0; i < presses; ++i) {
-        const auto pressed = onset::Clock::now();
-        SendKey(map, QEvent::KeyPress, Qt::Key_Z);
-        latencies.push_back(onset::MillisecondsToOnset(*output, pressed));
-        onset::Spin(std::chrono::milliseconds(200));
-        SendKey(map, QEvent::KeyRelease, Qt::Key_Z);
-        onset::Spin(std::chrono::milliseconds(200));
+    onset::Spin(std::chrono::seconds(1));  // the heads decoded
+    for (const int perCore : loads) {
+        const BusyLoad load(perCore);
+        std::vector<double> latencies;
+        int unheard = 0;
+        for (int i = 0; i < presses; ++i) {
+            const auto pressed = onset::Clock::now();
+            SendKey(map, QEvent::KeyPress, Qt::Key_Z);
+            const double milliseconds = onset::MillisecondsToOnsetOrNone(*output, pressed, std::chrono::seconds(5));
+            if (milliseconds < 0)
+                ++unheard;
+            else
+                latencies.push_back(milliseconds);
+            onset::Spin(std::chrono::milliseconds(100));
+            SendKey(map, QEvent::KeyRelease, Qt::Key_Z);
+            onset::Spin(std::chrono::milliseconds(100));
+        }
+        const std::string what = "key press to first sound, " + std::to_string(perCore) + " busy per core";
+        if (!latencies.empty()) onset::Report(what.c_str(), latencies);
+        std::printf("%d of %d presses handed no sound to the server within 5 s\n", unheard, presses);
     }
-    onset::Report("key press to first sound", latencies);
     return 0;
 }

@@ -51,12 +51,11 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 struct Previewer {
     explicit Previewer(const std::string &name) : form(dialogs)
     {
-        form.Record = msp::NewRecord();
-        form.Record.SampleCount = 1;
+        msp::MspRecord record = msp::NewRecord();
+        record.SampleCount = 1;
         const std::string padded = (name + "        ").substr(0, 8);
-        std::copy(padded.begin(), padded.end(), form.Record.SampleName[1].begin());
-        form.MspPath = dir.filePath(QStringLiteral("BANK.MSP"));
-        form.RefreshView();
+        std::copy(padded.begin(), padded.end(), record.SampleName[1].begin());
+        form.document().start(record, dir.filePath(QStringLiteral("BANK.MSP")));
         list = form.findChild<ListBox *>("List1");
         list->SetListIndex(0);
         form.show();

@@ -155,6 +155,8 @@ void AudioOutput::OpenStream()
     if (!stream_) return;
     pa_stream_set_state_callback(stream_, &AudioOutput::OnStreamState, this);
     pa_stream_set_write_callback(stream_, &AudioOutput::OnWrite, this);
+    pa_stream_set_underflow_callback(stream_, &AudioOutput::OnUnderflow, this);
+    lastRequest_ = {};
     streamLatency_ = asked_;
     const pa_buffer_attr attr = BufferFor(streamLatency_);
     silentFrames_ = 0;
@@ -167,6 +169,7 @@ void AudioOutput::CloseStream()
     if (!stream_) return;
     pa_stream_set_state_callback(stream_, nullptr, nullptr);
     pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
     pa_stream_disconnect(stream_);
     pa_stream_unref(stream_);
     stream_ = nullptr;
@@ -187,6 +190,13 @@ void AudioOutput::OnStreamState(pa_stream *stream, void *self)
 
 void AudioOutput::OnWrite(pa_stream *, std::size_t bytes, void *self) { static_cast<AudioOutput *>(self)->Write(bytes); }
 
+// The server played all it held: heard as a gap when it comes while a sound plays.
+void AudioOutput::OnUnderflow(pa_stream *, void *self)
+{
+    auto &output = *static_cast<AudioOutput *>(self);
+    if (output.sounding_) ++output.underflows_;
+}
+
 // The audio thread's one job: the mix, straight into the server's own buffer.
 void AudioOutput::Write(std::size_t bytes)
 {
@@ -194,6 +204,12 @@ void AudioOutput::Write(std::size_t bytes)
         triedRealtime_ = true;
         realtime_ = audio::RaiseToRealtime();
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (lastRequest_ != std::chrono::steady_clock::time_point{} && sounding_) {
+        const auto gap = std::chrono::duration_cast<std::chrono::microseconds>(now - lastRequest_).count();
+        if (gap > longestGap_) longestGap_ = gap;
+    }
+    lastRequest_ = now;
     while (bytes >= FrameBytes) {
         void *data = nullptr;
         std::size_t size = bytes;

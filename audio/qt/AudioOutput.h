@@ -25,10 +25,14 @@ public:
     static constexpr int Rate = 44100;
 
     // How much sound the server holds ahead. Previewing can wait: a large
-    // buffer rides out a busy machine. Playing the kit wants a short one.
+    // buffer rides out a busy machine. Playing the kit wants a short one, but
+    // the server's requests pass through its main thread, which is no
+    // real-time thread: on a busy machine it let them wait up to 116 ms, and
+    // 60 ms lost sound. A note after silence is not held up by it (the
+    // stream starts anew); only a note joining others waits behind it.
     enum class Latency { Relaxed, Low };
     static constexpr int RelaxedMilliseconds = 200;
-    static constexpr int LowMilliseconds = 60;
+    static constexpr int LowMilliseconds = 150;
     // Silence after the last sound (and after the last Wake) before the stream closes.
     static constexpr int IdleMilliseconds = 2000;
 
@@ -66,6 +70,11 @@ public:
     // Whether the audio thread runs at real-time priority, once the stream has run.
     bool Realtime() const { return realtime_; }
 
+    // How the server was fed, for measuring: the times it ran out of sound
+    // while playing, and the longest wait between two of its requests.
+    int Underflows() const { return underflows_; }
+    std::chrono::microseconds LongestRequestGap() const { return std::chrono::microseconds(longestGap_.load()); }
+
 private:
     enum class State { Connecting, Ready, Failed };
 
@@ -80,6 +89,7 @@ private:
     static void OnContextState(pa_context *context, void *self);
     static void OnStreamState(pa_stream *stream, void *self);
     static void OnWrite(pa_stream *stream, std::size_t bytes, void *self);
+    static void OnUnderflow(pa_stream *stream, void *self);
 
     audio::Mixer mixer_{Rate};
     audio::MasterStage master_{Rate};
@@ -98,4 +108,7 @@ private:
     bool triedRealtime_ = false;
     std::atomic<bool> realtime_ = false;
     std::atomic<std::chrono::steady_clock::rep> onset_{0};
+    std::atomic<int> underflows_{0};
+    std::chrono::steady_clock::time_point lastRequest_{};
+    std::atomic<std::int64_t> longestGap_{0};  // microseconds
 };

@@ -1,13 +1,13 @@
 // Plays a kit from the real Key Map window, by its keyboard strip and by the
 // computer's keys, and from MIDI, and listens to what reaches a private null sink.
 #include "app/FormAccess.h"
-#include "playback/PrivateSoundServer.h"
-#include "playback/Recording.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "app/KitPlayback.h"
 #include "keymap/KeyMapWindow.h"
 #include "keymap/KeyboardStrip.h"
 #include "midi/MidiInput.h"
-#include "midi/PrivateJackServer.h"
+#include "support/PrivateJackServer.h"
 #include "support/BusyLoad.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"
@@ -168,7 +168,8 @@ private slots:
             const QString what = QStringLiteral("note %1: %2 s, gaps: %3").arg(note).arg(heard.Seconds()).arg(gaps.join(QStringLiteral(", ")));
             // Released once 0.6 s were heard: the release reaches the sound after the output's buffer and
             // the fade, and the recorder itself can lag by a tenth of a second on a busy machine.
-            QVERIFY2(heard.Seconds() >= 0.6 && heard.Seconds() < 0.9, qPrintable(what));
+            const double longest = 0.6 + AudioOutput::LowMilliseconds / 1000.0 + audio::Mixer::FadeMilliseconds / 1000.0 + 0.2;
+            QVERIFY2(heard.Seconds() >= 0.6 && heard.Seconds() < longest, qPrintable(what));
             QVERIFY2(Gaps(sound_->pcm, heard.From, heard.To, Rate / 200) == 0, qPrintable(what));
             const double frequency = Frequency(sound_->pcm, heard.From, heard.To);
             QVERIFY2(std::abs(frequency / hertz - 1) < 0.01, qPrintable(QStringLiteral("%1 Hz").arg(frequency)));

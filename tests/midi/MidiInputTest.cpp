@@ -2,7 +2,7 @@
 #include "midi/MidiSystems.h"
 #include "midi/NoteMessage.h"
 
-#include "PrivateJackServer.h"
+#include "support/PrivateJackServer.h"
 #include "support/RequiredTools.h"
 
 #include <RtMidi.h>

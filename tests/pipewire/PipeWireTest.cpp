@@ -2,8 +2,8 @@
 // its PulseAudio front and WirePlumber on a private session bus, with a null
 // sink whose monitor the test records.
 #include "app/FormAccess.h"
-#include "playback/PrivateSoundServer.h"
-#include "playback/Recording.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
 

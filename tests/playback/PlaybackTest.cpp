@@ -1,8 +1,8 @@
 // Plays through a private PulseAudio server with a null sink and listens to
 // what reaches the sink's monitor.
-#include "PrivateSoundServer.h"
-#include "Recording.h"
 #include "app/FormAccess.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "support/BusyLoad.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"

@@ -2,19 +2,17 @@
 
 // A busy machine around the cases that must hold under load: `perCore`
 // processes per processor core, half of them compilers building a generated
-// file over and over, the others spinning. Each runs in a process group of
-// its own, so that the whole group (the shell, g++ and its cc1plus) goes
-// with one signal; a test that dies takes its shells with it.
+// file over and over, the others spinning. Each is a tied process (see
+// TiedProcess.h), so that the whole group (the shell, g++ and its cc1plus)
+// goes with one signal; a test that dies takes its shells with it.
+#include "support/TiedProcess.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <csignal>
 #include <fstream>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 class BusyLoad {
@@ -32,7 +30,9 @@ public:
         const int processes = perCore * int(std::max(1u, std::thread::hardware_concurrency()));
         for (int i = 0; i < processes; ++i) {
             const std::string object = dir_.filePath(QStringLiteral("busy%1.o").arg(i)).toStdString();
-            Spawn(i % 2 == 0 ? "while :; do g++ -O2 -c '" + source + "' -o '" + object + "'; done" : "while :; do :; done");
+            const pid_t group = tiedprocess::Spawn(
+                {"/bin/sh", "-c", i % 2 == 0 ? "while :; do g++ -O2 -c '" + source + "' -o '" + object + "'; done" : "while :; do :; done"});
+            if (group > 0) groups_.push_back(group);
         }
         // Let the compilers get going before the case starts.
         QTest::qWait(1000);
@@ -48,21 +48,6 @@ public:
     BusyLoad &operator=(const BusyLoad &) = delete;
 
 private:
-    void Spawn(const std::string &script)
-    {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::setpgid(0, 0);
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            ::execl("/bin/sh", "sh", "-c", script.c_str(), static_cast<char *>(nullptr));
-            ::_exit(127);
-        }
-        if (pid > 0) {
-            ::setpgid(pid, pid);  // also from here, so that the kill cannot come before the child's own call
-            groups_.push_back(pid);
-        }
-    }
-
     QTemporaryDir dir_;
     std::vector<pid_t> groups_;
 };

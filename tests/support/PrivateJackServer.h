@@ -35,7 +35,6 @@ public:
 
 private:
     bool WaitUntilReachable();
-    void Stop();
 
     std::string name_;
     JackServerName use_;

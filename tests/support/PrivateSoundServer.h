@@ -5,8 +5,9 @@
 // process plays from Start() on goes to that sink. The server is PulseAudio,
 // or PipeWire with its PulseAudio front (pipewire-pulse) and WirePlumber on a
 // private session bus, as most current distributions run it.
-#include "playback/Recording.h"
 #include "audio/qt/AudioOutput.h"
+#include "support/Recording.h"
+#include "support/TiedProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <unistd.h>
-#include <sys/prctl.h>
 
 class PrivateSoundServer {
 public:
@@ -101,27 +99,16 @@ public:
     QByteArray pcm;
 
 private:
-    // A child process that ends with the test, however the test ends, in a
-    // process group of its own with whatever it starts.
     static void StartTied(QProcess &process, const QString &program, const QStringList &arguments)
     {
-        process.setChildProcessModifier([] {
-            ::setpgid(0, 0);
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        });
+        process.setChildProcessModifier([] { tiedprocess::TieToParent(); });
         process.start(program, arguments);
     }
 
     static void Stop(QProcess &process)
     {
         if (process.state() == QProcess::NotRunning) return;
-        const auto group = static_cast<pid_t>(process.processId());
-        ::kill(-group, SIGTERM);
-        if (!process.waitForFinished(3000)) {
-            ::kill(-group, SIGKILL);
-            process.waitForFinished(3000);
-        }
-        ::kill(-group, SIGKILL);  // what the group's leader left behind
+        tiedprocess::StopGroup(static_cast<pid_t>(process.processId()), [&process] { return process.waitForFinished(10); });
     }
 
     const Kind kind_;
