@@ -14,15 +14,19 @@ namespace {
 // a quarter of its cost per voice.
 soxr_quality_spec_t Quality() { return soxr_quality_spec(SOXR_HQ, 0); }
 
-// Sixteen octaves either way. libsoxr's cost per output frame grows with the
-// ratio until it all but stops (a 1 Hz file played 64 semitones down never
-// finishes a block), and nothing beyond this is audible.
-constexpr double MaxRatio = 65536.0;
+// How far a voice may resample. Down to sixteen octaves below its rate:
+// libsoxr's cost per output frame grows with the ratio until it all but stops
+// (a 1 Hz file played 64 semitones down never finishes a block). Up to eight
+// octaves above the output's rate: a sound read that much faster keeps only
+// the lowest 1/256 of its band below the output's Nyquist, and the priming
+// run's input grows with the ratio.
+constexpr double MostSlower = 65536.0;
+constexpr double MostFaster = 256.0;
 
 bool Playable(double inputRate, int outputRate)
 {
     const double ratio = inputRate / outputRate;
-    return ratio >= 1.0 / MaxRatio && ratio <= MaxRatio;
+    return ratio >= 1.0 / MostSlower && ratio <= MostFaster;
 }
 
 }  // namespace

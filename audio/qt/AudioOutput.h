@@ -25,14 +25,15 @@ public:
     static constexpr int Rate = 44100;
 
     // How much sound the server holds ahead. Previewing can wait: a large
-    // buffer rides out a busy machine. Playing the kit wants a short one, but
-    // the server's requests pass through its main thread, which is no
+    // buffer rides out a busy machine. Playing the kit wants a short one.
+    // The server's requests pass through its main thread, which is no
     // real-time thread: on a busy machine it let them wait up to 116 ms, and
-    // 60 ms lost sound. A note after silence is not held up by it (the
-    // stream starts anew); only a note joining others waits behind it.
+    // 60 ms then lost sound now and then. 150 ms rode that out, but a chord
+    // pressed after silence came apart: the new stream filled a whole buffer
+    // with the first key before the second key's voice was there.
     enum class Latency { Relaxed, Low };
     static constexpr int RelaxedMilliseconds = 200;
-    static constexpr int LowMilliseconds = 150;
+    static constexpr int LowMilliseconds = 60;
     // Silence after the last sound (and after the last Wake) before the stream closes.
     static constexpr int IdleMilliseconds = 2000;
 
