@@ -104,9 +104,13 @@ void MakeParameterBoxes(QWidget *parent, ParameterSection section)
 
 }  // namespace
 
+// The resources live in a static library, whose resources are linked only when named.
+static void InitWindowResources() { Q_INIT_RESOURCE(resources); }
+
 void Form1::BuildLayout()
 {
     setWindowTitle(QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
+    InitWindowResources();
     setWindowIcon(QIcon(QStringLiteral(":/quorvel.png")));
 
     auto *client = new QWidget(this);
