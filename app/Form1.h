@@ -218,7 +218,6 @@ private:
     ValueBox *BoxOf(const ParameterRow &row) const;
     ClickLabel *CaptionOf(const ParameterRow &row) const;
     ListBox *ListOf(const ParameterRow &row) const;
-    void NameParameterBoxes();
 
     // Parameter edit commands: a click on a row's box opens its picker or toggles.
     int SelectedSlot() const;
@@ -264,20 +263,6 @@ private:
     TrailingBytesView *Text14 = nullptr;
     PictureBox *Picture1 = nullptr;
     PictureBox *Picture2 = nullptr;
-
-    // Captions and value boxes of the global and sample settings.
-    ClickLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr,
-               *Label23 = nullptr, *Label24 = nullptr, *Label26 = nullptr, *Label27 = nullptr,
-               *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr,
-               *Label32 = nullptr, *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr,
-               *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr,
-               *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr;
-    ValueBox *Text15 = nullptr, *Text16 = nullptr, *Text17 = nullptr, *Text18 = nullptr,
-             *Text19 = nullptr, *Text20 = nullptr, *Text21 = nullptr, *Text22 = nullptr,
-             *Text23 = nullptr, *Text24 = nullptr, *Text25 = nullptr, *Text26 = nullptr,
-             *Text27 = nullptr, *Text28 = nullptr, *Text29 = nullptr, *Text30 = nullptr,
-             *Text31 = nullptr, *Text32 = nullptr, *Text33 = nullptr, *Text34 = nullptr,
-             *Text35 = nullptr, *Text36 = nullptr, *Text37 = nullptr;
 
     // The WAV header boxes and their captions in Frame1.
     QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,

@@ -163,7 +163,6 @@ void Form1::BuildLayout()
     Label45 = MakeTitle(w, "Label45", QStringLiteral("Sample settings"), 2565, 5520, 1965, 285);
     Shape2 = MakeOutline(w, "Shape2", 1920, 5880, 3255, 4935);
     MakeParameterBoxes(w, ParameterSection::Sample);
-    NameParameterBoxes();
 
     // WAV preview area. The frame goes first so that the boxes over it stay on top.
     Frame1 = MakeControl<QFrame>(w, "Frame1", 5520, 960, 9615, 8655);

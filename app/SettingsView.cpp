@@ -30,13 +30,16 @@ QString AnsiText(const msp::SampleNameBytes &bytes)
 QString Form1::EffectName(std::uint8_t effects)
 {
     const msp::EffectLayout layout = msp::EffectLayoutOf(effects);
-    const std::pair<ValueBox *, ClickLabel *> amounts[3] = {
-        {Text25, Label30}, {Text26, Label31}, {Text27, Label32}};
+    // The three effect amounts, whose captions follow the chain.
+    const std::pair<const char *, const char *> amounts[3] = {
+        {"Text25", "Label30"}, {"Text26", "Label31"}, {"Text27", "Label32"}};
     for (int i = 0; i < 3; ++i) {
         const auto &caption = layout.amountCaptions[static_cast<std::size_t>(i)];
-        amounts[i].first->setVisible(caption.has_value());
-        amounts[i].second->setVisible(caption.has_value());
-        if (caption) amounts[i].second->SetCaption(QString::fromStdString(*caption));
+        auto *box = findChild<ValueBox *>(QString::fromLatin1(amounts[i].first));
+        auto *label = findChild<ClickLabel *>(QString::fromLatin1(amounts[i].second));
+        box->setVisible(caption.has_value());
+        label->setVisible(caption.has_value());
+        if (caption) label->SetCaption(QString::fromStdString(*caption));
     }
     return QString::fromStdString(layout.name);
 }
