@@ -46,8 +46,7 @@ void Form1::EditParameter(const ParameterRow &row)
     if (List1->count() == 0) return;
     const int slot = SelectedSlot();
     if (row.section == ParameterSection::Sample && slot == 0) return;
-    msp::MspRecord record = document_->record();
-    const std::uint8_t byte = ByteOf(record, row, slot);
+    const std::uint8_t byte = ByteOf(document_->record(), row, slot);
     switch (row.picker) {
     case PickerKind::Slider: {
         FrmSlider slider(static_cast<std::int16_t>(row.slider->start(byte)), static_cast<std::int16_t>(row.slider->min),

@@ -153,7 +153,12 @@ std::uint8_t &ByteOf(msp::MspRecord &record, const ParameterRow &row, int slot)
     return record.*row.setting;
 }
 
+std::uint8_t ByteOf(const msp::MspRecord &record, const ParameterRow &row, int slot)
+{
+    return ByteOf(const_cast<msp::MspRecord &>(record), row, slot);  // read only
+}
+
 std::string ShownText(const msp::MspRecord &record, const ParameterRow &row, int slot)
 {
-    return row.shown(row.section == S::Sample ? kit::ByteOf(record, slot, row.parameter) : record.*row.setting);
+    return row.shown(ByteOf(record, row, slot));
 }

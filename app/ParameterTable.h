@@ -68,6 +68,7 @@ const ParameterRow &RowOf(kit::SampleParameter parameter);
 
 // The byte a row edits: the record's field, or the parameter's byte of `slot`.
 std::uint8_t &ByteOf(msp::MspRecord &record, const ParameterRow &row, int slot);
+std::uint8_t ByteOf(const msp::MspRecord &record, const ParameterRow &row, int slot);
 
 // The box's text for that byte.
 std::string ShownText(const msp::MspRecord &record, const ParameterRow &row, int slot);

@@ -25,12 +25,6 @@ std::uint8_t &ByteOf(msp::MspRecord &record, int slot, SampleParameter parameter
     return record.Volume[slot];
 }
 
-// Read through the same one table of fields; nothing is written.
-std::uint8_t ByteOf(const msp::MspRecord &record, int slot, SampleParameter parameter)
-{
-    return ByteOf(const_cast<msp::MspRecord &>(record), slot, parameter);
-}
-
 std::uint8_t BitsOf(SampleParameter parameter)
 {
     using P = SampleParameter;

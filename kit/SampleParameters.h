@@ -15,7 +15,6 @@ enum class SampleParameter {
 
 // The byte that holds `parameter` in `slot` (1 to 64).
 std::uint8_t &ByteOf(msp::MspRecord &record, int slot, SampleParameter parameter);
-std::uint8_t ByteOf(const msp::MspRecord &record, int slot, SampleParameter parameter);
 
 // The bits of that byte the parameter uses: a nibble for OFFS and SLOP.
 std::uint8_t BitsOf(SampleParameter parameter);
