@@ -11,10 +11,15 @@ namespace {
 // Frames read at a time from a file of more than two channels.
 constexpr std::size_t WideBlockFrames = 4096;
 
+// A float file may go past full scale, and the master stage holds what does;
+// but values far beyond it are damage, not sound, and summed or filtered they
+// overflow to infinity. 32 is 30 dB over full scale.
+constexpr float Loudest = 32.0f;
+
 void Clean(float *values, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
-        if (!std::isfinite(values[i])) values[i] = 0.0f;
+        values[i] = std::isfinite(values[i]) ? std::clamp(values[i], -Loudest, Loudest) : 0.0f;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "support/WavFixtures.h"
 #include "Signals.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -73,6 +75,19 @@ TEST_F(DecoderTest, DecodesEveryCommonKindToItsValues)
                             kind.tolerance)
                     << "frame " << frame;
     }
+}
+
+// A float file's overs are kept; what is no number, or far beyond any sound,
+// is bounded so that mixing and resampling it stay numbers.
+TEST_F(DecoderTest, BoundsFloatsThatAreNoSound)
+{
+    const Format floats{44100, 1, 32, 3};
+    constexpr double Huge = std::numeric_limits<float>::max();
+    const std::vector<double> written{0.5, -2.0, Huge, -Huge, std::nan(""), HUGE_VAL, 31.0};
+    const std::vector<float> expected{0.5f, -2.0f, 32.0f, -32.0f, 0.0f, 0.0f, 31.0f};
+    const auto sample = audio::DecodeFile(Write("floats.wav", wavfixtures::Wav(floats, wavfixtures::Encode(floats, written))));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->Frames, expected);
 }
 
 // What streaming recorders and damaged copies leave: the sound that is there.
