@@ -78,8 +78,8 @@ void BM_KeyMapFollowsAnEdit(benchmark::State &state)
     Session session;
     int step = 0;
     for (auto _ : state) {
-        session.form.Record.EndKey[40] = std::uint8_t(81 + step++ % 2);
-        session.form.RefreshView();
+        const auto end = std::uint8_t(81 + step++ % 2);
+        session.form.document().change(QStringLiteral("END"), [&](msp::MspRecord &record) { record.EndKey[40] = end; });
         Session::Settle();
     }
 }

@@ -80,10 +80,9 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     const double started = StatusMiB("VmHWM");
 
-    form.MspPath = bank;
-    form.LoadMsp();
+    form.OpenFile(bank);
     form.New();
-    form.AddWavFile(chosen);
+    form.AddSamples(chosen);
     Preview(form, huge);
     const double beforeTrailing = StatusMiB("VmHWM");
     Preview(form, trailing);
