@@ -122,8 +122,6 @@ public:
     void ShowWavHeader();
     void DrawWaveform();
     void PaintWaveform(const std::vector<preview::DrawnSample> &samples);
-    // The waveform last asked for, shared with the thread drawing a long one: an older one is dropped.
-    std::shared_ptr<std::atomic<int>> waveformLatest_ = std::make_shared<std::atomic<int>>(0);
     void PlayIt(const QString &Fichier);
     // Says once, in the status bar, that nothing is heard on a machine without sound output.
     void TellIfNoSound();
@@ -144,6 +142,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The waveform last asked for, shared with the thread drawing a long one: an older one is dropped.
+    std::shared_ptr<std::atomic<int>> waveformLatest_ = std::make_shared<std::atomic<int>>(0);
+
     // Each area of the window builds its controls and connects its handlers.
     void BuildLayout();
     void PlaceOnScreen();
