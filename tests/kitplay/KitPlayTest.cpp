@@ -156,11 +156,12 @@ private slots:
         KitDocument kit;
         const BusyLoad load(perCore);
         for (const auto &[note, hertz] : {std::pair{81, 880.0}, std::pair{60, 261.63}}) {
+            QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
             const qsizetype start = sound_->Now();
             QVERIFY2(kit.PlayHeard(note, 0.6, *sound_), "the note was not heard");
-            QTest::qWait(300);
+            QVERIFY2(sound_->FallsQuiet(), "the note never ended");
             const QList<Sound> sounds = Sounds(sound_->pcm, start);
-            QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("note %1 heard in %2 pieces").arg(note).arg(sounds.size())));
+            QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("note %1 heard %2").arg(note).arg(Pieces(sounds, start))));
             const Sound &heard = sounds[0];
             QStringList gaps;
             for (const qsizetype at : GapStarts(sound_->pcm, heard.From, heard.To, Rate / 200))
@@ -221,11 +222,10 @@ private slots:
         int i = 0;
         for (const int volume : {127, 64}) {
             KitDocument kit(0, 127, volume);
-            // Notes of the case before fade out behind the output's buffer first.
-            QVERIFY(QTest::qWaitFor([&] { return Loudest(sound_->pcm, sound_->Now() - Rate / 10, sound_->Now()) < 50; }, 3000));
+            QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
             const qsizetype start = sound_->Now();
-            kit.Play(69, 400);
-            QTest::qWait(200);
+            QVERIFY2(kit.PlayHeard(69, 0.4, *sound_), "the note was not heard");
+            QVERIFY2(sound_->FallsQuiet(), "the note never ended");
             const QList<Sound> sounds = Sounds(sound_->pcm, start);
             QCOMPARE(sounds.size(), 1);
             peaks[i++] = ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate / 4);
@@ -242,11 +242,12 @@ private slots:
     {
         KitDocument kit(0, 127, 127, FullScale);
         const auto levelOfA = [&](QString &failure) {
+            if (!sound_->FallsQuiet()) return failure = QStringLiteral("the sound before A3 never ended"), 0.0;
             const qsizetype start = sound_->Now();
             if (!kit.PlayHeard(69, 0.4, *sound_)) return failure = QStringLiteral("A3 was not heard"), 0.0;
-            QTest::qWait(200);
+            if (!sound_->FallsQuiet()) return failure = QStringLiteral("A3 never ended"), 0.0;
             const QList<Sound> sounds = Sounds(sound_->pcm, start);
-            if (sounds.size() != 1) return failure = QStringLiteral("A3 heard in %1 pieces").arg(sounds.size()), 0.0;
+            if (sounds.size() != 1) return failure = QStringLiteral("A3 heard ") + Pieces(sounds, start), 0.0;
             return ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate * 3 / 10);
         };
         QString failure;
@@ -319,11 +320,11 @@ private slots:
         }, 5000));
         send({0x80, 69, 0});
         QTRY_COMPARE(kit.doc.form->Playback->HeldNotes(), std::size_t{0});
-        QTest::qWait(300);
 
         // The level of A3 held until 0.3 s of it are heard; a measurement that fails says why.
         const auto held = [&](std::size_t notes) { return QTest::qWaitFor([&] { return kit.doc.form->Playback->HeldNotes() == notes; }, 2000); };
         const auto levelOf = [&](unsigned char status, unsigned char velocity, unsigned char off, QString &failure) -> double {
+            if (!sound_->FallsQuiet()) return failure = QStringLiteral("the sound before never ended"), 0;
             const qsizetype start = sound_->Now();
             send({status, 69, velocity});
             if (!held(1)) return failure = QStringLiteral("Note On was not taken"), 0;
@@ -334,9 +335,9 @@ private slots:
             send({off, 69, 0});
             if (!heard) return failure = QStringLiteral("the note was not heard"), 0;
             if (!held(0)) return failure = QStringLiteral("the note was not released"), 0;
-            QTest::qWait(200);
+            if (!sound_->FallsQuiet()) return failure = QStringLiteral("the note never ended"), 0;
             const QList<Sound> sounds = Sounds(sound_->pcm, start, 500);
-            if (sounds.size() != 1) return failure = QStringLiteral("heard in %1 pieces").arg(sounds.size()), 0;
+            if (sounds.size() != 1) return failure = QStringLiteral("heard ") + Pieces(sounds, start), 0;
             return ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate / 4);
         };
         QString failure;

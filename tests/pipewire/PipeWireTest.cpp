@@ -37,7 +37,7 @@ private slots:
         const qsizetype heard = Sounds(sound_->pcm, start).first().From;
         QTRY_VERIFY_WITH_TIMEOUT(sound_->Now() > heard + 2 * Rate + Rate / 2, 10000);
         const QList<Sound> sounds = Sounds(sound_->pcm, start);
-        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard in %1 pieces").arg(sounds.size())));
+        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
         QVERIFY2(std::abs(sounds[0].Seconds() - 2) < 0.02, qPrintable(QString::number(sounds[0].Seconds())));
         QCOMPARE(Gaps(sound_->pcm, sounds[0].From, sounds[0].To, Rate / 200), 0);
         QVERIFY(std::abs(Frequency(sound_->pcm, sounds[0].From, sounds[0].To) / 660 - 1) < 0.01);

@@ -144,7 +144,7 @@ private slots:
         const qsizetype heard = Sounds(sound_->pcm, start).first().From;
         QTRY_VERIFY_WITH_TIMEOUT(Now() > heard + 3 * Rate + Rate / 2, 10000);
         const QList<Sound> sounds = Sounds(sound_->pcm, start);
-        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard in %1 pieces").arg(sounds.size())));
+        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
         QVERIFY2(std::abs(sounds[0].Seconds() - 3) < LengthTolerance, qPrintable(QString::number(sounds[0].Seconds())));
         const int gaps = Gaps(sound_->pcm, sounds[0].From, sounds[0].To, GapSamples);
         QVERIFY2(gaps == 0, qPrintable(QStringLiteral("%1 gaps of 5 ms or more").arg(gaps)));
@@ -220,7 +220,7 @@ private slots:
             return heard.size() >= 10 && Now() > heard.last().To + Rate / 10;
         }, 3000);
         const QList<Sound> sounds = Sounds(sound_->pcm, start);
-        QVERIFY2(sounds.size() == 10, qPrintable(QStringLiteral("%1 sounds heard").arg(sounds.size())));
+        QVERIFY2(sounds.size() == 10, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
         for (int i = 0; i < 10; ++i) {
             const Sound &sound = sounds[i];
             QStringList gaps;
@@ -300,10 +300,11 @@ private slots:
         QVERIFY2(Answers(), "a FIFO");
 
         // The good file's last play fades out behind the preview's buffer first.
-        QVERIFY(QTest::qWaitFor([&] { return Now() > Rate / 10 && Loudest(sound_->pcm, Now() - Rate / 10, Now()) < 50; }, 3000));
+        QVERIFY2(sound_->FallsQuiet(), "the good file's last play never ended");
         const qsizetype start = Now();
         doc->ReleaseOn(1);
-        QTest::qWait(1000);
+        QVERIFY2(QTest::qWaitFor([&] { return !Sounds(sound_->pcm, start).isEmpty(); }, 5000), "the good file was not heard");
+        QVERIFY2(sound_->FallsQuiet(), "the good file never ended");
         QCOMPARE(Sounds(sound_->pcm, start).size(), 1);
         doc.reset();
         QVERIFY(Answers());

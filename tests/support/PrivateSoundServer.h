@@ -96,6 +96,17 @@ public:
 
     qsizetype Now() const { return recording::Samples(pcm); }
 
+    // Waits until the last tenth of a second recorded is silence, so that
+    // what played before is wholly in the recording however far the
+    // recorder lags on a busy machine. Call it once a sound has been heard
+    // and let go, or before one starts. False after three seconds of sound.
+    bool FallsQuiet() const
+    {
+        return QTest::qWaitFor([&] {
+            return Now() > recording::Rate / 10 && recording::Loudest(pcm, Now() - recording::Rate / 10, Now()) < 50;
+        }, 3000);
+    }
+
     QByteArray pcm;
 
 private:

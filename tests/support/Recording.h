@@ -4,6 +4,8 @@
 // samples at 44.1 kHz.
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -61,6 +63,15 @@ struct Sound {
     qsizetype From, To;  // samples
     double Seconds() const { return double(To - From) / Rate; }
 };
+
+// "in 2 pieces: 0.012 s at 3 ms, 0.410 s at 150 ms", the times from sample `from`.
+inline QString Pieces(const QList<Sound> &sounds, qsizetype from)
+{
+    QStringList pieces;
+    for (const Sound &sound : sounds)
+        pieces.append(QStringLiteral("%1 s at %2 ms").arg(sound.Seconds(), 0, 'f', 3).arg(1000.0 * double(sound.From - from) / Rate, 0, 'f', 0));
+    return QStringLiteral("in %1 pieces: %2").arg(sounds.size()).arg(pieces.join(QStringLiteral(", ")));
+}
 
 // The sounds from sample `from` on: runs above `threshold`, with gaps shorter than 20 ms inside one.
 inline QList<Sound> Sounds(const QByteArray &pcm, qsizetype from, int threshold = 1000)
