@@ -33,6 +33,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTextBrowser;
+class QTimer;
 class SoundPlayer;
 class TrailingBytesView;
 class ValueBox;
@@ -191,6 +192,9 @@ private:
     // Edit > Set for All Samples: the value of the box that has the focus.
     void SetForAllFocused();
 
+    // The document's findings, as it is now, in the Kit Check window.
+    void RunKitCheck();
+
     bool ConfirmReplace(const QString &path);
     QString WavCandidate(int index) const;
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
@@ -311,6 +315,8 @@ private:
     QTextBrowser *Manual = nullptr;
     KitCheckWindow *KitCheck = nullptr;
     KeyMapWindow *KeyMap = nullptr;
+    // An open Kit Check checks again once the edits of a moment are done.
+    QTimer *kitCheckFollow_ = nullptr;
 
     Document *document_;
     Dialogs &dialogs_;

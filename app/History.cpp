@@ -2,9 +2,11 @@
 // document.
 #include "app/Form1.h"
 
+#include "app/KitCheckWindow.h"
 #include "ui/ListBox.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QUndoStack>
 
 void Form1::WireHistory()
@@ -36,4 +38,6 @@ void Form1::ShowChanges(Document::Parts what)
     } else {
         ShowDocumentState();
     }
+    if (kitCheckFollow_ && KitCheck->isVisible() && what.testAnyFlags(Document::Part::Record | Document::Part::Path))
+        kitCheckFollow_->start();
 }

@@ -15,6 +15,7 @@
 
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -49,20 +50,30 @@ void Form1::CheckKit()
         connect(KitCheck, &KitCheckWindow::SlotChosen, this, &Form1::SelectSlot);
         connect(KitCheck, &KitCheckWindow::CheckAgain, this, &Form1::CheckKit);
         RememberPlacement(KitCheck, QStringLiteral("KitCheck"));
+        kitCheckFollow_ = new QTimer(this);
+        kitCheckFollow_->setSingleShot(true);
+        kitCheckFollow_->setInterval(300);
+        connect(kitCheckFollow_, &QTimer::timeout, this, [this] {
+            if (KitCheck->isVisible()) RunKitCheck();
+        });
     }
-    std::vector<kit::Finding> findings;
     {
         Hourglass hourglass;
-        findings = kit::CheckKit(document_->record(), KitFolder());
+        RunKitCheck();
     }
+    KitCheck->show();
+    KitCheck->raise();
+    KitCheck->activateWindow();
+}
+
+void Form1::RunKitCheck()
+{
+    std::vector<kit::Finding> findings = kit::CheckKit(document_->record(), KitFolder());
     // A document never saved has no folder of its own; its WAV files are looked for where the program runs.
     if (document_->path().isEmpty())
         findings.insert(findings.begin(), {0, kit::Severity::Warning,
                                            "the kit has no file yet: its WAV files were looked for in the working folder"});
     KitCheck->ShowFindings(findings);
-    KitCheck->show();
-    KitCheck->raise();
-    KitCheck->activateWindow();
 }
 
 void Form1::SelectSlot(int slot)

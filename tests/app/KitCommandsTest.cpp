@@ -90,6 +90,25 @@ private slots:
         QCOMPARE(Widget<ValueBox>(*kit.form, "Text15")->text(), QStringLiteral("C3"));  // the sample view shows slot 2
     }
 
+    // An open Kit Check follows the kit's edits, undo included, without "Check Again".
+    void anOpenCheckFollowsTheKit()
+    {
+        OpenKit kit;
+        wavfixtures::WriteFile(kit.Local("LOW.wav"), ToneWav());
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "LOW", {1, 127, 48});
+        kit.Open(record);
+        kit.form->CheckKit();
+        KitCheckWindow *window = Widget<KitCheckWindow>(*kit.form, "KitCheck");
+        QCOMPARE(window->Findings->topLevelItemCount(), 0);
+
+        kit.form->document().change(QStringLiteral("END"), [](msp::MspRecord &edited) { edited.EndKey[1] = 40; });
+        QTRY_COMPARE(window->Findings->topLevelItemCount(), 1);
+        QVERIFY(window->Findings->topLevelItem(0)->text(2).contains(QStringLiteral("KEY")));
+        Widget<QAction>(*kit.form, "MnuUndo")->trigger();
+        QTRY_COMPARE(window->Findings->topLevelItemCount(), 0);
+    }
+
     // A long finding is shown whole: wrapped over several lines, and whole in its tooltip.
     void longFindingsWrap_data()
     {
