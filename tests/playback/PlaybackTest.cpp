@@ -305,7 +305,8 @@ private slots:
         doc->ReleaseOn(1);
         QVERIFY2(QTest::qWaitFor([&] { return !Sounds(sound_->pcm, start).isEmpty(); }, 5000), "the good file was not heard");
         QVERIFY2(sound_->FallsQuiet(), "the good file never ended");
-        QCOMPARE(Sounds(sound_->pcm, start).size(), 1);
+        const QList<Sound> sounds = Sounds(sound_->pcm, start);
+        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("the good file heard ") + Pieces(sounds, start)));
         doc.reset();
         QVERIFY(Answers());
     }
