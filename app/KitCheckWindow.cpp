@@ -91,6 +91,7 @@ void KitCheckWindow::ShowFindings(const std::vector<kit::Finding> &findings)
         if (f.severity == kit::Severity::Error) item->setForeground(1, QColor(192, 0, 0));
     }
     Summary->setText(SummaryText(findings));
+    Findings->doItemsLayout();
 }
 
 void KitCheckWindow::OnDoubleClick(QTreeWidgetItem *item)
