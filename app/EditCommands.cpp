@@ -137,4 +137,6 @@ void Form1::RefreshKeepingSelection()
     const int index = List1->ListIndex();
     RefreshView();
     List1->SetListIndex(index);
+    // The kit's files changed on disk: an open Kit Check looks at them again.
+    FollowKitCheck();
 }

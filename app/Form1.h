@@ -194,6 +194,8 @@ private:
 
     // The document's findings, as it is now, in the Kit Check window.
     void RunKitCheck();
+    // An open Kit Check checks again shortly: the kit or its files changed.
+    void FollowKitCheck();
 
     bool ConfirmReplace(const QString &path);
     QString WavCandidate(int index) const;

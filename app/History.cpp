@@ -38,6 +38,10 @@ void Form1::ShowChanges(Document::Parts what)
     } else {
         ShowDocumentState();
     }
-    if (kitCheckFollow_ && KitCheck->isVisible() && what.testAnyFlags(Document::Part::Record | Document::Part::Path))
-        kitCheckFollow_->start();
+    if (what.testAnyFlags(Document::Part::Record | Document::Part::Path)) FollowKitCheck();
+}
+
+void Form1::FollowKitCheck()
+{
+    if (kitCheckFollow_ && KitCheck->isVisible()) kitCheckFollow_->start();
 }

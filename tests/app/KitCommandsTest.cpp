@@ -254,6 +254,23 @@ private slots:
         QCOMPARE(kit.dialogs.messages.last().text, QStringLiteral("Renamed 1 WAV file(s)."));
     }
 
+    // Renaming changes the files, not the document: an open Kit Check follows all the same.
+    void anOpenCheckFollowsARename()
+    {
+        OpenKit kit;
+        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "GRANDP~1", {1, 127, 60});
+        kit.Open(record);
+        kit.form->CheckKit();
+        KitCheckWindow *window = Widget<KitCheckWindow>(*kit.form, "KitCheck");
+        QCOMPARE(window->Findings->topLevelItemCount(), 1);  // found only through its made-up 8.3 name
+
+        kit.dialogs.answers.enqueue(MsgYes);
+        Widget<QAction>(*kit.form, "MnuRenameWavs")->trigger();
+        QTRY_COMPARE(window->Findings->topLevelItemCount(), 0);
+    }
+
     void renameLeavesFilesAloneWithoutValidSamples()
     {
         OpenKit kit;
