@@ -7,13 +7,12 @@
 #include "keymap/KeyMapWindow.h"
 #include "keymap/KeyboardStrip.h"
 #include "midi/MidiInput.h"
+#include "support/JackMidiSender.h"
 #include "support/PrivateJackServer.h"
 #include "support/BusyLoad.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"
 #include "support/TestRegistry.h"
-
-#include <RtMidi.h>
 
 using namespace recording;
 
@@ -306,13 +305,10 @@ private slots:
         QVERIFY(kit.doc.form->Playback->MidiOpen());
         const BusyLoad load(perCore);
 
-        RtMidiOut out(RtMidi::UNIX_JACK, "Quorvel test");
-        int port = -1;
-        for (unsigned i = 0; i < out.getPortCount(); ++i)
-            if (out.getPortName(i) == std::string(midi::PortName) + ":" + midi::PortName) port = int(i);
-        QVERIFY2(port >= 0, "no JACK port named Quorvel:Quorvel");
-        out.openPort(unsigned(port), "keys");
-        const auto send = [&out](std::vector<unsigned char> message) { out.sendMessage(&message); };
+        JackMidiSender out;
+        QVERIFY2(out.Open(), "the test's JACK client did not start");
+        QVERIFY2(out.ConnectTo(std::string(midi::PortName) + ":" + midi::PortName), "no JACK port named Quorvel:Quorvel");
+        const auto send = [&out](const std::vector<unsigned char> &message) { out.Send(message); };
         // JACK puts a new connection to work a cycle or so after it is made: A3 is sent until it is held.
         QVERIFY(QTest::qWaitFor([&] {
             send({0x90, 69, 127});

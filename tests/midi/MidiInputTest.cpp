@@ -2,10 +2,10 @@
 #include "midi/MidiSystems.h"
 #include "midi/NoteMessage.h"
 
+#include "support/JackMidiSender.h"
 #include "support/PrivateJackServer.h"
 #include "support/RequiredTools.h"
 
-#include <RtMidi.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -58,9 +58,9 @@ private:
     std::vector<NoteEvent> events_;
 };
 
-void Send(RtMidiOut &out, std::vector<unsigned char> message) { out.sendMessage(&message); }
+void Send(JackMidiSender &out, const std::vector<unsigned char> &message) { out.Send(message); }
 
-bool Connected(RtMidiOut &out, NoteLog &log)
+bool Connected(JackMidiSender &out, NoteLog &log)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         Send(out, {0x90, static_cast<unsigned char>(Ping.note), static_cast<unsigned char>(Ping.velocity)});
@@ -69,14 +69,8 @@ bool Connected(RtMidiOut &out, NoteLog &log)
     return false;
 }
 
-// The index of the program's own input port among the ports `out` can reach.
-int QuorvelPortOf(RtMidiOut &out)
-{
-    const std::string wanted = std::string(midi::PortName) + ":" + midi::PortName;
-    for (unsigned i = 0; i < out.getPortCount(); ++i)
-        if (out.getPortName(i) == wanted) return static_cast<int>(i);
-    return -1;
-}
+// The program's own input port.
+const std::string QuorvelPort = std::string(midi::PortName) + ":" + midi::PortName;
 
 }  // namespace
 
@@ -92,10 +86,9 @@ TEST(MidiInput, PlaysNotesSentToItsJackPort)
     ASSERT_TRUE(input.IsOpen());
     EXPECT_EQ(input.System(), midi::MidiSystem::Jack);
 
-    RtMidiOut out(RtMidi::UNIX_JACK, "Quorvel test");
-    const int port = QuorvelPortOf(out);
-    ASSERT_GE(port, 0) << "no JACK port named Quorvel:Quorvel";
-    out.openPort(static_cast<unsigned>(port), "keys");
+    JackMidiSender out;
+    ASSERT_TRUE(out.Open()) << "the test's JACK client did not start";
+    ASSERT_TRUE(out.ConnectTo(QuorvelPort)) << "no JACK port named Quorvel:Quorvel";
     ASSERT_TRUE(Connected(out, log)) << "nothing sent to Quorvel:Quorvel arrived";
 
     Send(out, {0x90, 60, 100});  // channel 1: C3 pressed
@@ -143,10 +136,9 @@ TEST(MidiInput, LosesNoReleaseWhileThePlayingSideIsHeldUp)
         {midi::MidiSystem::Jack});
     ASSERT_TRUE(input.IsOpen());
 
-    RtMidiOut out(RtMidi::UNIX_JACK, "Quorvel test");
-    const int port = QuorvelPortOf(out);
-    ASSERT_GE(port, 0);
-    out.openPort(static_cast<unsigned>(port), "keys");
+    JackMidiSender out;
+    ASSERT_TRUE(out.Open()) << "the test's JACK client did not start";
+    ASSERT_TRUE(out.ConnectTo(QuorvelPort)) << "no JACK port named Quorvel:Quorvel";
     bool connected = false;
     for (int attempt = 0; attempt < 100 && !connected; ++attempt) {
         Send(out, {0x90, static_cast<unsigned char>(Ping.note), static_cast<unsigned char>(Ping.velocity)});
