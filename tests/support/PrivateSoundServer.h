@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <optional>
+
 class PrivateSoundServer {
 public:
     enum class Kind { PulseAudio, PipeWire };
@@ -65,7 +68,10 @@ public:
         }
 
         // A low latency, or the recorder itself loses the tail of a short sound.
-        QObject::connect(&recorder_, &QProcess::readyReadStandardOutput, [this] { pcm += recorder_.readAllStandardOutput(); });
+        QObject::connect(&recorder_, &QProcess::readyReadStandardOutput, [this] {
+            pcm += recorder_.readAllStandardOutput();
+            NoteArrival();
+        });
         StartTied(recorder_, QStringLiteral("parec"),
                   {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                    QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
@@ -96,20 +102,45 @@ public:
 
     qsizetype Now() const { return recording::Samples(pcm); }
 
-    // Waits until the last tenth of a second recorded is silence, so that
-    // what played before is wholly in the recording however far the
-    // recorder lags on a busy machine. Call it once a sound has been heard
-    // and let go, or before one starts. False after three seconds of sound.
+    // Waits until the recording holds all the sink played until well after
+    // this call (the server's buffer of what was handed to it before, and a
+    // margin) and the last tenth of a second recorded is silence, so that what
+    // played before is wholly in the recording however far the recorder lags
+    // on a busy machine. A silent stretch recorded while the recorder lags is
+    // not enough: more sound may still be on its way. Call it once a sound has
+    // been heard and let go, or before one starts. False after three seconds
+    // of sound.
     bool FallsQuiet() const
     {
+        const auto playedUntil = std::chrono::steady_clock::now() + InFlight;
         return QTest::qWaitFor([&] {
-            return Now() > recording::Rate / 10 && recording::Loudest(pcm, Now() - recording::Rate / 10, Now()) < 50;
-        }, 3000);
+            return RecordedUntil() >= playedUntil && recording::Loudest(pcm, Now() - recording::Rate / 10, Now()) < 50;
+        }, 3000 + int(InFlight.count()));
     }
 
     QByteArray pcm;
 
 private:
+    // The longest a sound handed to the server before a moment takes to be
+    // played by the sink after it: the preview's buffer and a margin.
+    static constexpr std::chrono::milliseconds InFlight{AudioOutput::RelaxedMilliseconds + 200};
+
+    // When the sink played the last sample recorded. The recording starts
+    // when parec has connected, which is known only from when its sound
+    // arrives: the earliest arrival relative to its length is the closest
+    // to when the sink played it, and later than that by parec's own latency.
+    std::chrono::steady_clock::time_point RecordedUntil() const
+    {
+        if (!firstSample_) return {};
+        return *firstSample_ + std::chrono::microseconds(Now() * 1000000 / recording::Rate) - std::chrono::milliseconds(50);
+    }
+
+    void NoteArrival()
+    {
+        const auto first = std::chrono::steady_clock::now() - std::chrono::microseconds(Now() * 1000000 / recording::Rate);
+        if (!firstSample_ || first < *firstSample_) firstSample_ = first;
+    }
+
     static void StartTied(QProcess &process, const QString &program, const QStringList &arguments)
     {
         process.setChildProcessModifier([] { tiedprocess::TieToParent(); });
@@ -128,4 +159,5 @@ private:
     std::shared_ptr<AudioOutput> output_;
     QProcess server_;
     QProcess recorder_;
+    std::optional<std::chrono::steady_clock::time_point> firstSample_;
 };
