@@ -10,6 +10,7 @@
 #include "ui/FixedPalette.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
+#include "ui/StartUpIcons.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
@@ -111,7 +112,7 @@ void Form1::BuildLayout()
 {
     setWindowTitle(QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
     InitWindowResources();
-    setWindowIcon(QIcon(QStringLiteral(":/quorvel.png")));
+    setWindowIcon(PngIcon(QStringLiteral(":/quorvel.png")));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

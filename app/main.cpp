@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "app/Translations.h"
 #include "ui/Dialogs.h"
+#include "ui/StartUpIcons.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     if (request.exitStatus) return *request.exitStatus;
 
     QApplication app(argc, argv);
+    QApplication::setStyle(new StartUpStyle);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // Qt's own buttons and file dialogs in the user's language.
     InstallQtTranslations();

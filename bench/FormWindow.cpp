@@ -4,12 +4,14 @@
 #include "app/Form1.h"
 #include "app/Translations.h"
 #include "ui/Dialogs.h"
+#include "ui/StartUpIcons.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new StartUpStyle);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     InstallQtTranslations();
     FirstPaint probe;
