@@ -4,6 +4,7 @@
 #include "kit/KitFixtures.h"
 #include "msp/MspImage.h"
 #include "support/Files.h"
+#include "support/KitWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ListBox.h"
@@ -22,23 +23,6 @@ using namespace kitfixtures;
 
 namespace {
 
-// A saved kit in a folder of its own, opened in a window.
-struct OpenKit {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
-
-    QString At(const QString &name) const { return dir.filePath(name); }
-    std::string Local(const QString &name) const { return QFile::encodeName(At(name)).toStdString(); }
-
-    void Open(const msp::MspRecord &record)
-    {
-        SaveRecord(Local("kit.msp"), record);
-        form = std::make_unique<Form1>(dialogs);
-        dialogs.choices.enqueue({At("kit.msp")});
-        form->Open();
-    }
-};
 
 }  // namespace
 
@@ -61,7 +45,7 @@ private slots:
 
     void checkListsFindingsAndDoubleClickSelectsTheSample()
     {
-        OpenKit kit;
+        KitWindow kit;
         wavfixtures::WriteFile(kit.Local("LOW.wav"), ToneWav());
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "LOW", {1, 59, 48});
@@ -93,7 +77,7 @@ private slots:
     // An open Kit Check follows the kit's edits, undo included, without "Check Again".
     void anOpenCheckFollowsTheKit()
     {
-        OpenKit kit;
+        KitWindow kit;
         wavfixtures::WriteFile(kit.Local("LOW.wav"), ToneWav());
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "LOW", {1, 127, 48});
@@ -142,7 +126,7 @@ private slots:
 
     void mapKeysSetsEverySlotAndReportsWhereKeysCameFrom()
     {
-        OpenKit kit;
+        KitWindow kit;
         wavfixtures::WriteFile(kit.Local("LOW C2.wav"), ToneWav());
         wavfixtures::WriteFile(kit.Local("HIGH.wav"), wavfixtures::Wav({}, wavfixtures::Tone(261.6, 1.0, 44100, 12000)));
         msp::MspRecord record = msp::NewRecord();
@@ -197,7 +181,7 @@ private slots:
 
     void exportCopiesAndAsksBeforeReplacing()
     {
-        OpenKit kit;
+        KitWindow kit;
         wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "GRANDP~1", {1, 127, 60});
@@ -225,7 +209,7 @@ private slots:
 
     void exportOfAnUnsavedKitAsksToSaveFirst()
     {
-        OpenKit kit;
+        KitWindow kit;
         kit.Open(msp::NewRecord());
         IsModified = -1;
         kit.dialogs.answers.enqueue(MsgNo);
@@ -236,7 +220,7 @@ private slots:
 
     void renameListsEveryRenameBeforeDoingIt()
     {
-        OpenKit kit;
+        KitWindow kit;
         wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "GRANDP~1", {1, 127, 60});
@@ -257,7 +241,7 @@ private slots:
     // Renaming changes the files, not the document: an open Kit Check follows all the same.
     void anOpenCheckFollowsARename()
     {
-        OpenKit kit;
+        KitWindow kit;
         wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "GRANDP~1", {1, 127, 60});
@@ -273,7 +257,7 @@ private slots:
 
     void renameLeavesFilesAloneWithoutValidSamples()
     {
-        OpenKit kit;
+        KitWindow kit;
         wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "GRANDP~1", {1, 127, 60});

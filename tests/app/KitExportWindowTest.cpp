@@ -4,6 +4,7 @@
 #include "app/FormAccess.h"
 #include "kit/KitFixtures.h"
 #include "support/Files.h"
+#include "support/KitWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ProgramState.h"
@@ -42,23 +43,15 @@ extern "C" ssize_t __wrap_write(int fd, const void *bytes, std::size_t count)
 
 namespace {
 
-struct OpenKit {
-    QTemporaryDir dir, stick;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
-
-    QString At(const QString &name) const { return dir.filePath(name); }
-    std::string Local(const QString &name) const { return QFile::encodeName(At(name)).toStdString(); }
+// A one-slot kit opened in a window, and a folder to export it to.
+struct OpenKit : KitWindow {
+    QTemporaryDir stick;
 
     OpenKit()
     {
-        msp::MspRecord record = msp::NewRecord();
-        wavfixtures::WriteFile(Local("piano.wav"), ToneWav(220));
+        wavfixtures::WriteFile(Local(QStringLiteral("piano.wav")), ToneWav(220));
         AddSlot(record, "PIANO", {1, 127, 60});
-        SaveRecord(Local("kit.msp"), record);
-        form = std::make_unique<Form1>(dialogs);
-        dialogs.choices.enqueue({At("kit.msp")});
-        form->Open();
+        Open(record);
     }
 
     QStringList StickNames() const

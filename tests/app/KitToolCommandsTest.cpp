@@ -6,6 +6,7 @@
 #include "kit/WavConversion.h"
 #include "msp/MspImage.h"
 #include "support/Files.h"
+#include "support/KitWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ListBox.h"
@@ -22,33 +23,7 @@ using namespace kitfixtures;
 
 namespace {
 
-// A saved kit in a folder of its own, opened in a shown window.
-struct OpenKit {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
-    msp::MspRecord record = msp::NewRecord();
-
-    std::string Local(const char *name) const { return QFile::encodeName(dir.filePath(QString::fromUtf8(name))).toStdString(); }
-
-    void Add(const char *name, const std::string &wav)
-    {
-        wavfixtures::WriteFile(Local((std::string(name) + ".wav").c_str()), wav);
-        AddSlot(record, name, {1, 127, 60});
-    }
-
-    bool Open()
-    {
-        SaveRecord(Local("kit.msp"), record);
-        form = std::make_unique<Form1>(dialogs);
-        dialogs.choices.enqueue({dir.filePath(QStringLiteral("kit.msp"))});
-        form->Open();
-        form->show();
-        return QTest::qWaitForWindowActive(form.get());
-    }
-
-    QString UndoText() const { return Widget<QAction>(*form, "MnuUndo")->text().remove(QLatin1Char('&')); }
-};
+QString UndoText(const KitWindow &kit) { return Widget<QAction>(*kit.form, "MnuUndo")->text().remove(QLatin1Char('&')); }
 
 // 24-bit 48 kHz stereo, as recorders write it.
 std::string DeepWav()
@@ -79,12 +54,12 @@ private slots:
 
     void mapKeysOffersDrumModeForUnpitchedSamples()
     {
-        OpenKit kit;
+        KitWindow kit;
         kit.Add("Kick", NoiseWav());
         kit.Add("Snare", NoiseWav());
         kit.Add("HiHat", NoiseWav());
         kit.Add("Bell", Bell());
-        QVERIFY(kit.Open());
+        QVERIFY(kit.OpenShown());
         Widget<ListBox>(*kit.form, "List1")->SetListIndex(0);
         kit.dialogs.answers.enqueue(MsgYes);
         QTest::keyClick(kit.form.get(), Qt::Key_M, Qt::ControlModifier);
@@ -105,18 +80,18 @@ private slots:
         QCOMPARE(IsModified, std::int16_t{-1});
 
         // The whole drum mapping is one step back.
-        QCOMPARE(kit.UndoText(), QStringLiteral("Undo Map Keys"));
+        QCOMPARE(UndoText(kit), QStringLiteral("Undo Map Keys"));
         Widget<QAction>(*kit.form, "MnuUndo")->trigger();
         QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(kit.record));
     }
 
     void drumModeDeclinedOrCancelled()
     {
-        OpenKit kit;
+        KitWindow kit;
         kit.Add("Kick", NoiseWav());
         kit.Add("Bell", Bell());
         kit.Add("Zap", NoiseWav());
-        QVERIFY(kit.Open());
+        QVERIFY(kit.OpenShown());
 
         kit.dialogs.answers.enqueue(MsgCancel);
         Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();
@@ -135,11 +110,11 @@ private slots:
 
     void tonalKitIsMappedWithoutTheQuestion()
     {
-        OpenKit kit;
+        KitWindow kit;
         kit.Add("Bell", Bell());
         kit.Add("Low", wavfixtures::Wav({}, wavfixtures::Tone(110, 1.0, 44100, 12000)));
         kit.Add("Kick", NoiseWav());
-        QVERIFY(kit.Open());
+        QVERIFY(kit.OpenShown());
         Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();  // an unexpected question would fail here
         QCOMPARE(kit.dialogs.messages.size(), 1);
         QCOMPARE(int(kit.form->document().record().Pitch[1].Key), 69);
@@ -148,12 +123,12 @@ private slots:
 
     void balanceLevelsFromTheKitMenuIsOneStep()
     {
-        OpenKit kit;
+        KitWindow kit;
         kit.Add("QUIET", Sine(0.05));
         kit.Add("LOUD", Sine(0.05 * 3.981));  // 12 dB above
         kit.Add("FULL", Sine(0.5));           // 20 dB above
         kit.record.Volume[1] = 100;
-        QVERIFY(kit.Open());
+        QVERIFY(kit.OpenShown());
         Widget<ListBox>(*kit.form, "List1")->SetListIndex(1);
 
         QCOMPARE(Widget<QAction>(*kit.form, "MnuBalanceLevels")->text(), QStringLiteral("&Balance Levels"));
@@ -167,16 +142,16 @@ private slots:
         QVERIFY2(kit.dialogs.messages[0].text.contains(QStringLiteral("2 LOUD: -14.0 LUFS, VOLUME 32")),
                  qPrintable(kit.dialogs.messages[0].text));
 
-        QCOMPARE(kit.UndoText(), QStringLiteral("Undo Balance Levels"));
+        QCOMPARE(UndoText(kit), QStringLiteral("Undo Balance Levels"));
         Widget<QAction>(*kit.form, "MnuUndo")->trigger();
         QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(kit.record));
     }
 
     void balanceLevelsWithNothingToMeasureChangesNothing()
     {
-        OpenKit kit;
+        KitWindow kit;
         AddSlot(kit.record, "GONE", {1, 127, 60});
-        QVERIFY(kit.Open());
+        QVERIFY(kit.OpenShown());
         Widget<QAction>(*kit.form, "MnuBalanceLevels")->trigger();
         QCOMPARE(kit.dialogs.messages.size(), 1);
         QCOMPARE(kit.dialogs.messages[0].style, MsgStyle::OkExclamation);
@@ -187,13 +162,13 @@ private slots:
 
     void exportConvertsOnRequestAndRemembersTheChoice()
     {
-        OpenKit kit;
+        KitWindow kit;
         kit.Add("DEEP", DeepWav());
         kit.Add("READY", ToneWav());
         kit.record.EndKey[1] = 60;
         kit.record.StartKey[2] = 60;
         kit.record.Pitch[2].Key = 72;
-        QVERIFY(kit.Open());
+        QVERIFY(kit.OpenShown());
         const QByteArray deep = testing_support::ReadFile(kit.dir.filePath(QStringLiteral("DEEP.wav")));
         QSettings().remove(QStringLiteral("export/convertSamples"));
 
