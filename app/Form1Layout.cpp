@@ -4,6 +4,7 @@
 #include "app/ParameterTable.h"
 
 #include "preview/TrailingBytesView.h"
+#include "ui/AfterFirstPaint.h"
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -112,7 +113,7 @@ void Form1::BuildLayout()
 {
     setWindowTitle(QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
     InitWindowResources();
-    setWindowIcon(PngIcon(QStringLiteral(":/quorvel.png")));
+    AfterFirstPaint(this, [this] { setWindowIcon(PngIcon(QStringLiteral(":/quorvel.png"))); });
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -23,7 +23,7 @@ namespace {
 // Milliseconds from recording position `from` to the first sound after it; -1 if none in 3 s.
 double HeardAfter(PrivateSoundServer &sound, qsizetype from)
 {
-    QTest::qWaitFor([&] { return !recording::Sounds(sound.pcm, from).isEmpty(); }, 3000);
+    (void)QTest::qWaitFor([&] { return !recording::Sounds(sound.pcm, from).isEmpty(); }, 3000);
     const QList<recording::Sound> sounds = recording::Sounds(sound.pcm, from);
     return sounds.isEmpty() ? -1 : 1000.0 * double(sounds.first().From - from) / recording::Rate;
 }

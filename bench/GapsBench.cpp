@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
         const qsizetype start = sound.Now();
         output->Wake(kit ? AudioOutput::Latency::Low : AudioOutput::Latency::Relaxed);
         output->Mixer().Start(tone, {});
-        QTest::qWaitFor([&] {
+        // What was heard is read from the recording below, timed out or not.
+        (void)QTest::qWaitFor([&] {
             const QList<recording::Sound> sounds = recording::Sounds(sound.pcm, start);
             return !sounds.isEmpty() && sound.Now() - sounds.first().From > qsizetype((seconds + 0.5) * recording::Rate);
         }, int(seconds * 1000) + 10000);

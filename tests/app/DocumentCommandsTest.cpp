@@ -746,7 +746,9 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         QCOMPARE(form.windowTitle(), QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
-        QVERIFY(!form.windowIcon().isNull());
+        // The icon comes once the window has been drawn.
+        form.show();
+        QTRY_VERIFY(!form.windowIcon().isNull());
         QCOMPARE(Widget<QMenu>(form, "MnuFichier")->title(), QStringLiteral("&File"));
         QCOMPARE(Widget<QAction>(form, "MnuSaveAs")->text(), QStringLiteral("Save &As..."));
         QCOMPARE(Widget<QAction>(form, "MnuAbout")->text(), QStringLiteral("A&bout"));
