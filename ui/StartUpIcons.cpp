@@ -3,12 +3,14 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPixmap>
+#include <QPointer>
 
 #include <optional>
 
 namespace {
 
-// Asks the style for its icon the first time the icon is used.
+// Asks the style for its icon the first time the icon is used; nothing,
+// should the style be gone by then (replaced while the program runs).
 class DeferredIconEngine : public QIconEngine {
 public:
     DeferredIconEngine(const QStyle *style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
@@ -25,11 +27,11 @@ public:
 private:
     QIcon &Icon()
     {
-        if (!icon_) icon_ = style_->standardIcon(which_);
+        if (!icon_) icon_ = style_ ? style_->standardIcon(which_) : QIcon();
         return *icon_;
     }
 
-    const QStyle *style_;
+    QPointer<const QStyle> style_;
     QStyle::StandardPixmap which_;
     std::optional<QIcon> icon_;
 };
