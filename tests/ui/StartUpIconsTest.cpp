@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 class StartUpIconsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +26,15 @@ private slots:
         // Other icons come from the style as before.
         QCOMPARE(style.standardIcon(QStyle::SP_DialogOkButton, nullptr, nullptr).pixmap(16, 16).toImage(),
                  style.baseStyle()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16).toImage());
+    }
+
+    // A style replaced before the button is drawn leaves the icon empty.
+    void theDeferredIconOutlivesItsStyle()
+    {
+        auto style = std::make_unique<StartUpStyle>();
+        const QIcon deferred = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr);
+        style.reset();
+        QVERIFY(deferred.pixmap(16, 16).isNull());
     }
 
     void aPngIconIsReadAsSaved()
