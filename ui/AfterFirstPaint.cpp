@@ -15,7 +15,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && then_) {
+        if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QMetaObject::invokeMethod(watched, std::move(then_), Qt::QueuedConnection);
             deleteLater();

@@ -23,6 +23,16 @@ using namespace kitfixtures;
 
 namespace {
 
+// A kit of one tone in one slot, opened, with Kit Check open on it.
+KitCheckWindow *CheckedKit(KitWindow &kit, const QString &file, const char *slot, Range range)
+{
+    wavfixtures::WriteFile(kit.Local(file), ToneWav());
+    msp::MspRecord record = msp::NewRecord();
+    AddSlot(record, slot, range);
+    kit.Open(record);
+    kit.form->CheckKit();
+    return Widget<KitCheckWindow>(*kit.form, "KitCheck");
+}
 
 }  // namespace
 
@@ -78,12 +88,7 @@ private slots:
     void anOpenCheckFollowsTheKit()
     {
         KitWindow kit;
-        wavfixtures::WriteFile(kit.Local("LOW.wav"), ToneWav());
-        msp::MspRecord record = msp::NewRecord();
-        AddSlot(record, "LOW", {1, 127, 48});
-        kit.Open(record);
-        kit.form->CheckKit();
-        KitCheckWindow *window = Widget<KitCheckWindow>(*kit.form, "KitCheck");
+        KitCheckWindow *window = CheckedKit(kit, QStringLiteral("LOW.wav"), "LOW", {1, 127, 48});
         QCOMPARE(window->Findings->topLevelItemCount(), 0);
 
         kit.form->document().change(QStringLiteral("END"), [](msp::MspRecord &edited) { edited.EndKey[1] = 40; });
@@ -242,12 +247,7 @@ private slots:
     void anOpenCheckFollowsARename()
     {
         KitWindow kit;
-        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
-        msp::MspRecord record = msp::NewRecord();
-        AddSlot(record, "GRANDP~1", {1, 127, 60});
-        kit.Open(record);
-        kit.form->CheckKit();
-        KitCheckWindow *window = Widget<KitCheckWindow>(*kit.form, "KitCheck");
+        KitCheckWindow *window = CheckedKit(kit, QStringLiteral("Grand Piano.wav"), "GRANDP~1", {1, 127, 60});
         QCOMPARE(window->Findings->topLevelItemCount(), 1);  // found only through its made-up 8.3 name
 
         kit.dialogs.answers.enqueue(MsgYes);

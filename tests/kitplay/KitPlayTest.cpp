@@ -308,13 +308,12 @@ private slots:
         JackMidiSender out;
         QVERIFY2(out.Open(), "the test's JACK client did not start");
         QVERIFY2(out.ConnectTo(std::string(midi::PortName) + ":" + midi::PortName), "no JACK port named Quorvel:Quorvel");
-        const auto send = [&out](const std::vector<unsigned char> &message) { out.Send(message); };
         // JACK puts a new connection to work a cycle or so after it is made: A3 is sent until it is held.
         QVERIFY(QTest::qWaitFor([&] {
-            send({0x90, 69, 127});
+            out.Send({0x90, 69, 127});
             return QTest::qWaitFor([&] { return kit.doc.form->Playback->HeldNotes() == 1; }, 50);
         }, 5000));
-        send({0x80, 69, 0});
+        out.Send({0x80, 69, 0});
         QTRY_COMPARE(kit.doc.form->Playback->HeldNotes(), std::size_t{0});
 
         // The level of A3 held until 0.3 s of it are heard; a measurement that fails says why.
@@ -322,13 +321,13 @@ private slots:
         const auto levelOf = [&](unsigned char status, unsigned char velocity, unsigned char off, QString &failure) -> double {
             if (!sound_->FallsQuiet()) return failure = QStringLiteral("the sound before never ended"), 0;
             const qsizetype start = sound_->Now();
-            send({status, 69, velocity});
+            out.Send({status, 69, velocity});
             if (!held(1)) return failure = QStringLiteral("Note On was not taken"), 0;
             const bool heard = QTest::qWaitFor([&] {
                 const QList<Sound> sounds = Sounds(sound_->pcm, start, 500);
                 return !sounds.isEmpty() && sound_->Now() - sounds[0].From >= Rate * 3 / 10;
             }, 5000);
-            send({off, 69, 0});
+            out.Send({off, 69, 0});
             if (!heard) return failure = QStringLiteral("the note was not heard"), 0;
             if (!held(0)) return failure = QStringLiteral("the note was not released"), 0;
             if (!sound_->FallsQuiet()) return failure = QStringLiteral("the note never ended"), 0;

@@ -58,12 +58,10 @@ private:
     std::vector<NoteEvent> events_;
 };
 
-void Send(JackMidiSender &out, const std::vector<unsigned char> &message) { out.Send(message); }
-
 bool Connected(JackMidiSender &out, NoteLog &log)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        Send(out, {0x90, static_cast<unsigned char>(Ping.note), static_cast<unsigned char>(Ping.velocity)});
+        out.Send({0x90, static_cast<unsigned char>(Ping.note), static_cast<unsigned char>(Ping.velocity)});
         if (log.WaitForPing(50ms)) return true;
     }
     return false;
@@ -91,11 +89,11 @@ TEST(MidiInput, PlaysNotesSentToItsJackPort)
     ASSERT_TRUE(out.ConnectTo(QuorvelPort)) << "no JACK port named Quorvel:Quorvel";
     ASSERT_TRUE(Connected(out, log)) << "nothing sent to Quorvel:Quorvel arrived";
 
-    Send(out, {0x90, 60, 100});  // channel 1: C3 pressed
-    Send(out, {0xB0, 7, 90});    // a volume change is no note
-    Send(out, {0x93, 64, 80});   // channel 4: E3 pressed
-    Send(out, {0x80, 60, 40});   // C3 released by Note Off
-    Send(out, {0x93, 64, 0});    // E3 released by Note On of velocity 0
+    out.Send({0x90, 60, 100});  // channel 1: C3 pressed
+    out.Send({0xB0, 7, 90});    // a volume change is no note
+    out.Send({0x93, 64, 80});   // channel 4: E3 pressed
+    out.Send({0x80, 60, 40});   // C3 released by Note Off
+    out.Send({0x93, 64, 0});    // E3 released by Note On of velocity 0
 
     const std::vector<NoteEvent> expected = {{60, 100}, {64, 80}, {60, 0}, {64, 0}};
     EXPECT_EQ(log.WaitFor(expected.size()), expected);
@@ -141,7 +139,7 @@ TEST(MidiInput, LosesNoReleaseWhileThePlayingSideIsHeldUp)
     ASSERT_TRUE(out.ConnectTo(QuorvelPort)) << "no JACK port named Quorvel:Quorvel";
     bool connected = false;
     for (int attempt = 0; attempt < 100 && !connected; ++attempt) {
-        Send(out, {0x90, static_cast<unsigned char>(Ping.note), static_cast<unsigned char>(Ping.velocity)});
+        out.Send({0x90, static_cast<unsigned char>(Ping.note), static_cast<unsigned char>(Ping.velocity)});
         std::unique_lock lock(mutex);
         connected = done.wait_for(lock, 50ms, [&] { return pinged; });
     }
@@ -149,14 +147,14 @@ TEST(MidiInput, LosesNoReleaseWhileThePlayingSideIsHeldUp)
 
     for (int pair = 0; pair < 1000; ++pair) {
         const auto note = static_cast<unsigned char>(30 + pair % 60);
-        Send(out, {0x90, note, 100});  // channel 1
-        Send(out, {0x91, note, 90});   // channel 2, the same note
-        Send(out, {0x80, note, 0});    // released by Note Off
-        Send(out, {0x91, note, 0});    // and by Note On of velocity 0
+        out.Send({0x90, note, 100});  // channel 1
+        out.Send({0x91, note, 90});   // channel 2, the same note
+        out.Send({0x80, note, 0});    // released by Note Off
+        out.Send({0x91, note, 0});    // and by Note On of velocity 0
         // Paced as a sequencer sends: the sender's own buffer holds a few hundred messages.
         if (pair % 50 == 49) std::this_thread::sleep_for(10ms);
     }
-    Send(out, {0x90, static_cast<unsigned char>(Last.note), static_cast<unsigned char>(Last.velocity)});
+    out.Send({0x90, static_cast<unsigned char>(Last.note), static_cast<unsigned char>(Last.velocity)});
     std::unique_lock lock(mutex);
     ASSERT_TRUE(done.wait_for(lock, 20s, [&] { return last; })) << "the last note never arrived";
     EXPECT_EQ(held, std::set<int>{});

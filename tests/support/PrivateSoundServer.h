@@ -124,6 +124,8 @@ private:
     // The longest a sound handed to the server before a moment takes to be
     // played by the sink after it: the preview's buffer and a margin.
     static constexpr std::chrono::milliseconds InFlight{AudioOutput::RelaxedMilliseconds + 200};
+    // parec's own latency (20 ms, asked for in Start) and a margin.
+    static constexpr std::chrono::milliseconds RecorderLatency{50};
 
     // When the sink played the last sample recorded. The recording starts
     // when parec has connected, which is known only from when its sound
@@ -132,7 +134,7 @@ private:
     std::chrono::steady_clock::time_point RecordedUntil() const
     {
         if (!firstSample_) return {};
-        return *firstSample_ + std::chrono::microseconds(Now() * 1000000 / recording::Rate) - std::chrono::milliseconds(50);
+        return *firstSample_ + std::chrono::microseconds(Now() * 1000000 / recording::Rate) - RecorderLatency;
     }
 
     void NoteArrival()
