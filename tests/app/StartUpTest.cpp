@@ -44,7 +44,7 @@ private slots:
         const QString wav = dir.filePath(QStringLiteral("TONE.wav"));
         wavfixtures::WriteFile(QFile::encodeName(wav).toStdString(), kitfixtures::ToneWav());
         form.findChild<SoundPlayer *>()->Play(wav);
-        QVERIFY(ThreadNames().contains(outputThread));
+        QTRY_VERIFY(ThreadNames().contains(outputThread));
     }
 };
 
