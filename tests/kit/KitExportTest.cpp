@@ -53,16 +53,21 @@ std::vector<std::string> Names(const std::string &folder)
     return names;
 }
 
-// Sets a hook for the life of the object.
+// Sets the hooks for the life of the object.
 struct Hooked {
-    explicit Hooked(std::function<ssize_t(int, const void *, std::size_t)> hook) { writeHook = std::move(hook); }
-    ~Hooked() { writeHook = nullptr; }
+    explicit Hooked(std::function<ssize_t(int, const void *, std::size_t)> hook, std::function<int(int)> flush = nullptr)
+    {
+        writeHook = std::move(hook);
+        fsyncHook = std::move(flush);
+    }
+    ~Hooked() { writeHook = nullptr, fsyncHook = nullptr; }
 };
 
 // A kit of two samples in a folder of its own, and a stick to export it to.
 struct Kit {
     TempFolder folder, stick;
     msp::MspRecord record = msp::NewRecord();
+    bool convert = false;  // samples not in 16-bit 44.1 kHz PCM are converted
     Kit()
     {
         wavfixtures::WriteFile(folder.Path("piano.wav"), ToneWav(220));
@@ -72,7 +77,7 @@ struct Kit {
         Save();
     }
     void Save() { SaveRecord(folder.Path("kit.msp"), record); }
-    ExportPlan Plan() const { return PlanExport(folder.Path("kit.msp"), stick.Path()); }
+    ExportPlan Plan() const { return PlanExport(folder.Path("kit.msp"), stick.Path(), convert); }
     ExportResult Run(const ExportProgress &progress = {}) const { return RunExport(Plan(), stick.Path(), progress); }
 };
 
@@ -81,13 +86,16 @@ bool Contains(const std::string &text, const std::string &part) { return text.fi
 }  // namespace
 
 // A copy that does not match its original, or cannot be written whole, never
-// takes the place of the file already on the stick, and leaves nothing behind.
+// takes the place of the file already on the stick, and leaves nothing behind;
+// nor does a converted copy that does not read back as it was written.
 TEST(KitExport, ABadCopyNeverReplacesTheOldFile)
 {
     struct Case {
         const char *what;
         std::function<ssize_t(int, const void *, std::size_t)> hook;
-        const char *error;
+        const char *error;  // in PIANO.WAV's line
+        std::function<int(int)> flush = nullptr;
+        bool convert = false;  // PIANO.WAV converted from a 24-bit original
     };
     const Case cases[] = {
         {"a byte flipped on its way",
@@ -103,17 +111,26 @@ TEST(KitExport, ABadCopyNeverReplacesTheOldFile)
              return -1;
          },
          "No space left on device"},
+        {"a converted copy cut short on the device", nullptr, "converted copy",
+         [](int fd) {
+             struct stat st {};
+             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, st.st_size - 1) != 0) return -1;
+             return __real_fsync(fd);
+         },
+         true},
     };
     for (const Case &c : cases) {
         Kit kit;
+        kit.convert = c.convert;
+        if (c.convert) wavfixtures::WriteFile(kit.folder.Path("piano.wav"), Wav24());
         wavfixtures::WriteFile(kit.stick.Path("PIANO.WAV"), "the stick's own piano");
         wavfixtures::WriteFile(kit.stick.Path("strings.wav"), "the stick's own strings");
         ExportResult result;
         {
-            Hooked hook(c.hook);
+            Hooked hook(c.hook, c.flush);
             result = kit.Run();
         }
-        EXPECT_TRUE(result.copied.empty()) << c.what;
+        EXPECT_TRUE(result.copied.empty() && result.converted.empty()) << c.what;
         ASSERT_EQ(result.failed.size(), 3u) << c.what;
         EXPECT_TRUE(Contains(result.failed[1], "PIANO.WAV: ") && Contains(result.failed[1], c.error))
             << c.what << ": " << result.failed[1];
