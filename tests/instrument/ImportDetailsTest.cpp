@@ -129,6 +129,23 @@ TEST(ImportReduction, SeventyZonesBecomeSixtyFourCoveringEveryKey)
     EXPECT_EQ(dropped, 6);
 }
 
+// Zones 10-12 (root 11), 13 to 75 alone and 100-127 (root 100): one of the 65 must go. The
+// wide zone's transposition of 27 is the largest whichever other goes, so every single key
+// costs the same and so does 10-12, which is wider: the first of the narrowest goes (13).
+TEST(ImportReduction, OfEqualCostsTheFirstNarrowestZoneGoes)
+{
+    std::string sfz = "<region> sample=a.wav lokey=10 hikey=12 pitch_keycenter=11\n";
+    for (int key = 13; key <= 75; ++key) sfz += "<region> sample=a.wav key=" + std::to_string(key) + "\n";
+    sfz += "<region> sample=a.wav lokey=100 hikey=127 pitch_keycenter=100\n";
+    const Imported imported(sfz, {{"a.wav", Source{}}});
+    ASSERT_EQ(imported.kit.error, "");
+    std::vector<importfixtures::Slot> expected{{10, 12, 11, 0, 127}, {13, 14, 14, 0, 127}};
+    for (int key = 15; key <= 75; ++key) expected.push_back({key, key, key, 0, 127});
+    expected.push_back({100, 127, 100, 0, 127});
+    EXPECT_EQ(importfixtures::SlotsOf(imported.kit.record), expected);
+    EXPECT_EQ(imported.kit.largestTransposition, 27);
+}
+
 TEST(ImportFaults, FatalFaultsWriteNothing)
 {
     const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases{

@@ -71,7 +71,8 @@ std::vector<Sf2Case> Cases()
     }
     {
         Font font;
-        font.samples = {Mono("left", 60), Mono("right", 60)};
+        // The right half silent, so that each half is seen on its own side.
+        font.samples = {Mono("left", 60), Sample{"right", std::vector<std::int16_t>(800, 0)}};
         font.samples[0].type = 4, font.samples[0].link = 1;
         font.samples[1].type = 2, font.samples[1].link = 0;
         font.zones = {Zone{{{KeyRange, Range(0, 127)}}, 0}, Zone{{{KeyRange, Range(0, 127)}}, 1}};
@@ -102,6 +103,8 @@ TEST_P(Sf2Import, WritesTheKit)
     // The points come through unchanged: 16 bits in, 16 bits out.
     EXPECT_EQ(wav.samples[0], -2000);
     EXPECT_EQ(wav.samples[static_cast<std::size_t>(c.channels)], -2000 + 97);
+    // A stereo pair's right half is silence.
+    for (std::size_t i = 1; c.channels == 2 && i < wav.samples.size(); i += 2) ASSERT_EQ(wav.samples[i], 0) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Sf2Import, ::testing::ValuesIn(Cases()), [](const auto &info) {
