@@ -86,3 +86,20 @@ TEST(MasterStageTest, ATwoNoteChordIsTheSumOfItsNotesTurnedDown)
     EXPECT_LT(distortion, -40);
     EXPECT_LE(Peak(limited), 1.0);
 }
+
+// A note at twice full scale from silence (two voices of it in unison) is
+// turned down ahead of its first peak: it never passes the ceiling, and its
+// peaks are rounded, not flattened at the ceiling as a limiter that only acts
+// on the sample in hand leaves them.
+TEST(MasterStageTest, ALoudNoteFromSilenceIsTurnedDownAheadOfItsFirstPeak)
+{
+    audio::MasterStage stage(Rate);
+    const std::vector<float> out = Through(stage, Chord({440, 440}, 0.1));
+    EXPECT_LE(Peak(out), audio::MasterStage::Ceiling * 1.00001);
+    std::size_t run = 0, longest = 0;
+    for (std::size_t i = 0; i < out.size(); i += 2) {
+        run = std::abs(out[i]) >= audio::MasterStage::Ceiling * 0.999f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_LE(longest, 2u) << "samples in a row at the ceiling";
+}

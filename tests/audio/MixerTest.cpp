@@ -99,13 +99,21 @@ TEST(MixerTest, TransposesCleanly)
 // The lowest key of a kit plays a sample rooted at the top ten octaves down
 // and still sounds; a file whose header claims a rate of 1 Hz, played five
 // octaves down, is beyond any hearing and ends at once instead of keeping
-// the resampler busy for good.
+// the resampler busy for good, and so does one read nine octaves faster
+// than the output plays.
 TEST(MixerTest, PlaysFarTranspositionsAndRefusesRatiosBeyondHearing)
 {
     {
         audio::Mixer mixer(Rate);
         mixer.Start(signals::SineSample(1000, 0.05, 8000), {1.0f, std::pow(2.0, -127.0 / 12)});
         EXPECT_GT(signals::Peak(signals::Channel(RenderStereo(mixer, 0.1), 2, 0)), 0.01);
+    }
+    {
+        // A constant level keeps its level at any speed: played, it would sound for a few frames.
+        audio::Mixer mixer(Rate);
+        mixer.Start(std::make_shared<audio::Sample>(audio::Sample{Rate, 1, std::vector<float>(Rate, 0.5f)}), {1.0f, 512.0});
+        EXPECT_EQ(signals::Peak(signals::Channel(RenderStereo(mixer, 0.1), 2, 0)), 0.0f);
+        EXPECT_EQ(mixer.Playing(), 0u);
     }
     audio::Mixer mixer(Rate);
     mixer.Start(std::make_shared<audio::Sample>(audio::Sample{1, 1, std::vector<float>(40, 0.5f)}),
