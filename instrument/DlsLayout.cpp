@@ -121,32 +121,30 @@ private:
 
     std::string PoolTable(const Chunk &chunk)
     {
-        if (chunk.size < 8) return "its pool table (ptbl chunk) is too short";
-        const std::string head = Read(chunk.body, 8);
-        const std::uint32_t headerSize = Le(head, 0, 4), count = Le(head, 4, 4);
-        if (headerSize < 8 || headerSize > chunk.size || count > (chunk.size - headerSize) / 4)
-            return "its pool table (ptbl chunk) counts " + std::to_string(count) + " samples but holds fewer";
-        poolSize_ = count;
+        if (std::string problem = Counted(chunk, 4, 4, "its pool table (ptbl chunk)", "samples"); !problem.empty())
+            return problem;
+        poolSize_ = Le(Read(chunk.body + 4, 4), 0, 4);
         return {};
     }
 
-    std::string Loops(const Chunk &chunk)
+    std::string Loops(const Chunk &chunk) const { return Counted(chunk, 16, 16, "a sampler chunk (wsmp)", "loops"); }
+
+    std::string Connections(const Chunk &chunk) const
     {
-        if (chunk.size < 20) return "a sampler chunk (wsmp) is too short";
-        const std::string head = Read(chunk.body, 20);
-        const std::uint32_t headerSize = Le(head, 0, 4), loops = Le(head, 16, 4);
-        if (headerSize > chunk.size || loops > (chunk.size - headerSize) / 16)
-            return "a sampler chunk (wsmp) counts " + std::to_string(loops) + " loops but holds fewer";
-        return {};
+        return Counted(chunk, 4, 12, "an articulation chunk (" + chunk.id + ")", "connections");
     }
 
-    std::string Connections(const Chunk &chunk)
+    // A chunk whose first four bytes give the size of its header, and whose
+    // header ends with a count (at `countAt`) of `width`-byte records that
+    // follow it: the chunk must hold them all.
+    std::string Counted(const Chunk &chunk, std::size_t countAt, std::uint32_t width, const std::string &what,
+                        const char *records) const
     {
-        if (chunk.size < 8) return "an articulation chunk is too short";
-        const std::string head = Read(chunk.body, 8);
-        const std::uint32_t headerSize = Le(head, 0, 4), count = Le(head, 4, 4);
-        if (headerSize > chunk.size || count > (chunk.size - headerSize) / 12)
-            return "an articulation chunk counts " + std::to_string(count) + " connections but holds fewer";
+        if (chunk.size < countAt + 4) return what + " is too short";
+        const std::string head = Read(chunk.body, countAt + 4);
+        const std::uint32_t headerSize = Le(head, 0, 4), count = Le(head, countAt, 4);
+        if (headerSize < countAt + 4 || headerSize > chunk.size || count > (chunk.size - headerSize) / width)
+            return what + " counts " + std::to_string(count) + " " + records + " but holds fewer";
         return {};
     }
 
