@@ -35,7 +35,12 @@ struct ZoneSound {
 ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report)
 {
     ZoneSound sound;
-    SampleAudio audio = zone.sample->Read();
+    SampleAudio audio;
+    try {
+        audio = zone.sample->Read();
+    } catch (const std::exception &e) {  // memory for a sample its file claims, or a reader's own fault
+        audio.error = e.what();
+    }
     if (!audio.error.empty()) {
         sound.error = "its sample cannot be read: " + audio.error;
         return sound;
