@@ -25,7 +25,8 @@ struct Chunk {
 // What a region's list names, checked once the whole file is read.
 struct Region {
     std::uint32_t link = 0;  // into the pool table; libgig takes 0 when the wlnk chunk is missing
-    std::string dimensions;  // the GigaStudio link (3lnk) chunk's first LinkBytes
+    bool linked = false;     // it has a GigaStudio link (3lnk) chunk
+    std::string dimensions;  // that chunk's first LinkBytes
     std::size_t dimensionsSize = 0;
     std::uint32_t loaded = 0;  // dimension region (3ewl) lists
 };
@@ -58,7 +59,6 @@ private:
         if (depth > MaxDepth) return "its lists nest too deep";
         while (at + 8 <= end) {
             const std::string header = Read(at, 8);
-            if (header.size() < 8) return "it is cut short";
             const Chunk chunk{header.substr(0, 4), at + 8, Le(header, 4, 4)};
             if (chunk.size > end - at - 8)
                 return "its " + Name(chunk) + " runs past the end of " +
@@ -111,6 +111,7 @@ private:
             region_->link = Le(Read(chunk.body, 12), 8, 4);
         }
         if (id == "3lnk" && region_) {
+            region_->linked = true;
             region_->dimensions = Read(chunk.body, std::min<std::uint64_t>(chunk.size, LinkBytes));
             region_->dimensionsSize = chunk.size;
         }
@@ -171,7 +172,7 @@ private:
     // there, and its dimensions address no more of them.
     std::string Dimensions(const Region &region) const
     {
-        if (region.dimensions.empty()) return {};
+        if (!region.linked) return {};
         const bool third = major_ == 3;
         const std::size_t definitions = third ? 8 : 5, linksAt = third ? 68 : 44;
         const std::uint32_t maxBits = third ? 8 : 5;
@@ -205,13 +206,14 @@ private:
         return Printable(chunk.id) + " chunk";
     }
 
+    // `size` bytes from `at`; the walk stays inside the file, so they are
+    // short (and zero) only when the file shrinks meanwhile.
     std::string Read(std::uint64_t at, std::uint64_t size) const
     {
         std::string bytes(size, '\0');
         in_.clear();
         in_.seekg(static_cast<std::streamoff>(at));
         in_.read(bytes.data(), static_cast<std::streamsize>(size));
-        bytes.resize(static_cast<std::size_t>(in_.gcount()));
         return bytes;
     }
 
