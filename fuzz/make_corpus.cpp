@@ -4,6 +4,7 @@
 #include "msp/MspImage.h"
 #include "support/EncodedWavs.h"
 #include "support/WavFixtures.h"
+#include "instrument/LibgigFiles.h"
 #include "instrument/Sf2Writer.h"
 
 #include <algorithm>
@@ -147,6 +148,19 @@ void Sf2Seeds(const fs::path &dir)
     Write(dir / "font.sf2", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
+// The whole files, and each of them damaged as libgig once could not bear.
+void DlsSeeds(const fs::path &dir)
+{
+    fs::create_directories(dir);
+    const std::string dls = libgigfiles::Bytes(libgigfiles::WriteDls, (dir / "keys.dls").string());
+    const std::string gig = libgigfiles::Bytes(libgigfiles::WriteGig, (dir / "keys.gig").string());
+    for (const libgigfiles::Damage &damage : libgigfiles::Hostile()) {
+        std::string bytes = damage.extension == std::string(".gig") ? gig : dls;
+        damage.apply(bytes);
+        Write(dir / (std::string(damage.name) + damage.extension), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+}
+
 int main(int argc, char *argv[])
 {
     const fs::path root = argc > 1 ? argv[1] : "corpus";
@@ -159,5 +173,6 @@ int main(int argc, char *argv[])
     MspSeeds(root / "msp_file");
     SfzSeeds(root / "sfz_import");
     Sf2Seeds(root / "sf2_import");
+    DlsSeeds(root / "dls_import");
     return 0;
 }

@@ -1,13 +1,16 @@
 #include "instrument/DlsReader.h"
 
+#include "instrument/DlsLayout.h"
 #include "instrument/PcmBytes.h"
 #include "instrument/QuietLibgig.h"
 
 #include <gig.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
-#include <cmath>
+#include <type_traits>
 
 namespace instrument {
 
@@ -31,22 +34,22 @@ public:
     SampleAudio Read() const override
     {
         SampleAudio result;
+        result.error = Problem();
+        if (!result.error.empty()) return result;
         const int bits = sample_->BitDepth;
         const int channels = sample_->Channels;
-        if ((bits != 8 && bits != 16 && bits != 24) || channels < 1 || channels > 2 || sample_->SamplesPerSecond < 1) {
-            result.error = "its format (" + std::to_string(bits) + "-bit, " + std::to_string(channels) +
-                           " channels) cannot be imported";
-            return result;
-        }
         try {
             const std::size_t frameSize = static_cast<std::size_t>(bits / 8 * channels);
             const std::size_t frames = static_cast<std::size_t>(sample_->SamplesTotal);
             std::vector<std::uint8_t> bytes(frames * frameSize);
             sample_->SetPos(0);
             const std::size_t read = static_cast<std::size_t>(sample_->Read(bytes.data(), frames));
-            result.pcm.samples = FloatsOfPcm(bytes.data(), read * frameSize, bits);
+            result.pcm.samples = FloatsOfPcm(bytes.data(), std::min(read, frames) * frameSize, bits);
         } catch (const RIFF::Exception &e) {
             result.error = e.Message;
+            return result;
+        } catch (const std::exception &e) {
+            result.error = e.what();
             return result;
         }
         result.pcm.channels = channels;
@@ -56,6 +59,21 @@ public:
     }
 
 private:
+    // Why the sample cannot be read as the integer PCM it claims, or an empty text.
+    std::string Problem() const
+    {
+        const int bits = sample_->BitDepth;
+        const int channels = sample_->Channels;
+        if ((bits != 8 && bits != 16 && bits != 24) || channels < 1 || channels > 2 ||
+            sample_->FrameSize != static_cast<unsigned>(bits / 8 * channels))
+            return "its format (" + std::to_string(bits) + "-bit, " + std::to_string(channels) +
+                   " channels) cannot be imported";
+        if (std::string problem = RateProblem(sample_->SamplesPerSecond); !problem.empty()) return problem;
+        if (std::uint64_t{sample_->SamplesTotal} * static_cast<std::uint64_t>(channels) > MostValues)
+            return "it is too long (" + std::to_string(sample_->SamplesTotal) + " frames)";
+        return {};
+    }
+
     std::shared_ptr<OpenFile<File>> open_;
     Sample *sample_;
 };
@@ -142,6 +160,8 @@ Preset GigPreset(const std::shared_ptr<OpenFile<gig::File>> &open, gig::Instrume
 template <class File, class Make>
 ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset)
 {
+    if (const std::string problem = DlsLayoutProblem(path, std::is_same_v<File, gig::File>); !problem.empty())
+        return {std::nullopt, std::string("it is no readable ") + kind + " file: " + problem};
     auto open = std::make_shared<OpenFile<File>>();
     Instrument instrument;
     const QuietLibgig quiet;
@@ -154,6 +174,8 @@ ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset
             instrument.presets.push_back(makePreset(open, *item, index++));
     } catch (const RIFF::Exception &e) {
         return {std::nullopt, std::string("it is no readable ") + kind + " file: " + e.Message};
+    } catch (const std::exception &e) {
+        return {std::nullopt, std::string("it is no readable ") + kind + " file: " + e.what()};
     }
     if (instrument.presets.empty()) return {std::nullopt, "it holds no instrument"};
     return {std::move(instrument), {}};

@@ -2,6 +2,7 @@
 
 #include "instrument/KitImport.h"
 #include "instrument/ReadInstrument.h"
+#include "kit/PrintableText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,6 +36,17 @@ std::optional<std::size_t> PresetIndex(const Instrument &instrument, const std::
     return std::nullopt;
 }
 
+// `text` a line at a time, each fit for a terminal: names read from the file
+// may hold any bytes.
+void PrintLines(std::ostream &out, const std::string &text)
+{
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        out << kit::PrintableText(std::string_view(text).substr(at, end - at)) << "\n";
+        at = end + 1;
+    }
+}
+
 }  // namespace
 
 int RunImport(const std::string &file, const std::string &folder, const std::optional<std::string> &preset,
@@ -42,31 +54,31 @@ int RunImport(const std::string &file, const std::string &folder, const std::opt
 {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        err << folder << ": no such folder\n";
+        PrintLines(err, folder + ": no such folder");
         return NothingWritten;
     }
     const ReadResult read = ReadInstrument(file);
     if (!read.instrument) {
-        err << file << ": cannot be imported: " << read.error << "\n";
+        PrintLines(err, file + ": cannot be imported: " + read.error);
         return NothingWritten;
     }
     const Instrument &instrument = *read.instrument;
     const std::optional<std::size_t> index = preset ? PresetIndex(instrument, *preset) : std::optional<std::size_t>(0);
     if (!index) {
-        err << file << ": has no preset " << *preset << "; its presets are:\n";
+        PrintLines(err, file + ": has no preset " + *preset + "; its presets are:");
         for (std::size_t i = 0; i < instrument.presets.size(); ++i)
-            err << "  " << i + 1 << " " << instrument.presets[i].name << " (bank " << instrument.presets[i].bank
-                << ", program " << instrument.presets[i].program << ")\n";
+            err << "  " << i + 1 << " " << kit::PrintableText(instrument.presets[i].name) << " (bank "
+                << instrument.presets[i].bank << ", program " << instrument.presets[i].program << ")\n";
         return NothingWritten;
     }
     const KitImport kit = ImportKit(instrument, *index, folder);
     if (kit.mspPath.empty()) {
-        err << file << ": nothing written: " << kit.error << "\n";
+        PrintLines(err, file + ": nothing written: " + kit.error);
         return NothingWritten;
     }
-    out << "wrote " << kit.mspPath << ": " << int{kit.record.SampleCount} << " samples, keys transposed by at most "
+    out << "wrote " << kit::PrintableText(kit.mspPath) << ": " << int{kit.record.SampleCount} << " samples, keys transposed by at most "
         << kit.largestTransposition << " semitones\n";
-    for (const std::string &line : kit.report) out << line << "\n";
+    for (const std::string &line : kit.report) out << kit::PrintableText(line) << "\n";
     return kit.report.empty() ? Done : DoneWithFindings;
 }
 

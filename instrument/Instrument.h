@@ -13,6 +13,20 @@
 
 namespace instrument {
 
+// Sample rates outside 1 Hz to this are no recording to play, but a damaged header.
+constexpr std::uint64_t HighestRate = 384000;
+
+// Why a sample at `rate` Hz cannot be imported, or an empty text.
+inline std::string RateProblem(std::uint64_t rate)
+{
+    if (rate >= 1 && rate <= HighestRate) return {};
+    return "its sample rate of " + std::to_string(rate) + " Hz lies outside 1 Hz to 384 kHz";
+}
+
+// Samples of more values than this are refused rather than read into memory
+// (about 12 minutes of 44.1 kHz stereo).
+constexpr std::uint64_t MostValues = std::uint64_t{1} << 26;
+
 // A sample's sound, decoded when needed; its loop, when the file names one,
 // in frames from its first frame.
 struct SampleAudio {

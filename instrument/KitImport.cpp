@@ -35,12 +35,25 @@ struct ZoneSound {
 ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report)
 {
     ZoneSound sound;
-    SampleAudio audio = zone.sample->Read();
+    SampleAudio audio;
+    try {
+        audio = zone.sample->Read();
+    } catch (const std::exception &e) {  // memory for a sample its file claims, or a reader's own fault
+        audio.error = e.what();
+    }
     if (!audio.error.empty()) {
         sound.error = "its sample cannot be read: " + audio.error;
         return sound;
     }
+    if (const std::string problem = RateProblem(static_cast<std::uint64_t>(std::max(audio.pcm.rate, 0))); !problem.empty()) {
+        sound.error = problem;
+        return sound;
+    }
     const std::uint64_t frames = audio.pcm.Frames();
+    if (frames == 0) {
+        sound.error = "its sample holds no frames";
+        return sound;
+    }
     const std::uint64_t first = std::min(zone.offset, frames);
     const std::uint64_t end = std::min(zone.end.value_or(frames), frames);
     if (end <= first) {
@@ -85,6 +98,17 @@ msp::MspRecord RecordOf(const std::vector<Written> &written)
         record.Volume[slot] = VolumeOfAttenuation(w.zone->attenuationDb);
     }
     return record;
+}
+
+// Each zone's reason for being left out, a line each; a long list is cut short.
+std::string Reasons(const std::vector<std::string> &lines)
+{
+    constexpr std::size_t Shown = 20;
+    if (lines.empty()) return " it has no zones";
+    std::string text;
+    for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text += "\n  " + lines[i];
+    if (lines.size() > Shown) text += "\n  and " + std::to_string(lines.size() - Shown) + " zones more";
+    return text;
 }
 
 void Remove(const std::string &folder, const std::vector<Written> &written)
@@ -151,7 +175,8 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         written.push_back({fileName, &zone, pitch});
     }
     if (written.empty()) {
-        result.error = "no zone of preset \"" + name + "\" could be imported";
+        result.error = "no zone of preset \"" + name + "\" could be imported:" +
+                       Reasons({result.report.begin() + static_cast<long>(instrument.notes.size()), result.report.end()});
         return result;
     }
     result.record = RecordOf(written);

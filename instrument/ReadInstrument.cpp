@@ -19,10 +19,14 @@ ReadResult ReadInstrument(const std::string &path)
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return {std::nullopt, "it is a folder"};
     if (!std::ifstream(path, std::ios::binary)) return {std::nullopt, std::strerror(errno)};
-    if (extension == ".sfz") return ReadSfz(path);
-    if (extension == ".sf2") return ReadSf2(path);
-    if (extension == ".dls") return ReadDls(path);
-    if (extension == ".gig") return ReadGig(path);
+    try {
+        if (extension == ".sfz") return ReadSfz(path);
+        if (extension == ".sf2") return ReadSf2(path);
+        if (extension == ".dls") return ReadDls(path);
+        if (extension == ".gig") return ReadGig(path);
+    } catch (const std::exception &e) {  // the readers catch their own; this is the last stop before the caller
+        return {std::nullopt, std::string("it cannot be read: ") + e.what()};
+    }
     return {std::nullopt, "its kind is not known: SoundFont (.sf2), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported"};
 }
 

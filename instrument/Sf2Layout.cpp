@@ -1,5 +1,7 @@
 #include "instrument/Sf2Layout.h"
 
+#include "instrument/RiffBytes.h"
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -9,13 +11,6 @@
 namespace instrument {
 
 namespace {
-
-std::uint32_t Le(const std::string &bytes, std::size_t at, int width)
-{
-    std::uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
-}
 
 struct Table {
     std::string bytes;

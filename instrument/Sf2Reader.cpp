@@ -93,6 +93,8 @@ public:
     SampleAudio Read() const override
     {
         SampleAudio result;
+        result.error = RateProblem(left_->SampleRate);
+        if (!result.error.empty()) return result;
         try {
             std::vector<float> left = Samples(*left_, result.pcm.bits);
             if (right_) {
@@ -109,10 +111,12 @@ public:
                 result.pcm.channels = 1;
             }
             result.pcm.rate = static_cast<int>(left_->SampleRate);
-            if (result.pcm.rate < 1) result.error = "its sample rate is 0";
         } catch (const RIFF::Exception &e) {
             result = SampleAudio{};
             result.error = e.Message;
+        } catch (const std::exception &e) {
+            result = SampleAudio{};
+            result.error = e.what();
         }
         return result;
     }
@@ -314,6 +318,8 @@ ReadResult ReadSf2(const std::string &path)
             instrument.presets.push_back(PresetReader(open, static_cast<std::size_t>(i)).Read());
     } catch (const RIFF::Exception &e) {
         return {std::nullopt, "it is no readable SoundFont: " + e.Message};
+    } catch (const std::exception &e) {
+        return {std::nullopt, std::string("it is no readable SoundFont: ") + e.what()};
     }
     if (instrument.presets.empty()) return {std::nullopt, "it holds no preset"};
     // As players list them: by bank, then program.

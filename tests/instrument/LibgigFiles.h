@@ -1,0 +1,152 @@
+#pragma once
+
+// DLS and GigaStudio instruments written with libgig itself, and damaged
+// copies of them as they come from the wild, for the import tests and the
+// fuzz seeds.
+
+#include <gig.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace libgigfiles {
+
+constexpr int Frames = 600;
+
+inline std::vector<std::int16_t> Points()
+{
+    std::vector<std::int16_t> points(Frames);
+    for (int i = 0; i < Frames; ++i) points[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i * 50 - 15000);
+    return points;
+}
+
+template <class Sample>
+void Describe(Sample &sample)
+{
+    sample.Channels = 1;
+    sample.BitDepth = 16;
+    sample.FrameSize = 2;
+    sample.SamplesPerSecond = 44100;
+    sample.Resize(Frames);
+}
+
+template <class Sampler>
+void Loop(Sampler &sampler)
+{
+    DLS::sample_loop_t loop{};
+    loop.Size = sizeof loop;
+    loop.LoopStart = 100;
+    loop.LoopLength = 200;
+    sampler.AddSampleLoop(&loop);
+}
+
+// Two regions splitting the keyboard at 60, roots 48 and 72, the upper one
+// 25 cents sharp and 6 dB down, its sample looped over frames 100 to 299.
+template <class File, class Sample, class Region>
+void Fill(File &file, const std::function<void(Region &, Sample *, int root, int fine, int gain)> &sampler,
+          const std::string &path)
+{
+    file.pInfo->Name = "Libgig Keys";
+    Sample *low = file.AddSample();
+    Sample *high = file.AddSample();
+    Describe(*low);
+    Describe(*high);
+    auto *instrument = file.AddInstrument();
+    instrument->pInfo->Name = "Libgig Keys";
+    Region *lower = instrument->AddRegion();
+    lower->SetKeyRange(0, 59);
+    sampler(*lower, low, 48, 0, 0);
+    Region *upper = instrument->AddRegion();
+    upper->SetKeyRange(60, 127);
+    sampler(*upper, high, 72, 25, -6 * 655360);
+    file.Save(path);
+    std::vector<std::int16_t> points = Points();
+    low->Write(points.data(), Frames);
+    high->Write(points.data(), Frames);
+}
+
+inline void WriteDls(const std::string &path)
+{
+    DLS::File file;
+    Fill<DLS::File, DLS::Sample, DLS::Region>(
+        file,
+        [](DLS::Region &region, DLS::Sample *sample, int root, int fine, int gain) {
+            region.SetSample(sample);
+            region.UnityNote = static_cast<std::uint8_t>(root);
+            region.FineTune = static_cast<std::int16_t>(fine);
+            region.SetGain(gain);
+            if (fine) Loop(region);
+        },
+        path);
+}
+
+inline void WriteGig(const std::string &path)
+{
+    gig::File file;
+    Fill<gig::File, gig::Sample, gig::Region>(
+        file,
+        [](gig::Region &region, gig::Sample *sample, int root, int fine, int gain) {
+            region.SetSample(sample);
+            gig::DimensionRegion *played = region.pDimensionRegions[0];
+            played->pSample = sample;
+            played->UnityNote = static_cast<std::uint8_t>(root);
+            played->FineTune = static_cast<std::int16_t>(fine);
+            played->SetGain(gain);
+            if (fine) Loop(*played);
+        },
+        path);
+}
+
+inline std::string Bytes(const std::function<void(const std::string &)> &write, const std::string &path)
+{
+    write(path);
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Where the body of the `nth` chunk `id` starts (after its 8-byte header).
+inline std::size_t Body(const std::string &bytes, const std::string &id, int nth = 0)
+{
+    std::size_t at = bytes.find(id);
+    for (int i = 0; i < nth; ++i) at = bytes.find(id, at + 1);
+    return at + 8;
+}
+
+inline void Put32(std::string &bytes, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A damage done to a file: its name, the extension of the files it is done
+// to, and what it does to the bytes.
+struct Damage {
+    const char *name;
+    const char *extension;
+    std::function<void(std::string &)> apply;
+};
+
+// Files libgig itself crashes on, hangs on or runs out of memory with.
+inline std::vector<Damage> Hostile()
+{
+    const auto listPastTheEnd = [](std::string &b) { Put32(b, Body(b, "LIST", 1) - 4, 0x7FFFFFF0); };
+    const auto hugeLoopCount = [](std::string &b) { Put32(b, Body(b, "wsmp") + 16, 0x7F000000); };
+    return {
+        {"dls-wave-link-past-the-pool-table", ".dls", [](std::string &b) { Put32(b, Body(b, "wlnk") + 8, 0x40000000); }},
+        {"dls-without-pool-table", ".dls", [](std::string &b) { b.replace(b.find("ptbl"), 4, "junk"); }},
+        {"dls-huge-loop-count", ".dls", hugeLoopCount},
+        {"dls-list-size-past-the-end", ".dls", listPastTheEnd},
+        // A partial download: it ends before the first sample's data.
+        {"gig-cut-short", ".gig", [](std::string &b) { b.resize(b.find("data", b.find("wvpl")) - 2); }},
+        {"gig-sample-without-data", ".gig", [](std::string &b) { b.replace(b.find("data", b.find("wvpl")), 4, "junk"); }},
+        {"gig-huge-loop-count", ".gig", hugeLoopCount},
+        {"gig-list-size-past-the-end", ".gig", listPastTheEnd},
+    };
+}
+
+}  // namespace libgigfiles
