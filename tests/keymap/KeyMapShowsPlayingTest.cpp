@@ -36,6 +36,7 @@ struct Kit {
     explicit Kit(bool tunedHigh = false)
     {
         msp::MspRecord record = RecordWithSamples(3);
+        for (int slot = 1; slot <= 3; ++slot) record.Pitch[slot].PitchMode = record.Pitch[slot].Fine = 0;
         if (tunedHigh) {
             record.Pitch[3].PitchMode = 1;
             record.Pitch[3].Fine = 127;
@@ -151,13 +152,14 @@ private slots:
             QApplication::sendEvent(kit.map->Bars, &help);
             return QToolTip::text();
         };
+        int plainDark = 0;  // the bar's own edges
         {
             const Kit plain;
-            QCOMPARE(darkAtRightEnd(plain), 0);
+            plainDark = darkAtRightEnd(plain);
             QVERIFY2(tooltip(plain, 3).contains("KEY C5, FINE 0") && !tooltip(plain, 3).contains("FIXED"), qPrintable(tooltip(plain, 3)));
         }
         const Kit tuned(true);
-        QVERIFY(darkAtRightEnd(tuned) > 0);
+        QVERIFY2(darkAtRightEnd(tuned) > plainDark + 5, qPrintable(QStringLiteral("%1 dark pixels against %2").arg(darkAtRightEnd(tuned)).arg(plainDark)));
         QVERIFY2(tooltip(tuned, 3).contains("KEY C5, FINE 50") && tooltip(tuned, 3).contains("PITCH FIXED"), qPrintable(tooltip(tuned, 3)));
         QVERIFY2(!tooltip(tuned, 1).contains("FIXED"), qPrintable(tooltip(tuned, 1)));
     }
