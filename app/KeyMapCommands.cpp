@@ -57,8 +57,12 @@ void Form1::ShowKitOnKeyMap()
     std::vector<kit::SlotRange> ranges = kit::UsedRanges(document_->record());
     ranges.resize(std::min(ranges.size(), static_cast<std::size_t>(List1->count())));
     QStringList names;
-    for (int i = 0; i < static_cast<int>(ranges.size()); ++i) names << List1->ItemText(i);
-    KeyMap->ShowKit(ranges, names);
+    std::vector<msp::SlotPitch> pitches;
+    for (int i = 0; i < static_cast<int>(ranges.size()); ++i) {
+        names << List1->ItemText(i);
+        pitches.push_back(document_->record().Pitch[ranges[static_cast<std::size_t>(i)].slot]);
+    }
+    KeyMap->ShowKit(ranges, names, pitches);
 }
 
 void Form1::KeyMapClicked(int slot)

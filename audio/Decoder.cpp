@@ -23,6 +23,9 @@ std::shared_ptr<const Sample> DecodeFile(const std::string &path, const std::fun
     sample->Channels = reader.Channels();
     sample->FileFrames = reader.Frames();
     const auto channels = static_cast<std::size_t>(sample->Channels);
+    // A head holds the loop whole, so that a held note repeats it from memory.
+    const std::optional<SampleLoop> &loop = reader.Loop();
+    if (loop && loop->PlayableIn(reader.Frames())) maxFrames = std::max(maxFrames, loop->End);
     const std::size_t wanted = std::min({reader.Frames(), maxFrames, MaxDecodedValues / channels});
     sample->Frames.resize(wanted * channels);
     std::size_t done = 0;
@@ -36,6 +39,7 @@ std::shared_ptr<const Sample> DecodeFile(const std::string &path, const std::fun
     sample->Frames.resize(done * channels);
     // A file that ends before its header says has nothing more to stream.
     if (done < wanted) sample->FileFrames = done;
+    if (loop && loop->PlayableIn(done)) sample->Loop = loop;
     return sample;
 }
 

@@ -14,7 +14,8 @@ namespace audio {
 inline constexpr std::size_t MaxDecodedValues = std::size_t{32} << 20;
 
 // Decodes the sound file at `path` (as SoundReader reads it), at most its
-// first `maxFrames` frames and never more than MaxDecodedValues values. Null
+// first `maxFrames` frames, or up to the end of its loop when that lies
+// further, and never more than MaxDecodedValues values. Null
 // when the file is missing, not an ordinary file, holds no sound that can be
 // decoded, or when `cancelled` turns true while it is being read.
 std::shared_ptr<const Sample> DecodeFile(const std::string &path, const std::function<bool()> &cancelled = {},

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "audio/SampleLoop.h"
+
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace audio {
@@ -15,6 +18,8 @@ struct Sample {
     std::vector<float> Frames;
     // The frames of the whole file; more than FrameCount() when only its head is here.
     std::size_t FileFrames = 0;
+    // The file's loop, when it lies within these frames.
+    std::optional<SampleLoop> Loop;
 
     std::size_t FrameCount() const { return Channels > 0 ? Frames.size() / static_cast<std::size_t>(Channels) : 0; }
     bool Whole() const { return FileFrames <= FrameCount(); }

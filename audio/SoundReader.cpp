@@ -39,6 +39,7 @@ SoundReader::SoundReader(const std::string &path) : file_(path)
     channels_ = info.channels;
     kept_ = std::min(channels_, 2);
     frames_ = static_cast<std::size_t>(info.frames);
+    loop_ = ReadLoop(sound);
     if (channels_ > 2) wide_.resize(WideBlockFrames * static_cast<std::size_t>(channels_));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/SampleLoop.h"
 #include "msp/ReadOnlyFile.h"
 
 #include <cstddef>
@@ -29,6 +30,8 @@ public:
     int Channels() const { return kept_; }
     // As the header says; a damaged file may end sooner.
     std::size_t Frames() const { return frames_; }
+    // The first loop of its `smpl` chunk, as stored.
+    const std::optional<SampleLoop> &Loop() const { return loop_; }
 
     // Moves to `frame` from the start; false when the file cannot.
     bool Seek(std::size_t frame);
@@ -43,6 +46,7 @@ private:
     int channels_ = 0;  // in the file
     int kept_ = 0;
     std::size_t frames_ = 0;
+    std::optional<SampleLoop> loop_;
     std::vector<float> wide_;  // a block of all the file's channels, when it has more than two
 };
 

@@ -35,7 +35,8 @@ Voice::Voice(std::shared_ptr<const Sample> sample, VoiceSettings settings, int o
     : sample_(std::move(sample)),
       tail_(std::move(tail)),
       channels_(static_cast<std::size_t>(sample_->Channels)),
-      gain_(settings.Gain)
+      gain_(settings.Gain),
+      looping_(settings.Loop && sample_->Loop && sample_->Loop->PlayableIn(sample_->FrameCount()))
 {
     const double inputRate = sample_->Rate * settings.Pitch;
     if (!Playable(inputRate, outputRate)) {
@@ -62,6 +63,7 @@ Voice::~Voice()
 void Voice::Release(std::size_t frames)
 {
     if (Released()) return;
+    looping_ = false;
     fadeLength_ = fadeLeft_ = std::max<std::size_t>(frames, 1);
 }
 
@@ -106,10 +108,19 @@ std::size_t Voice::Render(std::size_t frames)
 // Up to `frames` frames of the file from where the voice is: the head, then the tail.
 std::size_t Voice::Pull(float *out, std::size_t frames)
 {
-    const std::size_t fromHead = std::min(frames, sample_->FrameCount() - position_);
-    std::copy_n(sample_->Frames.data() + position_ * channels_, fromHead * channels_, out);
+    std::size_t got = 0;
+    // The loop lies in the head: its end leads straight back to its start.
+    while (looping_ && got < frames) {
+        const SampleLoop &loop = *sample_->Loop;
+        const std::size_t run = std::min(frames - got, loop.End - position_);
+        std::copy_n(sample_->Frames.data() + position_ * channels_, run * channels_, out + got * channels_);
+        position_ = position_ + run == loop.End ? loop.Start : position_ + run;
+        got += run;
+    }
+    const std::size_t fromHead = std::min(frames - got, sample_->FrameCount() - position_);
+    std::copy_n(sample_->Frames.data() + position_ * channels_, fromHead * channels_, out + got * channels_);
     position_ += fromHead;
-    std::size_t got = fromHead;
+    got += fromHead;
     if (got < frames) {
         bool ended = true;
         if (tail_) got += tail_->Read(out + got * channels_, frames - got, ended);

@@ -17,11 +17,16 @@ struct VoiceSettings {
     // 1 plays the sample at its own pitch, 2 an octave higher (and twice as
     // fast), 2^(n/12) n semitones higher.
     double Pitch = 1.0;
+    // Whether the sample's loop repeats until the voice is released, as a
+    // held note's does; a file previewed plays once.
+    bool Loop = false;
 };
 
 // One sample playing from its start at the mixer's output rate, resampled by
 // libsoxr unless it already matches; when the sample is a file's head only,
-// the rest comes from `tail`. Made and dropped outside the audio thread (the
+// the rest comes from `tail`. A looping voice goes back from its loop's end
+// to its start, frame for frame, until released; then it plays on from
+// where it is while it fades. Made and dropped outside the audio thread (the
 // resampler allocates, and grows its buffers while it is young: the voice
 // grows them first); MixInto neither allocates, frees nor waits. Not
 // thread-safe: the mixer owns it.
@@ -41,7 +46,7 @@ public:
     // tail's reader has fallen behind, the voice is silent but goes on.
     void MixInto(float *stereo, std::size_t frames);
 
-    // Fades the sound out over `frames` output frames, then ends it.
+    // Fades the sound out over `frames` output frames, then ends it; the loop repeats no more.
     void Release(std::size_t frames);
 
     bool Finished() const { return finished_; }
@@ -64,6 +69,7 @@ private:
     std::size_t pulled_ = 0;    // frames of the file handed to the resampler
     std::size_t made_ = 0;      // output frames of the file handed out
     std::size_t position_ = 0;  // in the head's frames
+    bool looping_ = false;
     bool inputEnded_ = false;   // every frame of the file has been pulled
     bool drained_ = false;      // and the resampler has handed out all it held
     std::array<float, 2 * BlockFrames> input_{};

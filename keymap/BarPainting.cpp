@@ -92,7 +92,15 @@ void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, con
     } else {
         // A name stays inside its bar, so that it is never taken for another
         // row's; the full name is in the row's tooltip.
-        const QRectF textRect(bar.left() + 4, rect.top(), std::max(bar.width() - 8, 0.0), rect.height() * 0.62);
+        QRectF textRect(bar.left() + 4, rect.top(), std::max(bar.width() - 8, 0.0), rect.height() * 0.62);
+        if (row.fixed) {
+            QFont bold = font;
+            bold.setBold(true);
+            painter.setFont(bold);
+            painter.drawText(textRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("F"));
+            painter.setFont(font);
+            textRect.setRight(textRect.right() - painter.fontMetrics().horizontalAdvance(QStringLiteral("F ")));
+        }
         painter.setClipRect(textRect.intersected(QRectF(rect)));
         const QString shown =
             painter.fontMetrics().elidedText(label, Qt::ElideRight, static_cast<int>(textRect.width()));

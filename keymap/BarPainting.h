@@ -20,11 +20,12 @@ struct BarRow {
     bool selected = false;
     bool alternate = false;  // every other row is shaded
     bool sounding = false;   // its sample plays now
+    bool fixed = false;      // PITCH FIXED: its own pitch on every key
 };
 
 // The row's background, its bar (or the warning of a reversed range) with
 // the notes another slot shares hatched, its KEY mark and its name; a bar
-// that sounds is lit and outlined.
+// that sounds is lit and outlined, and a FIXED one carries an "F" at its right end.
 void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, const kit::KeyCoverage &coverage);
 
 // Gaps in yellow, notes more than one slot plays in red.

@@ -1,6 +1,7 @@
 #include "keymap/KeyMapView.h"
 
 #include "keymap/BarPainting.h"
+#include "msp/Codecs.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,6 +16,13 @@ namespace {
 
 constexpr int CoverageHeight = 16;
 constexpr int BarsTop = 2;
+constexpr std::uint8_t FixedPitch = 1;
+
+// A row's pitch settings; a slot's defaults when none were given.
+msp::SlotPitch PitchOf(const std::vector<msp::SlotPitch> &pitches, std::size_t row)
+{
+    return row < pitches.size() ? pitches[row] : msp::SlotPitch{0, 0, 60};
+}
 
 QString HandleName(Handle handle)
 {
@@ -65,11 +73,13 @@ bool KeyMapView::event(QEvent *event)
         return true;
     }
     const kit::SlotRange &range = ranges_[static_cast<std::size_t>(row)];
-    QToolTip::showText(help->globalPos(),
-                       tr("%1\nSTART %2, END %3, KEY %4")
-                           .arg(names_[row], keymap::NoteText(range.first), keymap::NoteText(range.last),
-                                keymap::NoteText(range.key)),
-                       this, RowRect(row));
+    const msp::SlotPitch pitch = PitchOf(pitches_, static_cast<std::size_t>(row));
+    QString text = tr("%1\nSTART %2, END %3, KEY %4, FINE %5")
+                       .arg(names_[row], keymap::NoteText(range.first), keymap::NoteText(range.last),
+                            keymap::NoteText(range.key))
+                       .arg(msp::FineShown(pitch.Fine));
+    if (pitch.PitchMode == FixedPitch) text += tr("\nPITCH FIXED: its own pitch on every key");
+    QToolTip::showText(help->globalPos(), text, this, RowRect(row));
     return true;
 }
 
@@ -88,7 +98,8 @@ QRect KeyMapView::RowRect(int row) const
     return {0, top, width(), static_cast<int>(rows.Top(row + 1)) - top};
 }
 
-void KeyMapView::SetKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names)
+void KeyMapView::SetKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names,
+                        const std::vector<msp::SlotPitch> &pitches)
 {
     // A change made elsewhere ends any drag: its row no longer means the same.
     if (drag_) {
@@ -104,12 +115,13 @@ void KeyMapView::SetKit(const std::vector<kit::SlotRange> &ranges, const QString
             const kit::SlotRange &a = ranges[i], &b = ranges_[i];
             const bool rangeChanged = a.first != b.first || a.last != b.last || a.key != b.key || a.slot != b.slot;
             rangesChanged = rangesChanged || rangeChanged;
-            if (rangeChanged || names[static_cast<int>(i)] != names_[static_cast<int>(i)])
+            if (rangeChanged || names[static_cast<int>(i)] != names_[static_cast<int>(i)] || PitchOf(pitches, i) != PitchOf(pitches_, i))
                 changed.push_back(static_cast<int>(i));
         }
     }
     ranges_ = ranges;
     names_ = names;
+    pitches_ = pitches;
     if (rangesChanged || !sameRows) UpdateCoverage(changed);
     if (!sameRows) {
         cacheValid_ = false;
@@ -189,7 +201,7 @@ void KeyMapView::DrawRow(QPainter &painter, int row)
     const kit::SlotRange &range = ranges_[static_cast<std::size_t>(row)];
     const bool sounding = std::find(sounding_.begin(), sounding_.end(), range.slot) != sounding_.end();
     const keymap::BarRow bar{RowRect(row), range, names_.value(row).trimmed(), range.slot == selected_, row % 2 == 1,
-                             sounding};
+                             sounding, PitchOf(pitches_, static_cast<std::size_t>(row)).PitchMode == FixedPitch};
     keymap::PaintBarRow(painter, Axis(), bar, coverage_);
 }
 

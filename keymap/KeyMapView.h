@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keymap/core/KeyMapGeometry.h"
+#include "msp/MspRecord.h"
 
 #include <QPixmap>
 #include <QStringList>
@@ -18,8 +19,10 @@ class KeyMapView : public QWidget {
 public:
     explicit KeyMapView(QWidget *parent = nullptr);
 
-    // The listed slots' ranges in slot order, with their names.
-    void SetKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names);
+    // The listed slots' ranges in slot order, with their names and pitch
+    // settings (PITCH FIXED marked on the bar, FINE in the tooltip).
+    void SetKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names,
+                const std::vector<msp::SlotPitch> &pitches = {});
     // The highlighted slot; 0 for none.
     void SetSelectedSlot(int slot);
     // The slots that sound now, their bars outlined.
@@ -47,7 +50,7 @@ signals:
     void DragText(const QString &text);
 
 protected:
-    // A row's tooltip gives its sample's full name, which its bar may clip.
+    // A row's tooltip gives its sample's full name, which its bar may clip, and its tuning.
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -78,6 +81,7 @@ private:
     std::vector<kit::SlotRange> ranges_;
     kit::KeyCoverage coverage_;
     QStringList names_;
+    std::vector<msp::SlotPitch> pitches_;
     int selected_ = 0;
     std::vector<int> sounding_;
     std::optional<Drag> drag_;

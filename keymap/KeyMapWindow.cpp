@@ -77,7 +77,8 @@ KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 void KeyMapWindow::ShowOctave()
 {
     const int low = 60 + 12 * computerKeys_.OctaveShift();
-    PlayNote->setText(QStringLiteral("Plays each sample at its KEY and VOLUME; envelope, filter and effects are the "
+    PlayNote->setText(QStringLiteral("Plays each sample at its KEY, FINE, PITCH and VOLUME, the kit's OCTAVE and FINE TUNE, "
+                                     "its loop while held; envelope, filter, effects and velocity curve are the "
                                      "instrument's own and not imitated.   Keys Z-M, Q-U: C%1 up; Page Up/Down: octave.")
                           .arg(low / 12 - 2));
 }
@@ -135,9 +136,10 @@ void KeyMapWindow::ReleaseComputerKeys()
         if (const auto note = computerKeys_.Release(key)) emit NoteReleased(*note);
 }
 
-void KeyMapWindow::ShowKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names)
+void KeyMapWindow::ShowKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names,
+                           const std::vector<msp::SlotPitch> &pitches)
 {
-    Bars->SetKit(ranges, names);
+    Bars->SetKit(ranges, names, pitches);
 }
 
 void KeyMapWindow::ShowSelected(int slot) { Bars->SetSelectedSlot(slot); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keymap/core/KeyMapGeometry.h"
+#include "msp/MspRecord.h"
 #include "player/ComputerKeys.h"
 
 #include <QSet>
@@ -20,7 +21,8 @@ class KeyMapWindow : public QWidget {
 public:
     explicit KeyMapWindow(QWidget *parent = nullptr);
 
-    void ShowKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names);
+    void ShowKit(const std::vector<kit::SlotRange> &ranges, const QStringList &names,
+                 const std::vector<msp::SlotPitch> &pitches = {});
     void ShowSelected(int slot);
 
     // Opens the window beside `main` the first time, where it was last

@@ -93,6 +93,27 @@ private:
                 name + " holds " + facts.encoding + " at " + std::to_string(facts.rate) +
                     " Hz, not 16-bit PCM: Export Kit to Folder can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\")");
         if (facts.rootKey) CheckRootKey(slot, file, *facts.rootKey, facts.rootFraction);
+        if (facts.loop) CheckLoop(slot, name, *facts.loop, facts.frames);
+    }
+
+    // The kit player repeats a forward loop while a note is held; what it cannot play is said once.
+    void CheckLoop(int slot, const std::string &name, const audio::SampleLoop &loop, std::int64_t frames)
+    {
+        using Kind = audio::SampleLoop::Kind;
+        // As stored: the loop's last frame, not one past it.
+        const std::string span = "its smpl loop from frame " + std::to_string(loop.Start) + " to " +
+                                 std::to_string(static_cast<std::uint32_t>(loop.End - 1));
+        if (loop.Start >= loop.End)
+            return Add(slot, Severity::Warning, name + ": " + span + " is empty; the note plays without it");
+        if (!loop.PlayableIn(static_cast<std::size_t>(frames)))
+            return Add(slot, Severity::Warning,
+                       name + ": " + span + " runs past its last frame (" + std::to_string(frames - 1) +
+                           "); the note plays without it");
+        if (loop.Direction == Kind::Forward) return;
+        const char *kind = loop.Direction == Kind::Alternating ? "alternating"
+                           : loop.Direction == Kind::Backward  ? "backward"
+                                                               : "of an unknown kind";
+        Add(slot, Severity::Warning, name + ": " + span + " is " + kind + "; the kit player plays it forward");
     }
 
     static std::string NothingHeld(const WavFacts &facts)

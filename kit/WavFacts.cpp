@@ -1,5 +1,6 @@
 #include "kit/WavFacts.h"
 
+#include "audio/SampleLoop.h"
 #include "msp/ReadOnlyFile.h"
 
 #include <sndfile.h>
@@ -110,6 +111,7 @@ WavFacts ReadWavFacts(const std::string &path, WavReading reading)
     facts.rate = info.samplerate;
     facts.frames = info.frames;
     ReadRootKey(file.get(), facts);
+    facts.loop = audio::ReadLoop(file.get());
     if (reading.sound) facts.audible = HasSound(file.get(), info);
     if (reading.firstSecond && (!reading.sound || sf_seek(file.get(), 0, SEEK_SET) == 0))
         facts.firstSecond = FirstSecond(file.get(), info);

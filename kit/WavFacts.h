@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/SampleLoop.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@ struct WavFacts {
     std::int64_t frames = 0;
     std::optional<int> rootKey;  // the smpl chunk's MIDI unity note as stored, when it is a note (0..127)
     double rootFraction = 0;     // and its pitch fraction: how far above that note the sample sounds, in semitones
+    std::optional<audio::SampleLoop> loop;  // the smpl chunk's first loop, as stored
     bool audible = false;        // when asked: some sample is not silence at 16 bits
     std::vector<float> firstSecond;  // when asked: the first channel, at most a second of it
 };

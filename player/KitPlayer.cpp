@@ -113,7 +113,7 @@ void KitPlayer::NoteOn(int note, int velocity)
     if (!sound || sound->slot >= static_cast<int>(kit_.files.size())) return;
     const std::string &file = kit_.files[static_cast<std::size_t>(sound->slot)];
     if (file.empty()) return;
-    Held held{file, {static_cast<float>(sound->gain), sound->ratio}, 0, sound->slot};
+    Held held{file, {static_cast<float>(sound->gain), sound->ratio, true}, 0, sound->slot};
     const std::lock_guard lock(mutex_);
     const auto decoded = samples_.find(file);
     if (decoded != samples_.end()) {

@@ -23,7 +23,8 @@ struct Kit {
 };
 
 // Plays a kit's notes on a mixer: each note sounds the slot that holds it,
-// transposed from its KEY, at its VOLUME. As samplers do, the head of each
+// tuned as kit::SoundForNote says, at its VOLUME, repeating its WAV file's
+// loop while held. As samplers do, the head of each
 // sample is decoded on a thread of the player's own as soon as the kit is
 // set, so that a note never waits on a file read, and the rest of a long
 // sample streams from its file while a note plays it. Then, while the memory

@@ -28,6 +28,11 @@ int MillisecondsFor(AudioOutput::Latency latency)
     return latency == AudioOutput::Latency::Low ? AudioOutput::LowMilliseconds : AudioOutput::RelaxedMilliseconds;
 }
 
+void Drop(pa_operation *operation)
+{
+    if (operation) pa_operation_unref(operation);
+}
+
 std::size_t BufferFrames(AudioOutput::Latency latency) { return std::size_t{AudioOutput::Rate} * MillisecondsFor(latency) / 1000; }
 
 // The server holds `milliseconds` of the stream's sound, besides the sink's
@@ -133,11 +138,16 @@ void AudioOutput::Wake(Latency latency)
     const LoopLock lock(loop_);
     asked_ = latency;
     lastWake_ = std::chrono::steady_clock::now();
-    // All the server holds is silence: a new stream, with the buffer asked
-    // for, takes the new sound at once instead of queueing it behind that.
-    if (stream_ && silentFrames_ >= BufferFrames(streamLatency_)) CloseStream();
     if (stream_) {
+        // All the server holds is silence: dropped, so that the new sound
+        // is taken at once instead of queued behind it.
+        if (paused_ || silentFrames_ >= BufferFrames(streamLatency_)) {
+            Drop(pa_stream_flush(stream_, nullptr, nullptr));
+            silentFrames_ = 0;
+            if (latency != streamLatency_) SetBuffer(latency);
+        }
         if (latency == Latency::Low && streamLatency_ != Latency::Low) SetBuffer(latency);
+        if (paused_) Resume();
         return;
     }
     woken_ = true;
@@ -161,6 +171,7 @@ void AudioOutput::OpenStream()
     const pa_buffer_attr attr = BufferFor(streamLatency_);
     silentFrames_ = 0;
     sounding_ = false;
+    paused_ = false;
     if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) CloseStream();
 }
 
@@ -179,7 +190,21 @@ void AudioOutput::SetBuffer(Latency latency)
 {
     streamLatency_ = latency;
     const pa_buffer_attr attr = BufferFor(latency);
-    if (pa_operation *operation = pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr)) pa_operation_unref(operation);
+    Drop(pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr));
+}
+
+// Corked, the stream asks for nothing: the audio thread sleeps and the
+// server may suspend its device, but the stream stays, ready for the next sound.
+void AudioOutput::Pause()
+{
+    paused_ = true;
+    Drop(pa_stream_cork(stream_, 1, nullptr, nullptr));
+}
+
+void AudioOutput::Resume()
+{
+    paused_ = false;
+    Drop(pa_stream_cork(stream_, 0, nullptr, nullptr));
 }
 
 void AudioOutput::OnStreamState(pa_stream *stream, void *self)
@@ -226,16 +251,17 @@ void AudioOutput::Write(std::size_t bytes)
         pa_stream_write(stream_, data, size, nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= size;
     }
-    // Closed from the loop's next turn: a stream is not taken apart inside its own callback.
+    // Paused from the loop's next turn, with the loop locked: a Wake comes either before, and the
+    // output is no longer idle, or after, and resumes it.
     if (Idle())
         pa_mainloop_api_once(
-            pa_threaded_mainloop_get_api(loop_), [](pa_mainloop_api *, void *self) { static_cast<AudioOutput *>(self)->CloseIfIdle(); },
+            pa_threaded_mainloop_get_api(loop_), [](pa_mainloop_api *, void *self) { static_cast<AudioOutput *>(self)->PauseIfIdle(); },
             this);
 }
 
-void AudioOutput::CloseIfIdle()
+void AudioOutput::PauseIfIdle()
 {
-    if (stream_ && Idle()) CloseStream();
+    if (stream_ && !paused_ && Idle()) Pause();
 }
 
 bool AudioOutput::Idle() const

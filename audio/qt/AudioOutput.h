@@ -17,9 +17,12 @@ struct pa_threaded_mainloop;
 // through pipewire-pulse): a mixer whose sound the server pulls through its
 // write request, on the one audio thread of PulseAudio's client loop, raised
 // to real-time priority where the system allows. The stream is opened when
-// something is about to play and closed once the mixer has been silent for a
-// while, so an idle program spends nothing on sound. Without a server the
-// mixer plays to no one.
+// something is first about to play and paused (corked) once the mixer has
+// been silent for a while, so an idle program spends nothing on sound; the
+// next sound drops the silence it holds and resumes it. It is never closed
+// and opened again between sounds: a new stream's first sound could come
+// while the old one was being taken down. Without a server the mixer plays
+// to no one.
 class AudioOutput {
 public:
     static constexpr int Rate = 44100;
@@ -34,7 +37,7 @@ public:
     enum class Latency { Relaxed, Low };
     static constexpr int RelaxedMilliseconds = 200;
     static constexpr int LowMilliseconds = 60;
-    // Silence after the last sound (and after the last Wake) before the stream closes.
+    // Silence after the last sound (and after the last Wake) before the stream pauses.
     static constexpr int IdleMilliseconds = 2000;
 
     // The output every part of the program shares; made on first use and
@@ -48,8 +51,9 @@ public:
 
     audio::Mixer &Mixer() { return mixer_; }
 
-    // Opens the stream, or keeps it open, for sound about to start; a Low
-    // latency shortens the buffer of a stream open with a Relaxed one. A
+    // Opens or resumes the stream, or keeps it playing, for sound about to
+    // start; a Low latency shortens the buffer of a stream playing with a
+    // Relaxed one, and a silent stream takes the latency asked. A
     // sound started on the mixer wakes the output with the latency asked last.
     void Wake(Latency latency);
     // Asks for `latency` from the next sound started on the mixer on,
@@ -83,7 +87,9 @@ private:
     void Connect();
     void OpenStream();
     void CloseStream();
-    void CloseIfIdle();
+    void PauseIfIdle();
+    void Pause();
+    void Resume();
     void SetBuffer(Latency latency);
     void Write(std::size_t bytes);
     bool Idle() const;
@@ -106,6 +112,7 @@ private:
     std::chrono::steady_clock::time_point lastWake_{};
     std::size_t silentFrames_ = 0;
     bool sounding_ = false;
+    bool paused_ = false;  // the stream is corked: idle
     bool triedRealtime_ = false;
     std::atomic<bool> realtime_ = false;
     std::atomic<std::chrono::steady_clock::rep> onset_{0};

@@ -151,3 +151,29 @@ TEST_F(DecoderTest, GivesUpWhenCancelled)
 }
 
 }  // namespace
+
+// A file's smpl loop comes with its decoded sample, and a head cut short of
+// the loop's end is decoded up to it; a loop that cannot play does not come.
+TEST_F(DecoderTest, KeepsAPlayableLoopWholeInTheHead)
+{
+    struct Case {
+        const char *what;
+        wavfixtures::SamplerLoop stored;
+        std::optional<audio::SampleLoop> loop;
+    };
+    const Case cases[] = {
+        {"forward", {0, 30000, 39999}, audio::SampleLoop{30000, 40000, audio::SampleLoop::Kind::Forward}},
+        {"alternating", {1, 30000, 39999}, audio::SampleLoop{30000, 40000, audio::SampleLoop::Kind::Alternating}},
+        {"backward", {2, 30000, 39999}, audio::SampleLoop{30000, 40000, audio::SampleLoop::Kind::Backward}},
+        {"past the end", {0, 30000, 44100}, std::nullopt},
+        {"end before start", {0, 30000, 29998}, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const std::string path = Write("loop.wav", wavfixtures::WavWithChunks({}, wavfixtures::SamplerChunk(60, 0, c.stored),
+                                                                              wavfixtures::Tone(441, 1.0, 44100, 12000)));
+        const auto sample = audio::DecodeFile(path, {}, 1000);
+        ASSERT_TRUE(sample) << c.what;
+        EXPECT_EQ(sample->Loop, c.loop) << c.what;
+        EXPECT_EQ(sample->FrameCount(), c.loop ? 40000u : 1000u) << c.what;
+    }
+}

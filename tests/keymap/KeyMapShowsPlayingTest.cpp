@@ -26,16 +26,21 @@ namespace {
 
 // A saved kit of three samples with their WAV files: LOW C2-B2 (KEY C2),
 // LONGNAME C3-C#3 (two notes, KEY E4: outside), HIGH C5-B5; nothing plays
-// C#3..B4 but D3-B4 lie between: a gap.
+// C#3..B4 but D3-B4 lie between: a gap. `tunedHigh` makes HIGH PITCH FIXED with FINE 50.
 struct Kit {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     Form1 form{dialogs};
     KeyMapWindow *map = nullptr;
 
-    Kit()
+    explicit Kit(bool tunedHigh = false)
     {
         msp::MspRecord record = RecordWithSamples(3);
+        for (int slot = 1; slot <= 3; ++slot) record.Pitch[slot].PitchMode = record.Pitch[slot].Fine = 0;
+        if (tunedHigh) {
+            record.Pitch[3].PitchMode = 1;
+            record.Pitch[3].Fine = 127;
+        }
         const char *names[] = {"LOW     ", "LONGNAME", "HIGH    "};
         const int ranges[][3] = {{48, 59, 48}, {60, 61, 76}, {84, 95, 84}};
         for (int slot = 1; slot <= 3; ++slot) {
@@ -126,6 +131,37 @@ private slots:
         QApplication::sendEvent(kit.map->Bars, &help);
         QVERIFY2(QToolTip::text().contains("LONGNAME"), qPrintable(QToolTip::text()));
         QVERIFY(QToolTip::text().contains("KEY E4"));
+    }
+
+    // A PITCH FIXED bar carries an "F" at its right end; a row's tooltip gives FINE beside KEY.
+    void aFixedSampleIsMarkedAndTheTooltipGivesFine()
+    {
+        const auto darkAtRightEnd = [](const Kit &kit) {
+            const QImage image = kit.Bars();
+            const QRect row = kit.Row(3);
+            const int right = int(kit.map->Bars->Axis().Right(95)) - 3;
+            const QRect end(int(kit.X(92)), row.top() + 1, right - int(kit.X(92)), int(row.height() * 0.5));
+            int dark = 0;
+            for (int y = end.top(); y <= end.bottom(); ++y)
+                for (int x = end.left(); x <= end.right(); ++x) dark += Luminance(image.pixel(x, y)) < 0.3;
+            return dark;
+        };
+        const auto tooltip = [](const Kit &kit, int slot) {
+            const QRect row = kit.Row(slot);
+            QHelpEvent help(QEvent::ToolTip, row.center(), kit.map->Bars->mapToGlobal(row.center()));
+            QApplication::sendEvent(kit.map->Bars, &help);
+            return QToolTip::text();
+        };
+        int plainDark = 0;  // the bar's own edges
+        {
+            const Kit plain;
+            plainDark = darkAtRightEnd(plain);
+            QVERIFY2(tooltip(plain, 3).contains("KEY C5, FINE 0") && !tooltip(plain, 3).contains("FIXED"), qPrintable(tooltip(plain, 3)));
+        }
+        const Kit tuned(true);
+        QVERIFY2(darkAtRightEnd(tuned) > plainDark + 5, qPrintable(QStringLiteral("%1 dark pixels against %2").arg(darkAtRightEnd(tuned)).arg(plainDark)));
+        QVERIFY2(tooltip(tuned, 3).contains("KEY C5, FINE 50") && tooltip(tuned, 3).contains("PITCH FIXED"), qPrintable(tooltip(tuned, 3)));
+        QVERIFY2(!tooltip(tuned, 1).contains("FIXED"), qPrintable(tooltip(tuned, 1)));
     }
 
     void aKeyOutsideItsRangeIsDrawnInTheWarningColour()

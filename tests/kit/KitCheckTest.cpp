@@ -106,6 +106,15 @@ TEST(KitCheck, EachFaultGivesOneFinding)
         {"smpl note far from the pitch",
          [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithSamplerChunk(440, 60)); }, 2,
          Severity::Warning, "the smpl chunk of \"HIGH.wav\" gives the root key C3, but it sounds near A3 (44"},
+        {"loop past the end", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithLoop({0, 1000, 22050})); },
+         2, Severity::Warning,
+         "\"HIGH.wav\": its smpl loop from frame 1000 to 22050 runs past its last frame (22049); the note plays without it"},
+        {"empty loop", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithLoop({0, 1000, 998})); },
+         2, Severity::Warning, "\"HIGH.wav\": its smpl loop from frame 1000 to 998 is empty; the note plays without it"},
+        {"alternating loop", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithLoop({1, 1000, 1999})); },
+         2, Severity::Warning, "\"HIGH.wav\": its smpl loop from frame 1000 to 1999 is alternating; the kit player plays it forward"},
+        {"backward loop", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithLoop({2, 1000, 1999})); },
+         2, Severity::Warning, "is backward; the kit player plays it forward"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,6 +162,7 @@ TEST(KitCheck, SamplerChunksThatAgreeOrNameNoNoteAreNoFinding)
         {"no note: 300", ToneWavWithSamplerChunk(440, 300)},
         {"no note: 128", ToneWavWithSamplerChunk(440, 128)},
         {"no pitch to hear", wavfixtures::Wav({}, NoiseWav().substr(44), wavfixtures::SamplerChunk(60))},
+        {"a forward loop up to the last frame", ToneWavWithLoop({0, 1000, 22049})},
     };
     for (const auto &[what, bytes] : cases) {
         Kit kit;

@@ -46,6 +46,12 @@ inline std::string ToneWavWithSamplerChunk(double hertz, std::uint32_t unityNote
            data + chunk;
 }
 
+// A 0.5 s A3 tone (22050 frames) whose smpl chunk names A3 and `loop`.
+inline std::string ToneWavWithLoop(wavfixtures::SamplerLoop loop)
+{
+    return wavfixtures::WavWithChunks({}, wavfixtures::SamplerChunk(69, 0, loop), wavfixtures::Tone(440, 0.5, 44100, 12000));
+}
+
 // One second of white noise: no pitch to hear.
 inline std::string NoiseWav()
 {

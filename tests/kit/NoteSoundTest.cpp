@@ -68,3 +68,46 @@ TEST(NoteSound, OnlyListedSlotsSound)
     kit.SampleCount = 0;
     EXPECT_EQ(kit::SoundForNote(kit, 40, 127), std::nullopt);
 }
+
+// FINE, PITCH FIXED, OCTAVE and FINE TUNE as the editor shows them: one A3
+// (69) slot over C3..C5 (60..84), played at A3 unless said.
+TEST(NoteSound, TuningOfSlotAndKit)
+{
+    struct Case {
+        const char *what;
+        std::uint8_t mode, fine, octave, fineTune;
+        int note;
+        std::optional<double> ratio;  // nothing: silent
+    };
+    const auto cents = [](double c) { return std::exp2(c / 1200.0); };
+    const Case cases[] = {
+        {"all at rest", 0, 0, 0, 64, 69, 1.0},
+        {"FINE 50 (stored 127)", 0, 127, 0, 64, 69, cents(50)},
+        {"FINE 99 (stored 252) a fifth up", 0, 252, 0, 64, 76, std::exp2(7 / 12.0) * cents(99)},
+        {"FINE raw 255 shows 100", 0, 255, 0, 64, 69, cents(100)},
+        {"FIXED: own pitch 9 semitones below KEY", 1, 0, 0, 64, 60, 1.0},
+        {"FIXED keeps FINE and FINE TUNE", 1, 127, 0, 14, 84, cents(0)},
+        {"PITCH 2 plays as STANDARD", 2, 0, 0, 64, 81, 2.0},
+        {"OCTAVE +1: C3 plays as C4", 0, 0, 1, 64, 60, std::exp2(3 / 12.0)},
+        {"OCTAVE -1 (255): A4 plays as A3", 0, 0, 255, 64, 81, 1.0},
+        {"OCTAVE -2 (254): A5 plays as A3", 0, 0, 254, 64, 93, 1.0},
+        {"OCTAVE +1 moves G#4 (80) past the slot's END", 0, 0, 1, 64, 80, std::nullopt},
+        {"OCTAVE -1 moves a note in range out of it", 0, 0, 255, 64, 66, std::nullopt},
+        {"OCTAVE +2 past note 127", 0, 0, 2, 64, 120, std::nullopt},
+        {"OCTAVE 100 counts as +2", 0, 0, 100, 64, 60, std::exp2(15 / 12.0)},
+        {"FINE TUNE -50 (stored 14)", 0, 0, 0, 14, 69, cents(-50)},
+        {"FINE TUNE +64 (stored 128)", 0, 0, 0, 128, 69, cents(64)},
+        {"FINE TUNE beyond +64 counts as +64", 0, 0, 0, 255, 69, cents(64)},
+        {"OCTAVE +1, FINE TUNE -50, FINE 50", 0, 127, 1, 14, 69, 2.0},
+    };
+    for (const Case &c : cases) {
+        msp::MspRecord kit = KitOf({{60, 84, 69, 127}});
+        kit.Pitch[1].PitchMode = c.mode;
+        kit.Pitch[1].Fine = c.fine;
+        kit.Octave = c.octave;
+        kit.FineTune = c.fineTune;
+        const auto sound = kit::SoundForNote(kit, c.note, 127);
+        ASSERT_EQ(sound.has_value(), c.ratio.has_value()) << c.what;
+        if (sound) EXPECT_NEAR(sound->ratio, *c.ratio, 1e-12) << c.what;
+    }
+}

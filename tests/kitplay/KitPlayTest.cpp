@@ -81,12 +81,13 @@ int Clipped(const QByteArray &pcm, qsizetype from, qsizetype to)
     return clipped;
 }
 
-// A document of one sample, a 440 Hz tone with KEY A3 (69) over the notes
-// `first` to `last`, and its key map open.
+// A document of one sample, a 440 Hz tone (3 s, or the WAV file `wav`)
+// with KEY A3 (69) over the notes `first` to `last`, and its key map open.
 struct KitDocument {
-    explicit KitDocument(int first = 0, int last = 127, int volume = 127, double level = ToneLevel) : doc({QStringLiteral("A440")})
+    explicit KitDocument(int first = 0, int last = 127, int volume = 127, double level = ToneLevel, const std::string &wav = {})
+        : doc({QStringLiteral("A440")})
     {
-        doc.Write(QStringLiteral("A440.wav"), wavfixtures::Wav({}, wavfixtures::Tone(440, 3, Rate, level)));
+        doc.Write(QStringLiteral("A440.wav"), wav.empty() ? wavfixtures::Wav({}, wavfixtures::Tone(440, 3, Rate, level)) : wav);
         msp::MspRecord record = doc.form->document().record();
         record.StartKey[1] = static_cast<std::uint8_t>(first - 1 < 0 ? 0 : first - 1);
         record.EndKey[1] = static_cast<std::uint8_t>(last);
@@ -289,6 +290,107 @@ private slots:
         qInfo("two-note chord of normalised samples: %.1f dB besides its two tones", distortion);
         QVERIFY2(distortion < -30, qPrintable(QStringLiteral("%1 dB besides the two tones").arg(distortion)));
         QVERIFY(Clipped(sound_->pcm, pairStart, sound_->Now()) == 0);
+    }
+
+    // FINE, PITCH FIXED, OCTAVE and FINE TUNE as the window shows them: the
+    // A3 sample (440 Hz, KEY 69) heard where the instrument would sound it.
+    void tuningIsHeardAsShown_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("fine");
+        QTest::addColumn<int>("octave");
+        QTest::addColumn<int>("fineTune");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<double>("hertz");
+        QTest::newRow("FINE 50 on KEY") << 0 << 127 << 0 << 64 << 69 << 440 * std::exp2(50 / 1200.0);
+        QTest::newRow("FIXED, 9 semitones below KEY") << 1 << 0 << 0 << 64 << 60 << 440.0;
+        QTest::newRow("OCTAVE +1, FINE TUNE -50") << 0 << 0 << 1 << 14 << 69 << 880 * std::exp2(-50 / 1200.0);
+    }
+
+    void tuningIsHeardAsShown()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, fine);
+        QFETCH(int, octave);
+        QFETCH(int, fineTune);
+        QFETCH(int, note);
+        QFETCH(double, hertz);
+        KitDocument kit;
+        msp::MspRecord record = kit.doc.form->document().record();
+        record.Pitch[1].PitchMode = std::uint8_t(mode);
+        record.Pitch[1].Fine = std::uint8_t(fine);
+        record.Octave = std::uint8_t(octave);
+        record.FineTune = std::uint8_t(fineTune);
+        kit.doc.form->document().start(record, kit.doc.form->document().path());
+        QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
+        const qsizetype start = sound_->Now();
+        QVERIFY2(kit.PlayHeard(note, 0.6, *sound_), "the note was not heard");
+        QVERIFY2(sound_->FallsQuiet(), "the note never ended");
+        const QList<Sound> sounds = Sounds(sound_->pcm, start);
+        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
+        const double heard = Frequency(sound_->pcm, sounds[0].From + Rate / 20, sounds[0].To - Rate / 20);
+        // 50 cents are 2.9 %: a tenth of a percent tells them apart.
+        QVERIFY2(std::abs(heard / hertz - 1) < 0.001, qPrintable(QStringLiteral("%1 Hz, not %2 Hz").arg(heard).arg(hertz)));
+    }
+
+    // A 0.4 s sample whose smpl chunk loops its second half, held 2 s: heard
+    // 2 s, at a steady level, with no step between two samples larger than
+    // the sine's own (a click at the seam).
+    void aLoopSustainsAHeldNoteWithoutAClick_data() { QuietAndBusy(); }
+
+    void aLoopSustainsAHeldNoteWithoutAClick()
+    {
+        QFETCH(int, perCore);
+        // 176 periods of 440 Hz are 17640 samples: the loop holds the last 88, from a zero crossing to the next.
+        const std::string tone = wavfixtures::Tone(440, 0.4, Rate, ToneLevel);
+        const KitDocument kit(0, 127, 127, ToneLevel, wavfixtures::WavWithChunks({}, wavfixtures::SamplerChunk(69, 0, {0, 8820, 17639}), tone));
+        const BusyLoad load(perCore);
+        QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
+        const qsizetype start = sound_->Now();
+        QVERIFY2(kit.PlayHeard(69, 2.0, *sound_), "the note was not heard for 2 s");
+        QVERIFY2(sound_->FallsQuiet(), "the note never ended");
+        const QList<Sound> sounds = Sounds(sound_->pcm, start);
+        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
+        const Sound &heard = sounds[0];
+        QVERIFY2(heard.Seconds() >= 2.0, qPrintable(QStringLiteral("%1 s").arg(heard.Seconds())));
+        const double level = ToneAmplitude(sound_->pcm, 440, heard.From + Rate / 20, heard.From + Rate / 4);
+        for (qsizetype at = heard.From + Rate / 20; at + Rate / 5 < heard.From + 2 * Rate; at += Rate / 5) {
+            const double here = ToneAmplitude(sound_->pcm, 440, at, at + Rate / 5);
+            QVERIFY2(std::abs(here / level - 1) < 0.05, qPrintable(QStringLiteral("%1 against %2 at %3 s").arg(here).arg(level).arg(double(at - heard.From) / Rate)));
+        }
+        // Away from the onset and the release's fade.
+        int largest = 0;
+        for (qsizetype i = heard.From + Rate / 50; i < heard.To - Rate / 50; ++i)
+            largest = std::max(largest, std::abs(At(sound_->pcm, i) - At(sound_->pcm, i - 1)));
+        const double sineOwn = level * 2 * M_PI * 440 / Rate;
+        QVERIFY2(largest < sineOwn * 1.1, qPrintable(QStringLiteral("a step of %1 against the sine's %2").arg(largest).arg(sineOwn)));
+    }
+
+    // A note played after any pause, in particular while the output closes
+    // after its silence, is heard whole (its 0.5 s held) and on time.
+    void aNoteAfterAnyPauseIsHeardWholeAndOnTime()
+    {
+        KitDocument kit;
+        // The release ends the sound after the kit's buffer and the fade.
+        const int ending = AudioOutput::LowMilliseconds + audio::Mixer::FadeMilliseconds;
+        QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
+        kit.Play(69, 500);
+        QList<qsizetype> starts;
+        for (int pause = 1500; pause <= 3500; pause += 100) {
+            QTest::qWait(ending + pause);
+            starts.append(sound_->Now());
+            kit.Play(69, 500);
+        }
+        QVERIFY2(sound_->FallsQuiet(), "the last note never ended");
+        starts.append(sound_->Now());
+        for (int i = 0; i + 1 < starts.size(); ++i) {
+            const QList<Sound> sounds = Sounds(sound_->pcm.left(starts[i + 1] * 2), starts[i]);
+            const QString what = QStringLiteral("after %1 ms: heard %2").arg(1500 + 100 * i).arg(Pieces(sounds, starts[i]));
+            // Whole: from its onset to its end, whatever gaps a loaded machine's underflows leave inside.
+            QVERIFY2(!sounds.isEmpty() && double(sounds.last().To - sounds[0].From) / Rate >= 0.48, qPrintable(what));
+            // The recorder lags the sink by up to a tenth of a second on a busy machine.
+            QVERIFY2(sounds[0].From - starts[i] < Rate * 15 / 100, qPrintable(what));
+        }
     }
 
     // Note On and Note Off of any channel sent to the program's JACK port

@@ -36,13 +36,13 @@ constexpr int HeavyLoad = 8;
 // The shortest break in a tone that counts as a gap.
 constexpr qsizetype GapSamples = Rate * 5 / 1000;
 
-// The streams playing into the server: the program's, when it has one open.
+// The streams playing into the server, not paused (corked): the program's, when it plays.
 int StreamsPlaying()
 {
     QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
     if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0) return -1;
-    return int(pactl.readAllStandardOutput().count('\n'));
+    return int(pactl.readAllStandardOutput().count("Corked: no"));
 }
 
 // The event loop still turns: the window answers.
@@ -150,9 +150,9 @@ private slots:
         QVERIFY2(gaps == 0, qPrintable(QStringLiteral("%1 gaps of 5 ms or more").arg(gaps)));
     }
 
-    // Once a sound has ended the program lets its stream go, so that a quiet
-    // program costs nothing; the next Play opens it again and is heard whole.
-    void aQuietOutputClosesItsStream()
+    // Once a sound has ended the program pauses its stream, so that a quiet
+    // program costs nothing; the next Play resumes it and is heard whole.
+    void aQuietOutputPausesItsStream()
     {
         PreviewDocument doc({QStringLiteral("TONE")});
         doc.Write(QStringLiteral("TONE.wav"), ToneWav(ToneHertz, 0.3));
@@ -166,6 +166,36 @@ private slots:
             const QList<Sound> sounds = Sounds(sound_->pcm, start);
             QVERIFY2(sounds.size() == 1 && std::abs(sounds[0].Seconds() - 0.3) < LengthTolerance,
                      qPrintable(QStringLiteral("round %1: %2 sounds").arg(round).arg(sounds.size())));
+        }
+    }
+
+    // A click on Play after any pause, in particular while the output goes
+    // idle after its silence, is heard whole and on time.
+    void aPlayAfterAnyPauseIsHeardWholeAndOnTime()
+    {
+        PreviewDocument doc({QStringLiteral("TONE")});
+        doc.Write(QStringLiteral("TONE.wav"), ToneWav(ToneHertz, 0.3));
+        doc.ReleaseOn(0);
+        auto *play = Widget<QPushButton>(*doc.form, "Command6");
+        QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
+        // The tone ends after its 0.3 s and the preview's buffer.
+        const int ending = 300 + AudioOutput::RelaxedMilliseconds;
+        play->click();
+        QList<qsizetype> starts;
+        for (int pause = 1500; pause <= 3500; pause += 100) {
+            QTest::qWait(ending + pause);
+            starts.append(Now());
+            play->click();
+        }
+        QTest::qWait(ending);
+        QVERIFY2(sound_->FallsQuiet(), "the last tone never ended");
+        starts.append(Now());
+        for (int i = 0; i + 1 < starts.size(); ++i) {
+            const QList<Sound> sounds = Sounds(sound_->pcm.left(starts[i + 1] * 2), starts[i]);
+            const QString what = QStringLiteral("after %1 ms: heard %2").arg(1500 + 100 * i).arg(Pieces(sounds, starts[i]));
+            QVERIFY2(sounds.size() == 1 && std::abs(sounds[0].Seconds() - 0.3) < LengthTolerance, qPrintable(what));
+            // The click's decode, the buffer, and the recorder's lag on a busy machine.
+            QVERIFY2(sounds[0].From - starts[i] < Rate / 4, qPrintable(what));
         }
     }
 

@@ -73,9 +73,15 @@ inline std::string Tone(double hertz, double seconds, int rate, double amplitude
     return Samples(values);
 }
 
+// The loop of a "smpl" chunk as stored: type 0 forward, 1 alternating, 2
+// backward; the end is the loop's last frame.
+struct SamplerLoop {
+    std::uint32_t type = 0, start = 16, end = 65;
+};
+
 // A "smpl" chunk as a sampler writes it after the data: tag, size, and
 // mostly-zero fields with a loop.
-inline std::string SamplerChunk(std::uint32_t unityNote = 60, std::uint32_t pitchFraction = 0)
+inline std::string SamplerChunk(std::uint32_t unityNote = 60, std::uint32_t pitchFraction = 0, SamplerLoop loop = {})
 {
     std::string body;
     PutLe(body, 0, 4);       // manufacturer
@@ -88,9 +94,9 @@ inline std::string SamplerChunk(std::uint32_t unityNote = 60, std::uint32_t pitc
     PutLe(body, 1, 4);       // loop count
     PutLe(body, 0, 4);       // sampler data
     PutLe(body, 0, 4);       // loop id
-    PutLe(body, 0, 4);       // loop type
-    PutLe(body, 16, 4);      // loop start
-    PutLe(body, 65, 4);      // loop end ("A")
+    PutLe(body, loop.type, 4);
+    PutLe(body, loop.start, 4);
+    PutLe(body, loop.end, 4);
     PutLe(body, 0, 4);       // fraction
     PutLe(body, 0, 4);       // play count
     std::string chunk = "smpl";
