@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -142,7 +143,7 @@ inline instrument::KitImport Import(const std::string &path, const std::string &
 // The text `body` returns, run in a child process that may take `seconds`
 // and (outside AddressSanitizer, which maps far more) 4 GiB of memory: a body
 // that would block or read for ever ends the child instead of the test. A
-// text starting with "child: " when the child did not finish.
+// text starting with "child: " when the child did not finish or threw.
 inline std::string InChild(const std::function<std::string()> &body, unsigned seconds = 60)
 {
     int ends[2];
@@ -156,7 +157,15 @@ inline std::string InChild(const std::function<std::string()> &body, unsigned se
         const rlimit memory{rlim_t{4} << 30, rlim_t{4} << 30};
         ::setrlimit(RLIMIT_AS, &memory);
 #endif
-        const std::string result = body();
+        // Whatever happens, the child ends here: it never goes on with the tests.
+        std::string result;
+        try {
+            result = body();
+        } catch (const std::exception &error) {
+            result = std::string("child: threw ") + error.what();
+        } catch (...) {
+            result = "child: threw";
+        }
         const bool sent = ::write(ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
         ::_exit(sent ? 0 : 3);
     }
