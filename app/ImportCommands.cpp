@@ -5,13 +5,15 @@
 #include "instrument/ReadInstrument.h"
 #include "ui/Dialogs.h"
 #include "ui/BackgroundWork.h"
-#include "ui/Hourglass.h"
 #include "ui/LocalPath.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStatusBar>
+
+#include <exception>
 
 namespace {
 
@@ -56,10 +58,19 @@ void Form1::ImportInstrument()
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
     const QString path = chosen.first();
+    // Reading and writing run on a worker thread, the window drawn meanwhile;
+    // what a damaged file throws is refused like any other fault.
     instrument::ReadResult read;
-    {
-        Hourglass hourglass;
-        read = instrument::ReadInstrument(LocalPath(path));
+    const bool readWhole = RunInBackground(this, QStringLiteral("Reading %1…").arg(path), [&](const ProgressFn &) {
+        try {
+            read = instrument::ReadInstrument(LocalPath(path));
+        } catch (const std::exception &error) {
+            read = {std::nullopt, error.what()};
+        }
+    });
+    if (!readWhole) {
+        statusBar()->showMessage(QStringLiteral("Import cancelled: nothing was written."), 10000);
+        return;
     }
     if (!read.instrument) {
         dialogs_.MsgBox(this, QStringLiteral("Could not import %1:\n%2").arg(path, QString::fromStdString(read.error)),
@@ -68,13 +79,20 @@ void Form1::ImportInstrument()
     }
     ImportDialog dialog(*read.instrument, QDir::currentPath(), dialogs_, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    // Writing a large preset's samples takes its time: the window stays alive and the import can be cancelled.
     instrument::KitImport kit;
     const std::string folder = LocalPath(dialog.ChosenFolder());
     const std::size_t preset = dialog.ChosenPreset();
-    RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
-        kit = instrument::ImportKit(*read.instrument, preset, folder, progress);
+    const bool importedWhole = RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
+        try {
+            kit = instrument::ImportKit(*read.instrument, preset, folder, progress);
+        } catch (const std::exception &error) {
+            kit.error = error.what();
+        }
     });
+    if (!importedWhole && kit.mspPath.empty()) {
+        statusBar()->showMessage(QStringLiteral("Import cancelled: nothing was written."), 10000);
+        return;
+    }
     if (kit.mspPath.empty()) {
         dialogs_.MsgBox(this, QStringLiteral("Nothing was imported from %1:\n%2").arg(path, QString::fromStdString(kit.error)),
                         MsgStyle::OkExclamation);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -49,8 +50,39 @@ void Import(benchmark::State &state, const std::string &font, const std::string 
     std::filesystem::remove_all(folder);
 }
 
+// An SFZ of state.range(0) regions over one short sample, keys and velocity
+// layers in turn, imported whole: the work should grow with the regions.
+void SfzRegions(benchmark::State &state)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvel-sfz-bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "out");
+    {
+        std::ofstream sfz(folder / "many.sfz");
+        for (std::int64_t i = 0; i < state.range(0); ++i)
+            sfz << "<region> sample=a.wav key=" << 21 + i % 88 << " lovel=" << 1 + i % 127 << " hivel=127\n";
+    }
+    audio::PcmBuffer sound;
+    sound.samples.assign(4410, 0.25f);
+    audio::WriteWav16((folder / "a.wav").string(), sound, std::nullopt);
+    std::string label;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder / "out");
+        std::filesystem::create_directories(folder / "out");
+        state.ResumeTiming();
+        const instrument::ReadResult read = instrument::ReadInstrument((folder / "many.sfz").string());
+        const instrument::KitImport kit = instrument::ImportKit(*read.instrument, 0, (folder / "out").string());
+        benchmark::DoNotOptimize(kit.record);
+        label = std::to_string(kit.record.SampleCount) + " slots";
+    }
+    state.SetLabel(label);
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
+BENCHMARK(SfzRegions)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(Import, TimGm6mbPiano, TimGm6mb, std::string("Piano 1"))->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(Import, FluidR3LargestPreset, FluidR3, std::string())->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -13,10 +13,10 @@ namespace {
 
 void CheckParse(const std::string &main, const std::string &included)
 {
-    const instrument::SfzText text = instrument::ParseSfz("/kit/main.sfz", [&](const std::string &path) -> std::optional<std::string> {
-        if (path == "/kit/main.sfz") return main;
-        if (path == "/kit/inc.sfz") return included;
-        return std::nullopt;
+    const instrument::SfzText text = instrument::ParseSfz("/kit/main.sfz", [&](const std::string &path, std::size_t limit) {
+        const std::string *file = path == "/kit/main.sfz" ? &main : path == "/kit/inc.sfz" ? &included : nullptr;
+        if (!file || file->size() > limit) return instrument::SfzSource{std::nullopt, "unreadable", {}};
+        return instrument::SfzSource{*file, {}, {}};
     });
     if (!text.error.empty() && !text.regions.empty()) std::abort();
     for (const instrument::SfzRegion &region : text.regions)

@@ -10,10 +10,17 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace instrument {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Names tried for one file before giving up: each taken one is a file that
+// appeared in the folder after it was listed.
+constexpr int NameAttempts = 100;
 
 // Above this the instrument is given 44.1 kHz.
 constexpr int HighestKeptRate = 48000;
@@ -114,7 +121,26 @@ std::string Reasons(const std::vector<std::string> &lines)
 void Remove(const std::string &folder, const std::vector<Written> &written)
 {
     std::error_code ec;
-    for (const Written &w : written) std::filesystem::remove(std::filesystem::path(folder) / w.fileName, ec);
+    for (const Written &w : written) fs::remove(fs::path(folder) / w.fileName, ec);
+}
+
+// Writes a new file with `write` under the first name from `next` that is
+// still free when written, and sets `name` to it: a file that appeared under
+// a name since the folder was listed (another import's, anyone's) is passed
+// over, never replaced. Returns the last error, or an empty text.
+std::string WriteUnderFreeName(const std::string &folder, const std::function<std::string()> &next,
+                               const std::function<std::string(const std::string &path)> &write, std::string &name)
+{
+    std::string error;
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        name = next();
+        const std::string path = (fs::path(folder) / name).string();
+        error = write(path);
+        // A failed write leaves no file of its own: one there now is another's.
+        std::error_code ec;
+        if (error.empty() || !fs::exists(fs::symlink_status(path, ec))) return error;
+    }
+    return error;
 }
 
 }  // namespace
@@ -148,12 +174,14 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     const std::string name = preset.name.empty() ? instrument.name : preset.name;
     KitNames names(folder);
     std::vector<Written> written;
+    const auto fail = [&](const std::string &why) {
+        Remove(folder, written);
+        result.error = why;
+        return result;
+    };
+    const std::string cancelled = "the import was cancelled";
     for (std::size_t i = 0; i < selection.zones.size(); ++i) {
-        if (progress && !progress(i, selection.zones.size())) {
-            Remove(folder, written);
-            result.error = "the import was cancelled";
-            return result;
-        }
+        if (progress && !progress(i, selection.zones.size())) return fail(cancelled);
         const Zone &zone = selection.zones[i];
         ZoneSound sound = SoundOf(zone, result.report);
         if (!sound.error.empty()) {
@@ -164,14 +192,12 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         if (pitch.key != zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0)))
             result.report.push_back(zone.where + ": its tuning of " + std::to_string(zone.tuneCents) +
                                     " cents takes KEY outside the keyboard; FINE is left at 0");
-        const std::string fileName = names.Wav(name, pitch.key);
-        const std::string error = audio::WriteWav16((std::filesystem::path(folder) / fileName).string(), sound.pcm,
-                                                    FactsOf(pitch, sound.loop));
-        if (!error.empty()) {
-            Remove(folder, written);
-            result.error = "the WAV file " + fileName + " cannot be written: " + error;
-            return result;
-        }
+        std::string fileName;
+        const std::string error = WriteUnderFreeName(
+            folder, [&] { return names.Wav(name, pitch.key); },
+            [&](const std::string &path) { return audio::WriteWav16(path, sound.pcm, FactsOf(pitch, sound.loop)); },
+            fileName);
+        if (!error.empty()) return fail("the WAV file " + fileName + " cannot be written: " + error);
         written.push_back({fileName, &zone, pitch});
     }
     if (written.empty()) {
@@ -180,19 +206,23 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         return result;
     }
     result.record = RecordOf(written);
-    const std::string mspName = names.Msp(name);
-    const std::string mspPath = (std::filesystem::path(folder) / mspName).string();
-    const std::string error = msp::WriteMspFile(mspPath, msp::ToImage(result.record));
-    if (!error.empty()) {
-        Remove(folder, written);
-        result.error = "the MSP file " + mspName + " cannot be written: " + error;
-        return result;
+    std::string mspName;
+    const msp::Image image = msp::ToImage(result.record);
+    const std::string error = WriteUnderFreeName(
+        folder, [&] { return names.Msp(name); },
+        [&](const std::string &path) { return msp::CreateMspFile(path, image); }, mspName);
+    if (!error.empty()) return fail("the MSP file " + mspName + " cannot be written: " + error);
+    const std::string mspPath = (fs::path(folder) / mspName).string();
+    // A cancel that comes while the MSP file is written still leaves nothing.
+    if (progress && !progress(selection.zones.size(), selection.zones.size())) {
+        std::error_code ec;
+        fs::remove(mspPath, ec);
+        return fail(cancelled);
     }
     std::vector<Zone> kept;
     for (const Written &w : written) kept.push_back(*w.zone);
     result.largestTransposition = LargestTransposition(kept);
     result.mspPath = mspPath;
-    if (progress) progress(selection.zones.size(), selection.zones.size());
     return result;
 }
 

@@ -27,7 +27,9 @@ struct KitImport {
 // Writes the zones of preset `preset` that SelectZones keeps into `folder`
 // (which must exist): each as a 16-bit WAV with its root key, fine tune and
 // loop, named by KitNames, then the MSP file naming them in key order. No
-// file is replaced. A zone whose sound cannot be read is left out and
+// file is replaced: each is created new, and a name some other file takes
+// while the import runs is passed over for the next free one (`mspPath` says
+// the name written). A zone whose sound cannot be read is left out and
 // reported; when none is left, or a write fails, or `progress` cancels,
 // whatever was written is removed again.
 KitImport ImportKit(const Instrument &instrument, std::size_t preset, const std::string &folder,

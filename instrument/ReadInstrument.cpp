@@ -1,14 +1,12 @@
 #include "instrument/ReadInstrument.h"
 
 #include "instrument/DlsReader.h"
+#include "instrument/FileKind.h"
 #include "instrument/Sf2Reader.h"
 #include "instrument/SfzReader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace instrument {
 
@@ -16,9 +14,10 @@ ReadResult ReadInstrument(const std::string &path)
 {
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return {std::nullopt, "it is a folder"};
-    if (!std::ifstream(path, std::ios::binary)) return {std::nullopt, std::strerror(errno)};
+    // Opened without waiting and looked at before any reader sees it: a FIFO
+    // would block the reading for ever, a device never end.
+    const msp::ReadOnlyFile file(path);
+    if (!file.IsOpen()) return {std::nullopt, WhyNotOpen(file, path)};
     try {
         if (extension == ".sfz") return ReadSfz(path);
         if (extension == ".sf2") return ReadSf2(path);

@@ -1,29 +1,22 @@
 #include "instrument/SfzReader.h"
 
+#include "instrument/FileKind.h"
 #include "instrument/SfzText.h"
 #include "instrument/SoundFileSource.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <map>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <map>
+#include <sys/stat.h>
 
 namespace instrument {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> LoadText(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 template <class T>
 std::optional<T> Number(const std::string &text)
@@ -56,6 +49,23 @@ fs::path Resolved(const fs::path &folder, const fs::path &relative)
         at = next;
     }
     return at;
+}
+
+// An SFZ text found as a sample is, read only when it is an ordinary file
+// (a FIFO would block, a device never end) of at most `limit` bytes.
+SfzSource LoadText(const std::string &path, std::size_t limit)
+{
+    std::error_code ec;
+    const std::string found = Resolved({}, fs::absolute(path, ec)).string();
+    const msp::ReadOnlyFile file(found);
+    if (!file.IsOpen()) return {std::nullopt, WhyNotOpen(file, found), {}};
+    if (static_cast<std::uint64_t>(file.Length()) > limit)
+        return {std::nullopt, "it is longer than the " + std::to_string(limit) + " bytes left for the instrument's text", {}};
+    struct stat st {};
+    std::string text;
+    if (::fstat(file.Descriptor(), &st) != 0 || !file.ReadAt(0, static_cast<std::size_t>(file.Length()), text))
+        return {std::nullopt, std::strerror(errno), {}};
+    return {std::move(text), {}, std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino)};
 }
 
 class RegionReader {
@@ -221,6 +231,8 @@ ReadResult ReadSfz(const std::string &path)
         instrument.notes.push_back("opcodes not imported: " + Listed(text.unknownOpcodes));
     if (!text.ignoredHeaders.empty())
         instrument.notes.push_back("headers not imported: " + Listed(text.ignoredHeaders));
+    if (!text.repeatedIncludes.empty())
+        instrument.notes.push_back("files included again, read the first time only: " + Listed(text.repeatedIncludes));
     return {std::move(instrument), {}};
 }
 

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <set>
+#include <string_view>
 
 namespace instrument {
 
@@ -22,6 +24,8 @@ std::string Canonical(const std::string &opcode)
     if (opcode == "loopend") return "loop_end";
     return opcode;
 }
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -54,6 +58,13 @@ bool NextOpcodeAt(const std::string &line, std::size_t at)
     const std::size_t nameStart = at;
     while (at < line.size() && IsNameChar(line[at])) ++at;
     return at > nameStart && at < line.size() && line[at] == '=';
+}
+
+// True at the last of a run of blanks that the next opcode follows. Only the
+// last blank looks ahead, so that a long run of blanks is passed in one go.
+bool OpcodeAfterBlanks(const std::string &line, std::size_t at)
+{
+    return IsBlank(line[at]) && (at + 1 == line.size() || !IsBlank(line[at + 1])) && NextOpcodeAt(line, at);
 }
 
 std::string Trimmed(const std::string &text)
@@ -92,19 +103,29 @@ private:
 
     void File(const std::string &path, const std::string &shownName)
     {
-        const std::string key = std::filesystem::path(path).lexically_normal().string();
+        if (including_.size() > static_cast<std::size_t>(SfzIncludeDepth)) {
+            result_.error = shownName + " is included more than " + std::to_string(SfzIncludeDepth) + " levels deep";
+            return;
+        }
+        SfzSource source = load_(path, SfzTextBytes - bytesRead_);
+        if (!source.text) {
+            result_.error = shownName + " cannot be read: " + source.error;
+            return;
+        }
+        bytesRead_ += source.text->size();
+        const std::string key =
+            source.identity.empty() ? std::filesystem::path(path).lexically_normal().string() : source.identity;
         if (std::find(including_.begin(), including_.end(), key) != including_.end()) {
             result_.error = shownName + " includes itself";
             return;
         }
-        const std::optional<std::string> text = load_(path);
-        if (!text) {
-            result_.error = shownName + " cannot be read";
-            return;
-        }
+        // Read once: a set of files that each include the next twice would otherwise double at every level.
+        if (!read_.insert(key).second) return Once(result_.repeatedIncludes, shownName);
         including_.push_back(key);
+        std::string &text = *source.text;
+        if (text.rfind(ByteOrderMark, 0) == 0) text.erase(0, ByteOrderMark.size());
         std::size_t start = 0;
-        const std::string clean = WithoutComments(*text);
+        const std::string clean = WithoutComments(text);
         for (int line = 1; start <= clean.size() && result_.error.empty(); ++line) {
             std::size_t stop = clean.find('\n', start);
             if (stop == std::string::npos) stop = clean.size();
@@ -137,7 +158,7 @@ private:
             } else if (NextOpcodeAt(line, i)) {
                 const std::size_t equals = line.find('=', i);
                 std::size_t end = equals + 1;
-                while (end < line.size() && line[end] != '<' && !(IsBlank(line[end]) && NextOpcodeAt(line, end))) ++end;
+                while (end < line.size() && line[end] != '<' && !OpcodeAfterBlanks(line, end)) ++end;
                 Opcode(Canonical(line.substr(i, equals - i)), Trimmed(line.substr(equals + 1, end - equals - 1)));
                 i = end;
             } else {
@@ -233,6 +254,8 @@ private:
     const SfzLoader &load_;
     const std::filesystem::path folder_;
     std::vector<std::string> including_;
+    std::set<std::string> read_;
+    std::size_t bytesRead_ = 0;
     std::map<std::string, std::string> defines_;
     std::map<std::string, std::string> control_, global_, master_, group_;
     std::optional<SfzRegion> region_;

@@ -21,14 +21,27 @@ struct SfzText {
     std::vector<SfzRegion> regions;
     std::vector<std::string> unknownOpcodes;  // once each, in the order met
     std::vector<std::string> ignoredHeaders;  // headers such as <curve> or <effect>, once each
+    std::vector<std::string> repeatedIncludes;  // files an #include named again, read the first time only
     std::string error;                        // a fault that stops the reading (a missing or circular #include); no regions then
 };
 
-// Gives a file's text, or nothing when it cannot be read.
-using SfzLoader = std::function<std::optional<std::string>(const std::string &path)>;
+// A file as the loader gives it.
+struct SfzSource {
+    std::optional<std::string> text;  // nothing when it cannot be read
+    std::string error;                // why it cannot be read
+    std::string identity;             // the same for every path to one file; empty: the path stands for it
+};
+
+// Gives a file's text, or why not; a file longer than `limit` bytes is not read.
+using SfzLoader = std::function<SfzSource(const std::string &path, std::size_t limit)>;
+
+// Bounds on what the #include lines of a file can make the parser read.
+constexpr int SfzIncludeDepth = 32;
+constexpr std::size_t SfzTextBytes = 64 << 20;  // all files together
 
 // Parses the SFZ file `path` as `load` gives it. An #include's path is taken
-// from the folder of `path`, as sample paths are.
+// from the folder of `path`, as sample paths are. A file included a second
+// time is not read again; a UTF-8 byte order mark at a file's start is skipped.
 SfzText ParseSfz(const std::string &path, const SfzLoader &load);
 
 // A key as SFZ writes it: a number 0 to 127 or a note name with C4 = 60

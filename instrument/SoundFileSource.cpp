@@ -1,5 +1,7 @@
 #include "instrument/SoundFileSource.h"
 
+#include "instrument/FileKind.h"
+
 #include <sndfile.h>
 
 #include <memory>
@@ -32,8 +34,16 @@ int BitsOf(int format)
 SampleAudio SoundFileSource::Read() const
 {
     SampleAudio result;
+    // Opened without waiting and looked at first: a sample swapped for a FIFO
+    // after the instrument was read would block the import for ever.
+    const msp::ReadOnlyFile opened(path_);
+    if (!opened.IsOpen()) {
+        result.error = WhyNotOpen(opened, path_);
+        return result;
+    }
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE *)> file(sf_open(path_.c_str(), SFM_READ, &info), sf_close);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE *)> file(sf_open_fd(opened.Descriptor(), SFM_READ, &info, SF_FALSE),
+                                                            sf_close);
     if (!file) {
         result.error = sf_strerror(nullptr);
         return result;

@@ -24,8 +24,6 @@ std::string Named(const Zone &zone)
 
 bool HoldsLayerVelocity(const Zone &zone) { return zone.loVel <= LayerVelocity && LayerVelocity <= zone.hiVel; }
 
-bool KeysMeet(const Zone &a, const Zone &b) { return a.loKey <= b.hiKey && b.loKey <= a.hiKey; }
-
 int Transposition(const Zone &zone) { return std::max(std::abs(zone.loKey - zone.rootKey), std::abs(zone.hiKey - zone.rootKey)); }
 
 class Selector {
@@ -64,18 +62,25 @@ private:
     }
 
     // Per key: the zones holding velocity 100 where there are any, else those
-    // reaching the highest velocity.
+    // reaching the highest velocity. What each key holds is gathered first,
+    // so that the work grows with the zones, not with their pairs.
     std::vector<Zone> OneLayer(const std::vector<Zone> &zones)
     {
+        std::array<bool, Keys> layerAt{};
+        std::array<int, Keys> loudestAt{};
+        for (const Zone &zone : zones)
+            for (int key = std::max(0, zone.loKey); key <= std::min(Keys - 1, zone.hiKey); ++key) {
+                layerAt[key] = layerAt[key] || HoldsLayerVelocity(zone);
+                loudestAt[key] = std::max(loudestAt[key], zone.hiVel);
+            }
         std::vector<Zone> kept;
         for (const Zone &zone : zones) {
-            bool layerNearby = false;
-            int loudest = 0;
-            for (const Zone &other : zones)
-                if (KeysMeet(zone, other)) {
-                    layerNearby = layerNearby || HoldsLayerVelocity(other);
-                    loudest = std::max(loudest, other.hiVel);
-                }
+            bool layerNearby = HoldsLayerVelocity(zone);
+            int loudest = zone.hiVel;
+            for (int key = std::max(0, zone.loKey); key <= std::min(Keys - 1, zone.hiKey); ++key) {
+                layerNearby = layerNearby || layerAt[key];
+                loudest = std::max(loudest, loudestAt[key]);
+            }
             const std::string velocities = "velocities " + std::to_string(zone.loVel) + "-" + std::to_string(zone.hiVel);
             if (HoldsLayerVelocity(zone) || (!layerNearby && zone.hiVel == loudest)) kept.push_back(zone);
             else if (layerNearby) LeaveOut(zone, velocities + ": only the layer holding velocity 100 is kept");

@@ -117,6 +117,20 @@ std::string WriteMspFile(const std::string &path, const Image &image, Tail tail)
     return {};
 }
 
+std::string CreateMspFile(const std::string &path, const Image &image)
+{
+    Fd out(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!out.valid()) return SystemReason(errno);
+    auto fail = [&](int err) {
+        ::unlink(path.c_str());
+        return SystemReason(err);
+    };
+    if (!WriteImageAt0(out.get(), image)) return fail(errno);
+    if (::fsync(out.get()) != 0) return fail(errno);
+    if (::close(out.release()) != 0) return fail(errno);
+    return {};
+}
+
 bool IsSameFile(const std::string &a, const std::string &b)
 {
     struct stat sa {}, sb {};

@@ -36,6 +36,11 @@ enum class Tail {
 // reason on failure, an empty text on success.
 std::string WriteMspFile(const std::string &path, const Image &image, Tail tail = Tail::Keep);
 
+// Writes `image` to a new file at `path`. A name already taken, even by a
+// symbolic link, is an error ("File exists"), and that file is left alone;
+// any other error leaves no file. Returns the system's reason, or an empty text.
+std::string CreateMspFile(const std::string &path, const Image &image);
+
 // True when both paths name one file (the same device and inode).
 bool IsSameFile(const std::string &a, const std::string &b);
 

@@ -13,10 +13,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -132,6 +136,42 @@ private slots:
         QVERIFY(form.document().path().isEmpty());
     }
 
+    // Each of 32 zones has a long 96 kHz sound to convert, so the import is
+    // still running when its progress dialog shows; Cancel there leaves
+    // the folder as it was and the window with its document.
+    void aCancelledImportLeavesNothing()
+    {
+        QTemporaryDir source, out;
+        std::string sfz;
+        for (int key = 40; key < 72; ++key) sfz += "<region> sample=long.wav key=" + std::to_string(key) + "\n";
+        testing_support::WriteFile(source.filePath(QStringLiteral("Long.sfz")), QByteArray::fromStdString(sfz));
+        wavfixtures::WriteFile(QFile::encodeName(source.filePath(QStringLiteral("long.wav"))).toStdString(),
+                               wavfixtures::Wav({96000}, wavfixtures::Tone(440, 20, 96000, 8000)));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        dialogs.choices.enqueue({source.filePath(QStringLiteral("Long.sfz"))});
+        bool cancelled = false;
+        picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
+            dialog.Folder->setText(out.path());
+            picker_driver::WhenOpen<QProgressDialog>(
+                [&](QProgressDialog &progress) {
+                    QVERIFY(progress.labelText().startsWith(QStringLiteral("Importing ")));
+                    QTest::mouseClick(progress.findChild<QPushButton *>(), Qt::LeftButton);
+                    cancelled = true;
+                },
+                6000);
+            QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        Widget<QAction>(form, "MnuImport")->trigger();
+        QVERIFY(cancelled);
+        QVERIFY(QDir(out.path()).isEmpty());
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("Import cancelled: nothing was written."));
+        QVERIFY(form.document().path().isEmpty());
+    }
+
     void aBrokenSoundFontIsReportedAndTheDocumentStays()
     {
         QTemporaryDir dir;
@@ -147,6 +187,17 @@ private slots:
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("no readable SoundFont")));
         QCOMPARE(dialogs.messages[0].style, MsgStyle::OkExclamation);
         QVERIFY(form.document().path().isEmpty());
+    }
+
+    // A FIFO would block the reading for ever: it is refused before any read.
+    void commandLineRefusesAFifo()
+    {
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe.sf2"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const Run refused = Program({QStringLiteral("--import"), pipe, QStringLiteral("--out"), dir.path()});
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.err, pipe + QStringLiteral(": cannot be imported: it is a FIFO (a named pipe), not a file\n"));
     }
 
     // Headless: 1 with a report, 0 without, 2 with nothing written; the kit checks without errors.

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <sys/stat.h>
+
 namespace {
 
 using importfixtures::Source;
@@ -151,9 +155,12 @@ TEST(ImportFaults, FatalFaultsWriteNothing)
     const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases{
         {{{"main.sfz", "<region> sample=a.wav key=60\n#include \"main.sfz\"\n"}}, "main.sfz includes itself"},
         {{{"main.sfz", "#include \"b.sfz\"\n"}, {"b.sfz", "#include \"main.sfz\"\n"}}, "main.sfz includes itself"},
-        {{{"main.sfz", "#include \"nowhere.sfz\"\n"}}, "nowhere.sfz cannot be read"},
-        {{{"main.sfz", "<region> sample=gone.wav key=60\n"}},
-         "no zone of preset \"main\" could be imported:\n"
+        {{{"main.sfz", "#include \"nowhere.sfz\"
+"}}, "nowhere.sfz cannot be read: No such file or directory"},
+        {{{"main.sfz", "<region> sample=gone.wav key=60
+"}},
+         "no zone of preset \"main\" could be imported:
+"
          "  region at main.sfz line 1 (gone.wav): its sample file \"gone.wav\" is missing"},
     };
     for (const auto &[texts, error] : cases) {
@@ -183,6 +190,104 @@ TEST(ImportNames, NoFileIsReplaced)
     EXPECT_EQ(std::string(kit.record.SampleName[2].begin(), kit.record.SampleName[2].end()), "GRANC#3 ");
     EXPECT_EQ(importfixtures::ReadBytes(out.Path("granc3.wav")), "mine");
     EXPECT_EQ(importfixtures::ReadBytes(out.Path("GRANDPIA.MSP")), "mine too");
+}
+
+// Refused on sight, before any reader opens them: a FIFO would block the
+// reading for ever (so each runs in a child process), a device never end.
+TEST(ImportFaults, WhatIsNoOrdinaryFileIsRefusedAtOnce)
+{
+    TempFolder folder;
+    std::vector<std::pair<std::string, std::string>> cases{{"/dev/zero", "it is a device, not a file"},
+                                                           {folder.Path("folder.sfz"), "it is a folder"}};
+    std::filesystem::create_directory(folder.Path("folder.sfz"));
+    for (const char *extension : {".sf2", ".sfz", ".dls", ".gig", ".SF2"}) {
+        const std::string pipe = folder.Path(std::string("pipe") + extension);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        cases.emplace_back(pipe, "it is a FIFO (a named pipe), not a file");
+    }
+    for (const auto &[path, error] : cases)
+        EXPECT_EQ(importfixtures::InChild([&] { return instrument::ReadInstrument(path).error; }), error) << path;
+}
+
+TEST(ImportFaults, ASampleSwappedForAFifoAfterTheReadingIsLeftOut)
+{
+    TempFolder source, out;
+    importfixtures::WriteText(source.Path("Kit.sfz"), "<region> sample=a.wav key=60\n<region> sample=b.wav key=62\n");
+    importfixtures::WriteSource(source.Path("a.wav"));
+    importfixtures::WriteSource(source.Path("b.wav"));
+    const instrument::ReadResult read = instrument::ReadInstrument(source.Path("Kit.sfz"));
+    ASSERT_TRUE(read.instrument) << read.error;
+    std::filesystem::remove(source.Path("a.wav"));
+    ASSERT_EQ(::mkfifo(source.Path("a.wav").c_str(), 0600), 0);
+    const std::string outcome = importfixtures::InChild([&] {
+        const instrument::KitImport kit = instrument::ImportKit(*read.instrument, 0, out.Path());
+        std::string text = kit.error + "|" + std::to_string(kit.record.SampleCount);
+        for (const std::string &line : kit.report) text += "|" + line;
+        return text;
+    });
+    EXPECT_EQ(outcome, "|1|region at Kit.sfz line 1: left out: its sample cannot be read: it is a FIFO (a named pipe), not a file");
+}
+
+// What may take a name while an import runs: another import into the same
+// folder, which chose its names from the same listing, or anybody's file.
+// Each is made when the first zone is about to be written.
+TEST(ImportNames, NamesTakenWhileTheImportRunsArePassedOver)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const TempFolder &out, const instrument::Instrument &kit)> take;
+        std::string mspName, wavName;  // what the import writes
+    };
+    const Case cases[] = {
+        {"another import",
+         [](const TempFolder &out, const instrument::Instrument &kit) {
+             const instrument::KitImport other = instrument::ImportKit(kit, 0, out.Path());
+             ASSERT_EQ(other.mspPath, out.Path("KIT.MSP"));
+         },
+         "KIT_2.MSP", "KITC3_2.WAV"},
+        {"a file under the MSP's name",
+         [](const TempFolder &out, const instrument::Instrument &) { importfixtures::WriteText(out.Path("KIT.MSP"), "mine"); },
+         "KIT_2.MSP", "KITC3.WAV"},
+        {"a file under the WAV's name",
+         [](const TempFolder &out, const instrument::Instrument &) { importfixtures::WriteText(out.Path("KITC3.WAV"), "mine"); },
+         "KIT.MSP", "KITC3_2.WAV"},
+    };
+    for (const Case &c : cases) {
+        TempFolder source, out;
+        importfixtures::WriteText(source.Path("Kit.sfz"), "<region> sample=a.wav key=60\n");
+        importfixtures::WriteSource(source.Path("a.wav"));
+        const instrument::ReadResult read = instrument::ReadInstrument(source.Path("Kit.sfz"));
+        ASSERT_TRUE(read.instrument) << read.error;
+        std::map<std::string, std::string> before;
+        const instrument::KitImport kit =
+            instrument::ImportKit(*read.instrument, 0, out.Path(), [&](std::size_t done, std::size_t) {
+                if (done == 0) {
+                    c.take(out, *read.instrument);
+                    for (const auto &entry : std::filesystem::directory_iterator(out.Path()))
+                        before[entry.path().filename().string()] = importfixtures::ReadBytes(entry.path().string());
+                }
+                return true;
+            });
+        ASSERT_EQ(kit.error, "") << c.what;
+        EXPECT_EQ(kit.mspPath, out.Path(c.mspName)) << c.what;
+        EXPECT_EQ(importfixtures::SlotFile(kit.record, 1, out), out.Path(c.wavName)) << c.what;
+        EXPECT_EQ(msp::FromImage(msp::ReadMspFile(kit.mspPath).bytes), kit.record) << c.what;
+        for (const auto &[name, bytes] : before) EXPECT_EQ(importfixtures::ReadBytes(out.Path(name)), bytes) << c.what << ": " << name;
+    }
+}
+
+TEST(ImportCancel, ACancelWhileTheMspIsWrittenLeavesNothing)
+{
+    TempFolder source, out;
+    importfixtures::WriteText(source.Path("Kit.sfz"), "<region> sample=a.wav key=60\n");
+    importfixtures::WriteSource(source.Path("a.wav"));
+    const instrument::ReadResult read = instrument::ReadInstrument(source.Path("Kit.sfz"));
+    ASSERT_TRUE(read.instrument) << read.error;
+    const instrument::KitImport kit = instrument::ImportKit(
+        *read.instrument, 0, out.Path(), [](std::size_t done, std::size_t total) { return done < total; });
+    EXPECT_EQ(kit.error, "the import was cancelled");
+    EXPECT_EQ(kit.mspPath, "");
+    EXPECT_TRUE(std::filesystem::is_empty(out.Path()));
 }
 
 TEST(ImportRealSoundFont, TimGm6mbPianoCoversTheKeyboardAndChecksWithoutErrors)

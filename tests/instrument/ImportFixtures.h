@@ -12,10 +12,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace importfixtures {
@@ -133,6 +138,46 @@ inline instrument::KitImport Import(const std::string &path, const std::string &
         return failed;
     }
     return instrument::ImportKit(*read.instrument, preset, folder);
+}
+
+// The text `body` returns, run in a child process that may take `seconds`
+// and (outside AddressSanitizer, which maps far more) 4 GiB of memory: a body
+// that would block or read for ever ends the child instead of the test. A
+// text starting with "child: " when the child did not finish or threw.
+inline std::string InChild(const std::function<std::string()> &body, unsigned seconds = 60)
+{
+    int ends[2];
+    if (::pipe(ends) != 0) return "child: no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "child: no fork";
+    if (child == 0) {
+        ::close(ends[0]);
+        ::alarm(seconds);
+#ifndef __SANITIZE_ADDRESS__
+        const rlimit memory{rlim_t{4} << 30, rlim_t{4} << 30};
+        ::setrlimit(RLIMIT_AS, &memory);
+#endif
+        // Whatever happens, the child ends here: it never goes on with the tests.
+        std::string result;
+        try {
+            result = body();
+        } catch (const std::exception &error) {
+            result = std::string("child: threw ") + error.what();
+        } catch (...) {
+            result = "child: threw";
+        }
+        const bool sent = ::write(ends[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(ends[1]);
+    std::string result;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child: ended with status " + std::to_string(status);
+    return result;
 }
 
 inline bool Reports(const instrument::KitImport &kit, const std::string &text)
