@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "instrument/ImportCommandLine.h"
+#include "kit/FolderCheck.h"
 #include "kit/KitCommandLine.h"
 #include "kit/KitToolCommandLine.h"
 #include "kit/PrintableText.h"
@@ -8,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <filesystem>
 #include <functional>
 #include <cerrno>
 #include <cstring>
@@ -28,11 +30,21 @@ struct ReportOption {
     FileReport report;
 };
 
+// A folder, a stick say, is checked kit by kit and then as a whole.
+int CheckKitOrFolder(const std::string &path, std::ostream &out, std::ostream &err)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return kit::RunCheckFolder(path, out, err);
+    return kit::RunCheck(path, out, err);
+}
+
 const ReportOption ReportOptions[] = {
     {"check",
      "Check the kit FILE: one finding a line; exit 0 without errors, 1 with errors, 2 when FILE cannot be read "
-     "or is no MSP file. Several files are checked one after the other; the worst status is the exit status.",
-     kit::RunCheck},
+     "or is no MSP file. Several files are checked one after the other; the worst status is the exit status. "
+     "A folder has each of its kits checked, then the folder itself: WAV files no kit plays, names that differ "
+     "only in letter case, its size and the free space.",
+     CheckKitOrFolder},
     {"dump", "Print the record of FILE as JSON; exit statuses as for --check.", kit::RunDump},
 };
 
@@ -169,10 +181,12 @@ struct KitToolOptions {
                                               "but some samples could not be measured, 2 nothing written."),
                                QStringLiteral("FILE")};
     QCommandLineOption exportKit{QStringLiteral("export"),
-                                 QStringLiteral("Export the kit FILE with its WAV files to the folder DIR (the one "
-                                                "argument that follows), as Kit > Export Kit to Folder does; replaces "
-                                                "no file; exit 0 done, 1 done but some files were not copied, "
-                                                "2 nothing written."),
+                                 QStringLiteral("Export the kit FILE, and the kits named after it, with their WAV "
+                                                "files to the folder DIR (the last argument), as Kit > Export Kit to "
+                                                "Folder does; replaces no file, and a WAV file another kit in DIR "
+                                                "names with another sound makes the exported kit use a new name; "
+                                                "exit 0 done, 1 done but some files were not copied, 2 nothing "
+                                                "written."),
                                  QStringLiteral("FILE")};
     QCommandLineOption convert{QStringLiteral("convert"),
                                QStringLiteral("With --export: convert the WAV files to 16-bit 44.1 kHz PCM.")};
@@ -205,11 +219,14 @@ std::optional<int> RunKitTools(const QCommandLineParser &parser, const KitToolOp
                            program);
     }
     if (parser.isSet(options.exportKit)) {
-        const std::string path = LocalPath(parser.value(options.exportKit));
-        const std::string folder = LocalPath(parser.positionalArguments().value(0));
+        // --export A.MSP B.MSP ... DIR: the kits after the first are positional, the folder comes last.
+        QStringList kits = parser.values(options.exportKit) + parser.positionalArguments();
+        const std::string folder = LocalPath(kits.takeLast());
+        std::vector<std::string> paths;
+        for (const QString &kit : kits) paths.push_back(LocalPath(kit));
         const bool convert = parser.isSet(options.convert);
         return RunKitTool(
-            [&](std::ostream &o, std::ostream &e) { return kit::RunExportCommand(path, folder, convert, o, e); }, out,
+            [&](std::ostream &o, std::ostream &e) { return kit::RunExportCommands(paths, folder, convert, o, e); }, out,
             err, program);
     }
     if (parser.isSet(options.balance)) {
@@ -289,8 +306,8 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
         return usageError(QStringLiteral("--convert goes with --export."));
     if ((parser.isSet(kitTools.mapKeys) || parser.isSet(kitTools.balance)) && !parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("--map-keys and --balance take one kit, named after them."));
-    if (parser.isSet(kitTools.exportKit) && parser.positionalArguments().size() != 1)
-        return usageError(QStringLiteral("--export takes the kit and one folder to export it to."));
+    if (parser.isSet(kitTools.exportKit) && parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("--export takes one or more kits and, last, the folder to export them to."));
     if (const auto status = RunKitTools(parser, kitTools, out, err, program)) return {*status, {}};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) return usageError(QStringLiteral("only one file can be opened at a time."));

@@ -34,7 +34,7 @@ Document::~Document()
 bool Document::isModified() const { return IsModified != 0; }
 
 bool Document::change(const QString &name, const std::function<void(msp::MspRecord &)> &edit,
-                      std::optional<int> selectionAfter)
+                      std::optional<int> selectionAfter, RecordStep::Files files)
 {
     DocumentSnapshot before{record_, currentSelection()};
     msp::MspRecord edited = record_;
@@ -44,7 +44,7 @@ bool Document::change(const QString &name, const std::function<void(msp::MspReco
     if (savedIndex_ && *savedIndex_ > undoStack_->index()) savedIndex_.reset();
     DocumentSnapshot after{std::move(edited), selectionAfter.value_or(before.selectedIndex)};
     undoStack_->push(new RecordStep(name, std::move(before), std::move(after),
-                                    [this](const DocumentSnapshot &snapshot) { restore(snapshot); }));
+                                    [this](const DocumentSnapshot &snapshot) { restore(snapshot); }, std::move(files)));
     return true;
 }
 

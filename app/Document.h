@@ -45,7 +45,7 @@ public:
     // the record as one undo step named `name`, showing `selectionAfter`
     // (by default the sample shown before). False when nothing changed.
     bool change(const QString &name, const std::function<void(msp::MspRecord &)> &edit,
-                std::optional<int> selectionAfter = {});
+                std::optional<int> selectionAfter = {}, RecordStep::Files files = {});
     // The record replaced by `record` as one undo step named `name`.
     void replace(const msp::MspRecord &record, const QString &name);
     // The commands that count as a change even when the record stayed (a

@@ -113,6 +113,7 @@ public:
     void ApplyKitRecord(const msp::MspRecord &record, const QString &name);
     void ExportKit();
     void RenameWavFiles();
+    void RenameSample();
     void BalanceLevels();
 
     // File > Import Instrument…: a SoundFont, SFZ, DLS or GigaStudio
@@ -307,6 +308,7 @@ private:
     QAction *MnuRenameWavs = nullptr;
     QAction *MnuBalanceLevels = nullptr;
     QAction *MnuSetForAll = nullptr;
+    QAction *MnuRenameSample = nullptr;
     QAction *MnuUndo = nullptr;
     QAction *MnuRedo = nullptr;
     QAction *MnuKeyMap = nullptr;

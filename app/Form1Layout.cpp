@@ -269,6 +269,7 @@ void Form1::BuildCommandMenus()
         {QT_TR_NOOP("&Redo"), "MnuRedo", "Ctrl+Shift+Z; Ctrl+Y", &Form1::MnuRedo, [this] { document_->undoStack()->redo(); }, true},
         {},
         {QT_TR_NOOP("Set for &All Samples"), "MnuSetForAll", "", &Form1::MnuSetForAll, [this] { SetForAllFocused(); }},
+        {QT_TR_NOOP("Re&name Sample…"), "MnuRenameSample", "F2", &Form1::MnuRenameSample, [this] { RenameSample(); }},
     };
     const MenuCommand kit[] = {
         {QT_TR_NOOP("&Check Kit"), "MnuCheckKit", "F7", &Form1::MnuCheckKit, [this] { CheckKit(); }},

@@ -6,6 +6,9 @@
 #include "kit/KitCheck.h"
 #include "kit/KitExport.h"
 #include "kit/KitRename.h"
+#include "kit/FileCopy.h"
+#include "kit/SampleFiles.h"
+#include "kit/SampleRename.h"
 #include "ui/BackgroundWork.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
@@ -16,6 +19,8 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -142,7 +147,8 @@ void Form1::ExportKit()
     }
     if (!plan.existing.empty() &&
         dialogs_.MsgBox(this,
-                        QStringLiteral("These files are in %1 already:").arg(folder) + Paragraph + Lines(plan.existing) +
+                        QStringLiteral("These files are in %1 already, and no other kit there names them:").arg(folder) +
+                            Paragraph + Lines(plan.existing) +
                             QStringLiteral("\r\nReplace them ? Nothing is copied otherwise."),
                         MsgStyle::YesNoQuestion) != MsgYes)
         return;
@@ -197,4 +203,42 @@ void Form1::RenameWavFiles()
     if (!failures.empty()) report += Paragraph + QStringLiteral("Failed:\r\n") + Lines(failures);
     dialogs_.MsgBox(this, report + refused, failures.empty() ? MsgStyle::Ok : MsgStyle::OkExclamation,
                     QStringLiteral("Rename WAV Files"));
+}
+
+void Form1::RenameSample()
+{
+    const int index = List1->ListIndex();
+    if (index < 0 || index >= List1->count()) {
+        dialogs_.MsgBox(this, QStringLiteral("Select the sample to rename first."), MsgStyle::OkExclamation);
+        return;
+    }
+    if (document_->path().isEmpty()) {
+        dialogs_.MsgBox(this, QStringLiteral("Save the kit first: its WAV files are the ones beside its MSP file."),
+                        MsgStyle::OkExclamation);
+        return;
+    }
+    const int slot = index + 1;
+    const QString typed = dialogs_.AskText(
+        this, QStringLiteral("Rename Sample"),
+        QStringLiteral("A new 8.3 name for the sample of slot %1 and its WAV file:").arg(slot),
+        Text(kit::SlotFileName(document_->record(), slot)));
+    if (typed.isEmpty()) return;
+    const kit::SampleRename plan =
+        kit::PlanSampleRename(document_->record(), slot, KitFolder(), LocalPath(fileNameExtract(document_->path())),
+                              typed.toLocal8Bit().toStdString());
+    std::string error = plan.error.empty() ? kit::RenameWithoutOverwriting(plan.from, plan.to) : plan.error;
+    if (!error.empty()) {
+        dialogs_.MsgBox(this, QStringLiteral("Could not rename the sample.") + Paragraph + Text(error),
+                        MsgStyle::OkExclamation, QStringLiteral("Rename Sample"));
+        return;
+    }
+    // The file was renamed above; undo renames it back, redo renames it again.
+    auto files = [this, plan, first = true](bool forward) mutable {
+        if (std::exchange(first, false)) return;
+        const std::string failed = forward ? kit::RenameWithoutOverwriting(plan.from, plan.to)
+                                           : kit::RenameWithoutOverwriting(plan.to, plan.from);
+        if (!failed.empty()) statusBar()->showMessage(QStringLiteral("Rename Sample: ") + Text(failed), 15000);
+    };
+    document_->change(QStringLiteral("Rename Sample"),
+                      [&](msp::MspRecord &record) { record = kit::Renamed(record, plan); }, std::nullopt, files);
 }

@@ -1,10 +1,20 @@
 #include "app/RecordStep.h"
 
-RecordStep::RecordStep(const QString &name, DocumentSnapshot before, DocumentSnapshot after, Restore restore)
-    : QUndoCommand(name), before_(std::move(before)), after_(std::move(after)), restore_(std::move(restore))
+RecordStep::RecordStep(const QString &name, DocumentSnapshot before, DocumentSnapshot after, Restore restore,
+                       Files files)
+    : QUndoCommand(name), before_(std::move(before)), after_(std::move(after)), restore_(std::move(restore)),
+      files_(std::move(files))
 {
 }
 
-void RecordStep::undo() { restore_(before_); }
+void RecordStep::undo()
+{
+    if (files_) files_(false);
+    restore_(before_);
+}
 
-void RecordStep::redo() { restore_(after_); }
+void RecordStep::redo()
+{
+    if (files_) files_(true);
+    restore_(after_);
+}

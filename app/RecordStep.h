@@ -17,7 +17,11 @@ struct DocumentSnapshot {
 class RecordStep : public QUndoCommand {
 public:
     using Restore = std::function<void(const DocumentSnapshot &)>;
-    RecordStep(const QString &name, DocumentSnapshot before, DocumentSnapshot after, Restore restore);
+    // A step that changes files too (a renamed WAV file): told true before
+    // each redo, false before each undo.
+    using Files = std::function<void(bool forward)>;
+    RecordStep(const QString &name, DocumentSnapshot before, DocumentSnapshot after, Restore restore,
+               Files files = {});
 
     void undo() override;
     void redo() override;
@@ -26,4 +30,5 @@ private:
     DocumentSnapshot before_;
     DocumentSnapshot after_;
     Restore restore_;
+    Files files_;
 };

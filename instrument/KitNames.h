@@ -21,8 +21,6 @@ public:
     std::string Msp(const std::string &instrumentName);
 
 private:
-    std::string Free(const std::string &prefix, const std::string &tail, std::size_t prefixLimit, const std::string &extension);
-
     std::set<std::string> taken_;  // upper case
 };
 

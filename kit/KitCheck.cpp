@@ -1,6 +1,7 @@
 #include "kit/KitCheck.h"
 
 #include "kit/KeyCoverage.h"
+#include "kit/PitchCache.h"
 #include "kit/PitchDetection.h"
 #include "kit/SampleFiles.h"
 #include "kit/WavFacts.h"
@@ -126,8 +127,7 @@ private:
     // A smpl chunk written by another program may name a note the sample does not sound.
     void CheckRootKey(int slot, const SlotFile &file, int rootKey, double fraction)
     {
-        const WavFacts facts = ReadWavFacts(file.path, {.firstSecond = true});
-        const auto pitch = DetectPitch(facts.firstSecond, facts.rate);
+        const auto pitch = FilePitch(file.path);
         if (!pitch || !MoreThanASemitoneFrom(*pitch, rootKey + fraction)) return;
         const auto heard = NearestNote(*pitch);
         char hertz[32];

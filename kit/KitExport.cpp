@@ -1,16 +1,23 @@
 #include "kit/KitExport.h"
 
+#include "kit/CopyIntoFolder.h"
 #include "kit/FileCopy.h"
+#include "kit/FolderKits.h"
 #include "kit/KitFile.h"
 #include "kit/SampleFiles.h"
 #include "kit/WavConversion.h"
+#include "msp/FreeNames.h"
+#include "msp/MspFile.h"
 #include "msp/PathParts.h"
+#include "msp/SampleSlots.h"
 #include "msp/ShortNames.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,13 +49,6 @@ std::string SlotLine(int slot, const std::string &name, const std::string &why)
     return "slot " + std::to_string(slot) + " " + (name.empty() ? "(no name)" : name) + ": " + why;
 }
 
-// Upper-cased names, so that two names a FAT stick cannot tell apart count as one.
-std::string Folded(std::string name)
-{
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
-    return name;
-}
-
 std::string Resolved(const std::string &path)
 {
     std::error_code error;
@@ -78,7 +78,8 @@ std::uint64_t SizeOf(const std::string &path)
 
 void AddWavCopies(const KitFile &kit, bool convert, ExportPlan &plan)
 {
-    std::set<std::string> sources, targets{Folded(plan.copies.front().name)};
+    std::map<std::string, std::size_t> sources;  // path -> its copy
+    std::set<std::string> targets{msp::UpperName(plan.copies.front().name)};
     const int listed = std::min<int>(kit.record.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot) {
         const std::string name = SlotFileName(kit.record, slot);
@@ -95,13 +96,92 @@ void AddWavCopies(const KitFile &kit, bool convert, ExportPlan &plan)
             plan.missing.push_back(SlotLine(slot, name, outside));
             continue;
         }
-        if (!sources.insert(file.path).second) continue;
+        if (const auto seen = sources.find(file.path); seen != sources.end()) {
+            plan.copies[seen->second].namingSlots.push_back(slot);
+            continue;
+        }
         const std::string target = name + ".WAV";
-        if (!targets.insert(Folded(target)).second) {
+        if (!targets.insert(msp::UpperName(target)).second) {
             plan.missing.push_back(SlotLine(slot, name, "not copied: another slot's name differs only in letter case"));
             continue;
         }
-        plan.copies.push_back({file.path, target, SizeOf(file.path), convert && !InInstrumentFormat(file.path)});
+        sources[file.path] = plan.copies.size();
+        plan.copies.push_back({file.path, target, SizeOf(file.path), convert && !InInstrumentFormat(file.path), {slot}, {}});
+    }
+}
+
+std::string Owners(const std::vector<std::string> &kits)
+{
+    std::string text;
+    for (const std::string &kit : kits) text += (text.empty() ? "" : ", ") + kit;
+    return text;
+}
+
+// Why the copy may not go by its name in the folder, or an empty text: the
+// name is another kit's there, and its file holds another sound or is missing.
+std::string TakenByOtherKit(const std::map<std::string, std::vector<std::string>> &owners,
+                            const std::map<std::string, std::string> &present, const std::string &target)
+{
+    const auto owner = owners.find(msp::UpperName(target));
+    if (owner == owners.end()) return {};
+    const bool there = present.count(msp::UpperName(target)) > 0;
+    return target + " there is named by " + Owners(owner->second) +
+           (there ? ", with another sound" : ", whose file is missing");
+}
+
+// Whether the folder's `file` can stand for the copy: an ordinary file (no
+// link, nor the kit's own file under another name) holding the same bytes,
+// under the same base name (a name in another letter case is replaced, so
+// that the check finds it exactly).
+bool Shareable(const ExportCopy &copy, const std::string &file)
+{
+    std::error_code error;
+    const std::string name = msp::SplitPath(file).name;
+    return !copy.convert && name.substr(0, name.size() - 4) == copy.name.substr(0, copy.name.size() - 4) &&
+           std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error)) && !SameFile(copy.from, file) &&
+           SameBytes(copy.from, file);
+}
+
+// Slots whose WAV file another kit in the folder names get a free name, in
+// the exported MSP file only; WAV files the folder holds already, byte for
+// byte, are shared and not copied again.
+void BesideOtherKits(const KitFile &kit, const std::string &folder, ExportPlan &plan)
+{
+    const FolderKits others = ReadFolderKits(folder);
+    for (const std::string &skipped : others.skipped)
+        plan.notes.push_back(skipped + ": the WAV files it names may be replaced");
+    const auto owners = WavOwners(others, plan.copies.front().name);
+    std::map<std::string, std::string> present;  // upper case -> the name in the folder
+    std::set<std::string> taken;
+    for (const std::string &name : others.names) present[msp::UpperName(name)] = name;
+    for (const auto &[name, kits] : owners) taken.insert(name);
+    for (const auto &[upper, name] : present) taken.insert(upper);
+    for (const ExportCopy &copy : plan.copies) taken.insert(msp::UpperName(copy.name));
+    msp::MspRecord record = kit.record;
+    bool renamed = false;
+    for (std::size_t i = 1; i < plan.copies.size();) {
+        ExportCopy &copy = plan.copies[i];
+        const auto there = present.find(msp::UpperName(copy.name));
+        if (there != present.end() && Shareable(copy, folder + there->second)) {
+            plan.shared.push_back(there->second + ": the folder holds it already, byte for byte");
+            plan.copies.erase(plan.copies.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (const std::string why = TakenByOtherKit(owners, present, copy.name); !why.empty()) {
+            const std::string stem = msp::UpperName(copy.name.substr(0, copy.name.size() - 4));
+            const std::string free = msp::FreeShortName(taken, stem, "", msp::NameLength, ".WAV");
+            for (const int slot : copy.namingSlots) {
+                plan.renamed.push_back(SlotLine(slot, SlotFileName(kit.record, slot), "exported as " + free + ": " + why));
+                record.SampleName[slot] = msp::SampleNameOf(free);
+            }
+            copy.name = free;
+            renamed = true;
+        }
+        ++i;
+    }
+    if (renamed) {
+        plan.copies.front().image = msp::ToImage(record);
+        plan.copies.front().size = msp::ImageSize;
     }
 }
 
@@ -113,9 +193,9 @@ void FindExisting(const std::string &folder, ExportPlan &plan)
     std::vector<std::string> names;
     if (FolderNames(msp::FolderToList(folder), names)) {
         std::set<std::string> targets;
-        for (const ExportCopy &copy : plan.copies) targets.insert(Folded(copy.name));
+        for (const ExportCopy &copy : plan.copies) targets.insert(msp::UpperName(copy.name));
         for (const std::string &name : names)
-            if (targets.count(Folded(name))) plan.existing.push_back(name);
+            if (targets.count(msp::UpperName(name))) plan.existing.push_back(name);
     } else {
         for (const ExportCopy &copy : plan.copies) {
             struct stat st {};
@@ -158,8 +238,9 @@ ExportPlan PlanExport(const std::string &mspPath, const std::string &folder, boo
         plan.error = "the kit already lies in " + folder + "; choose another folder";
         return plan;
     }
-    plan.copies.push_back({mspPath, msp::SplitPath(mspPath).name, SizeOf(mspPath)});
+    plan.copies.push_back({mspPath, msp::SplitPath(mspPath).name, SizeOf(mspPath), false, {}, {}});
     AddWavCopies(kit, convert, plan);
+    BesideOtherKits(kit, folder, plan);
     FindExisting(folder, plan);
     if (plan.error.empty()) RefuseReplacingASource(folder, plan);
     return plan;
@@ -167,11 +248,26 @@ ExportPlan PlanExport(const std::string &mspPath, const std::string &folder, boo
 
 namespace {
 
+// An MSP file whose slots were renamed for the folder: the image goes to a
+// file of its own first, which is then copied, verified, like any other.
+std::string WriteImage(const msp::Image &image, const std::string &to, const CopyProgress &progress)
+{
+    std::string temporary = msp::SplitPath(to).folder + ".quorvel-kit-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return "creating a file in " + msp::SplitPath(to).folder + ": " + std::strerror(errno);
+    ::close(fd);
+    std::string error = msp::WriteMspFile(temporary, image, msp::Tail::Drop);
+    if (error.empty()) error = CopyVerified(temporary, to, progress);
+    ::unlink(temporary.c_str());
+    return error;
+}
+
 // The copy of one file into the export folder, the one step a converting
 // export puts its own in place of.
 std::string ExportOne(const ExportCopy &copy, const std::string &folder, const CopyProgress &progress)
 {
     if (copy.convert) return ConvertWav(copy.from, folder + copy.name);
+    if (copy.image) return WriteImage(*copy.image, folder + copy.name, progress);
     return CopyVerified(copy.from, folder + copy.name, progress);
 }
 
@@ -255,6 +351,10 @@ std::string ExportReport(const ExportPlan &plan, const ExportResult &result, con
     AddLines(text, "Not copied (cancelled)", result.notCopied);
     AddLines(text, "Failed", result.failed);
     AddLines(text, "Missing", plan.missing);
+    AddLines(text, "Renamed in " + folder + " (other kits there name these files; the kit itself is unchanged)",
+             plan.renamed);
+    AddLines(text, "Shared with the kits in " + folder + ", not copied again", plan.shared);
+    AddLines(text, "Not read", plan.notes);
     return text;
 }
 

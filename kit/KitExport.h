@@ -1,7 +1,10 @@
 #pragma once
 
+#include "msp/MspImage.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@ struct ExportCopy {
     std::string name;          // its name in the export folder
     std::uint64_t size = 0;    // its length when the export was planned
     bool convert = false;      // written as 16-bit 44.1 kHz PCM WAV rather than copied byte for byte
+    std::vector<int> namingSlots;  // the slots naming a WAV file
+    std::optional<msp::Image> image;  // the MSP file written from this image rather than copied
 };
 
 // What exporting an MSP file's kit to a folder would do.
@@ -21,6 +26,9 @@ struct ExportPlan {
     std::vector<ExportCopy> copies;     // the MSP file first, then each WAV file once
     std::vector<std::string> missing;   // a line for each slot whose WAV file is not copied, and why
     std::vector<std::string> existing;  // files in the folder that copies would replace
+    std::vector<std::string> renamed;   // a line for each slot whose WAV file gets another name in the folder, and why
+    std::vector<std::string> shared;    // a line for each WAV file the folder holds already, byte for byte
+    std::vector<std::string> notes;     // MSP files in the folder that could not be read
 };
 
 // The MSP file under its own name and every WAV file its slots name, each
@@ -31,6 +39,13 @@ struct ExportPlan {
 // or remove is one of the kit's own files (through a link, say). A folder
 // that cannot be listed has each name looked up by itself. With `convert`,
 // every WAV file not in 16-bit 44.1 kHz PCM already is to be converted to it.
+//
+// Other kits in the folder are never broken: a WAV file name that one of
+// them names (letter case aside), whose file there holds other bytes or is
+// missing, is not replaced; this kit's file goes by a free name (its stem
+// and a number) instead, written into the exported MSP file only. A file the
+// folder holds with the same bytes is not copied again. The kit of the same
+// MSP file name is not counted among the others: exporting replaces it.
 ExportPlan PlanExport(const std::string &mspPath, const std::string &folder, bool convert = false);
 
 // Told the bytes done of the total (every copy written, then read back);

@@ -5,6 +5,7 @@
 #include "kit/KitExport.h"
 #include "kit/KitFile.h"
 #include "kit/LevelBalance.h"
+#include "kit/PrintableText.h"
 #include "msp/MspFile.h"
 #include "msp/MspImage.h"
 
@@ -89,7 +90,8 @@ int RunExportCommand(const std::string &path, const std::string &folder, bool co
         return ToolWroteNothing;
     }
     if (!plan.existing.empty()) {
-        err << "these files are in " << target << " already; nothing was replaced:\n";
+        err << path << ": these files are in " << target << " already, and no kit there names them; nothing was "
+                                "replaced:\n";
         for (const std::string &name : plan.existing) err << "  " << name << '\n';
         return ToolWroteNothing;
     }
@@ -101,6 +103,18 @@ int RunExportCommand(const std::string &path, const std::string &folder, bool co
     out << ExportReport(plan, result, target);
     if (result.copied.empty() && result.converted.empty()) return ToolWroteNothing;
     return result.failed.empty() && plan.missing.empty() ? ToolDone : ToolDoneWithFindings;
+}
+
+int RunExportCommands(const std::vector<std::string> &paths, const std::string &folder, bool convert,
+                      std::ostream &out, std::ostream &err)
+{
+    std::vector<int> statuses;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (paths.size() > 1) out << (i > 0 ? "\n==> " : "==> ") << PrintableText(paths[i]) << " <==\n";
+        statuses.push_back(RunExportCommand(paths[i], folder, convert, out, err));
+    }
+    const auto all = [&](int status) { return std::all_of(statuses.begin(), statuses.end(), [&](int s) { return s == status; }); };
+    return all(ToolDone) ? ToolDone : all(ToolWroteNothing) ? ToolWroteNothing : ToolDoneWithFindings;
 }
 
 }  // namespace kit

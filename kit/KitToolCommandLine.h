@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -24,8 +25,15 @@ int RunBalance(const std::string &path, std::ostream &out, std::ostream &err);
 // Folder does (with --convert, its WAV files as 16-bit 44.1 kHz PCM), making
 // DIR when it does not exist; the report on `out`. Replaces no file: when
 // some are in DIR already, they are listed on `err` and nothing is written.
-// Findings: files that failed, slots whose WAV file was not copied.
+// Findings: files that failed, slots whose WAV file was not copied. WAV
+// files other kits in DIR name are never replaced (see PlanExport).
 int RunExportCommand(const std::string &path, const std::string &folder, bool convert, std::ostream &out,
                      std::ostream &err);
+
+// --export FILE... DIR: each kit in turn, as RunExportCommand does, each
+// seeing the ones exported before it; a block headed by its name when there
+// are several. Done when all are, nothing written when none is, findings else.
+int RunExportCommands(const std::vector<std::string> &paths, const std::string &folder, bool convert,
+                      std::ostream &out, std::ostream &err);
 
 }  // namespace kit

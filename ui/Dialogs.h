@@ -51,6 +51,10 @@ public:
     // `option`, the dialog shows its check box too.
     virtual QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
                                  FolderOption *option = nullptr) = 0;
+
+    // A line of text the user types, shown first as `text`; an empty text
+    // when the user cancels.
+    virtual QString AskText(QWidget *parent, const QString &title, const QString &label, const QString &text) = 0;
 };
 
 // The real dialogs on the screen.
@@ -60,4 +64,5 @@ public:
     QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
     QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
                          FolderOption *option = nullptr) override;
+    QString AskText(QWidget *parent, const QString &title, const QString &label, const QString &text) override;
 };

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -115,4 +116,11 @@ QString ScreenDialogs::ChooseFolder(QWidget *parent, const QString &title, const
     if (box) option->checked = box->isChecked();
     if (!dialog.typedNewFolder.isEmpty()) return dialog.typedNewFolder;
     return dialog.selectedFiles().isEmpty() ? QString() : dialog.selectedFiles().first();
+}
+
+QString ScreenDialogs::AskText(QWidget *parent, const QString &title, const QString &label, const QString &text)
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
+    return ok ? typed.trimmed() : QString();
 }

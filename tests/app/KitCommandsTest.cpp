@@ -12,6 +12,7 @@
 #include "ui/ValueBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -51,6 +52,50 @@ private slots:
         QCOMPARE(Widget<QAction>(form, "MnuExportKit")->text(), QStringLiteral("&Export Kit to Folder…"));
         QCOMPARE(Widget<QAction>(form, "MnuExportKit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
         QCOMPARE(Widget<QAction>(form, "MnuRenameWavs")->text(), QStringLiteral("&Rename WAV Files to Sample Names"));
+    }
+
+    // F2 gives the selected sample and its WAV file a new name together;
+    // a name taken or not portable is refused; one undo renames the file back.
+    void renameSampleRenamesItsFileAsOneStep()
+    {
+        KitWindow kit;
+        kit.Add("PIANO", ToneWav(220));
+        kit.Add("BASS", ToneWav(110));
+        QVERIFY(kit.OpenShown());
+        QCOMPARE(Widget<QAction>(*kit.form, "MnuRenameSample")->shortcut(), QKeySequence(Qt::Key_F2));
+        auto *list = Widget<ListBox>(*kit.form, "List1");
+        list->SetListIndex(0);
+        const auto fileNames = [&] {
+            return QDir(kit.dir.path()).entryList({QStringLiteral("*.wav"), QStringLiteral("*.WAV")}, QDir::Files,
+                                                  QDir::Name);
+        };
+
+        struct Refusal {
+            const char *typed, *why;
+        };
+        for (const Refusal &r : {Refusal{"bass", "slot 2 is named BASS already"}, Refusal{"PIANO 2", "is no 8.3 name"},
+                                 Refusal{"CON", "is no 8.3 name"}}) {
+            kit.dialogs.texts.enqueue(QString::fromLatin1(r.typed));
+            QTest::keyClick(list, Qt::Key_F2);
+            QVERIFY2(kit.dialogs.messages.last().text.contains(QString::fromLatin1(r.why)),
+                     qPrintable(kit.dialogs.messages.last().text));
+        }
+        QCOMPARE(fileNames(), (QStringList{"BASS.wav", "PIANO.wav"}));
+
+        kit.dialogs.texts.enqueue(QStringLiteral("grand1"));
+        QTest::keyClick(list, Qt::Key_F2);
+        QCOMPARE(kit.dialogs.textsShown.last(), QStringLiteral("PIANO"));
+        QCOMPARE(list->ItemText(0), QStringLiteral("GRAND1  "));
+        QCOMPARE(fileNames(), (QStringList{"BASS.wav", "GRAND1.WAV"}));
+        QCOMPARE(testing_support::ReadFile(kit.At("GRAND1.WAV")), QByteArray::fromStdString(ToneWav(220)));
+        QCOMPARE(IsModified, -1);
+
+        kit.form->document().undoStack()->undo();
+        QCOMPARE(list->ItemText(0), QStringLiteral("PIANO   "));
+        QCOMPARE(fileNames(), (QStringList{"BASS.wav", "PIANO.wav"}));
+        kit.form->document().undoStack()->redo();
+        QCOMPARE(list->ItemText(0), QStringLiteral("GRAND1  "));
+        QCOMPARE(fileNames(), (QStringList{"BASS.wav", "GRAND1.WAV"}));
     }
 
     void checkListsFindingsAndDoubleClickSelectsTheSample()

@@ -80,6 +80,42 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{"PIANO.WAV", "kit.msp"}));
     }
 
+    // A second kit whose sample has the first one's name and another sound
+    // gets a new name on the stick, without a question; the first kit's
+    // files stay as they were.
+    void aSecondKitNeverReplacesTheFirstKitsSounds()
+    {
+        OpenKit piano;
+        piano.dialogs.folders.enqueue(piano.stick.path());
+        Widget<QAction>(*piano.form, "MnuExportKit")->trigger();
+        const QString stick = piano.stick.path() + QLatin1Char('/');
+        const QByteArray pianoWav = testing_support::ReadFile(stick + "PIANO.WAV");
+        const QByteArray pianoMsp = testing_support::ReadFile(stick + "kit.msp");
+
+        KitWindow strings;
+        wavfixtures::WriteFile(strings.Local(QStringLiteral("piano.wav")), ToneWav(880));
+        AddSlot(strings.record, "PIANO", {1, 127, 60});
+        SaveRecord(strings.Local(QStringLiteral("strings.msp")), strings.record);
+        strings.form = std::make_unique<Form1>(strings.dialogs);
+        strings.dialogs.choices.enqueue({strings.At(QStringLiteral("strings.msp"))});
+        strings.form->Open();
+        strings.dialogs.folders.enqueue(piano.stick.path());
+        Widget<QAction>(*strings.form, "MnuExportKit")->trigger();
+
+        QCOMPARE(strings.dialogs.messages.size(), 1);
+        QCOMPARE(strings.dialogs.messages.last().style, MsgStyle::Ok);
+        QVERIFY2(strings.dialogs.messages.last().text.contains(
+                     QStringLiteral("slot 1 PIANO: exported as PIANO_2.WAV: PIANO.WAV there is named by kit.msp")),
+                 qPrintable(strings.dialogs.messages.last().text));
+        QCOMPARE(testing_support::ReadFile(stick + "PIANO.WAV"), pianoWav);
+        QCOMPARE(testing_support::ReadFile(stick + "kit.msp"), pianoMsp);
+        QCOMPARE(testing_support::ReadFile(stick + "PIANO_2.WAV"), QByteArray::fromStdString(ToneWav(880)));
+        const QByteArray exported = testing_support::ReadFile(stick + "strings.msp");
+        const msp::MspRecord record = msp::FromImage(std::vector<std::uint8_t>(exported.begin(), exported.end()));
+        QCOMPARE(QByteArray(record.SampleName[1].data(), 8), QByteArray("PIANO_2 "));
+        QCOMPARE(strings.form->document().record().SampleName[1], strings.record.SampleName[1]);
+    }
+
     void aStickFileThatIsTheKitsOwnIsRefusedBeforeAnythingIsWritten()
     {
         OpenKit kit;

@@ -2,10 +2,12 @@
 #include "msp/MspImage.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 using namespace kitfixtures;
 
@@ -204,8 +206,42 @@ private slots:
         QVERIFY(!QFile::exists(kit.At("none")));
         const Outcome noFolder = RunProgram({"--export", kit.At("kit.msp")});
         QCOMPARE(noFolder.status, 2);
-        QVERIFY(noFolder.err.contains("--export takes the kit and one folder"));
+        QVERIFY(noFolder.err.contains("--export takes one or more kits and, last, the folder"));
         QCOMPARE(RunProgram({"--convert"}).status, 2);
+    }
+
+    // Two kits whose WAV files have the same names and other sounds, exported
+    // in one run: the second gets new names on the stick and neither plays
+    // the other's sounds; the stick then checks clean as a whole.
+    void exportSeveralKitsBesideEachOther()
+    {
+        KitDir kit;
+        QDir().mkpath(kit.At("piano"));
+        QDir().mkpath(kit.At("strings"));
+        msp::MspRecord record = msp::NewRecord();
+        AddSlot(record, "C2", {1, 60, 36});
+        AddSlot(record, "C4", {61, 127, 72});
+        for (const auto &[folder, low, high] : {std::tuple("piano", 65.4, 261.6), std::tuple("strings", 98.0, 392.0)}) {
+            wavfixtures::WriteFile(kit.Local(folder) + "/C2.WAV", ToneWav(low));
+            wavfixtures::WriteFile(kit.Local(folder) + "/C4.WAV", ToneWav(high));
+            SaveRecord(kit.Local(folder) + "/" + folder + ".msp", record);
+        }
+        const Outcome exported =
+            RunProgram({"--export", kit.At("piano/piano.msp"), kit.At("strings/strings.msp"), kit.At("STICK")});
+        QCOMPARE(exported.status, 0);
+        QVERIFY2(exported.out.contains("slot 1 C2: exported as C2_2.WAV: C2.WAV there is named by piano.msp"),
+                 exported.out.constData());
+        QCOMPARE(kit.Bytes("STICK/C2.WAV"), kit.Bytes("piano/C2.WAV"));
+        QCOMPARE(kit.Bytes("STICK/C4.WAV"), kit.Bytes("piano/C4.WAV"));
+        QCOMPARE(kit.Bytes("STICK/C2_2.WAV"), kit.Bytes("strings/C2.WAV"));
+        QCOMPARE(kit.Bytes("STICK/C4_2.WAV"), kit.Bytes("strings/C4.WAV"));
+        QCOMPARE(kit.Bytes("STICK/piano.msp"), kit.Bytes("piano/piano.msp"));
+        QVERIFY(kit.Record("strings/strings.msp") == record);
+
+        const Outcome check = RunProgram({"--check", kit.At("STICK")});
+        QCOMPARE(check.status, 0);
+        QVERIFY2(check.out.contains("folder: 2 kit(s), 4 WAV file(s)"), check.out.constData());
+        QVERIFY2(!check.out.contains("warning"), check.out.constData());
     }
 };
 

@@ -73,11 +73,12 @@ TEST(KitFiles, ExportedKitPassesTheCheck)
     EXPECT_EQ(CheckStatus(stick.Path("Long Kit.msp"), lines), KitHasErrors);
     EXPECT_EQ(lines, "slot 4: error: the WAV file \"GONE.wav\" is missing from the kit's folder\n");
 
-    // A second export finds every file there, in any letter case.
+    // A second export finds every file there, in any letter case; the ones
+    // there byte for byte under their own names are shared, not copied again.
     std::rename(stick.Path("STRINGS.WAV").c_str(), stick.Path("Strings.wav").c_str());
     const ExportPlan again = PlanExport(kit.folder.Path("Long Kit.msp"), stick.Path());
-    EXPECT_EQ(again.existing,
-              (std::vector<std::string>{"GRANDP~1.WAV", "GRANDP~2.WAV", "Long Kit.msp", "Strings.wav"}));
+    EXPECT_EQ(again.existing, (std::vector<std::string>{"Long Kit.msp", "Strings.wav"}));
+    EXPECT_EQ(again.shared.size(), 2u);
     RunExport(again, stick.Path());
     EXPECT_EQ(FindSlotFile(stick.Path(), "STRINGS").FileName(), "STRINGS.WAV");
     EXPECT_EQ(Read(stick.Path("STRINGS.WAV")), Read(kit.folder.Path("strings.wav")));

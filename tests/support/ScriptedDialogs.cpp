@@ -36,3 +36,13 @@ QString ScriptedDialogs::ChooseFolder(QWidget *, const QString &title, const QSt
     }
     return folders.dequeue();
 }
+
+QString ScriptedDialogs::AskText(QWidget *, const QString &, const QString &, const QString &text)
+{
+    textsShown.append(text);
+    if (texts.isEmpty()) {
+        QTest::qFail("unexpected text dialog", __FILE__, __LINE__);
+        return {};
+    }
+    return texts.dequeue();
+}
