@@ -20,6 +20,7 @@ public:
     int MsgBox(QWidget *, const QString &, MsgStyle, const QString &) override { return MsgOk; }
     QStringList ChooseFiles(QWidget *, const FileDialogRequest &) override { return {}; }
     QString ChooseFolder(QWidget *, const QString &, const QString &, FolderOption *) override { return {}; }
+    int ChooseOne(QWidget *, const ChoiceRequest &request) override { return request.chosen; }
 };
 
 // An MSP file with all 64 slots in use.

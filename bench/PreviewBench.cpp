@@ -33,6 +33,7 @@ public:
     int MsgBox(QWidget *, const QString &, MsgStyle, const QString &) override { return MsgOk; }
     QStringList ChooseFiles(QWidget *, const FileDialogRequest &) override { return {}; }
     QString ChooseFolder(QWidget *, const QString &, const QString &, FolderOption *) override { return {}; }
+    int ChooseOne(QWidget *, const ChoiceRequest &request) override { return request.chosen; }
 };
 
 // A field of /proc/self/status in MiB: VmRSS now, VmHWM the peak since the last ResetPeak.

@@ -66,7 +66,7 @@ private slots:
 
         QCOMPARE(kit.dialogs.messages.size(), 2);
         QVERIFY(kit.dialogs.messages[0].text.startsWith(QStringLiteral("Most samples have no clear pitch.")));
-        QCOMPARE(kit.dialogs.messages[0].style, MsgStyle::YesNoCancelQuestion);
+        QCOMPARE(kit.dialogs.messages[0].style, MsgStyle::YesNoCancelNoFirst);  // Enter maps no drum kit
         const QString summary = kit.dialogs.messages[1].text;
         QVERIFY2(summary.contains(QStringLiteral("3 HiHat: KEY F#1 (42) Closed Hi-Hat from the name HiHat.wav")),
                  qPrintable(summary));

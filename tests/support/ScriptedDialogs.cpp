@@ -5,7 +5,7 @@
 int ScriptedDialogs::MsgBox(QWidget *, const QString &text, MsgStyle style, const QString &title)
 {
     messages.append({text, style, title});
-    if (style != MsgStyle::YesNoQuestion && style != MsgStyle::YesNoCancelQuestion) return MsgOk;
+    if (style == MsgStyle::Ok || style == MsgStyle::OkExclamation) return MsgOk;
     if (answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
         return MsgNo;
@@ -35,4 +35,10 @@ QString ScriptedDialogs::ChooseFolder(QWidget *, const QString &title, const QSt
         return {};
     }
     return folders.dequeue();
+}
+
+int ScriptedDialogs::ChooseOne(QWidget *, const ChoiceRequest &request)
+{
+    choiceRequests.append(request);
+    return picks.isEmpty() ? request.chosen : picks.dequeue();
 }

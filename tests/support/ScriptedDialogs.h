@@ -23,9 +23,12 @@ public:
     QStringList folderTitles;          // the title of every folder dialog shown
     QList<FolderOption> folderOptions; // the check box of every folder dialog that had one, as shown
     QQueue<bool> optionChoices;        // how the user leaves those check boxes; as shown when empty
+    QList<ChoiceRequest> choiceRequests;  // every choice among options shown
+    QQueue<int> picks;                    // the options picked; as shown when empty, -1 cancels
 
     int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title) override;
     QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
     QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
                          FolderOption *option = nullptr) override;
+    int ChooseOne(QWidget *parent, const ChoiceRequest &request) override;
 };
