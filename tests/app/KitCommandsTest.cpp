@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,7 +27,7 @@ namespace {
 // A kit of one tone in one slot, opened, with Kit Check open on it.
 KitCheckWindow *CheckedKit(KitWindow &kit, const QString &file, const char *slot, Range range)
 {
-    wavfixtures::WriteFile(kit.Local(file), ToneWav());
+    wavfixtures::WriteFile(kit.Local(file), ToneWav(440, 0.01));
     msp::MspRecord record = msp::NewRecord();
     AddSlot(record, slot, range);
     kit.Open(record);
@@ -39,7 +40,11 @@ KitCheckWindow *CheckedKit(KitWindow &kit, const QString &file, const char *slot
 class KitCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
+    void init()
+    {
+        IsModified = 0;
+        QSettings().remove(QStringLiteral("mapKeys/middleC"));  // each test starts from the default
+    }
 
     void menuItemsAndShortcuts()
     {
@@ -56,7 +61,7 @@ private slots:
     void checkListsFindingsAndDoubleClickSelectsTheSample()
     {
         KitWindow kit;
-        wavfixtures::WriteFile(kit.Local("LOW.wav"), ToneWav());
+        wavfixtures::WriteFile(kit.Local("LOW.wav"), ToneWav(440, 0.01));
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "LOW", {1, 59, 48});
         AddSlot(record, "GONE", {60, 127, 72});
@@ -270,7 +275,7 @@ private slots:
     void renameListsEveryRenameBeforeDoingIt()
     {
         KitWindow kit;
-        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
+        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav(440, 0.01));
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "GRANDP~1", {1, 127, 60});
         kit.Open(record);

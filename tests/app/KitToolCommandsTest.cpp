@@ -164,9 +164,10 @@ private slots:
     {
         KitWindow kit;
         kit.Add("DEEP", DeepWav());
-        kit.Add("READY", ToneWav());
-        kit.record.EndKey[1] = 60;
-        kit.record.StartKey[2] = 60;
+        kit.Add("READY", ToneWav(440, 0.01));
+        kit.record.EndKey[1] = 69;
+        kit.record.Pitch[1].Key = 69;  // where DEEP's tone sounds
+        kit.record.StartKey[2] = 69;
         kit.record.Pitch[2].Key = 72;
         QVERIFY(kit.OpenShown());
         const QByteArray deep = testing_support::ReadFile(kit.dir.filePath(QStringLiteral("DEEP.wav")));

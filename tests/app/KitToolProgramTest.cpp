@@ -124,7 +124,7 @@ private slots:
         const std::pair<const char *, double> files[] = {{"PNO_C3", 130.81}, {"PNO_C4", 261.63}, {"PNO_C5", 523.25}, {"PNO3", 130.81}};
         msp::MspRecord record = msp::NewRecord();
         for (const auto &[name, hertz] : files) {
-            wavfixtures::WriteFile(kit.Local(QString(name) + ".wav"), pitched ? ToneWav(hertz, 0.5) : NoiseWav());
+            wavfixtures::WriteFile(kit.Local((std::string(name) + ".wav").c_str()), pitched ? ToneWav(hertz, 0.5) : NoiseWav());
             AddSlot(record, name, {1, 1, 0});
         }
         SaveRecord(kit.Local("kit.msp"), record);
@@ -209,10 +209,10 @@ private slots:
     {
         KitDir kit;
         wavfixtures::WriteFile(kit.Local("DEEP.wav"), DeepWav());
-        wavfixtures::WriteFile(kit.Local("READY.wav"), ToneWav());
+        wavfixtures::WriteFile(kit.Local("READY.wav"), ToneWav(440, 0.01));
         msp::MspRecord record = msp::NewRecord();
-        AddSlot(record, "DEEP", {1, 60, 48});
-        AddSlot(record, "READY", {61, 127, 72});
+        AddSlot(record, "DEEP", {1, 69, 69});  // KEY where its tone sounds
+        AddSlot(record, "READY", {70, 127, 72});
         SaveRecord(kit.Local("kit.msp"), record);
         AddSlot(record, "GONE", {1, 1, 1});
         SaveRecord(kit.Local("gone.msp"), record);

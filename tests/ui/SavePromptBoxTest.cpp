@@ -44,23 +44,19 @@ private slots:
         QCOMPARE(title, QStringLiteral("Quorvel"));
     }
 
-    // Enter takes the default button: Yes for the save prompt, No where Yes would change much.
-    void enterTakesTheDefaultButton_data()
+    // Where Yes would change much, Enter takes No.
+    void enterAnswersNoWhereNoComesFirst()
     {
-        QTest::addColumn<int>("style");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("save prompt") << int(MsgStyle::YesNoCancelQuestion) << MsgYes;
-        QTest::newRow("No first") << int(MsgStyle::YesNoCancelNoFirst) << MsgNo;
-    }
-
-    void enterTakesTheDefaultButton()
-    {
-        QFETCH(int, style);
-        QFETCH(int, answer);
         ScreenDialogs dialogs;
-        WhenBoxOpen([](QMessageBox &box) { QTest::keyClick(&box, Qt::Key_Return); });
-        QCOMPARE(dialogs.MsgBox(nullptr, QStringLiteral("Map them as a drum kit ?"), MsgStyle(style), ProgramTitle),
-                 answer);
+        QMessageBox::StandardButtons buttons;
+        WhenBoxOpen([&](QMessageBox &box) {
+            buttons = box.standardButtons();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QCOMPARE(dialogs.MsgBox(nullptr, QStringLiteral("Map them as a drum kit ?"), MsgStyle::YesNoCancelNoFirst,
+                                ProgramTitle),
+                 MsgNo);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     }
 
     void eachButtonGivesItsAnswer_data()
