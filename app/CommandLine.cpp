@@ -172,6 +172,11 @@ struct KitToolOptions {
                                               "place; exit 0 done, 1 done but some samples kept their KEY, "
                                               "2 nothing written."),
                                QStringLiteral("FILE")};
+    QCommandLineOption middleC{QStringLiteral("middle-c"),
+                               QStringLiteral("With --map-keys: read note names in file names with C3 or C4 as middle "
+                                              "C (note 60); by default in the octave the samples' pitch shows, C3 "
+                                              "without one."),
+                               QStringLiteral("C3|C4")};
     QCommandLineOption drums{QStringLiteral("drums"),
                              QStringLiteral("With --map-keys: map a drum kit, each sample on a key of its own, "
                                             "General MIDI drum keys from the names.")};
@@ -191,6 +196,14 @@ struct KitToolOptions {
     QCommandLineOption convert{QStringLiteral("convert"),
                                QStringLiteral("With --export: convert the WAV files to 16-bit 44.1 kHz PCM.")};
 };
+
+// "C3", "C4" (any letter case) or nothing, the default.
+kit::NameOctaves NameOctavesOf(const QString &middleC)
+{
+    if (middleC.compare(QStringLiteral("C3"), Qt::CaseInsensitive) == 0) return kit::NameOctaves::MiddleC3;
+    if (middleC.compare(QStringLiteral("C4"), Qt::CaseInsensitive) == 0) return kit::NameOctaves::MiddleC4;
+    return kit::NameOctaves::AsSounds;
+}
 
 // A tool has done its work before it reports, so a report that cannot be
 // written is said, and the work is not called clean, but neither is it
@@ -215,8 +228,9 @@ std::optional<int> RunKitTools(const QCommandLineParser &parser, const KitToolOp
     if (parser.isSet(options.mapKeys)) {
         const std::string path = LocalPath(parser.value(options.mapKeys));
         const bool drums = parser.isSet(options.drums);
-        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunMapKeys(path, drums, o, e); }, out, err,
-                           program);
+        const kit::NameOctaves octaves = NameOctavesOf(parser.value(options.middleC));
+        return RunKitTool([&](std::ostream &o, std::ostream &e) { return kit::RunMapKeys(path, drums, octaves, o, e); },
+                          out, err, program);
     }
     if (parser.isSet(options.exportKit)) {
         // --export A.MSP B.MSP ... DIR: the kits after the first are positional, the folder comes last.
@@ -263,7 +277,8 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
         QStringLiteral("N|NAME"));
     parser.addOptions({import, importFolder, importPreset});
     const KitToolOptions kitTools;
-    parser.addOptions({kitTools.mapKeys, kitTools.drums, kitTools.balance, kitTools.exportKit, kitTools.convert});
+    parser.addOptions({kitTools.mapKeys, kitTools.drums, kitTools.middleC, kitTools.balance, kitTools.exportKit,
+                       kitTools.convert});
     AcceptToolkitOptions(parser);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("An MSP file to open at start; with a report option, more files to "
@@ -302,6 +317,11 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
     }
     if (parser.isSet(kitTools.drums) && !parser.isSet(kitTools.mapKeys))
         return usageError(QStringLiteral("--drums goes with --map-keys."));
+    if (parser.isSet(kitTools.middleC) && !parser.isSet(kitTools.mapKeys))
+        return usageError(QStringLiteral("--middle-c goes with --map-keys."));
+    const QString middleC = parser.value(kitTools.middleC);
+    if (parser.isSet(kitTools.middleC) && NameOctavesOf(middleC) == kit::NameOctaves::AsSounds)
+        return usageError(QStringLiteral("--middle-c takes C3 or C4, not \"%1\".").arg(middleC));
     if (parser.isSet(kitTools.convert) && !parser.isSet(kitTools.exportKit))
         return usageError(QStringLiteral("--convert goes with --export."));
     if ((parser.isSet(kitTools.mapKeys) || parser.isSet(kitTools.balance)) && !parser.positionalArguments().isEmpty())

@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 
 #include "app/DroppedFiles.h"
+#include "ui/ChosenFolder.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -44,7 +45,11 @@ void Form1::dropEvent(QDropEvent *event)
     // The drop is answered before any question or message: the file manager
     // that dropped must not wait for a message box to be closed.
     QTimer::singleShot(0, this, [this, dropped] {
-        if (dropped.kind == DroppedFiles::Kind::WavFiles) AddSamples(dropped.paths);
+        // As Add's file dialog does: a kit not saved yet finds its WAV files in the working folder.
+        if (dropped.kind == DroppedFiles::Kind::WavFiles) {
+            MakeChosenFolderCurrent(dropped.paths);
+            AddSamples(dropped.paths);
+        }
         else if (ConfirmSaveIfModified()) OpenFile(dropped.paths.first());
     });
 }

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace kit {
+enum class NameOctaves;
+}
+
 class ClickLabel;
 class Dialogs;
 class KeyMapWindow;
@@ -169,6 +173,9 @@ private:
     // Map Keys' drum mode, offered when most samples have no clear pitch. True when it mapped the
     // kit or the user cancelled; false when the keys are to be mapped as notes.
     bool MapKeysAsDrums();
+    // How Map Keys reads the octaves of note names, asked with the last answer
+    // shown first and remembered; nothing when the user cancels.
+    std::optional<kit::NameOctaves> AskNameOctaves();
     void WireHistory();
     void FollowHistory(QAction *action, void (QUndoStack::*can)(bool), void (QUndoStack::*step)(const QString &));
     void WireKeyMap();

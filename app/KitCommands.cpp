@@ -17,6 +17,7 @@
 #include "ui/WindowPlacement.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -95,13 +96,16 @@ void Form1::MapKeys()
         return;
     }
     if (MapKeysAsDrums()) return;
+    const std::optional<kit::NameOctaves> octaves = AskNameOctaves();
+    if (!octaves) return;
     // The files are read on a worker thread, from copies: the window stays
     // drawn, and Cancel (after half a second) leaves the kit as it was.
     std::optional<kit::KeyMapping> mapping;
     const msp::MspRecord record = document_->record();
     const std::string folder = KitFolder();
-    RunInBackground(this, QStringLiteral("Reading the samples' keys…"),
-                    [&](const ProgressFn &progress) { mapping = kit::MapKeys(record, folder, progress); });
+    RunInBackground(this, QStringLiteral("Reading the samples' keys…"), [&](const ProgressFn &progress) {
+        mapping = kit::MapKeys(record, folder, progress, *octaves);
+    });
     if (!mapping) {
         statusBar()->showMessage(QStringLiteral("Map Keys cancelled: no key was changed."), 10000);
         return;
@@ -111,6 +115,23 @@ void Form1::MapKeys()
                     QStringLiteral("KEY, START and END of every sample are set; each KEY came from:") + Paragraph +
                         Text(kit::MappingSummary(*mapping)),
                     MsgStyle::Ok, QStringLiteral("Map Keys"));
+}
+
+std::optional<kit::NameOctaves> Form1::AskNameOctaves()
+{
+    // In the order of kit::NameOctaves; the last choice is offered again.
+    const QString key = QStringLiteral("mapKeys/middleC");
+    ChoiceRequest request;
+    request.title = QStringLiteral("Map Keys");
+    request.text = QStringLiteral("Note names in the file names (\"Piano C4.wav\") call middle C, note 60:");
+    request.options = {QStringLiteral("as the sounds say (C3 when they have no clear pitch)"),
+                       QStringLiteral("C3, as the instrument does"),
+                       QStringLiteral("C4, as most recorders and sample libraries do")};
+    request.chosen = std::clamp(QSettings().value(key, 0).toInt(), 0, int(request.options.size()) - 1);
+    const int chosen = dialogs_.ChooseOne(this, request);
+    if (chosen < 0 || chosen >= request.options.size()) return std::nullopt;
+    QSettings().setValue(key, chosen);
+    return static_cast<kit::NameOctaves>(chosen);
 }
 
 void Form1::ApplyKitRecord(const msp::MspRecord &record, const QString &name) { document_->replace(record, name); }

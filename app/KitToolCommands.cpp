@@ -30,7 +30,7 @@ bool Form1::MapKeysAsDrums()
             QStringLiteral("Yes: each sample gets a key of its own, the General MIDI drum key where its name says "
                            "the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.\r\n"
                            "No: the samples share out the keyboard as notes."),
-        MsgStyle::YesNoCancelQuestion, QStringLiteral("Map Keys"));
+        MsgStyle::YesNoCancelNoFirst, QStringLiteral("Map Keys"));
     if (answer == MsgNo) return false;
     if (answer != MsgYes) return true;
     const std::vector<kit::DrumKey> keys = kit::DrumKeys(sounds);

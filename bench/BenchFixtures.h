@@ -21,6 +21,7 @@ public:
     QStringList ChooseFiles(QWidget *, const FileDialogRequest &) override { return {}; }
     QString ChooseFolder(QWidget *, const QString &, const QString &, FolderOption *) override { return {}; }
     QString AskText(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    int ChooseOne(QWidget *, const ChoiceRequest &request) override { return request.chosen; }
 };
 
 // An MSP file with all 64 slots in use.

@@ -34,6 +34,7 @@ public:
     QStringList ChooseFiles(QWidget *, const FileDialogRequest &) override { return {}; }
     QString ChooseFolder(QWidget *, const QString &, const QString &, FolderOption *) override { return {}; }
     QString AskText(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    int ChooseOne(QWidget *, const ChoiceRequest &request) override { return request.chosen; }
 };
 
 // A field of /proc/self/status in MiB: VmRSS now, VmHWM the peak since the last ResetPeak.

@@ -1,5 +1,6 @@
 #include "kit/DrumMapping.h"
 
+#include "kit/NoteInName.h"
 #include "kit/PitchDetection.h"
 #include "kit/SampleFiles.h"
 #include "kit/WavFacts.h"
@@ -217,7 +218,7 @@ bool MostlyUnpitched(const std::vector<DrumSound> &sounds)
 {
     const auto readable = std::count_if(sounds.begin(), sounds.end(), [](const DrumSound &s) { return s.readable; });
     const auto unpitched =
-        std::count_if(sounds.begin(), sounds.end(), [](const DrumSound &s) { return s.readable && !s.pitch; });
+        std::count_if(sounds.begin(), sounds.end(), [](const DrumSound &s) { return s.readable && !s.pitch && !s.noted; });
     return readable > 0 && 2 * unpitched > readable;
 }
 
@@ -277,13 +278,14 @@ std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const std::s
     std::vector<DrumSound> sounds;
     const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot) {
-        DrumSound sound{slot, SlotFileName(record, slot), false, std::nullopt};
+        DrumSound sound{slot, SlotFileName(record, slot), false, std::nullopt, false};
         const SlotFile file = FindSlotFile(folder, sound.name);
         if (file.match != WavMatch::Missing) {
             sound.name = file.FileName();
             const WavFacts facts = ReadWavFacts(file.path, {.firstSecond = true});
             sound.readable = facts.readable;
             if (facts.readable) sound.pitch = DetectPitch(facts.firstSecond, facts.rate);
+            sound.noted = facts.rootKey || NoteInName(sound.name);
         }
         sounds.push_back(std::move(sound));
     }

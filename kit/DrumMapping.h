@@ -14,6 +14,7 @@ struct DrumSound {
     std::string name;             // the WAV file's own name, else the sample's name
     bool readable = false;        // its WAV file could be read as audio
     std::optional<double> pitch;  // the pitch heard in its first second, in Hz
+    bool noted = false;           // its smpl chunk or its name gives a note
 };
 
 // The key a slot gets in a drum kit.
@@ -23,8 +24,9 @@ struct DrumKey {
     std::string drum;  // the General MIDI drum its name called for; empty for a free key
 };
 
-// True when more than half of the readable samples have no clear pitch (and
-// at least one is readable): a kit of drums rather than of notes.
+// True when more than half of the readable samples have no note in their
+// smpl chunk or name and no clear pitch (and at least one is readable): a
+// kit of drums rather than of notes.
 bool MostlyUnpitched(const std::vector<DrumSound> &sounds);
 
 // The General MIDI drum a sample's name calls for ("Kick 01.wav", "HH_open",

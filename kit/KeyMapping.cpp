@@ -1,6 +1,5 @@
 #include "kit/KeyMapping.h"
 
-#include "kit/NoteInName.h"
 #include "kit/PitchDetection.h"
 #include "kit/SampleFiles.h"
 #include "kit/WavFacts.h"
@@ -35,9 +34,26 @@ std::optional<int> HeardOtherThan(const std::string &path, double note)
     return pitch && MoreThanASemitoneFrom(*pitch, note) ? NearestNote(*pitch) : std::nullopt;
 }
 
-SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder, msp::WavLookup &lookup)
+// What a slot's sound says of the note in its name.
+struct NameEvidence {
+    NameNote named;
+    std::optional<int> heard;
+};
+
+// How far `heard` lies from `named` when the two are the same note in other
+// octaves (0 in the same octave); nothing when they are other notes.
+std::optional<int> OctavesApart(int named, int heard)
 {
-    SlotKey key{slot, record.Pitch[slot].Key, KeySource::Kept, {}, {}, {}};
+    const int apart = heard - named;
+    return apart % 12 == 0 ? std::optional<int>(apart) : std::nullopt;
+}
+
+MiddleC MiddleCOf(NameOctaves octaves) { return octaves == NameOctaves::MiddleC4 ? MiddleC::C4 : MiddleC::C3; }
+
+SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder, msp::WavLookup &lookup,
+              NameOctaves octaves, std::optional<NameEvidence> &evidence)
+{
+    SlotKey key{slot, record.Pitch[slot].Key, KeySource::Kept, {}, {}, {}, false};
     const SlotFile file = FindSlotFile(lookup, folder, SlotFileName(record, slot));
     if (file.match == WavMatch::Missing) {
         key.reason = "its WAV file is missing";
@@ -53,9 +69,10 @@ SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder,
         key.key = *facts.rootKey;
         key.source = KeySource::SamplerChunk;
         key.heardNote = HeardOtherThan(file.path, *facts.rootKey + facts.rootFraction);
-    } else if (const auto named = NoteInName(key.fileName)) {
-        key.key = *named;
+    } else if (const auto named = NoteOfName(key.fileName, MiddleCOf(octaves))) {
+        key.key = named->note;
         key.source = KeySource::FileName;
+        if (octaves == NameOctaves::AsSounds) evidence = NameEvidence{*named, HeardNote(file.path)};
     } else if (const auto heard = HeardNote(file.path)) {
         key.key = *heard;
         key.source = KeySource::DetectedPitch;
@@ -65,6 +82,39 @@ SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder,
     return key;
 }
 
+// The shift by whole octaves that most lettered names with a clear pitch
+// share; 0 when there is none.
+int KitNameShift(const std::vector<std::optional<NameEvidence>> &evidence)
+{
+    std::map<int, int> shifts;
+    int pitched = 0;
+    for (const auto &e : evidence) {
+        if (!e || !e->named.lettered || !e->heard) continue;
+        ++pitched;
+        if (const auto apart = OctavesApart(e->named.note, *e->heard)) ++shifts[*apart];
+    }
+    for (const auto &[shift, count] : shifts)
+        if (shift != 0 && 2 * count > pitched) return shift;
+    return 0;
+}
+
+// Names read in the kit's convention, then each in the octave its own sound has.
+void ReadNamesAsSounds(std::vector<SlotKey> &keys, const std::vector<std::optional<NameEvidence>> &evidence, int shift)
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!evidence[i]) continue;
+        const NameEvidence &e = *evidence[i];
+        SlotKey &key = keys[i];
+        if (e.named.lettered && e.named.note + shift >= 0 && e.named.note + shift <= HighestNote)
+            key.key = e.named.note + shift;
+        const auto apart = e.heard ? OctavesApart(key.key, *e.heard) : std::nullopt;
+        if (apart && *apart != 0) {
+            key.key = *e.heard;
+            key.octaveOfSound = true;
+        }
+    }
+}
+
 std::string SourceText(const SlotKey &key)
 {
     switch (key.source) {
@@ -72,7 +122,8 @@ std::string SourceText(const SlotKey &key)
         return "from the smpl chunk of " + key.fileName +
                (key.heardNote ? ", though it sounds near " + msp::NoteName(static_cast<std::uint8_t>(*key.heardNote))
                               : std::string());
-    case KeySource::FileName: return "from the name " + key.fileName;
+    case KeySource::FileName:
+        return "from the name " + key.fileName + (key.octaveOfSound ? ", in the octave it sounds" : "");
     case KeySource::DetectedPitch: return "from the pitch of " + key.fileName;
     case KeySource::Kept: break;
     }
@@ -81,19 +132,22 @@ std::string SourceText(const SlotKey &key)
 
 }  // namespace
 
-std::optional<std::vector<SlotKey>> FindKeys(const msp::MspRecord &record, const std::string &folder,
-                                             const Progress &progress)
+std::optional<FoundKeys> FindKeys(const msp::MspRecord &record, const std::string &folder, const Progress &progress,
+                                  NameOctaves octaves)
 {
-    std::vector<SlotKey> keys;
+    FoundKeys found;
+    std::vector<std::optional<NameEvidence>> evidence;
     msp::WavLookup lookup;
     const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
     const auto total = static_cast<std::size_t>(std::max(listed, 0));
     for (int slot = 1; slot <= listed; ++slot) {
-        if (progress && !progress(keys.size(), total)) return std::nullopt;
-        keys.push_back(KeyOf(record, slot, folder, lookup));
+        if (progress && !progress(found.keys.size(), total)) return std::nullopt;
+        found.keys.push_back(KeyOf(record, slot, folder, lookup, octaves, evidence.emplace_back()));
     }
-    if (progress && !progress(keys.size(), total)) return std::nullopt;
-    return keys;
+    if (progress && !progress(found.keys.size(), total)) return std::nullopt;
+    found.nameShift = KitNameShift(evidence);
+    ReadNamesAsSounds(found.keys, evidence, found.nameShift);
+    return found;
 }
 
 int RangeKey(int key)
@@ -124,16 +178,20 @@ msp::MspRecord MappedRecord(const msp::MspRecord &record, const std::vector<Slot
     return mapped;
 }
 
-std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const std::string &folder, const Progress &progress)
+std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const std::string &folder, const Progress &progress,
+                                  NameOctaves octaves)
 {
-    std::optional<std::vector<SlotKey>> keys = FindKeys(record, folder, progress);
-    if (!keys) return std::nullopt;
-    return KeyMapping{MappedRecord(record, *keys), std::move(*keys)};
+    std::optional<FoundKeys> found = FindKeys(record, folder, progress, octaves);
+    if (!found) return std::nullopt;
+    return KeyMapping{MappedRecord(record, found->keys), std::move(found->keys), found->nameShift};
 }
 
 std::string MappingSummary(const KeyMapping &mapping)
 {
     std::string text;
+    if (mapping.nameShift != 0)
+        text += "names read with " + msp::NoteName(static_cast<std::uint8_t>(60 - mapping.nameShift)) +
+                " as middle C, as their sounds say\n";
     for (const SlotKey &k : mapping.keys) {
         const std::string name = SlotFileName(mapping.record, k.slot);
         text += std::to_string(k.slot) + " " + (name.empty() ? "(no name)" : name) + ": KEY " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/NoteInName.h"
 #include "msp/MspRecord.h"
 
 #include <functional>
@@ -24,16 +25,36 @@ struct SlotKey {
     std::string fileName;  // the WAV file's own name; empty when missing
     std::string reason;    // why the KEY was kept
     std::optional<int> heardNote;  // the pitch heard, when it lies over a semitone from the smpl chunk's note
+    bool octaveOfSound = false;    // the name's note, moved to the octave its sound has
 };
+
+// How note names in file names are read: with the middle C that the samples'
+// sounds show, or with the one given.
+enum class NameOctaves { AsSounds, MiddleC3, MiddleC4 };
 
 // Told of each slot done; returns false to stop the work (the user cancelled).
 using Progress = std::function<bool(std::size_t done, std::size_t total)>;
 
+// The KEY of every used slot and how its note names were read.
+struct FoundKeys {
+    std::vector<SlotKey> keys;
+    // Semitones the note names were moved by because most named samples
+    // sound that far from their names (-12: the names call middle C C4).
+    int nameShift = 0;
+};
+
 // The KEY of every used slot, looking for its WAV file in `folder` (a path
 // ending in "/", or empty for the working folder). Nothing when `progress`
 // stops it.
-std::optional<std::vector<SlotKey>> FindKeys(const msp::MspRecord &record, const std::string &folder,
-                                             const Progress &progress = {});
+//
+// With NameOctaves::AsSounds a note name is read in the octave its sound
+// has: when the name and a clear pitch agree on the note but differ by whole
+// octaves, the pitch's octave wins, and when most lettered names that have
+// a clear pitch differ the same way, all of the kit's note names (those
+// without a clear pitch too) are read in that convention. Without any pitch
+// to go by, C3 is middle C, as on the instrument.
+std::optional<FoundKeys> FindKeys(const msp::MspRecord &record, const std::string &folder,
+                                  const Progress &progress = {}, NameOctaves octaves = NameOctaves::AsSounds);
 
 // The note a KEY's range is built around: KEY kept within C#-2 to G8.
 int RangeKey(int key);
@@ -50,13 +71,16 @@ msp::MspRecord MappedRecord(const msp::MspRecord &record, const std::vector<Slot
 struct KeyMapping {
     msp::MspRecord record;
     std::vector<SlotKey> keys;
+    int nameShift = 0;  // as FoundKeys
 };
 
 // FindKeys, then MappedRecord; nothing when `progress` stops it.
 std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const std::string &folder,
-                                  const Progress &progress = {});
+                                  const Progress &progress = {}, NameOctaves octaves = NameOctaves::AsSounds);
 
-// One line a slot: its number, name, KEY and where the KEY came from.
+// One line a slot: its number, name, KEY and where the KEY came from; first,
+// when the names were read in another convention than the instrument's, a
+// line that says so ("names read with C4 as middle C, as their sounds say").
 std::string MappingSummary(const KeyMapping &mapping);
 
 }  // namespace kit

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <map>
 #include <set>
 
@@ -93,8 +96,12 @@ private:
             Add(slot, Severity::Warning,
                 name + " holds " + facts.encoding + " at " + std::to_string(facts.rate) +
                     " Hz, not 16-bit PCM: Export Kit to Folder can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\")");
-        if (facts.rootKey) CheckRootKey(slot, file, *facts.rootKey, facts.rootFraction);
         if (facts.loop) CheckLoop(slot, name, *facts.loop, facts.frames);
+        const auto pitch = FilePitch(file.path);
+        if (!pitch) return;
+        const bool rootWarned = facts.rootKey && CheckRootKey(slot, file, *facts.rootKey, facts.rootFraction, *pitch);
+        // A KEY taken from a root key already warned about would say the same again.
+        if (!rootWarned || *facts.rootKey != record_.Pitch[slot].Key) CheckKey(slot, file, *pitch);
     }
 
     // The kit player repeats a forward loop while a note is held; what it cannot play is said once.
@@ -117,6 +124,14 @@ private:
         Add(slot, Severity::Warning, name + ": " + span + " is " + kind + "; the kit player plays it forward");
     }
 
+    static std::string Heard(double pitch)
+    {
+        const auto heard = NearestNote(pitch);
+        char hertz[32];
+        std::snprintf(hertz, sizeof hertz, "%.1f Hz", pitch);
+        return heard ? Note(*heard) + " (" + hertz + ")" : std::string(hertz);
+    }
+
     static std::string NothingHeld(const WavFacts &facts)
     {
         if (facts.frames == 0) return "no sample frames";
@@ -124,17 +139,38 @@ private:
         return "only silence";
     }
 
-    // A smpl chunk written by another program may name a note the sample does not sound.
-    void CheckRootKey(int slot, const SlotFile &file, int rootKey, double fraction)
+    // A smpl chunk written by another program may name a note the sample
+    // does not sound. True when it does.
+    bool CheckRootKey(int slot, const SlotFile &file, int rootKey, double fraction, double pitch)
     {
-        const auto pitch = FilePitch(file.path);
-        if (!pitch || !MoreThanASemitoneFrom(*pitch, rootKey + fraction)) return;
-        const auto heard = NearestNote(*pitch);
-        char hertz[32];
-        std::snprintf(hertz, sizeof hertz, "%.1f Hz", *pitch);
+        if (!MoreThanASemitoneFrom(pitch, rootKey + fraction)) return false;
         Add(slot, Severity::Warning,
             "the smpl chunk of " + Quoted(file.FileName()) + " gives the root key " + Note(rootKey) +
-                ", but it sounds near " + (heard ? Note(*heard) + " (" + hertz + ")" : std::string(hertz)));
+                ", but it sounds near " + Heard(pitch));
+        return true;
+    }
+
+    // The sample plays unchanged on KEY once FINE has raised it: its sound
+    // lies FINE cents below KEY, as an import writes it.
+    void CheckKey(int slot, const SlotFile &file, double pitch)
+    {
+        const int key = record_.Pitch[slot].Key;
+        const int fine = msp::FineShown(record_.Pitch[slot].Fine);
+        if (!MoreThanASemitoneFrom(pitch, key - fine / 100.0)) return;
+        const auto heard = NearestNote(pitch);
+        Add(slot, Severity::Warning,
+            "KEY " + Note(key) + (fine != 0 ? " with FINE " + std::to_string(fine) : std::string()) +
+                " is not the note " + Quoted(file.FileName()) + " sounds: it sounds near " + Heard(pitch) +
+                (heard ? OctavesApart(*heard - key) : std::string()));
+    }
+
+    // ", an octave below", ", 2 octaves above": when the two lie about whole octaves apart.
+    static std::string OctavesApart(int semitones)
+    {
+        const long octaves = std::lround(semitones / 12.0);
+        if (octaves == 0 || std::abs(semitones - 12 * octaves) > 1) return {};
+        return ", " + (std::abs(octaves) == 1 ? std::string("an octave") : std::to_string(std::abs(octaves)) + " octaves") +
+               (octaves < 0 ? " below" : " above");
     }
 
     void CheckRange(const SlotRange &range)

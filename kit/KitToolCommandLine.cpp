@@ -48,7 +48,7 @@ int Write(const std::string &path, const msp::MspRecord &record, const std::stri
 
 }  // namespace
 
-int RunMapKeys(const std::string &path, bool drums, std::ostream &out, std::ostream &err)
+int RunMapKeys(const std::string &path, bool drums, NameOctaves octaves, std::ostream &out, std::ostream &err)
 {
     KitFile kit;
     if (!ReadKitWithSamples(path, kit, err)) return ToolWroteNothing;
@@ -58,7 +58,7 @@ int RunMapKeys(const std::string &path, bool drums, std::ostream &out, std::ostr
         const bool unheard = std::any_of(sounds.begin(), sounds.end(), [](const DrumSound &s) { return !s.readable; });
         return Write(path, DrumRecord(kit.record, keys), DrumSummary(kit.record, sounds, keys), unheard, out, err);
     }
-    const KeyMapping mapping = *MapKeys(kit.record, kit.folder);  // nothing cancels it here
+    const KeyMapping mapping = *MapKeys(kit.record, kit.folder, {}, octaves);  // nothing cancels it here
     const bool kept = std::any_of(mapping.keys.begin(), mapping.keys.end(),
                                   [](const SlotKey &k) { return k.source == KeySource::Kept; });
     if (MostlyUnpitched(sounds)) err << path << ": most samples have no clear pitch; --drums maps them as a drum kit\n";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KeyMapping.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -11,11 +13,12 @@ constexpr int ToolDone = 0;              // everything done
 constexpr int ToolDoneWithFindings = 1;  // written, but some samples were left as they were or not copied
 constexpr int ToolWroteNothing = 2;      // nothing written: the file cannot be read, or the work cannot be done
 
-// --map-keys FILE [--drums]: maps the keys as Kit > Map Keys does (with
-// --drums, its drum mode) and writes FILE in place as Save does; one line a
-// slot on `out`, the reasons on `err`. Findings: slots whose KEY stayed, or
-// whose WAV file could not be heard.
-int RunMapKeys(const std::string &path, bool drums, std::ostream &out, std::ostream &err);
+// --map-keys FILE [--drums] [--middle-c C3|C4]: maps the keys as Kit > Map
+// Keys does (with --drums, its drum mode; note names read as `octaves` says)
+// and writes FILE in place as Save does; one line a slot on `out`, the
+// reasons on `err`. Findings: slots whose KEY stayed, or whose WAV file
+// could not be heard.
+int RunMapKeys(const std::string &path, bool drums, NameOctaves octaves, std::ostream &out, std::ostream &err);
 
 // --balance FILE: sets VOLUME as Kit > Balance Levels does and writes FILE
 // in place. Findings: slots whose loudness could not be measured.

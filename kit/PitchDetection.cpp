@@ -12,6 +12,9 @@ constexpr double HighestHertz = 5000.0;
 constexpr double Threshold = 0.15;        // YIN's absolute threshold on the normalised difference
 constexpr int FrameCount = 12;
 constexpr double SilenceRms = 1e-3;
+constexpr std::size_t HarmonicWindow = 8192;  // samples of the middle of the input weighed for partials
+constexpr int HarmonicCount = 16;
+constexpr double FaintOddShare = 0.03;  // the share that did best over two SoundFonts (bench_pitch)
 
 // Rates above 24 kHz are halved by averaging pairs until they are not: the
 // lowest notes' periods then fit a shorter window, and each halving cuts the
@@ -63,6 +66,52 @@ std::optional<double> FramePeriod(const std::vector<float> &x, std::size_t start
     return std::nullopt;
 }
 
+// The power of `frame` (already windowed) at `hertz`, by Goertzel's recurrence.
+double PowerAt(const std::vector<double> &frame, double hertz, int rate)
+{
+    const double coefficient = 2 * std::cos(2 * M_PI * hertz / rate);
+    double s1 = 0, s2 = 0;
+    for (const double v : frame) {
+        const double s = v + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    return s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+}
+
+// The power of a partial near `hertz`: a sound's partials stray a little
+// from exact multiples of the pitch found, so the strongest of a few
+// neighbouring frequencies counts.
+double PartialPower(const std::vector<double> &frame, double hertz, int rate)
+{
+    double strongest = 0;
+    for (const double stray : {-0.004, -0.002, 0.0, 0.002, 0.004})
+        strongest = std::max(strongest, PowerAt(frame, hertz * (1 + stray), rate));
+    return strongest;
+}
+
+// YIN takes the period of the whole waveform; a sound whose odd partials
+// are faint (an organ's quiet sub-octave stop, a fundamental far below a
+// strong second harmonic) is heard an octave higher than that period. While
+// the odd partials of the pitch found carry less than FaintOddShare of the
+// power of its even ones, the pitch moves up an octave.
+double OctaveByHarmonics(const std::vector<float> &x, int rate, double hertz)
+{
+    const std::size_t n = std::min<std::size_t>(x.size(), HarmonicWindow);
+    const std::size_t start = (x.size() - n) / 2;
+    std::vector<double> frame(n);
+    for (std::size_t i = 0; i < n; ++i)
+        frame[i] = x[start + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n - 1)));
+    while (2 * hertz < HighestHertz) {
+        double odd = 0, even = 0;
+        for (int k = 1; k <= HarmonicCount && k * hertz < 0.45 * rate; ++k)
+            (k % 2 ? odd : even) += PartialPower(frame, k * hertz, rate);
+        if (!(odd < FaintOddShare * even)) break;
+        hertz *= 2;
+    }
+    return hertz;
+}
+
 }  // namespace
 
 std::optional<double> DetectPitch(const std::vector<float> &input, int inputRate)
@@ -85,7 +134,7 @@ std::optional<double> DetectPitch(const std::vector<float> &input, int inputRate
     // A pitched sample has a clear period in most frames; noise in few or none.
     if (periods.size() * 2 <= static_cast<std::size_t>(FrameCount)) return std::nullopt;
     std::nth_element(periods.begin(), periods.begin() + static_cast<long>(periods.size() / 2), periods.end());
-    return rate / periods[periods.size() / 2];
+    return OctaveByHarmonics(x, rate, rate / periods[periods.size() / 2]);
 }
 
 std::optional<int> NearestNote(double hertz)

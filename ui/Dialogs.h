@@ -12,6 +12,7 @@ enum class MsgStyle {
     OkExclamation,  // OK button, warning icon
     YesNoQuestion,  // Yes and No buttons, question icon
     YesNoCancelQuestion,  // Yes, No and Cancel buttons, question icon; Esc cancels
+    YesNoCancelNoFirst,   // the same with No the default button: for a Yes that changes much
 };
 
 constexpr int MsgOk = 1;
@@ -27,6 +28,14 @@ struct FileDialogRequest {
     QString title;    // empty: the dialog's own
     QString folder;   // where the dialog starts
     QString filter;   // "Description (*.ext)"
+};
+
+// One of a few answers, picked from a list.
+struct ChoiceRequest {
+    QString title;
+    QString text;
+    QStringList options;
+    int chosen = 0;  // the option shown at first
 };
 
 // A check box a folder dialog shows under its list, such as an export's option.
@@ -55,6 +64,9 @@ public:
     // A line of text the user types, shown first as `text`; an empty text
     // when the user cancels.
     virtual QString AskText(QWidget *parent, const QString &title, const QString &label, const QString &text) = 0;
+
+    // The index of the option picked; -1 when the user cancels.
+    virtual int ChooseOne(QWidget *parent, const ChoiceRequest &request) = 0;
 };
 
 // The real dialogs on the screen.
@@ -65,4 +77,5 @@ public:
     QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
                          FolderOption *option = nullptr) override;
     QString AskText(QWidget *parent, const QString &title, const QString &label, const QString &text) override;
+    int ChooseOne(QWidget *parent, const ChoiceRequest &request) override;
 };

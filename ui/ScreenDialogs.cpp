@@ -70,9 +70,11 @@ int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, 
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     case MsgStyle::YesNoCancelQuestion:
+    case MsgStyle::YesNoCancelNoFirst:
         box.setIcon(QMessageBox::Question);
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
+        if (style == MsgStyle::YesNoCancelNoFirst) box.setDefaultButton(QMessageBox::No);
         break;
     }
     // A box shown while a command holds the hourglass gets the ordinary pointer.
@@ -123,4 +125,18 @@ QString ScreenDialogs::AskText(QWidget *parent, const QString &title, const QStr
     bool ok = false;
     const QString typed = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
     return ok ? typed.trimmed() : QString();
+}
+
+int ScreenDialogs::ChooseOne(QWidget *parent, const ChoiceRequest &request)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(request.text);
+    dialog.setComboBoxItems(request.options);
+    dialog.setComboBoxEditable(false);
+    if (request.chosen >= 0 && request.chosen < request.options.size())
+        dialog.setTextValue(request.options.at(request.chosen));
+    PointerOverride arrow(Qt::ArrowCursor);
+    if (dialog.exec() != QDialog::Accepted) return -1;
+    return static_cast<int>(request.options.indexOf(dialog.textValue()));
 }

@@ -10,6 +10,7 @@
 #include "support/PickerDriver.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
+#include "support/WavFixtures.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 #include "ui/ValueBox.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -193,6 +195,31 @@ private slots:
         QCOMPARE(window.dialogs.messages.size(), 1);
         QCOMPARE(window.dialogs.messages.first().text, QString("You can use only 64 Wav files in a Msp!"));
         QCOMPARE(int(IsModified), -1);
+    }
+
+    // A kit not saved yet finds dropped WAV files where they lie, as it finds those added through the dialog.
+    void droppedWavFilesOfANewKitAreFoundByMapKeys()
+    {
+        QTemporaryDir elsewhere;
+        const std::pair<const char *, double> files[] = {{"Piano C3.wav", 130.81}, {"Piano C4.wav", 261.63}, {"Piano C5.wav", 523.25}};
+        QStringList paths;
+        for (const auto &[name, hertz] : files) {
+            paths << elsewhere.filePath(name);
+            wavfixtures::WriteFile(QFile::encodeName(paths.last()).toStdString(),
+                                   wavfixtures::Wav({}, wavfixtures::Tone(hertz, 0.5, 44100, 12000)));
+        }
+        Window window;
+        QVERIFY(Drop(window.form, Files(paths)));
+        QTRY_COMPARE(Widget<ListBox>(window.form, "List1")->count(), 3);
+
+        window.dialogs.picks.enqueue(0);  // middle C as the sounds say
+        Widget<QAction>(window.form, "MnuMapKeys")->trigger();
+        QCOMPARE(window.dialogs.messages.size(), 1);
+        const QString summary = window.dialogs.messages.first().text;
+        QVERIFY2(!summary.contains(QStringLiteral("missing")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("names read with C4 as middle C, as their sounds say")), qPrintable(summary));
+        for (int slot = 1; slot <= 3; ++slot)
+            QCOMPARE(int(window.form.document().record().Pitch[slot].Key), 36 + 12 * slot);
     }
 
     void oneDroppedMspFileOpensThroughTheSavePrompt()

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +28,7 @@ namespace {
 // A kit of one tone in one slot, opened, with Kit Check open on it.
 KitCheckWindow *CheckedKit(KitWindow &kit, const QString &file, const char *slot, Range range)
 {
-    wavfixtures::WriteFile(kit.Local(file), ToneWav());
+    wavfixtures::WriteFile(kit.Local(file), ToneWav(440, 0.01));
     msp::MspRecord record = msp::NewRecord();
     AddSlot(record, slot, range);
     kit.Open(record);
@@ -40,7 +41,11 @@ KitCheckWindow *CheckedKit(KitWindow &kit, const QString &file, const char *slot
 class KitCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
+    void init()
+    {
+        IsModified = 0;
+        QSettings().remove(QStringLiteral("mapKeys/middleC"));  // each test starts from the default
+    }
 
     void menuItemsAndShortcuts()
     {
@@ -101,7 +106,7 @@ private slots:
     void checkListsFindingsAndDoubleClickSelectsTheSample()
     {
         KitWindow kit;
-        wavfixtures::WriteFile(kit.Local("LOW.wav"), ToneWav());
+        wavfixtures::WriteFile(kit.Local("LOW.wav"), ToneWav(440, 0.01));
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "LOW", {1, 59, 48});
         AddSlot(record, "GONE", {60, 127, 72});
@@ -172,6 +177,50 @@ private slots:
         QVERIFY2(cell.height() >= needed.height(),
                  qPrintable(QStringLiteral("row %1 px high, text needs %2").arg(cell.height()).arg(needed.height())));
         QVERIFY(window.Findings->visualItemRect(window.Findings->topLevelItem(1)).top() >= cell.bottom());
+    }
+
+    void mapKeysReadsNoteNamesInTheOctaveChosen_data()
+    {
+        QTest::addColumn<int>("pick");  // as the sounds say, C3, C4
+        QTest::addColumn<bool>("pitched");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("c4Line");
+        QTest::newRow("as the sounds say") << 0 << true << QList<int>{48, 60, 72} << true;
+        QTest::newRow("as the sounds say, no pitch") << 0 << false << QList<int>{60, 72, 84} << false;
+        QTest::newRow("C3") << 1 << true << QList<int>{60, 72, 84} << false;
+        QTest::newRow("C4, no pitch") << 2 << false << QList<int>{48, 60, 72} << false;
+    }
+
+    void mapKeysReadsNoteNamesInTheOctaveChosen()
+    {
+        QFETCH(int, pick);
+        QFETCH(bool, pitched);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, c4Line);
+        KitWindow kit;
+        // Recorded at C3, C4 and C5 as most recorders name them (C4 = 261.6 Hz).
+        const std::pair<const char *, double> files[] = {{"PNO_C3", 130.81}, {"PNO_C4", 261.63}, {"PNO_C5", 523.25}};
+        for (const auto &[name, hertz] : files)
+            kit.Add(name, pitched ? wavfixtures::Wav({}, wavfixtures::Tone(hertz, 0.5, 44100, 12000)) : NoiseWav());
+        QVERIFY(kit.OpenShown());
+
+        kit.dialogs.picks.enqueue(pick);
+        QTest::keyClick(kit.form.get(), Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(kit.dialogs.choiceRequests.size(), 1);
+        QCOMPARE(kit.dialogs.choiceRequests[0].options.size(), 3);
+        for (int slot = 1; slot <= 3; ++slot) QCOMPARE(int(kit.form->document().record().Pitch[slot].Key), keys[slot - 1]);
+        QCOMPARE(kit.dialogs.messages.size(), 1);  // no drum question: the names give notes
+        const QString summary = kit.dialogs.messages[0].text;
+        QCOMPARE(summary.count(QStringLiteral("names read with C4 as middle C, as their sounds say")), c4Line ? 1 : 0);
+
+        // The choice is offered first the next time; a cancel changes nothing.
+        const msp::MspRecord before = kit.form->document().record();
+        kit.dialogs.picks.enqueue(-1);
+        Widget<QAction>(*kit.form, "MnuMapKeys")->trigger();
+        QCOMPARE(kit.dialogs.choiceRequests.size(), 2);
+        QCOMPARE(kit.dialogs.choiceRequests[1].chosen, pick);
+        QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(before));
+        QCOMPARE(kit.dialogs.messages.size(), 1);
     }
 
     void mapKeysSetsEverySlotAndReportsWhereKeysCameFrom()
@@ -271,7 +320,7 @@ private slots:
     void renameListsEveryRenameBeforeDoingIt()
     {
         KitWindow kit;
-        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav());
+        wavfixtures::WriteFile(kit.Local("Grand Piano.wav"), ToneWav(440, 0.01));
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "GRANDP~1", {1, 127, 60});
         kit.Open(record);

@@ -146,9 +146,9 @@ private:
     static void MakeKits(const QTemporaryDir &dir)
     {
         const auto at = [&dir](const char *name) { return QFile::encodeName(dir.filePath(name)).toStdString(); };
-        wavfixtures::WriteFile(at("LOW.wav"), ToneWav());
+        wavfixtures::WriteFile(at("LOW.wav"), ToneWav());  // A3, its KEY
         msp::MspRecord record = msp::NewRecord();
-        AddSlot(record, "LOW", {1, 127, 60});
+        AddSlot(record, "LOW", {1, 127, 69});
         SaveRecord(at("clean.msp"), record);
         AddSlot(record, "GONE", {1, 127, 60});
         SaveRecord(at("broken.msp"), record);

@@ -66,7 +66,7 @@ private slots:
 
         QCOMPARE(kit.dialogs.messages.size(), 2);
         QVERIFY(kit.dialogs.messages[0].text.startsWith(QStringLiteral("Most samples have no clear pitch.")));
-        QCOMPARE(kit.dialogs.messages[0].style, MsgStyle::YesNoCancelQuestion);
+        QCOMPARE(kit.dialogs.messages[0].style, MsgStyle::YesNoCancelNoFirst);  // Enter maps no drum kit
         const QString summary = kit.dialogs.messages[1].text;
         QVERIFY2(summary.contains(QStringLiteral("3 HiHat: KEY F#1 (42) Closed Hi-Hat from the name HiHat.wav")),
                  qPrintable(summary));
@@ -164,9 +164,10 @@ private slots:
     {
         KitWindow kit;
         kit.Add("DEEP", DeepWav());
-        kit.Add("READY", ToneWav());
-        kit.record.EndKey[1] = 60;
-        kit.record.StartKey[2] = 60;
+        kit.Add("READY", ToneWav(440, 0.01));
+        kit.record.EndKey[1] = 69;
+        kit.record.Pitch[1].Key = 69;  // where DEEP's tone sounds
+        kit.record.StartKey[2] = 69;
         kit.record.Pitch[2].Key = 72;
         QVERIFY(kit.OpenShown());
         const QByteArray deep = testing_support::ReadFile(kit.dir.filePath(QStringLiteral("DEEP.wav")));

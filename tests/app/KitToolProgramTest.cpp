@@ -101,6 +101,43 @@ private slots:
         QVERIFY2(notes.err.contains("--drums maps them as a drum kit"), notes.err.constData());
     }
 
+    // Names in either octave convention, with a clear pitch or none; --middle-c gives the convention.
+    void mapKeysReadsNoteNamesInTheOctaveTheSoundHas_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("pitched");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("c4Line");
+        QTest::newRow("C4 names, as the sounds say") << QStringList{} << true << QList<int>{48, 60, 72, 48} << true;
+        QTest::newRow("no pitch: C3 is middle C") << QStringList{} << false << QList<int>{60, 72, 84, 0} << false;
+        QTest::newRow("--middle-c C3") << QStringList{"--middle-c", "C3"} << true << QList<int>{60, 72, 84, 48} << false;
+        QTest::newRow("--middle-c c4, no pitch") << QStringList{"--middle-c", "c4"} << false << QList<int>{48, 60, 72, 0}
+                                                  << false;
+    }
+
+    void mapKeysReadsNoteNamesInTheOctaveTheSoundHas()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, pitched);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, c4Line);
+        KitDir kit;
+        // Recorded at C3, C4 and C5 as most recorders name them (C4 = 261.6 Hz), and the C3 sound unnamed.
+        const std::pair<const char *, double> files[] = {{"PNO_C3", 130.81}, {"PNO_C4", 261.63}, {"PNO_C5", 523.25}, {"PNO3", 130.81}};
+        msp::MspRecord record = msp::NewRecord();
+        for (const auto &[name, hertz] : files) {
+            wavfixtures::WriteFile(kit.Local((std::string(name) + ".wav").c_str()), pitched ? ToneWav(hertz, 0.5) : NoiseWav());
+            AddSlot(record, name, {1, 1, 0});
+        }
+        SaveRecord(kit.Local("kit.msp"), record);
+        const Outcome mapped = RunProgram(QStringList{"--map-keys", kit.At("kit.msp")} + options);
+        QCOMPARE(mapped.status, pitched ? 0 : 1);  // the unnamed noise keeps its KEY
+        QCOMPARE(mapped.out.startsWith("names read with C4 as middle C, as their sounds say\n"), c4Line);
+        QCOMPARE(mapped.out.count("middle C"), c4Line ? 1 : 0);
+        QVERIFY2(!mapped.err.contains("--drums"), mapped.err.constData());  // names with notes make no drum kit
+        for (int slot = 1; slot <= 4; ++slot) QCOMPARE(int(kit.Record("kit.msp").Pitch[slot].Key), keys[slot - 1]);
+    }
+
     void mapKeysStatuses()
     {
         KitDir kit;
@@ -130,6 +167,10 @@ private slots:
         const Outcome alone = RunProgram({"--drums"});
         QCOMPARE(alone.status, 2);
         QVERIFY(alone.err.contains("--drums goes with --map-keys"));
+        const Outcome middleC = RunProgram({"--map-keys", kit.At("piano.msp"), "--middle-c", "C5"});
+        QCOMPARE(middleC.status, 2);
+        QVERIFY(middleC.err.contains("--middle-c takes C3 or C4"));
+        QCOMPARE(RunProgram({"--middle-c", "C4"}).status, 2);
     }
 
     void balanceSetsVolumesFromLoudness()
@@ -170,10 +211,10 @@ private slots:
     {
         KitDir kit;
         wavfixtures::WriteFile(kit.Local("DEEP.wav"), DeepWav());
-        wavfixtures::WriteFile(kit.Local("READY.wav"), ToneWav());
+        wavfixtures::WriteFile(kit.Local("READY.wav"), ToneWav(440, 0.01));
         msp::MspRecord record = msp::NewRecord();
-        AddSlot(record, "DEEP", {1, 60, 48});
-        AddSlot(record, "READY", {61, 127, 72});
+        AddSlot(record, "DEEP", {1, 69, 69});  // KEY where its tone sounds
+        AddSlot(record, "READY", {70, 127, 72});
         SaveRecord(kit.Local("kit.msp"), record);
         AddSlot(record, "GONE", {1, 1, 1});
         SaveRecord(kit.Local("gone.msp"), record);

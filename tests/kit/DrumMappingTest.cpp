@@ -68,9 +68,12 @@ TEST(DrumMapping, TomsWithoutPitchKeepSlotOrderAndOverflowToFreeKeys)
 TEST(DrumMapping, MostlyUnpitchedCountsReadableSamples)
 {
     const DrumSound noise{1, "a", true, {}}, tone{1, "b", true, 440.0}, missing{1, "c", false, {}};
+    // A note in the smpl chunk or the name is a key to go by, as good as a pitch.
+    const DrumSound noted{1, "Piano C3.wav", true, {}, true};
     const std::pair<std::vector<DrumSound>, bool> cases[] = {
         {{noise, noise, tone}, true},   {{noise, tone}, false},         {{noise, missing, missing}, true},
         {{tone, missing, missing}, false}, {{missing, missing}, false}, {{}, false},
+        {{noted, noted, noted}, false}, {{noted, noise, noise}, true},  {{noted, noted, noise}, false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(MostlyUnpitched(cases[i].first), cases[i].second) << i;
 }
@@ -99,8 +102,14 @@ TEST(DrumMapping, SoundsAreHeardFromTheKitsFiles)
     AddSlot(record, "Kick", {1, 1, 0});
     AddSlot(record, "Bell", {1, 1, 0});
     AddSlot(record, "GONE", {1, 1, 0});
+    wavfixtures::WriteFile(folder.Path("PNO_C3.wav"), NoiseWav());
+    wavfixtures::WriteFile(folder.Path("CHUNK.wav"), wavfixtures::Wav({}, NoiseWav().substr(44), wavfixtures::SamplerChunk(60)));
+    AddSlot(record, "PNO_C3", {1, 1, 0});
+    AddSlot(record, "CHUNK", {1, 1, 0});
     const std::vector<DrumSound> sounds = ReadDrumSounds(record, folder.Path());
-    ASSERT_EQ(sounds.size(), 3u);
+    ASSERT_EQ(sounds.size(), 5u);
+    const bool noted[] = {false, false, false, true, true};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(sounds[i].noted, noted[i]) << sounds[i].name;
     EXPECT_EQ(sounds[0].name, "Kick.wav");
     EXPECT_TRUE(sounds[0].readable);
     EXPECT_FALSE(sounds[0].pitch);
@@ -108,7 +117,8 @@ TEST(DrumMapping, SoundsAreHeardFromTheKitsFiles)
     EXPECT_NEAR(*sounds[1].pitch, 440.0, 5.0);
     EXPECT_EQ(sounds[2].name, "GONE");
     EXPECT_FALSE(sounds[2].readable);
-    const std::string summary = DrumSummary(record, sounds, DrumKeys(sounds));
+    const std::vector<DrumSound> drums(sounds.begin(), sounds.begin() + 3);
+    const std::string summary = DrumSummary(record, drums, DrumKeys(drums));
     EXPECT_NE(summary.find("1 Kick: KEY C1 (36) Bass Drum 1 from the name Kick.wav"), std::string::npos) << summary;
     EXPECT_NE(summary.find("2 Bell: KEY C#1 (37) a free key"), std::string::npos) << summary;
 }

@@ -22,6 +22,13 @@ TEST(KeyMapping, NoteAtTheEndOfTheName)
         {"Piano C3 soft.wav", std::nullopt},              {"Piano.wav", std::nullopt},
     };
     for (const auto &[name, note] : cases) EXPECT_EQ(NoteInName(name), note) << name;
+
+    // With C4 as middle C, note names move an octave down; MIDI numbers stay.
+    const std::pair<const char *, std::optional<int>> middleC4[] = {
+        {"Piano C4.wav", 60}, {"Piano C-1.wav", 0}, {"Piano C-2.wav", std::nullopt},
+        {"Lead G9.wav", 127}, {"Piano 61.wav", 61}, {"Piano Bb3.wav", 58},
+    };
+    for (const auto &[name, note] : middleC4) EXPECT_EQ(NoteInName(name, MiddleC::C4), note) << name;
 }
 
 TEST(KeyMapping, PitchOfTheFirstSecond)
@@ -154,6 +161,85 @@ TEST(KeyMapping, KeysFromChunkNameOrPitch)
     // The lowest KEY (33, the noise) starts at note 0; the highest KEY (72) ends at 127.
     EXPECT_EQ(mapping.record.StartKey[7], 0);
     EXPECT_EQ(mapping.record.EndKey[8], 127);
+}
+
+namespace {
+
+// A second of a tone, or of noise for 0 Hz: a sound with a clear pitch or none.
+std::string Sound(double hertz)
+{
+    return hertz > 0 ? wavfixtures::Wav({}, wavfixtures::Tone(hertz, 0.5, 44100, 12000)) : NoiseWav();
+}
+
+struct NamedSound {
+    std::string name;
+    double hertz;  // 0: noise
+};
+
+// A kit of the files in a fresh folder, a slot each under its 8.3 name.
+msp::MspRecord KitOf(const TempFolder &folder, const std::vector<NamedSound> &files)
+{
+    for (const NamedSound &f : files) wavfixtures::WriteFile(folder.Path(f.name), Sound(f.hertz));
+    const msp::FolderShortNames shortNames(folder.Path());
+    msp::MspRecord record = msp::NewRecord();
+    for (const NamedSound &f : files) {
+        const std::string shortName = shortNames.Of(f.name);
+        AddSlot(record, shortName.substr(0, shortName.find('.')), {1, 127, 0});
+    }
+    return record;
+}
+
+constexpr double C2 = 130.81, C3 = 261.63, E3 = 329.63, A2 = 220.0, C4 = 523.25;
+const std::string C4Convention = "names read with C4 as middle C, as their sounds say\n";
+
+}  // namespace
+
+// Note names read in the octave their sounds have: the kit's convention when
+// most named sounds agree on it, each sample's own octave where its pitch
+// says, the instrument's C3 without any pitch; or the convention chosen.
+TEST(KeyMapping, NamesReadInTheOctaveTheSoundHas)
+{
+    struct Case {
+        const char *what;
+        std::vector<NamedSound> files;
+        NameOctaves octaves;
+        std::vector<int> keys;
+        bool c4Line;         // the summary says the names were read with C4 as middle C
+        int ownOctave = 0;  // the slot whose name was moved to the octave of its own sound
+    };
+    const Case cases[] = {
+        {"C4 names, recorder style", {{"C3.wav", C2}, {"C4.wav", C3}, {"C5.wav", C4}, {"PNO3.wav", C2}},
+         NameOctaves::AsSounds, {48, 60, 72, 48}, true},
+        {"C4 names, one without a pitch", {{"Pad C3.wav", C2}, {"Pad C4.wav", C3}, {"Pad E4.wav", 0}},
+         NameOctaves::AsSounds, {48, 60, 64}, true},
+        {"C3 names that sound so", {{"Pad C3.wav", C3}, {"Pad C4.wav", C4}, {"Pad E4.wav", 0}},
+         NameOctaves::AsSounds, {60, 72, 76}, false},
+        {"no pitch at all", {{"Piano C3.wav", 0}, {"Piano C4.wav", 0}, {"Piano C5.wav", 0}},
+         NameOctaves::AsSounds, {60, 72, 84}, false},
+        {"one name an octave off", {{"Str C3.wav", C3}, {"Str E3.wav", E3}, {"Str A3.wav", A2}},
+         NameOctaves::AsSounds, {60, 64, 57}, false, 3},
+        {"another note than the name", {{"Bass C3.wav", E3}}, NameOctaves::AsSounds, {60}, false},
+        {"C4 chosen", {{"Piano C4.wav", 0}, {"Piano C5.wav", C3}}, NameOctaves::MiddleC4, {60, 72}, false},
+        {"C3 chosen", {{"C3.wav", C2}, {"C4.wav", C3}, {"C5.wav", C4}}, NameOctaves::MiddleC3, {60, 72, 84}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const KeyMapping mapping = MapKeys(KitOf(folder, c.files), folder.Path(), {}, c.octaves).value();
+        std::vector<int> keys;
+        for (const SlotKey &k : mapping.keys) keys.push_back(k.key);
+        EXPECT_EQ(keys, c.keys);
+        const std::string summary = MappingSummary(mapping);
+        EXPECT_EQ(summary.rfind(C4Convention, 0) == 0, c.c4Line) << summary;
+        EXPECT_EQ(summary.find(C4Convention, 1), std::string::npos) << "said once: " << summary;
+        for (const SlotKey &k : mapping.keys)
+            EXPECT_EQ(summary.find(std::to_string(k.slot) + " ") != std::string::npos &&
+                          k.octaveOfSound,
+                      k.slot == c.ownOctave)
+                << k.slot << "\n" << summary;
+        if (c.ownOctave)
+            EXPECT_NE(summary.find(", in the octave it sounds"), std::string::npos) << summary;
+    }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "KitFixtures.h"
 #include "kit/KitCheck.h"
+#include "msp/Codecs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,16 @@ using namespace kitfixtures;
 namespace {
 
 // A clean kit of two samples that splits the keyboard at F#2/G2; each case
-// damages it in one way.
+// damages it in one way. Its tones are too short to have a pitch, so that no
+// KEY is compared with its sound but in the cases that mean to.
 struct Kit {
     TempFolder folder;
     msp::MspRecord record = msp::NewRecord();
 
     Kit()
     {
-        wavfixtures::WriteFile(folder.Path("LOW.WAV"), ToneWav());
-        wavfixtures::WriteFile(folder.Path("HIGH.wav"), ToneWav());
+        wavfixtures::WriteFile(folder.Path("LOW.WAV"), ToneWav(440, 0.01));
+        wavfixtures::WriteFile(folder.Path("HIGH.wav"), ToneWav(440, 0.01));
         AddSlot(record, "LOW", {1, 54, 48});
         AddSlot(record, "HIGH", {55, 127, 60});
     }
@@ -50,13 +52,13 @@ TEST(KitCheck, EachFaultGivesOneFinding)
              AddSlot(k.record, "HI+GH", {55, 127, 60});
              k.record.SampleName[2] = k.record.SampleName[3];
              k.record.SampleCount = 2;
-             wavfixtures::WriteFile(k.folder.Path("HI+GH.wav"), ToneWav());
+             wavfixtures::WriteFile(k.folder.Path("HI+GH.wav"), ToneWav(440, 0.01));
          },
          2, Severity::Error, "\"HI+GH\" is no 8.3 file name"},
         {"name with a dot",
          [](Kit &k) {
              std::copy_n("PNO.1   ", 8, k.record.SampleName[2].begin());
-             wavfixtures::WriteFile(k.folder.Path("PNO.1.wav"), ToneWav());
+             wavfixtures::WriteFile(k.folder.Path("PNO.1.wav"), ToneWav(440, 0.01));
          },
          2, Severity::Error, "\"PNO.1\" is no 8.3 file name"},
         {"WAV missing", [](Kit &k) { std::remove(k.folder.Path("HIGH.wav").c_str()); }, 2, Severity::Error,
@@ -154,22 +156,62 @@ TEST(KitCheck, EdgesThatAreNoFault)
 
 TEST(KitCheck, SamplerChunksThatAgreeOrNameNoNoteAreNoFinding)
 {
-    const std::pair<const char *, std::string> cases[] = {
-        {"the note it sounds", ToneWavWithSamplerChunk(440, 69)},
-        {"within a semitone", ToneWavWithSamplerChunk(440 * 1.03, 69)},
+    // KEY is where each tone sounds, so that it raises no finding of its own.
+    const std::tuple<const char *, std::string, int> cases[] = {
+        {"the note it sounds", ToneWavWithSamplerChunk(440, 69), 69},
+        {"within a semitone", ToneWavWithSamplerChunk(440 * 1.03, 69), 69},
         // 1.1 semitones above A3, and the chunk says A3 and 0.9 of a semitone (0xE6666666 / 2^32).
-        {"its pitch fraction counted", ToneWavWithSamplerChunk(440 * std::pow(2.0, 1.1 / 12), 69, 0xE6666666u)},
-        {"no note: 300", ToneWavWithSamplerChunk(440, 300)},
-        {"no note: 128", ToneWavWithSamplerChunk(440, 128)},
-        {"no pitch to hear", wavfixtures::Wav({}, NoiseWav().substr(44), wavfixtures::SamplerChunk(60))},
-        {"a forward loop up to the last frame", ToneWavWithLoop({0, 1000, 22049})},
+        {"its pitch fraction counted", ToneWavWithSamplerChunk(440 * std::pow(2.0, 1.1 / 12), 69, 0xE6666666u), 70},
+        {"no note: 300", ToneWavWithSamplerChunk(440, 300), 69},
+        {"no note: 128", ToneWavWithSamplerChunk(440, 128), 69},
+        {"no pitch to hear", wavfixtures::Wav({}, NoiseWav().substr(44), wavfixtures::SamplerChunk(60)), 69},
+        {"a forward loop up to the last frame", ToneWavWithLoop({0, 1000, 22049}), 69},
     };
-    for (const auto &[what, bytes] : cases) {
+    for (const auto &[what, bytes, key] : cases) {
         Kit kit;
         wavfixtures::WriteFile(kit.folder.Path("HIGH.wav"), bytes);
+        kit.record.Pitch[2].Key = static_cast<std::uint8_t>(key);
         std::string lines;
         for (const Finding &f : kit.Check()) lines += FindingLine(f) + "\n";
         EXPECT_EQ(lines, "") << what;
+    }
+}
+
+// KEY against the pitch heard: the sound lies FINE cents below KEY, as an
+// import writes it; a smpl chunk warned about already is not said again when
+// KEY came from it.
+TEST(KitCheck, KeyFarFromTheSoundIsAWarning)
+{
+    const std::string c3 = wavfixtures::Wav({}, wavfixtures::Tone(261.63, 0.5, 44100, 12000));
+    struct Case {
+        const char *what;
+        int key, fine;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::string high = "slot 2: warning: KEY ";
+    const Case cases[] = {
+        {"on its note", 60, 0, c3, {}},
+        {"FINE raises it back to KEY", 61, 99, c3, {}},
+        {"an octave up", 72, 0, c3, {high + "C4 is not the note \"HIGH.wav\" sounds: it sounds near C3 (261.6 Hz), an octave below"}},
+        {"an octave down", 48, 0, c3, {high + "C2 is not the note \"HIGH.wav\" sounds: it sounds near C3 (261.6 Hz), an octave above",
+                                   high + "C2 is outside its range G2 to G8"}},
+        {"a tone off", 62, 0, c3, {high + "D3 is not the note \"HIGH.wav\" sounds: it sounds near C3 (261.6 Hz)"}},
+        {"FINE named", 62, 50, c3, {high + "D3 with FINE 50 is not the note \"HIGH.wav\" sounds: it sounds near C3 (261.6 Hz)"}},
+        {"smpl chunk and KEY both off", 72, 0, ToneWavWithSamplerChunk(261.63, 72),
+         {"slot 2: warning: the smpl chunk of \"HIGH.wav\" gives the root key C4, but it sounds near C3 (261.6 Hz)"}},
+        {"smpl chunk off, KEY elsewhere", 62, 0, ToneWavWithSamplerChunk(261.63, 72),
+         {"slot 2: warning: the smpl chunk of \"HIGH.wav\" gives the root key C4, but it sounds near C3 (261.6 Hz)",
+          high + "D3 is not the note \"HIGH.wav\" sounds: it sounds near C3 (261.6 Hz)"}},
+    };
+    for (const Case &c : cases) {
+        Kit kit;
+        wavfixtures::WriteFile(kit.folder.Path("HIGH.wav"), c.bytes);
+        kit.record.Pitch[2].Key = static_cast<std::uint8_t>(c.key);
+        kit.record.Pitch[2].Fine = *msp::FineCodec.store(0, c.fine);
+        std::vector<std::string> lines;
+        for (const Finding &f : kit.Check()) lines.push_back(FindingLine(f));
+        EXPECT_EQ(lines, c.lines) << c.what;
     }
 }
 
@@ -204,7 +246,7 @@ TEST(KitCheck, SamplesNeverHeardReadInOneLine)
         msp::MspRecord record = msp::NewRecord();
         for (std::size_t i = 0; i < c.ranges.size(); ++i) {
             const std::string name = "S" + std::to_string(i + 1);
-            wavfixtures::WriteFile(folder.Path(name + ".wav"), ToneWav());
+            wavfixtures::WriteFile(folder.Path(name + ".wav"), ToneWav(440, 0.01));
             AddSlot(record, name, c.ranges[i]);
         }
         std::vector<std::string> lines;

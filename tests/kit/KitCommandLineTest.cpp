@@ -35,19 +35,26 @@ Outcome Dump(const std::string &path)
 TEST(KitCommandLine, CheckStatusAndLines)
 {
     TempFolder folder;
-    wavfixtures::WriteFile(folder.Path("LOW.wav"), ToneWav());
+    wavfixtures::WriteFile(folder.Path("LOW.wav"), ToneWav());  // A3
     msp::MspRecord record = msp::NewRecord();
-    AddSlot(record, "LOW", {1, 127, 60});
+    AddSlot(record, "LOW", {1, 127, 69});
     SaveRecord(folder.Path("clean.msp"), record);
-    AddSlot(record, "LOW", {1, 127, 60});
+    msp::MspRecord octaveOff = record;
+    octaveOff.Pitch[1].Key = 81;
+    SaveRecord(folder.Path("octave.msp"), octaveOff);
+    AddSlot(record, "LOW", {1, 127, 69});
     SaveRecord(folder.Path("warned.msp"), record);
-    AddSlot(record, "GONE", {1, 127, 60});
+    AddSlot(record, "GONE", {1, 127, 69});
     SaveRecord(folder.Path("broken.msp"), record);
     wavfixtures::WriteFile(folder.Path("short.msp"), "KMSP00");
     wavfixtures::WriteFile(folder.Path("other.msp"), std::string(2644, 'x'));
 
     EXPECT_EQ(Check(folder.Path("clean.msp")).status, KitClean);
     EXPECT_EQ(Check(folder.Path("clean.msp")).out, "");
+    const Outcome octave = Check(folder.Path("octave.msp"));
+    EXPECT_EQ(octave.status, KitClean);
+    EXPECT_EQ(octave.out, "slot 1: warning: KEY A4 is not the note \"LOW.wav\" sounds: it sounds near A3 (440.1 Hz), "
+                          "an octave below\n");
     const Outcome warned = Check(folder.Path("warned.msp"));
     EXPECT_EQ(warned.status, KitClean);
     EXPECT_NE(warned.out.find("slot 2: warning: names the same file as slot 1"), std::string::npos) << warned.out;

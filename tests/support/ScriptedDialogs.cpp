@@ -5,7 +5,7 @@
 int ScriptedDialogs::MsgBox(QWidget *, const QString &text, MsgStyle style, const QString &title)
 {
     messages.append({text, style, title});
-    if (style != MsgStyle::YesNoQuestion && style != MsgStyle::YesNoCancelQuestion) return MsgOk;
+    if (style == MsgStyle::Ok || style == MsgStyle::OkExclamation) return MsgOk;
     if (answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
         return MsgNo;
@@ -45,4 +45,10 @@ QString ScriptedDialogs::AskText(QWidget *, const QString &, const QString &, co
         return {};
     }
     return texts.dequeue();
+}
+
+int ScriptedDialogs::ChooseOne(QWidget *, const ChoiceRequest &request)
+{
+    choiceRequests.append(request);
+    return picks.isEmpty() ? request.chosen : picks.dequeue();
 }

@@ -25,10 +25,13 @@ public:
     QQueue<bool> optionChoices;        // how the user leaves those check boxes; as shown when empty
     QQueue<QString> texts;             // text dialog results; an empty text cancels
     QStringList textsShown;            // the text each text dialog showed first
+    QList<ChoiceRequest> choiceRequests;  // every choice among options shown
+    QQueue<int> picks;                    // the options picked; as shown when empty, -1 cancels
 
     int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title) override;
     QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
     QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
                          FolderOption *option = nullptr) override;
     QString AskText(QWidget *parent, const QString &title, const QString &label, const QString &text) override;
+    int ChooseOne(QWidget *parent, const ChoiceRequest &request) override;
 };

@@ -44,6 +44,21 @@ private slots:
         QCOMPARE(title, QStringLiteral("Quorvel"));
     }
 
+    // Where Yes would change much, Enter takes No.
+    void enterAnswersNoWhereNoComesFirst()
+    {
+        ScreenDialogs dialogs;
+        QMessageBox::StandardButtons buttons;
+        WhenBoxOpen([&](QMessageBox &box) {
+            buttons = box.standardButtons();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QCOMPARE(dialogs.MsgBox(nullptr, QStringLiteral("Map them as a drum kit ?"), MsgStyle::YesNoCancelNoFirst,
+                                ProgramTitle),
+                 MsgNo);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+
     void eachButtonGivesItsAnswer_data()
     {
         QTest::addColumn<int>("button");
