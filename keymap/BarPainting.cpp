@@ -91,11 +91,14 @@ void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, con
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
     } else {
         // A name stays inside its bar, so that it is never taken for another
-        // row's; the full name is in the row's tooltip.
+        // row's; the full name is in the row's tooltip. Cut short, names that
+        // share a prefix would all read alike: the part that differs is shown.
         const QRectF textRect(bar.left() + 4, rect.top(), std::max(bar.width() - 8, 0.0), rect.height() * 0.62);
         painter.setClipRect(textRect.intersected(QRectF(rect)));
-        const QString shown =
-            painter.fontMetrics().elidedText(label, Qt::ElideRight, static_cast<int>(textRect.width()));
+        const int room = static_cast<int>(textRect.width());
+        const bool fits = painter.fontMetrics().horizontalAdvance(label) <= room;
+        const QString part = fits || row.distinct == label ? label : QStringLiteral("…") + row.distinct;
+        const QString shown = painter.fontMetrics().elidedText(part, Qt::ElideRight, room);
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
     painter.restore();

@@ -78,6 +78,7 @@ private:
     std::vector<kit::SlotRange> ranges_;
     kit::KeyCoverage coverage_;
     QStringList names_;
+    QStringList distinct_;  // the part of each name that tells it from the others
     int selected_ = 0;
     std::vector<int> sounding_;
     std::optional<Drag> drag_;
