@@ -97,7 +97,8 @@ void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, con
         painter.setClipRect(textRect.intersected(QRectF(rect)));
         const int room = static_cast<int>(textRect.width());
         const bool fits = painter.fontMetrics().horizontalAdvance(label) <= room;
-        const QString part = fits || row.distinct == label ? label : QStringLiteral("…") + row.distinct;
+        QString part = fits || row.distinct == label ? label : QStringLiteral("…") + row.distinct;
+        if (painter.fontMetrics().horizontalAdvance(part) > room) part = row.distinct;
         const QString shown = painter.fontMetrics().elidedText(part, Qt::ElideRight, room);
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }

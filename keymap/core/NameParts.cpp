@@ -25,10 +25,17 @@ std::vector<std::string> DistinctParts(const std::vector<std::string> &names)
     std::vector<std::string> parts;
     parts.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        std::size_t shared = 0;
-        for (std::size_t j = 0; j < names.size(); ++j)
-            if (j != i) shared = std::max(shared, SharedPrefix(names[i], names[j]));
-        const bool cut = shared >= ShortestSharedPrefix && shared < names[i].size();
+        // The name's family: the others that share a prefix with it. What
+        // all of them share goes; the rest (a note, a number) tells them apart.
+        std::size_t shared = names[i].size();
+        bool family = false;
+        for (std::size_t j = 0; j < names.size(); ++j) {
+            const std::size_t length = j == i ? 0 : SharedPrefix(names[i], names[j]);
+            if (length < ShortestSharedPrefix) continue;
+            family = true;
+            shared = std::min(shared, length);
+        }
+        const bool cut = family && shared < names[i].size();
         parts.push_back(cut ? names[i].substr(shared) : names[i]);
     }
     return parts;

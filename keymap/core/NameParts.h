@@ -8,9 +8,9 @@
 // for. This gives each name the part that tells it from the others.
 namespace keymap {
 
-// For each of `names` (UTF-8), what follows the longest prefix of at least
-// two characters it shares with another of them; the whole name when it
-// shares less, or when another name starts with all of it.
+// For each of `names` (UTF-8), what follows the prefix it shares with every
+// name of its family, the others that share at least two characters with
+// it; the whole name when it has no family, or when it is that prefix.
 std::vector<std::string> DistinctParts(const std::vector<std::string> &names);
 
 }  // namespace keymap

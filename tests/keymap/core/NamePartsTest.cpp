@@ -11,9 +11,9 @@ TEST(NameParts, EachNameLosesThePrefixItSharesWithAnother)
         const char *what;
         Names names, parts;
     } cases[] = {
-        {"an imported instrument", {"RHODSC2", "RHODSC3", "RHODSF#3"}, {"2", "3", "F#3"}},
+        {"an imported instrument", {"RHODC#1", "RHODE1", "RHODC#2", "RHODE2"}, {"C#1", "E1", "C#2", "E2"}},
         {"two families", {"PNOC2", "PNOC3", "STRC2", "STRC3"}, {"2", "3", "2", "3"}},
-        {"a longer match wins", {"VOXAAH1", "VOXAAH2", "VOXOOH1"}, {"1", "2", "OOH1"}},
+        {"what the whole family shares", {"VOXAAH1", "VOXAAH2", "VOXOOH1"}, {"AAH1", "AAH2", "OOH1"}},
         {"one letter shared is chance", {"SNARE", "STRING"}, {"SNARE", "STRING"}},
         {"nothing shared", {"KICK", "HAT"}, {"KICK", "HAT"}},
         {"a name another starts with stays whole", {"PIANO", "PIANO2"}, {"PIANO", "2"}},
