@@ -2,6 +2,7 @@
 
 #include "msp/Codecs.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -96,10 +97,13 @@ void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, con
         const QRectF textRect(bar.left() + 4, rect.top(), std::max(bar.width() - 8, 0.0), rect.height() * 0.62);
         painter.setClipRect(textRect.intersected(QRectF(rect)));
         const int room = static_cast<int>(textRect.width());
-        const bool fits = painter.fontMetrics().horizontalAdvance(label) <= room;
-        QString part = fits || row.distinct == label ? label : QStringLiteral("…") + row.distinct;
-        if (painter.fontMetrics().horizontalAdvance(part) > room) part = row.distinct;
-        const QString shown = painter.fontMetrics().elidedText(part, Qt::ElideRight, room);
+        const QFontMetrics metrics = painter.fontMetrics();
+        // Measured as the eliding measures, which a text's advance can fall short of.
+        const auto fits = [&](const QString &text) { return metrics.elidedText(text, Qt::ElideRight, room) == text; };
+        QString part = label;
+        if (!fits(part) && row.distinct != label) part = QStringLiteral("…") + row.distinct;
+        if (!fits(part)) part = row.distinct;
+        const QString shown = metrics.elidedText(part, Qt::ElideRight, room);
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
     painter.restore();

@@ -179,6 +179,7 @@ private slots:
             if (command == "Import") Widget<QAction>(form, "MnuImport")->trigger();
             if (command == "Export") Widget<QAction>(form, "MnuExportKit")->trigger();
             QDir::setCurrent(working);
+            IsModified = 0;  // the next program starts with nothing unsaved
             return command == "Export" ? dialogs.folderStarts.value(0) : dialogs.requests.value(0).folder;
         };
         const auto choose = [&](ScriptedDialogs &dialogs) {

@@ -6,6 +6,7 @@
 #include "ui/ProgramState.h"
 
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,9 @@ private slots:
         tool->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tool));
 
+        // Undo and Redo have a step to take.
+        form.document().change(QStringLiteral("Level"), [](msp::MspRecord &record) { record.Level = 10; });
+        if (command == "MnuRedo") form.document().undoStack()->undo();
         // Whatever the command asks is cancelled.
         dialogs.choices.enqueue({});
         dialogs.answers.enqueue(MsgNo);
