@@ -45,15 +45,15 @@ wait_gone() {
     fail "the window /$regex/ is still open after 20 s"
 }
 
-# Starts Xvfb at `dpi` and points DISPLAY and Qt at it, with Qt's own widgets
+# Starts Xvfb at the dpi given and points DISPLAY and Qt at it, with Qt's own widgets
 # (no desktop theme, so no native file dialogs) and nothing written outside
 # the work folder.
 start_display() {
-    local dpi=$1 i
+    local screen_dpi=$1 i
     mkdir -p "$work/runtime" "$work/config" "$work/cache"
     chmod 700 "$work/runtime"
     # -displayfd picks a free display number and writes it once the server is ready.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$screen_dpi" -nolisten tcp -noreset \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for ((i = 0; i < 100; i++)); do
