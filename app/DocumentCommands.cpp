@@ -5,6 +5,7 @@
 #include "ui/ChosenFolder.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
+#include "ui/LastFolders.h"
 #include "ui/LocalPath.h"
 
 #include <QCoreApplication>
@@ -110,9 +111,12 @@ void Form1::New()
 void Form1::Open()
 {
     if (!ConfirmSaveIfModified()) return;
-    const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Open));
+    FileDialogRequest request = MspDialog(FileDialogRequest::Mode::Open);
+    request.folder = LastFolder(QStringLiteral("open"), request.folder);
+    const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
     MakeChosenFolderCurrent(chosen);
+    RememberFolderOf(QStringLiteral("open"), chosen);
     OpenFile(chosen.first());
 }
 
@@ -134,7 +138,7 @@ void Form1::OpenFile(const QString &path)
     // A file that could not be read, or is no MSP file, does not become the
     // document's path: a later Save would write the document over it.
     if (error == Document::NotMspText)
-        dialogs_.MsgBox(this, Document::NotMspText, MsgStyle::OkExclamation);
+        WarnNotMsp(path);
     else
         ReportFileError(QStringLiteral("Could not open %1."), path, error);
 }
@@ -204,4 +208,11 @@ void Form1::About()
 void Form1::ReportFileError(const QString &what, const QString &path, const QString &reason)
 {
     dialogs_.MsgBox(this, what.arg(path) + QStringLiteral("\r\n\r\n") + reason, MsgStyle::OkExclamation);
+}
+
+void Form1::WarnNotMsp(const QString &path)
+{
+    const QString file = path.isEmpty() ? tr("The open kit") : tr("The file %1").arg(QDir::toNativeSeparators(path));
+    const QString detail = tr("%1 is not an MSP file: %2.").arg(file, QString::fromLatin1(msp::NotMspReason));
+    dialogs_.MsgBox(this, Document::NotMspText, MsgStyle::OkExclamation, ProgramTitle, detail);
 }

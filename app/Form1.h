@@ -208,6 +208,9 @@ private:
     bool ConfirmReplace(const QString &path);
     QString WavCandidate(int index) const;
     void ReportFileError(const QString &what, const QString &path, const QString &reason);
+    // The invalid-file warning, saying which file (the open kit's when
+    // `path` is empty) and why in its detail.
+    void WarnNotMsp(const QString &path);
 
     // WAV files from another folder than the kit's: asks whether to copy
     // them into it and puts the copies in their place in `files`. False

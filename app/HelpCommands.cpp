@@ -16,13 +16,19 @@ static void InitManualResources() { Q_INIT_RESOURCE(manual); }
 
 QString ManualText(const QString &readme)
 {
-    static const QStringList ForDevelopers = {QStringLiteral("Installing"), QStringLiteral("Set-up"),
-                                              QStringLiteral("Layout")};
+    static const QStringList ForDevelopers = {QStringLiteral("Getting it running"), QStringLiteral("Installing"),
+                                              QStringLiteral("Set-up"), QStringLiteral("Layout")};
+    static const QRegularExpression Heading(QStringLiteral("^(#+) (.*)$"));
     QString text;
-    bool keep = true;
+    qsizetype leftOut = 0;  // the level of the heading whose section is left out; 0 while keeping
     for (const QString &line : readme.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QStringLiteral("## "))) keep = !ForDevelopers.contains(line.mid(3).trimmed());
-        if (keep) text += line + QLatin1Char('\n');
+        const QRegularExpressionMatch heading = Heading.match(line);
+        if (heading.hasMatch()) {
+            const qsizetype level = heading.capturedLength(1);
+            if (leftOut && level <= leftOut) leftOut = 0;
+            if (!leftOut && ForDevelopers.contains(heading.captured(2).trimmed())) leftOut = level;
+        }
+        if (!leftOut) text += line + QLatin1Char('\n');
     }
     return text;
 }
@@ -47,7 +53,8 @@ void Form1::ShowManual()
     if (!Manual) {
         InitManualResources();
         Manual = new QTextBrowser(this);
-        Manual->setWindowFlag(Qt::Window);
+        // A tool window, as the Key Map: above the main window, whose shortcuts work from it.
+        Manual->setWindowFlags(Qt::Tool);
         Manual->setObjectName(QStringLiteral("Manual"));
         Manual->setWindowTitle(tr("Quorvel Manual"));
         Manual->setOpenExternalLinks(true);

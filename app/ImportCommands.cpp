@@ -5,6 +5,7 @@
 #include "instrument/ReadInstrument.h"
 #include "ui/Dialogs.h"
 #include "ui/BackgroundWork.h"
+#include "ui/LastFolders.h"
 #include "ui/LocalPath.h"
 
 #include <QAction>
@@ -53,10 +54,11 @@ void Form1::ImportInstrument()
     if (!ConfirmSaveIfModified()) return;
     FileDialogRequest request;
     request.title = QStringLiteral("Import Instrument");
-    request.folder = QDir::currentPath();
+    request.folder = LastFolder(QStringLiteral("import"), QDir::currentPath());
     request.filter = InstrumentFilter;
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
+    RememberFolderOf(QStringLiteral("import"), chosen);
     const QString path = chosen.first();
     // Reading and writing run on a worker thread, the window drawn meanwhile;
     // what a damaged file throws is refused like any other fault.
@@ -77,8 +79,14 @@ void Form1::ImportInstrument()
                         MsgStyle::OkExclamation);
         return;
     }
-    ImportDialog dialog(*read.instrument, QDir::currentPath(), dialogs_, this);
+    // Each kit gets a folder of its own, beside the last one imported into
+    // (at first beside the instrument), never mixed with the open kit's files.
+    const QString lastKitFolder = LastFolder(QStringLiteral("importKit"), {});
+    const QString beside = lastKitFolder.isEmpty() ? QFileInfo(path).absolutePath()
+                                                   : QFileInfo(QDir::cleanPath(lastKitFolder)).absolutePath();
+    ImportDialog dialog(*read.instrument, beside, dialogs_, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    RememberFolder(QStringLiteral("importKit"), QFileInfo(dialog.ChosenFolder()).absoluteFilePath());
     instrument::KitImport kit;
     const std::string folder = LocalPath(dialog.ChosenFolder());
     const std::size_t preset = dialog.ChosenPreset();

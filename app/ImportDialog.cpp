@@ -4,6 +4,7 @@
 #include "ui/LocalPath.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,10 +13,38 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
-ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QString &folder, Dialogs &dialogs,
+namespace {
+
+// A folder's name for a preset's: no separators or control characters.
+QString FolderNameOf(const QString &preset)
+{
+    QString name;
+    for (const QChar c : preset) {
+        const bool unfit = c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
+        name += unfit ? QLatin1Char(' ') : c;
+    }
+    name = name.simplified();
+    return name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ? QStringLiteral("Kit") : name;
+}
+
+// `name` in `folder`, numbered when a file or folder has that name already.
+QString FreeName(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    QString free = name;
+    for (int n = 2; QFileInfo::exists(dir.filePath(free)) && n < 1000; ++n)
+        free = QStringLiteral("%1 %2").arg(name).arg(n);
+    return dir.filePath(free);
+}
+
+}  // namespace
+
+ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QString &beside, Dialogs &dialogs,
                            QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs)
+    : QDialog(parent), dialogs_(dialogs), beside_(beside)
 {
     setObjectName(QStringLiteral("ImportDialog"));
     setWindowTitle(QStringLiteral("Import Instrument"));
@@ -39,7 +68,7 @@ ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QStri
     auto *folderLabel = new QLabel(QStringLiteral("Write the kit to the &folder:"), this);
     layout->addWidget(folderLabel);
     auto *folderRow = new QHBoxLayout;
-    Folder = new QLineEdit(folder, this);
+    Folder = new QLineEdit(this);
     Folder->setObjectName(QStringLiteral("Folder"));
     folderLabel->setBuddy(Folder);
     ChooseFolder = new QPushButton(QStringLiteral("&Choose…"), this);
@@ -55,10 +84,12 @@ ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QStri
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ChooseFolder, &QPushButton::clicked, this, &ImportDialog::Choose);
     connect(Folder, &QLineEdit::textChanged, this, &ImportDialog::UpdateImportButton);
+    connect(Presets, &QTreeWidget::currentItemChanged, this, &ImportDialog::ProposeFolder);
     connect(Presets, &QTreeWidget::currentItemChanged, this, &ImportDialog::UpdateImportButton);
     connect(Presets, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (Buttons->button(QDialogButtonBox::Ok)->isEnabled()) accept();
     });
+    ProposeFolder();
     UpdateImportButton();
     resize(560, 420);
 }
@@ -76,8 +107,32 @@ void ImportDialog::Choose()
     if (!chosen.isEmpty()) Folder->setText(chosen);
 }
 
-// Import only with a preset chosen and a folder that exists.
+void ImportDialog::ProposeFolder()
+{
+    if (!Presets->currentItem() || Folder->text() != proposed_) return;
+    proposed_ = FreeName(beside_, FolderNameOf(Presets->currentItem()->text(0)));
+    Folder->setText(proposed_);
+}
+
+// Import with a preset chosen and a folder named, made on Import when new;
+// not into a file.
 void ImportDialog::UpdateImportButton()
 {
-    Buttons->button(QDialogButtonBox::Ok)->setEnabled(Presets->currentItem() && QFileInfo(Folder->text()).isDir());
+    const QFileInfo folder(Folder->text());
+    Buttons->button(QDialogButtonBox::Ok)->setEnabled(Presets->currentItem() && !Folder->text().trimmed().isEmpty() &&
+                                                      (folder.isDir() || !folder.exists()));
+}
+
+void ImportDialog::accept()
+{
+    std::error_code error;
+    std::filesystem::create_directories(LocalPath(Folder->text()), error);
+    if (error) {
+        dialogs_.MsgBox(this,
+                        tr("Could not make the folder %1.").arg(Folder->text()) + QStringLiteral("\r\n\r\n") +
+                            QString::fromLocal8Bit(error.message().c_str()),
+                        MsgStyle::OkExclamation);
+        return;
+    }
+    QDialog::accept();
 }

@@ -11,11 +11,13 @@ class QPushButton;
 class QTreeWidget;
 
 // File > Import Instrument…: the instrument's presets (name, bank/program,
-// zone count), one of them chosen, and the folder the kit is written to.
+// zone count), one of them chosen, and the folder the kit is written to: a
+// new one in `beside`, named after the preset, until the user picks or types
+// another. A folder typed that does not exist yet is made on Import.
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportDialog(const instrument::Instrument &instrument, const QString &folder, Dialogs &dialogs, QWidget *parent);
+    ImportDialog(const instrument::Instrument &instrument, const QString &beside, Dialogs &dialogs, QWidget *parent);
 
     std::size_t ChosenPreset() const;
     QString ChosenFolder() const;
@@ -25,9 +27,14 @@ public:
     QPushButton *ChooseFolder = nullptr;
     QDialogButtonBox *Buttons = nullptr;
 
+    void accept() override;
+
 private:
     void Choose();
     void UpdateImportButton();
+    void ProposeFolder();
 
     Dialogs &dialogs_;
+    QString beside_;
+    QString proposed_;  // the folder last proposed, followed while the user leaves it as it is
 };

@@ -48,7 +48,9 @@ QString SummaryText(const std::vector<kit::Finding> &findings)
 
 }  // namespace
 
-KitCheckWindow::KitCheckWindow(QWidget *parent) : QDialog(parent)
+// A tool window of the main window: it stays above it, and the main
+// window's shortcuts work while it has the focus.
+KitCheckWindow::KitCheckWindow(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("KitCheck"));
     setWindowTitle(QStringLiteral("Kit Check"));

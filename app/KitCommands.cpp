@@ -12,6 +12,7 @@
 #include "ui/BackgroundWork.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
+#include "ui/LastFolders.h"
 #include "ui/ListBox.h"
 #include "ui/LocalPath.h"
 #include "ui/WindowPlacement.h"
@@ -48,7 +49,7 @@ std::string Form1::KitFolder() const { return LocalPath(pathNameExtract(document
 void Form1::CheckKit()
 {
     if (!HasMagic(document_->record())) {
-        dialogs_.MsgBox(this, QStringLiteral("This is not a valid Ketron MSP file !"), MsgStyle::OkExclamation);
+        WarnNotMsp(document_->path());
         return;
     }
     if (!KitCheck) {
@@ -151,9 +152,11 @@ void Form1::ExportKit()
     if (!SavedBeforeExport()) return;
     const QString convertKey = QStringLiteral("export/convertSamples");
     FolderOption convert{QStringLiteral("Convert samples to 16-bit 44.1 kHz PCM"), QSettings().value(convertKey).toBool()};
-    const QString chosen =
-        dialogs_.ChooseFolder(this, QStringLiteral("Export Kit to Folder"), pathNameExtract(document_->path()), &convert);
+    // The stick's folder of the last export, while it is plugged in.
+    const QString start = LastFolder(QStringLiteral("export"), pathNameExtract(document_->path()));
+    const QString chosen = dialogs_.ChooseFolder(this, QStringLiteral("Export Kit to Folder"), start, &convert);
     if (chosen.isEmpty()) return;
+    RememberFolder(QStringLiteral("export"), chosen);
     QSettings().setValue(convertKey, convert.checked);
     const QString folder = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
     kit::ExportPlan plan;

@@ -6,7 +6,6 @@
 #include "msp/CodePages.h"
 #include "msp/Codecs.h"
 #include "ui/ClickLabel.h"
-#include "ui/Dialogs.h"
 #include "ui/ListBox.h"
 #include "ui/ValueBox.h"
 
@@ -58,7 +57,7 @@ void Form1::ShowDocument()
     const msp::MspRecord &record = document_->record();
 
     if (!std::equal(record.Magic.begin(), record.Magic.end(), msp::MagicText)) {
-        dialogs_.MsgBox(this, QStringLiteral("This is not a valid Ketron MSP file !"), MsgStyle::OkExclamation);
+        WarnNotMsp(document_->path());
         ShowDocumentState();
         return;
     }

@@ -6,6 +6,7 @@
 #include "ui/ChosenFolder.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
+#include "ui/LastFolders.h"
 #include "ui/ListBox.h"
 #include "ui/LocalPath.h"
 
@@ -24,11 +25,12 @@ void Form1::AddCommand()
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::OpenMany;
     request.title = QStringLiteral("Selectionner un ou plusieurs fichier(s) WAV");
-    request.folder = QDir::currentPath();
+    request.folder = LastFolder(QStringLiteral("add"), QDir::currentPath());
     request.filter = QStringLiteral("Wav Files (*.WAV)");
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty()) return;
     MakeChosenFolderCurrent(chosen);
+    RememberFolderOf(QStringLiteral("add"), chosen);
     AddSamples(chosen);
 }
 

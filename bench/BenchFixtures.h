@@ -17,7 +17,7 @@ namespace benchfixtures {
 
 class NoDialogs : public Dialogs {
 public:
-    int MsgBox(QWidget *, const QString &, MsgStyle, const QString &) override { return MsgOk; }
+    int MsgBox(QWidget *, const QString &, MsgStyle, const QString &, const QString &) override { return MsgOk; }
     QStringList ChooseFiles(QWidget *, const FileDialogRequest &) override { return {}; }
     QString ChooseFolder(QWidget *, const QString &, const QString &, FolderOption *) override { return {}; }
     QString AskText(QWidget *, const QString &, const QString &, const QString &) override { return {}; }

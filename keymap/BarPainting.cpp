@@ -2,6 +2,7 @@
 
 #include "msp/Codecs.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -91,7 +92,8 @@ void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, con
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
     } else {
         // A name stays inside its bar, so that it is never taken for another
-        // row's; the full name is in the row's tooltip.
+        // row's; the full name is in the row's tooltip. Cut short, names that
+        // share a prefix would all read alike: the part that differs is shown.
         QRectF textRect(bar.left() + 4, rect.top(), std::max(bar.width() - 8, 0.0), rect.height() * 0.62);
         if (row.fixed) {
             QFont bold = font;
@@ -102,8 +104,14 @@ void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, con
             textRect.setRight(textRect.right() - painter.fontMetrics().horizontalAdvance(QStringLiteral("F ")));
         }
         painter.setClipRect(textRect.intersected(QRectF(rect)));
-        const QString shown =
-            painter.fontMetrics().elidedText(label, Qt::ElideRight, static_cast<int>(textRect.width()));
+        const int room = static_cast<int>(textRect.width());
+        const QFontMetrics metrics = painter.fontMetrics();
+        // Measured as the eliding measures, which a text's advance can fall short of.
+        const auto fits = [&](const QString &text) { return metrics.elidedText(text, Qt::ElideRight, room) == text; };
+        QString part = label;
+        if (!fits(part) && row.distinct != label) part = QStringLiteral("…") + row.distinct;
+        if (!fits(part)) part = row.distinct;
+        const QString shown = metrics.elidedText(part, Qt::ElideRight, room);
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
     painter.restore();

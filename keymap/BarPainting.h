@@ -17,6 +17,7 @@ struct BarRow {
     QRect rect;
     const kit::SlotRange &range;
     QString name;
+    QString distinct;  // the part of the name that tells it from the kit's others
     bool selected = false;
     bool alternate = false;  // every other row is shaded
     bool sounding = false;   // its sample plays now
@@ -24,8 +25,9 @@ struct BarRow {
 };
 
 // The row's background, its bar (or the warning of a reversed range) with
-// the notes another slot shares hatched, its KEY mark and its name; a bar
-// that sounds is lit and outlined, and a FIXED one carries an "F" at its right end.
+// the notes another slot shares hatched, its KEY mark and its name (its
+// distinct part when the whole does not fit); a bar that sounds is lit and
+// outlined, and a FIXED one carries an "F" at its right end.
 void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, const kit::KeyCoverage &coverage);
 
 // Gaps in yellow, notes more than one slot plays in red.

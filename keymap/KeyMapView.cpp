@@ -1,6 +1,7 @@
 #include "keymap/KeyMapView.h"
 
 #include "keymap/BarPainting.h"
+#include "keymap/core/NameParts.h"
 #include "msp/Codecs.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,8 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using keymap::Handle;
 
@@ -41,6 +44,15 @@ int HandleNote(const kit::SlotRange &range, Handle handle)
     case Handle::End: return range.last;
     default: return range.key;
     }
+}
+
+QStringList DistinctNames(const QStringList &names)
+{
+    std::vector<std::string> trimmed;
+    for (const QString &name : names) trimmed.push_back(name.trimmed().toStdString());
+    QStringList parts;
+    for (const std::string &part : keymap::DistinctParts(trimmed)) parts << QString::fromStdString(part);
+    return parts;
 }
 
 }  // namespace
@@ -122,6 +134,13 @@ void KeyMapView::SetKit(const std::vector<kit::SlotRange> &ranges, const QString
     ranges_ = ranges;
     names_ = names;
     pitches_ = pitches;
+    // A name changed changes what tells the others apart too.
+    const QStringList distinct = DistinctNames(names);
+    if (sameRows)
+        for (int i = 0; i < distinct.size(); ++i)
+            if (distinct[i] != distinct_.value(i) && std::find(changed.begin(), changed.end(), i) == changed.end())
+                changed.push_back(i);
+    distinct_ = distinct;
     if (rangesChanged || !sameRows) UpdateCoverage(changed);
     if (!sameRows) {
         cacheValid_ = false;
@@ -200,8 +219,9 @@ void KeyMapView::DrawRow(QPainter &painter, int row)
     ++rowsDrawn_;
     const kit::SlotRange &range = ranges_[static_cast<std::size_t>(row)];
     const bool sounding = std::find(sounding_.begin(), sounding_.end(), range.slot) != sounding_.end();
-    const keymap::BarRow bar{RowRect(row), range, names_.value(row).trimmed(), range.slot == selected_, row % 2 == 1,
-                             sounding, PitchOf(pitches_, static_cast<std::size_t>(row)).PitchMode == FixedPitch};
+    const keymap::BarRow bar{RowRect(row), range, names_.value(row).trimmed(), distinct_.value(row),
+                             range.slot == selected_, row % 2 == 1, sounding,
+                             PitchOf(pitches_, static_cast<std::size_t>(row)).PitchMode == FixedPitch};
     keymap::PaintBarRow(painter, Axis(), bar, coverage_);
 }
 

@@ -82,6 +82,7 @@ private:
     kit::KeyCoverage coverage_;
     QStringList names_;
     std::vector<msp::SlotPitch> pitches_;
+    QStringList distinct_;  // the part of each name that tells it from the others
     int selected_ = 0;
     std::vector<int> sounding_;
     std::optional<Drag> drag_;

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <string_view>
 
-KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+// A tool window of the main window: it stays above it, and the main
+// window's shortcuts work while it has the focus.
+KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("KeyMap"));
     setWindowTitle(QStringLiteral("Key Map"));

@@ -20,7 +20,7 @@ KitFile ReadKitFile(const std::string &path)
     kit.length = read.bytes.size();
     kit.folder = msp::SplitPath(path).folder;
     if (!std::equal(kit.record.Magic.begin(), kit.record.Magic.end(), msp::MagicText))
-        kit.error = path + ": not an MSP file (it does not start with \"KMSP00\")";
+        kit.error = path + ": not an MSP file (" + msp::NotMspReason + ")";
     return kit;
 }
 

@@ -19,6 +19,8 @@ ReadResult ReadMspFile(const std::string &path);
 
 // True when `bytes` (a file's first bytes) start with the magic "KMSP00".
 bool IsMspImage(const std::vector<std::uint8_t> &bytes);
+// Why a file that IsMspImage refuses is no MSP file.
+inline constexpr char NotMspReason[] = "it does not start with \"KMSP00\"";
 
 // What becomes of the bytes an existing file holds past the image.
 enum class Tail {

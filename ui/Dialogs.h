@@ -48,9 +48,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // Returns MsgOk, MsgYes, MsgNo or MsgCancel.
+    // Returns MsgOk, MsgYes, MsgNo or MsgCancel. `detail`, when given, is
+    // shown under the text in smaller type (which file, and why).
     virtual int MsgBox(QWidget *parent, const QString &text, MsgStyle style,
-                       const QString &title = ProgramTitle) = 0;
+                       const QString &title = ProgramTitle, const QString &detail = {}) = 0;
 
     // The chosen paths; an empty list when the user cancels.
     virtual QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) = 0;
@@ -72,7 +73,8 @@ public:
 // The real dialogs on the screen.
 class ScreenDialogs : public Dialogs {
 public:
-    int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title) override;
+    int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title,
+               const QString &detail) override;
     QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
     QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
                          FolderOption *option = nullptr) override;

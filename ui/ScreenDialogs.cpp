@@ -3,6 +3,7 @@
 #include "ui/Hourglass.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -30,11 +31,32 @@ void KeepPickedNamesWhole(QFileDialog &dialog)
 }
 
 // The folder dialog refuses a typed name that does not exist yet ("Directory
-// not found"); a user who types a new folder's name means it to be made, so
-// this one takes it as typed and leaves the making to the command.
+// not found") and greys out its button for it; a user who types a new
+// folder's name means it to be made, so this one takes it as typed, its
+// button too, and leaves the making to the command.
 class FolderDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    FolderDialog(QWidget *parent, const QString &title, const QString &folder) : QFileDialog(parent, title, folder)
+    {
+        setFileMode(QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly);
+    }
+
+    // Qt's own dialog only: a desktop's has no name box to follow.
+    void KeepButtonForNewFolders()
+    {
+        auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (!nameBox || !buttons) return;
+        // Runs after the dialog's own check of the typed name, which is connected first.
+        connect(nameBox, &QLineEdit::textChanged, this, [nameBox, buttons] {
+            const QString typed = nameBox->text().trimmed();
+            if (typed.isEmpty()) return;
+            for (QAbstractButton *button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) button->setEnabled(true);
+        });
+    }
+
     QString typedNewFolder;
 
 protected:
@@ -52,11 +74,13 @@ protected:
 
 }  // namespace
 
-int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title)
+int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title,
+                          const QString &detail)
 {
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
+    box.setInformativeText(detail);
     switch (style) {
     case MsgStyle::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -104,8 +128,6 @@ QStringList ScreenDialogs::ChooseFiles(QWidget *parent, const FileDialogRequest 
 QString ScreenDialogs::ChooseFolder(QWidget *parent, const QString &title, const QString &folder, FolderOption *option)
 {
     FolderDialog dialog(parent, title, folder);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
     QCheckBox *box = nullptr;
     if (option) {
         // A desktop's own dialog takes no widgets of ours: the option needs Qt's.
@@ -114,6 +136,7 @@ QString ScreenDialogs::ChooseFolder(QWidget *parent, const QString &title, const
         box->setChecked(option->checked);
         if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) grid->addWidget(box, grid->rowCount(), 0, 1, -1);
     }
+    dialog.KeepButtonForNewFolders();
     if (dialog.exec() != QDialog::Accepted) return {};
     if (box) option->checked = box->isChecked();
     if (!dialog.typedNewFolder.isEmpty()) return dialog.typedNewFolder;

@@ -2,6 +2,7 @@
 // tooltips, drops, the file dialogs' requests, the keyboard and small screens.
 #include "app/Form1.h"
 #include "app/FormAccess.h"
+#include "ui/ProgramSettings.h"
 #include "ui/ProgramState.h"
 #include "msp/MspDefaults.h"
 #include "pickers/Form2.h"
@@ -266,6 +267,7 @@ private slots:
 
     void dialogsStartInTheCurrentFolderWithTheirFilters()
     {
+        ProgramSettings().remove(QStringLiteral("lastFolder"));  // no folder remembered from an earlier Open
         Window window;
         window.dialogs.choices.enqueue({});
         Widget<QAction>(window.form, "MnuOuvrir")->trigger();

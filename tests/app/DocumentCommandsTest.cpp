@@ -14,6 +14,7 @@
 #include <QLabel>
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMimeData>
 #include <QDropEvent>
@@ -206,6 +207,10 @@ private slots:
         QTRY_COMPARE(dialogs.messages.size(), asks ? 2 : 1);
         QCOMPARE(dialogs.messages.last().text, QStringLiteral("This is not a valid Ketron MSP file !"));
         QCOMPARE(dialogs.messages.last().style, MsgStyle::OkExclamation);
+        // Which file, and why, as the command line says it.
+        QCOMPARE(dialogs.messages.last().detail,
+                 QStringLiteral("The file %1 is not an MSP file: it does not start with \"KMSP00\".")
+                     .arg(QDir::toNativeSeparators(At("wrong.msp"))));
         QCOMPARE(form.document().path(), At("kit.msp"));
         QCOMPARE(ImageBytes(form.document().record()), edited);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), selected);

@@ -16,10 +16,12 @@ class HelpTest : public QObject {
 private slots:
     void theManualLeavesOutTheSectionsForDevelopers()
     {
-        const QString readme = "# Quorvel\nintro\n## Working with it\nkeys\n## Installing\ncmake\n"
-                               "## Playing a kit\nnotes\n## Set-up\napt\n## Layout\nfolders\n";
+        const QString readme = "# Quorvel\nintro\n## Quick start\n### Getting it running\n    scripts/start\n"
+                               "### Your first kit\n1. Add\n## Working with it\nkeys\n## Installing\ncmake\n"
+                               "### Package\ncpack\n## Playing a kit\nnotes\n## Set-up\napt\n## Layout\nfolders\n";
         QCOMPARE(ManualText(readme),
-                 QStringLiteral("# Quorvel\nintro\n## Working with it\nkeys\n## Playing a kit\nnotes\n"));
+                 QStringLiteral("# Quorvel\nintro\n## Quick start\n### Your first kit\n1. Add\n## Working with it\nkeys\n"
+                                "## Playing a kit\nnotes\n"));
     }
 
     void f1OpensTheManualInTheProgram()
@@ -37,6 +39,11 @@ private slots:
         QVERIFY(text.contains("Playing a kit"));
         QVERIFY(text.contains("Recent Files"));
         QVERIFY(!text.contains("scripts/test"));
+        QVERIFY(!text.contains("scripts/start"));
+        // The quick start first, as in the README, the reference after it.
+        QVERIFY(text.indexOf("Your first kit") > 0);
+        QVERIFY(text.indexOf("Your first kit") < text.indexOf("An instrument in"));
+        QVERIFY(text.indexOf("An instrument in") < text.indexOf("What it does"));
         // The pictures come along with the text.
         const QVariant picture =
             Widget<QTextBrowser>(form, "Manual")->document()->resource(QTextDocument::ImageResource, QUrl("docs/keymap.png"));

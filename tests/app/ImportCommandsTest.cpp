@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "support/WavFixtures.h"
+#include "ui/ProgramSettings.h"
 #include "ui/ProgramState.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -58,8 +60,81 @@ Run Program(const QStringList &arguments)
 
 class ImportCommandsTest : public QObject {
     Q_OBJECT
+private:
+    QTemporaryDir settings;
+
 private slots:
-    void init() { IsModified = 0; }
+    // The folders remembered here are this test's own, whoever runs it.
+    void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()); }
+
+    void init()
+    {
+        ProgramSettings().clear();
+        IsModified = 0;
+    }
+
+    // Each import proposes a new folder named after the preset: beside the
+    // instrument at first, then beside the folder the last import went to,
+    // after a restart too. A typed folder that does not exist is made.
+    void eachKitGetsANewFolderNamedAfterItsPreset()
+    {
+        Instrument instrument;
+        QTemporaryDir kits;
+        const QString typed = QDir(kits.path()).filePath(QStringLiteral("Pianos/First"));
+        QString proposed;
+        bool importEnabled = false;
+        {
+            ScriptedDialogs dialogs;
+            Form1 form(dialogs);
+            dialogs.choices.enqueue({instrument.Sfz()});
+            picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
+                proposed = dialog.Folder->text();
+                dialog.Folder->clear();
+                QTest::keyClicks(dialog.Folder, typed);
+                importEnabled = dialog.Buttons->button(QDialogButtonBox::Ok)->isEnabled();
+                QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            });
+            Widget<QAction>(form, "MnuImport")->trigger();
+            QCOMPARE(proposed, QDir(instrument.source.path()).filePath(QStringLiteral("Soft Keys")));
+            QVERIFY(importEnabled);
+            QCOMPARE(form.document().path(), QDir(typed).filePath(QStringLiteral("SOFTKEYS.MSP")));
+        }
+        // A folder of that name is there already: the next one is numbered.
+        QVERIFY(QDir(kits.path()).mkpath(QStringLiteral("Pianos/Soft Keys")));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue({instrument.Sfz()});
+        picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
+            proposed = dialog.Folder->text();
+            dialog.reject();
+        });
+        Widget<QAction>(form, "MnuImport")->trigger();
+        QCOMPARE(proposed, QDir(kits.path()).filePath(QStringLiteral("Pianos/Soft Keys 2")));
+        QCOMPARE(dialogs.requests.first().folder, instrument.source.path());
+    }
+
+    // A folder that cannot be made is named with the reason, and the dialog stays.
+    void aFolderThatCannotBeMadeIsReported()
+    {
+        Instrument instrument;
+        testing_support::WriteFile(instrument.out.filePath(QStringLiteral("file")), "x");
+        const QString blocked = instrument.out.filePath(QStringLiteral("file/kit"));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue({instrument.Sfz()});
+        bool stayed = false;
+        picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
+            dialog.Folder->setText(blocked);
+            QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            stayed = dialog.isVisible();
+            dialog.reject();
+        });
+        Widget<QAction>(form, "MnuImport")->trigger();
+        QVERIFY(stayed);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().text.startsWith(QStringLiteral("Could not make the folder %1.").arg(blocked)));
+        QVERIFY(form.document().path().isEmpty());
+    }
 
     void menuItemSitsInTheFileMenuBeforeQuit()
     {

@@ -13,6 +13,8 @@
 #include "ui/ValueBox.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <functional>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,6 +149,52 @@ private slots:
         MenuItem(Widget<QMenu>(form, "MnuRecent"), "&1")->trigger();
         QVERIFY(form.document().path().isEmpty());
         QCOMPARE(IsModified, std::int16_t(-1));
+    }
+
+    // Open, Add, Import and Export start where they were last left, after a
+    // restart too, while that folder is there; else in the working folder.
+    void eachDialogStartsWhereItWasLastLeft_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"Open", "Add", "Import", "Export"}) QTest::newRow(command) << command;
+    }
+
+    void eachDialogStartsWhereItWasLastLeft()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir used;
+        // What the command's dialog picks there; Export picks the folder itself.
+        const QString file =
+            QDir(used.path()).filePath(command == "Open" ? "Kit.MSP" : command == "Add" ? "Piano.wav" : "Piano.sf2");
+        WriteFile(file, command == "Open" ? ImageBytes(RecordWithSamples(1)) : QByteArray());
+        const QString working = QDir::currentPath();
+        // The folder the command's dialog starts in, in a program just started.
+        const auto startFolder = [&](const std::function<void(ScriptedDialogs &)> &answer) {
+            ScriptedDialogs dialogs;
+            Form1 form(dialogs);
+            form.OpenFile(Kit("Saved.MSP"));  // a kit to export, saved
+            answer(dialogs);
+            if (command == "Open") Widget<QAction>(form, "MnuOuvrir")->trigger();
+            if (command == "Add") QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
+            if (command == "Import") Widget<QAction>(form, "MnuImport")->trigger();
+            if (command == "Export") Widget<QAction>(form, "MnuExportKit")->trigger();
+            QDir::setCurrent(working);
+            IsModified = 0;  // the next program starts with nothing unsaved
+            return command == "Export" ? dialogs.folderStarts.value(0) : dialogs.requests.value(0).folder;
+        };
+        const auto choose = [&](ScriptedDialogs &dialogs) {
+            dialogs.choices.enqueue({file});
+            dialogs.folders.enqueue(used.path());
+            dialogs.answers.enqueue(MsgNo);  // a WAV file from another folder: not copied
+        };
+        const auto cancel = [](ScriptedDialogs &dialogs) {
+            dialogs.choices.enqueue({});
+            dialogs.folders.enqueue({});
+        };
+        const QString first = startFolder(choose);
+        QVERIFY(first != used.path());
+        QCOMPARE(startFolder(cancel), used.path());
+        QCOMPARE(startFolder(cancel), used.path());  // a cancel forgets nothing
     }
 
     void kitCheckRemembersItsSizeAndPlace()

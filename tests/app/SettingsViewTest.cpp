@@ -174,6 +174,8 @@ private slots:
 
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));
+        QCOMPARE(dialogs.messages.first().detail,
+                 QStringLiteral("The open kit is not an MSP file: it does not start with \"KMSP00\"."));
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 0);
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("0 SAMPLES"));
         for (ValueBox *box : form.ValueBoxes()) QCOMPARE(box->text(), QString());

@@ -23,28 +23,13 @@ readonly client_blue='#C0C0FF'
 readonly saved="$work/wav/Piano Set.MSP"
 
 source "$(dirname "$0")/../support/require-tools.sh"
+source "$(dirname "$0")/session.sh"
 require_tools Xvfb xdotool import convert cmp awk timeout
 
 started=$SECONDS
 step=0
 xvfb_pid=''
 app_pid=''
-
-say() { echo "[$((SECONDS - started))s] $*"; }
-
-# Every X client call is bounded, so a stuck server cannot hang the run.
-xdo() { timeout 10 xdotool "$@"; }
-
-stop_process() {
-    local pid=$1 i
-    kill "$pid" 2>/dev/null || return 0
-    for ((i = 0; i < 50; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
 
 cleanup() {
     local status=$?
@@ -68,39 +53,12 @@ fail() {
     exit 1
 }
 
-running() { [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; }
-
 begin() {
     step=$((step + 1))
     say "step $step: $1"
 }
 
 shot() { timeout 10 import -window root "$work/shots/$(printf %02d "$step")-$1.png"; }
-
-# The id of the first visible window whose name matches `regex`, waiting up
-# to 20 s for it to appear.
-wait_window() {
-    local regex=$1 id deadline=$((SECONDS + 20))
-    while ((SECONDS < deadline)); do
-        running || fail "the program ended while waiting for the window /$regex/"
-        id=$(xdo search --onlyvisible --name "$regex" 2>/dev/null | head -n 1) || true
-        if [[ -n $id ]]; then
-            echo "$id"
-            return
-        fi
-        sleep 0.1
-    done
-    fail "no window named /$regex/ appeared within 20 s"
-}
-
-wait_gone() {
-    local regex=$1 deadline=$((SECONDS + 20))
-    while ((SECONDS < deadline)); do
-        [[ -z $(xdo search --onlyvisible --name "$regex" 2>/dev/null) ]] && return
-        sleep 0.1
-    done
-    fail "the window /$regex/ is still open after 20 s"
-}
 
 # Waits up to 20 s for a visible window of the program besides the main
 # window: an open menu, whose popup has no WM_NAME to search by.
@@ -165,29 +123,9 @@ report_difference() {
 # --- Fixtures and a private display -------------------------------------
 
 rm -rf "$work"
-mkdir -p "$work/shots" "$work/runtime" "$work/config" "$work/cache"
-chmod 700 "$work/runtime"
+mkdir -p "$work/shots"
 "$fixtures_bin" "$work" "$volume"
-
-# -displayfd picks a free display number and writes it once the server is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi "$dpi" -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb gave no display number within 10 s"
-export DISPLAY=":$(head -n 1 "$work/display")"
-say "Xvfb on $DISPLAY"
-
-# Qt's own widgets on that display at 96 dpi, with no desktop theme (so no
-# native file dialogs) and nothing written outside the work folder.
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
-    QT_FONT_DPI QT_QPA_PLATFORMTHEME XDG_CURRENT_DESKTOP DESKTOP_SESSION
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
-    XDG_CACHE_HOME="$work/cache"
+start_display "$dpi"
 
 # --- The session ---------------------------------------------------------
 

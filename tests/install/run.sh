@@ -4,7 +4,8 @@
 # then update-mime-database, whose output must know *.msp and "KMSP00"), the
 # icon set (the SVG and each PNG at its size), the AppStream description
 # (appstreamcli) and the manual page. Then it makes the Debian package with
-# cpack and checks it: its files and dependencies (dpkg-deb), that apt could
+# cpack and checks it: its files, dependencies, recommendations and
+# description (dpkg-deb), that apt could
 # install it here (apt-get --simulate), that the program it holds starts and
 # names its licence, and that lintian finds no error.
 #
@@ -86,6 +87,15 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libsndfile1 \
     libsoxr0 libgig libebur128 librtmidi; do
     grep -q "$library" <<<"$depends" || fail "the computed dependencies lack $library: $depends"
+done
+grep -q 'qt6-qpa-plugins' <<<"$depends" || fail "the package does not depend on qt6-qpa-plugins: $depends"
+recommends=$(dpkg-deb --field "$deb" Recommends)
+grep -q 'qt6-translations-l10n' <<<"$recommends" ||
+    fail "the package does not recommend qt6-translations-l10n: $recommends"
+description=$(dpkg-deb --field "$deb" Description)
+for part in 'imports instruments' 'converting the samples' 'Balance Levels' 'plays the whole'; do
+    grep -q "$part" <<<"$(tr '\n' ' ' <<<"$description" | tr -s ' ')" ||
+        fail "the package's description does not mention \"$part\": $description"
 done
 [[ $(dpkg-deb --field "$deb" Package) == quorvel ]] || fail "the package is not named quorvel"
 

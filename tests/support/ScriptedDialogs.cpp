@@ -2,9 +2,10 @@
 
 #include <QTest>
 
-int ScriptedDialogs::MsgBox(QWidget *, const QString &text, MsgStyle style, const QString &title)
+int ScriptedDialogs::MsgBox(QWidget *, const QString &text, MsgStyle style, const QString &title,
+                            const QString &detail)
 {
-    messages.append({text, style, title});
+    messages.append({text, style, title, detail});
     if (style == MsgStyle::Ok || style == MsgStyle::OkExclamation) return MsgOk;
     if (answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected question: ") + text), __FILE__, __LINE__);
@@ -23,9 +24,10 @@ QStringList ScriptedDialogs::ChooseFiles(QWidget *, const FileDialogRequest &req
     return choices.dequeue();
 }
 
-QString ScriptedDialogs::ChooseFolder(QWidget *, const QString &title, const QString &, FolderOption *option)
+QString ScriptedDialogs::ChooseFolder(QWidget *, const QString &title, const QString &folder, FolderOption *option)
 {
     folderTitles.append(title);
+    folderStarts.append(folder);
     if (option) {
         folderOptions.append(*option);
         if (!optionChoices.isEmpty()) option->checked = optionChoices.dequeue();

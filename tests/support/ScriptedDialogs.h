@@ -13,6 +13,7 @@ public:
         QString text;
         MsgStyle style;
         QString title;
+        QString detail;
     };
 
     QQueue<int> answers;               // MsgBox results, in order
@@ -21,6 +22,7 @@ public:
     QList<FileDialogRequest> requests; // every file dialog shown
     QQueue<QString> folders;           // folder dialog results; an empty text cancels
     QStringList folderTitles;          // the title of every folder dialog shown
+    QStringList folderStarts;          // the folder every folder dialog started in
     QList<FolderOption> folderOptions; // the check box of every folder dialog that had one, as shown
     QQueue<bool> optionChoices;        // how the user leaves those check boxes; as shown when empty
     QQueue<QString> texts;             // text dialog results; an empty text cancels
@@ -28,7 +30,8 @@ public:
     QList<ChoiceRequest> choiceRequests;  // every choice among options shown
     QQueue<int> picks;                    // the options picked; as shown when empty, -1 cancels
 
-    int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title) override;
+    int MsgBox(QWidget *parent, const QString &text, MsgStyle style, const QString &title,
+               const QString &detail) override;
     QStringList ChooseFiles(QWidget *parent, const FileDialogRequest &request) override;
     QString ChooseFolder(QWidget *parent, const QString &title, const QString &folder,
                          FolderOption *option = nullptr) override;

@@ -27,7 +27,8 @@ class SavePromptBoxTest : public QObject {
 private slots:
     void escapeCancels()
     {
-        ScreenDialogs dialogs;
+        ScreenDialogs screen;
+        Dialogs &dialogs = screen;
         QMessageBox::StandardButtons buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;
@@ -72,12 +73,32 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(int, answer);
-        ScreenDialogs dialogs;
+        ScreenDialogs screen;
+        Dialogs &dialogs = screen;
         WhenBoxOpen([button](QMessageBox &box) {
             box.button(QMessageBox::StandardButton(button))->click();
         });
         QCOMPARE(dialogs.MsgBox(nullptr, QStringLiteral("Save?"), MsgStyle::YesNoCancelQuestion, ProgramTitle),
                  answer);
+    }
+
+    // A warning about a file names it, and why, under its text.
+    void aWarningShowsItsDetailUnderTheText()
+    {
+        ScreenDialogs screen;
+        Dialogs &dialogs = screen;
+        QString text;
+        QString detail;
+        WhenBoxOpen([&](QMessageBox &box) {
+            text = box.text();
+            detail = box.informativeText();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(dialogs.MsgBox(nullptr, QStringLiteral("Not valid !"), MsgStyle::OkExclamation, ProgramTitle,
+                                QStringLiteral("x.msp: too short")),
+                 MsgOk);
+        QCOMPARE(text, QStringLiteral("Not valid !"));
+        QCOMPARE(detail, QStringLiteral("x.msp: too short"));
     }
 };
 QUORVEL_TEST(SavePromptBoxTest);

@@ -139,28 +139,47 @@ private slots:
     }
 
     // A folder typed that does not exist yet is taken as typed (the export
-    // makes it); an existing one as before.
+    // makes it), by Enter or by the dialog's button, which stays enabled; an
+    // existing one as before.
     void theFolderDialogTakesATypedNewFolder_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("new") << "NEW KIT";
-        QTest::newRow("existing") << "existing";
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<bool>("withOption");
+        for (const bool byButton : {false, true})
+            for (const bool withOption : {false, true}) {
+                const char *how = byButton ? "button" : "Enter";
+                const char *dialog = withOption ? "with a check box" : "plain";
+                QTest::addRow("new, %s, %s", how, dialog) << "NEW KIT" << byButton << withOption;
+                QTest::addRow("existing, %s, %s", how, dialog) << "existing" << byButton << withOption;
+            }
     }
 
     void theFolderDialogTakesATypedNewFolder()
     {
         QFETCH(QString, typed);
+        QFETCH(bool, byButton);
+        QFETCH(bool, withOption);
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkdir(QStringLiteral("existing")));
         WhenListed([&](QFileDialog &dialog, QAbstractItemView &) {
             auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(nameBox);
             nameBox->setFocus();
-            nameBox->setText(typed);
-            QTest::keyClick(nameBox, Qt::Key_Return);
+            QTest::keyClicks(nameBox, typed);
+            if (!byButton) return QTest::keyClick(nameBox, Qt::Key_Return);
+            auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QVERIFY(buttons);
+            QAbstractButton *choose = buttons->buttons().first();
+            for (QAbstractButton *button : buttons->buttons())
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) choose = button;
+            QVERIFY(choose->isEnabled());
+            QTest::mouseClick(choose, Qt::LeftButton);
         }, 1);
         ScreenDialogs dialogs;
-        const QString chosen = dialogs.ChooseFolder(nullptr, QStringLiteral("Export Kit to Folder"), root.path());
+        FolderOption option{QStringLiteral("Convert"), false};
+        const QString chosen = dialogs.ChooseFolder(nullptr, QStringLiteral("Export Kit to Folder"), root.path(),
+                                                    withOption ? &option : nullptr);
         QCOMPARE(chosen, root.filePath(typed));
         QCOMPARE(QFileInfo::exists(root.filePath(typed)), typed == "existing");  // nothing made by the dialog
     }
