@@ -80,6 +80,7 @@ msp::MspRecord RecordOf(const std::vector<Written> &written)
         const int slot = record.SampleCount;
         record.StartKey[slot] = *msp::StartKeyStored(w.zone->loKey);
         record.EndKey[slot] = *msp::NoteStored(w.zone->hiKey);
+        record.Pitch[slot].PitchMode = w.zone->fixedPitch ? 1 : 0;  // FIXED or STANDARD
         record.Pitch[slot].Key = static_cast<std::uint8_t>(w.pitch.key);
         record.Pitch[slot].Fine = *msp::FineCodec.store(0, w.pitch.fineCents);
         record.Volume[slot] = VolumeOfAttenuation(w.zone->attenuationDb);

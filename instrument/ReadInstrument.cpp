@@ -20,10 +20,10 @@ ReadResult ReadInstrument(const std::string &path)
     if (std::filesystem::is_directory(path, ec)) return {std::nullopt, "it is a folder"};
     if (!std::ifstream(path, std::ios::binary)) return {std::nullopt, std::strerror(errno)};
     if (extension == ".sfz") return ReadSfz(path);
-    if (extension == ".sf2") return ReadSf2(path);
+    if (extension == ".sf2" || extension == ".sf3") return ReadSf2(path);
     if (extension == ".dls") return ReadDls(path);
     if (extension == ".gig") return ReadGig(path);
-    return {std::nullopt, "its kind is not known: SoundFont (.sf2), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported"};
+    return {std::nullopt, "its kind is not known: SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported"};
 }
 
 }  // namespace instrument
