@@ -63,6 +63,12 @@ std::vector<Sf2Case> Cases()
     }
     {
         Font font;
+        font.samples = {Mono("drum", 60)};
+        font.zones = {Zone{{{ScaleTuning, 0}}, 0, true}, Zone{{{KeyRange, Range(30, 40)}}, 0}};
+        cases.push_back({"scale tuning 0 plays at a fixed pitch", font, {{30, 40, 60, 0, 127, 1}}});
+    }
+    {
+        Font font;
         font.samples = {Mono("soft", 60), Mono("loud", 60)};
         font.zones = {Zone{{{KeyRange, Range(0, 127)}, {VelRange, Range(0, 63)}}, 0},
                       Zone{{{KeyRange, Range(0, 127)}, {VelRange, Range(64, 127)}}, 1}};

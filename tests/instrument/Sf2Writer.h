@@ -23,6 +23,7 @@ enum Generator : std::uint16_t {
     FineTune = 52,
     SampleId = 53,
     SampleModes = 54,
+    ScaleTuning = 56,
     RootKey = 58,
 };
 
