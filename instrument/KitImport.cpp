@@ -62,6 +62,13 @@ ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report)
     return sound;
 }
 
+// The note nearest the sample's own pitch, which its name gives: the tuning
+// is what playback adds, so the recording lies that much the other way.
+int HeardKey(const Zone &zone)
+{
+    return std::clamp(zone.rootKey - static_cast<int>(std::lround(zone.tuneCents / 100.0)), 0, 127);
+}
+
 audio::SamplerFacts FactsOf(const KeyAndFine &pitch, const std::optional<audio::LoopFrames> &loop)
 {
     // The sound as recorded lies FINE cents below KEY.
@@ -141,7 +148,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         if (pitch.key != zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0)))
             result.report.push_back(zone.where + ": its tuning of " + std::to_string(zone.tuneCents) +
                                     " cents takes KEY outside the keyboard; FINE is left at 0");
-        const std::string fileName = names.Wav(name, pitch.key);
+        const std::string fileName = names.Wav(name, HeardKey(zone));
         const std::string error = audio::WriteWav16((std::filesystem::path(folder) / fileName).string(), sound.pcm,
                                                     FactsOf(pitch, sound.loop));
         if (!error.empty()) {

@@ -26,6 +26,7 @@ struct Sf2Case {
     int channels = 1;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> loop;  // start and last frame in the smpl chunk
     std::vector<std::string> reported;
+    std::string wav;  // the first slot's file, when the case is about it
 };
 
 Sample Mono(const std::string &name, std::uint8_t pitch = 60) { return Sample{name, Points(800), 44100, pitch}; }
@@ -44,8 +45,9 @@ std::vector<Sf2Case> Cases()
         font.samples = {Mono("tuned", 60)};
         font.samples[0].correction = 10;
         font.zones = {Zone{{{KeyRange, Range(40, 80)}, {Attenuation, 60}, {CoarseTune, Signed(1)}, {FineTune, Signed(-30)}}, 0}};
-        // 60 cB at 0.4 is 2.4 dB: 127 * 10^(-2.4 / 20) = 96.3.
-        cases.push_back({"tuning summed, attenuation to VOLUME", font, {{40, 80, 60, 80, 96}}});
+        // 60 cB at 0.4 is 2.4 dB: 127 * 10^(-2.4 / 20) = 96.3. Raised 80 cents
+        // on playback, the recording is nearest a B, which names it.
+        cases.push_back({"tuning summed, attenuation to VOLUME", font, {{40, 80, 60, 80, 96}}, 1, std::nullopt, {}, "TESTB2.WAV"});
     }
     {
         Font font;
@@ -101,6 +103,7 @@ TEST_P(Sf2Import, WritesTheKit)
     EXPECT_EQ(importfixtures::SlotsOf(kit.record), c.slots);
     EXPECT_EQ(kit.mspPath, out.Path("TESTPIAN.MSP"));
     for (const std::string &text : c.reported) EXPECT_TRUE(importfixtures::Reports(kit, text)) << text;
+    if (!c.wav.empty()) EXPECT_EQ(importfixtures::SlotFile(kit.record, 1, out), out.Path(c.wav));
     const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
     EXPECT_EQ(wav.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     EXPECT_EQ(wav.channels, c.channels);
