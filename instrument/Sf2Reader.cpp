@@ -287,9 +287,25 @@ private:
                 const std::uint64_t loopStart = own ? vorbis->second.loopStart : region.LoopStart;
                 const std::uint64_t loopEnd = own ? vorbis->second.loopEnd : region.LoopEnd;
                 if (region.HasLoop && loopEnd > loopStart) zone.loop = audio::LoopFrames{loopStart, loopEnd};
+                Offsets(region, *sample, zone);
             }
             zones_.push_back(std::move(raw));
         }
+    }
+
+    // Where the zone starts and ends in its sample, moved by the offset
+    // generators (the loop's are in libgig's loop already); the write keeps
+    // them within the sample. A compressed sample's length is known only
+    // once decoded, so its end stays there.
+    void Offsets(const sf2::Region &region, const sf2::Sample &sample, Zone &zone) const
+    {
+        const auto shift = [](int fine, int coarse) {
+            return static_cast<std::int64_t>(static_cast<std::int16_t>(fine)) + 32768 * static_cast<std::int16_t>(coarse);
+        };
+        zone.offset = static_cast<std::uint64_t>(std::max<std::int64_t>(0, shift(region.startAddrsOffset, region.startAddrsCoarseOffset)));
+        const std::int64_t end = shift(region.endAddrsOffset, region.endAddrsCoarseOffset);
+        if (end != 0 && !open_->vorbis.count(&sample) && sample.End > sample.Start)
+            zone.end = static_cast<std::uint64_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(sample.End - sample.Start) + end));
     }
 
     // A left half whose linked right half plays over the same keys and

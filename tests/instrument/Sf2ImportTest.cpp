@@ -27,6 +27,7 @@ struct Sf2Case {
     std::optional<std::pair<std::uint32_t, std::uint32_t>> loop;  // start and last frame in the smpl chunk
     std::vector<std::string> reported;
     std::string wav;  // the first slot's file, when the case is about it
+    int firstPoint = 0, frames = 800;  // the sample's part written
 };
 
 Sample Mono(const std::string &name, std::uint8_t pitch = 60) { return Sample{name, Points(800), 44100, pitch}; }
@@ -71,6 +72,15 @@ std::vector<Sf2Case> Cases()
     }
     {
         Font font;
+        font.samples = {Mono("looped", 60)};
+        font.samples[0].loopStart = 100, font.samples[0].loopEnd = 300;
+        font.zones = {Zone{{{KeyRange, Range(0, 127)}, {SampleModes, 1}, {StartOffset, 50}, {EndOffset, Signed(-200)},
+                            {StartLoopOffset, 10}, {EndLoopOffset, Signed(-20)}}, 0}};
+        // Frames 50 to 599 written; the loop 110 to 280 in the sample, 60 to 230 in the WAV.
+        cases.push_back({"start, end and loop offsets", font, {{1, 127, 60, 0, 127}}, 1, std::pair{60u, 229u}, {}, "", 50, 550});
+    }
+    {
+        Font font;
         font.samples = {Mono("soft", 60), Mono("loud", 60)};
         font.zones = {Zone{{{KeyRange, Range(0, 127)}, {VelRange, Range(0, 63)}}, 0},
                       Zone{{{KeyRange, Range(0, 127)}, {VelRange, Range(64, 127)}}, 1}};
@@ -107,11 +117,12 @@ TEST_P(Sf2Import, WritesTheKit)
     const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
     EXPECT_EQ(wav.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     EXPECT_EQ(wav.channels, c.channels);
-    EXPECT_EQ(wav.frames, 800);
+    EXPECT_EQ(wav.frames, c.frames);
     EXPECT_EQ(wav.loop, c.loop);
     // The points come through unchanged: 16 bits in, 16 bits out.
-    EXPECT_EQ(wav.samples[0], -2000);
-    EXPECT_EQ(wav.samples[static_cast<std::size_t>(c.channels)], -2000 + 97);
+    const std::vector<std::int16_t> points = Points(800);
+    EXPECT_EQ(wav.samples[0], points[static_cast<std::size_t>(c.firstPoint)]);
+    EXPECT_EQ(wav.samples[static_cast<std::size_t>(c.channels)], points[static_cast<std::size_t>(c.firstPoint) + 1]);
     // A stereo pair's right half is silence.
     for (std::size_t i = 1; c.channels == 2 && i < wav.samples.size(); i += 2) ASSERT_EQ(wav.samples[i], 0) << i;
 }

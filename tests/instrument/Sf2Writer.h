@@ -15,6 +15,8 @@ namespace sf2fixture {
 enum Generator : std::uint16_t {
     StartOffset = 0,
     EndOffset = 1,
+    StartLoopOffset = 2,
+    EndLoopOffset = 3,
     Instrument = 41,
     KeyRange = 43,
     VelRange = 44,
