@@ -280,13 +280,17 @@ private:
                 zone.rootKey = root >= 0 && root <= 127 ? root : 60;
                 zone.tuneCents = region.GetCoarseTune(&presetRegion) * 100 + region.GetFineTune(&presetRegion) +
                                  static_cast<std::int8_t>(sample->PitchCorrection);
-                // libgig gives the loop from the sample's first point; a SoundFont 3
-                // sample's header does so itself, its start being a byte position.
-                const auto vorbis = open_->vorbis.find(sample);
-                const bool own = vorbis != open_->vorbis.end();
-                const std::uint64_t loopStart = own ? vorbis->second.loopStart : region.LoopStart;
-                const std::uint64_t loopEnd = own ? vorbis->second.loopEnd : region.LoopEnd;
-                if (region.HasLoop && loopEnd > loopStart) zone.loop = audio::LoopFrames{loopStart, loopEnd};
+                // libgig gives the loop from the sample's first point. A SoundFont 3
+                // sample's header does so itself; libgig moved the copy's stand-in
+                // loop by the zone's loop offsets, which are added to it.
+                std::int64_t loopStart = region.LoopStart, loopEnd = region.LoopEnd;
+                if (const auto vorbis = open_->vorbis.find(sample); vorbis != open_->vorbis.end()) {
+                    const SampleHeader &header = vorbis->second;
+                    loopStart += std::int64_t{header.loopStart} - header.shownLoopStart;
+                    loopEnd += std::int64_t{header.loopEnd} - header.shownLoopEnd;
+                }
+                if (region.HasLoop && loopStart >= 0 && loopEnd > loopStart)
+                    zone.loop = audio::LoopFrames{static_cast<std::uint64_t>(loopStart), static_cast<std::uint64_t>(loopEnd)};
                 Offsets(region, *sample, zone);
             }
             zones_.push_back(std::move(raw));

@@ -42,8 +42,10 @@ std::optional<std::pair<std::size_t, std::size_t>> Sub(const std::string &body, 
     return std::nullopt;
 }
 
-// The INFO list says version 2; compressed samples look plain and empty.
-void Patch(std::string &body, Sf3Copy &copy)
+// The INFO list says version 2; compressed samples look plain, over the
+// sample data (`size` bytes) and looping over its second quarter, so that
+// libgig takes the loop offsets of their zones without finding them outside.
+void Patch(std::string &body, std::uint64_t size, Sf3Copy &copy)
 {
     if (body.compare(0, 4, "INFO") == 0)
         if (const auto ifil = Sub(body, "ifil"); ifil && ifil->second >= 2) body[ifil->first] = 2, body[ifil->first + 1] = 0;
@@ -52,10 +54,13 @@ void Patch(std::string &body, Sf3Copy &copy)
     if (!shdr) return;
     for (std::size_t r = shdr->first; r + ShdrRecord <= shdr->first + shdr->second; r += ShdrRecord) {
         const std::uint32_t type = Le(body, r + 44, 2);
-        const std::uint32_t start = Le(body, r + 20, 4);
-        copy.headers.push_back({(type & VorbisSample) != 0, start, Le(body, r + 24, 4), Le(body, r + 28, 4), Le(body, r + 32, 4)});
-        if (!copy.headers.back().vorbis) continue;
-        for (const std::size_t field : {24, 28, 32}) Put32(body, r + field, start);
+        copy.headers.push_back({(type & VorbisSample) != 0, Le(body, r + 20, 4), Le(body, r + 24, 4), Le(body, r + 28, 4),
+                                Le(body, r + 32, 4)});
+        SampleHeader &header = copy.headers.back();
+        if (!header.vorbis || size < 4) continue;
+        header.shownLoopStart = static_cast<std::uint32_t>(size / 4), header.shownLoopEnd = static_cast<std::uint32_t>(size / 2);
+        Put32(body, r + 20, 0), Put32(body, r + 24, static_cast<std::uint32_t>(size - 1));
+        Put32(body, r + 28, header.shownLoopStart), Put32(body, r + 32, header.shownLoopEnd);
         body[r + 44] = static_cast<char>(type & ~VorbisSample);
     }
 }
@@ -84,6 +89,14 @@ Sf3Copy CopyOfSf3(const std::string &source)
         needed |= ifil && ifil->second >= 2 && body[ifil->first] == 3;
     }
     if (!needed) return {};
+    // The size of the sample data, the first chunk of the sdta list.
+    std::uint64_t samples = 0;
+    for (const TopChunk &chunk : chunks) {
+        in.clear();
+        if (chunk.id == "sdta" && in.seekg(static_cast<std::streamoff>(chunk.at + 12)) && in.read(header.data(), 8) &&
+            header.compare(0, 4, "smpl") == 0)
+            samples = Le(header, 4, 4);
+    }
     Sf3Copy copy;
     std::string name = (std::filesystem::temp_directory_path() / "quorvel-sf3-XXXXXX").string();
     const int fd = mkstemp(name.data());  // a new file of its own, never one already there
@@ -100,7 +113,7 @@ Sf3Copy CopyOfSf3(const std::string &source)
             block.resize(whole);
             in.read(block.data(), static_cast<std::streamsize>(whole));
             std::string body = block.substr(8);
-            Patch(body, copy);
+            Patch(body, samples, copy);
             out.write(block.data(), 8).write(body.data(), static_cast<std::streamsize>(body.size()));
         } else {
             for (std::uint64_t left = whole; left > 0 && in;) {

@@ -72,7 +72,8 @@ Font ToneFont()
     Font font;
     font.samples = {Sample{"tone", Tone(), 44100, 60}};
     font.samples[0].loopStart = 2000, font.samples[0].loopEnd = 6000;
-    font.zones = {Zone{{{KeyRange, Range(0, 127)}, {SampleModes, 1}}, 0}};
+    font.zones = {Zone{{{KeyRange, Range(0, 127)}, {SampleModes, 1}, {StartLoopOffset, 10},
+                        {EndLoopOffset, static_cast<std::uint16_t>(-20)}}, 0}};
     return font;
 }
 
@@ -116,7 +117,8 @@ TEST_P(Sf3Import, DecodesTheToneAndKeepsTheLoop)
     const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
     EXPECT_EQ(wav.channels, 1);
     EXPECT_EQ(wav.frames, Frames);
-    EXPECT_EQ(wav.loop, (std::pair<std::uint32_t, std::uint32_t>{2000, 5999}));
+    // The header's loop from the decoded start, moved by the zone's loop offsets.
+    EXPECT_EQ(wav.loop, (std::pair<std::uint32_t, std::uint32_t>{2010, 5979}));
     // Within what Vorbis keeps: the level to 0.5 dB, the pitch to a crossing in 176 (10 cents).
     const std::vector<std::int16_t> points = Tone();
     const std::vector<short> tone(points.begin(), points.end());
