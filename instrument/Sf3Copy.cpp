@@ -2,6 +2,7 @@
 
 #include "instrument/Sf2Layout.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -72,9 +73,11 @@ Sf3Copy CopyOfSf3(const std::string &source)
     std::ifstream in(source, std::ios::binary | std::ios::ate);
     const auto fileSize = static_cast<std::uint64_t>(in.tellg());
     std::string header(12, '\0');
+    // Within the RIFF chunk only, as the layout check went.
+    const std::uint64_t riffEnd = in.seekg(0) && in.read(header.data(), 12) ? std::min<std::uint64_t>(fileSize, Le(header, 4, 4) + 8ull) : 0;
     std::vector<TopChunk> chunks;
     bool needed = false;
-    for (std::uint64_t at = 12; at + 8 <= fileSize && in.seekg(static_cast<std::streamoff>(at)) && in.read(header.data(), 12);) {
+    for (std::uint64_t at = 12; at + 12 <= riffEnd && in.seekg(static_cast<std::streamoff>(at)) && in.read(header.data(), 12);) {
         const std::uint64_t size = Le(header, 4, 4), end = ChunkEnd(in, at, size);
         chunks.push_back({at, size, end, header.substr(8, 4)});
         needed |= end != at + 8 + size + (size & 1);
