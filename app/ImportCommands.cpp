@@ -19,7 +19,7 @@
 namespace {
 
 const QString InstrumentFilter = QStringLiteral(
-    "Instruments (*.sf2 *.SF2 *.Sf2 *.sfz *.SFZ *.Sfz *.dls *.DLS *.Dls *.gig *.GIG *.Gig);;All files (*)");
+    "Instruments (*.sf2 *.SF2 *.Sf2 *.sf3 *.SF3 *.Sf3 *.sfz *.SFZ *.Sfz *.dls *.DLS *.Dls *.gig *.GIG *.Gig);;All files (*)");
 
 // The report names every zone left out; a long one is cut for the message box.
 constexpr int ReportLinesShown = 15;

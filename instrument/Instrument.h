@@ -55,6 +55,7 @@ struct Zone {
     int rootKey = 60;
     int tuneCents = 0;           // pitch added on playback
     double attenuationDb = 0.0;  // level taken off on playback
+    bool fixedPitch = false;     // plays at its own pitch on every key
     // In frames from the sample's first frame; the end one past the last.
     std::uint64_t offset = 0;
     std::optional<std::uint64_t> end;

@@ -82,6 +82,13 @@ ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report)
     return sound;
 }
 
+// The note nearest the sample's own pitch, which its name gives: the tuning
+// is what playback adds, so the recording lies that much the other way.
+int HeardKey(const Zone &zone)
+{
+    return std::clamp(zone.rootKey - static_cast<int>(std::lround(zone.tuneCents / 100.0)), 0, 127);
+}
+
 audio::SamplerFacts FactsOf(const KeyAndFine &pitch, const std::optional<audio::LoopFrames> &loop)
 {
     // The sound as recorded lies FINE cents below KEY.
@@ -100,6 +107,7 @@ msp::MspRecord RecordOf(const std::vector<Written> &written)
         const int slot = record.SampleCount;
         record.StartKey[slot] = *msp::StartKeyStored(w.zone->loKey);
         record.EndKey[slot] = *msp::NoteStored(w.zone->hiKey);
+        record.Pitch[slot].PitchMode = w.zone->fixedPitch ? 1 : 0;  // FIXED or STANDARD
         record.Pitch[slot].Key = static_cast<std::uint8_t>(w.pitch.key);
         record.Pitch[slot].Fine = *msp::FineCodec.store(0, w.pitch.fineCents);
         record.Volume[slot] = VolumeOfAttenuation(w.zone->attenuationDb);
@@ -194,7 +202,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
                                     " cents takes KEY outside the keyboard; FINE is left at 0");
         std::string fileName;
         const std::string error = WriteUnderFreeName(
-            folder, [&] { return names.Wav(name, pitch.key); },
+            folder, [&] { return names.Wav(name, HeardKey(zone)); },
             [&](const std::string &path) { return audio::WriteWav16(path, sound.pcm, FactsOf(pitch, sound.loop)); },
             fileName);
         if (!error.empty()) return fail("the WAV file " + fileName + " cannot be written: " + error);

@@ -20,13 +20,13 @@ ReadResult ReadInstrument(const std::string &path)
     if (!file.IsOpen()) return {std::nullopt, WhyNotOpen(file, path)};
     try {
         if (extension == ".sfz") return ReadSfz(path);
-        if (extension == ".sf2") return ReadSf2(path);
+        if (extension == ".sf2" || extension == ".sf3") return ReadSf2(path);
         if (extension == ".dls") return ReadDls(path);
         if (extension == ".gig") return ReadGig(path);
     } catch (const std::exception &e) {  // the readers catch their own; this is the last stop before the caller
         return {std::nullopt, std::string("it cannot be read: ") + e.what()};
     }
-    return {std::nullopt, "its kind is not known: SoundFont (.sf2), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported"};
+    return {std::nullopt, "its kind is not known: SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported"};
 }
 
 }  // namespace instrument

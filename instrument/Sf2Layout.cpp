@@ -2,6 +2,7 @@
 
 #include "instrument/RiffBytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -50,12 +51,24 @@ bool SubChunksFit(std::ifstream &in, std::uint64_t at, std::uint64_t end)
         if (!in.read(header.data(), 8)) return false;
         const std::uint64_t size = Le(header, 4, 4);
         if (at + 8 + size > end) return false;
-        at += 8 + size + (size & 1);
+        at = ChunkEnd(in, at, size);
     }
     return true;
 }
 
 }  // namespace
+
+std::uint64_t ChunkEnd(std::ifstream &in, std::uint64_t at, std::uint64_t size)
+{
+    const std::uint64_t next = at + 8 + size;
+    if ((size & 1) == 0) return next;
+    std::string id(4, '\0');
+    in.seekg(static_cast<std::streamoff>(next));
+    const bool unpadded = in.read(id.data(), 4) && id[0] != '\0' &&
+                          std::all_of(id.begin(), id.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    in.clear();
+    return unpadded ? next : next + 1;
+}
 
 std::string Sf2LayoutProblem(const std::string &path)
 {
@@ -97,7 +110,7 @@ std::string Sf2LayoutProblem(const std::string &path)
                 sub += 8 + subSize + (subSize & 1);
             }
         }
-        at += 8 + size + (size & 1);
+        at = ChunkEnd(in, at, size);
     }
     if (!hasInfo) return "its INFO list with the version is missing";
     if (!hasSamples) return "it holds no sample data";

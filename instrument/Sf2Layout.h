@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <fstream>
 #include <string>
 
 namespace instrument {
@@ -9,5 +11,10 @@ namespace instrument {
 // in whole records, and every index from one table into the next in range.
 // libgig trusts these, so a file is looked at this way before it gets it.
 std::string Sf2LayoutProblem(const std::string &path);
+
+// Where the chunk at `at` of `size` bytes ends: past its pad byte when its
+// size is odd, unless the writer left the pad out (some SoundFont 3 writers
+// do after the sample data) and the next chunk's id starts right after it.
+std::uint64_t ChunkEnd(std::ifstream &in, std::uint64_t at, std::uint64_t size);
 
 }  // namespace instrument

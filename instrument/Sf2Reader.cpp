@@ -3,6 +3,8 @@
 #include "instrument/PcmBytes.h"
 #include "instrument/QuietLibgig.h"
 #include "instrument/Sf2Layout.h"
+#include "instrument/Sf3Copy.h"
+#include "instrument/VorbisStream.h"
 
 #include <SF.h>
 
@@ -18,27 +20,31 @@ constexpr int NoValue = 0x1ffffff;  // libgig's mark of a generator the zone doe
 constexpr std::uint16_t InstrumentGenerator = 41;
 constexpr std::uint16_t AttenuationGenerator = 48;
 constexpr std::uint16_t SampleGenerator = 53;
+constexpr std::uint16_t ScaleTuningGenerator = 56;
 // SoundFonts are voiced on players that take 0.4 of the stated attenuation,
 // as the EMU chips they were made for did (FluidSynth does the same).
 constexpr double AttenuationScale = 0.4;
+// Longer decoded samples are refused (about 25 minutes at 44.1 kHz).
+constexpr std::size_t MaxDecodedPoints = std::size_t{1} << 26;
 
-// libgig reads the generator lists but keeps the attenuation to itself; this
-// gives it out, in centibels, for each zone libgig turned into a region.
+// libgig reads the generator lists but keeps some values to itself (the
+// attenuation, the scale tuning); this gives them out for each zone libgig
+// turned into a region.
 class Sf2File : public sf2::File {
 public:
     using sf2::File::File;
 
-    // One entry a region of `instrument`, in libgig's order; empty when the
-    // zones do not line up with its regions.
-    std::vector<int> InstrumentAttenuation(sf2::Instrument &instrument, std::size_t bagEnd) const
+    // One entry a region of `instrument`, in libgig's order: the zone's value
+    // of `generator`, or `unset`; empty when the zones do not line up with its regions.
+    std::vector<int> InstrumentValues(sf2::Instrument &instrument, std::size_t bagEnd, std::uint16_t generator, int unset) const
     {
-        return Attenuation(InstBags, InstGenLists, instrument.InstBagNdx, bagEnd, SampleGenerator,
-                           static_cast<std::size_t>(instrument.GetRegionCount()));
+        return Values(InstBags, InstGenLists, instrument.InstBagNdx, bagEnd, SampleGenerator,
+                      static_cast<std::size_t>(instrument.GetRegionCount()), generator, unset);
     }
-    std::vector<int> PresetAttenuation(sf2::Preset &preset, std::size_t bagEnd) const
+    std::vector<int> PresetValues(sf2::Preset &preset, std::size_t bagEnd, std::uint16_t generator) const
     {
-        return Attenuation(PresetBags, PresetGenLists, preset.PresetBagNdx, bagEnd, InstrumentGenerator,
-                           static_cast<std::size_t>(preset.GetRegionCount()));
+        return Values(PresetBags, PresetGenLists, preset.PresetBagNdx, bagEnd, InstrumentGenerator,
+                      static_cast<std::size_t>(preset.GetRegionCount()), generator, 0);
     }
     std::size_t InstrumentBagCount() const { return InstBags.size(); }
     std::size_t PresetBagCount() const { return PresetBags.size(); }
@@ -47,22 +53,22 @@ private:
     // A zone whose generators end in `terminal` is a region; one before any
     // such zone without it is the global zone, whose value the others inherit.
     template <class Bag>
-    static std::vector<int> Attenuation(const std::vector<Bag> &bags, const std::vector<sf2::GenList> &gens,
-                                        std::size_t first, std::size_t end, std::uint16_t terminal, std::size_t regions)
+    static std::vector<int> Values(const std::vector<Bag> &bags, const std::vector<sf2::GenList> &gens, std::size_t first,
+                                   std::size_t end, std::uint16_t terminal, std::size_t regions, std::uint16_t generator, int unset)
     {
         std::vector<int> result;
-        int global = 0;
+        int global = unset;
         end = std::min(end, bags.empty() ? 0 : bags.size() - 1);
         for (std::size_t bag = first; bag < end; ++bag) {
             const std::size_t from = GenIndex(bags[bag]), to = std::min<std::size_t>(GenIndex(bags[bag + 1]), gens.size());
-            std::optional<int> attenuation;
+            std::optional<int> value;
             bool isRegion = false;
             for (std::size_t g = from; g < to; ++g) {
-                if (gens[g].GenOper == AttenuationGenerator) attenuation = gens[g].GenAmount.shAmount;
+                if (gens[g].GenOper == generator) value = gens[g].GenAmount.shAmount;
                 if (gens[g].GenOper == terminal) isRegion = true;
             }
-            if (isRegion) result.push_back(attenuation.value_or(global));
-            else if (bag == first) global = attenuation.value_or(0);
+            if (isRegion) result.push_back(value.value_or(global));
+            else if (bag == first) global = value.value_or(unset);
         }
         if (result.size() != regions) return {};
         return result;
@@ -75,6 +81,7 @@ private:
 struct OpenSf2 {
     std::unique_ptr<RIFF::File> riff;
     std::unique_ptr<Sf2File> file;
+    std::map<const sf2::Sample *, SampleHeader> vorbis;  // the compressed samples' real headers
     ~OpenSf2() { file.reset(); }
 };
 
@@ -124,8 +131,12 @@ public:
 private:
     // The sample's points from the file's sample data: 16-bit, or 24-bit when
     // the file has the extra byte of each point.
-    static std::vector<float> Samples(sf2::Sample &sample, int &bits)
+    std::vector<float> Samples(sf2::Sample &sample, int &bits) const
     {
+        if (const auto vorbis = open_->vorbis.find(&sample); vorbis != open_->vorbis.end()) {
+            bits = 16;
+            return Decoded(sample, vorbis->second);
+        }
         RIFF::Chunk *data = sample.pCkSmpl;
         const std::uint64_t points = data ? data->GetSize() / 2 : 0;
         if (sample.End <= sample.Start || sample.End > points)
@@ -150,6 +161,22 @@ private:
         }
         bits = deep ? 24 : 16;
         return FloatsOfPcm(bytes.data(), bytes.size(), 24);
+    }
+
+    // A SoundFont 3 sample: its start and end count bytes of the sample data.
+    static std::vector<float> Decoded(sf2::Sample &sample, const SampleHeader &header)
+    {
+        RIFF::Chunk *data = sample.pCkSmpl;
+        const std::uint64_t size = data ? data->GetSize() : 0;
+        if (header.end <= header.start || header.end > size)
+            throw RIFF::Exception("its bytes " + std::to_string(header.start) + " to " + std::to_string(header.end) +
+                                  " lie outside the file's sample data");
+        std::vector<std::uint8_t> bytes(header.end - header.start);
+        data->SetPos(header.start);
+        if (data->Read(bytes.data(), bytes.size(), 1) != bytes.size()) throw RIFF::Exception("its sample data is cut short");
+        DecodedStream decoded = DecodeVorbis(bytes.data(), bytes.size(), MaxDecodedPoints);
+        if (!decoded.error.empty()) throw RIFF::Exception(decoded.error);
+        return std::move(decoded.points);
     }
 
     std::shared_ptr<OpenSf2> open_;
@@ -186,12 +213,13 @@ public:
     {
         sf2::Preset &preset = *file_.GetPreset(static_cast<int>(presetIndex_));
         Preset result{preset.Name, preset.Bank, preset.PresetNum, {}};
-        const std::vector<int> presetAttenuation = file_.PresetAttenuation(preset, NextBag(presetIndex_ + 1, true));
+        const std::size_t bagEnd = NextBag(presetIndex_ + 1, true);
+        const std::vector<int> attenuation = file_.PresetValues(preset, bagEnd, AttenuationGenerator);
+        const std::vector<int> scaleTuning = file_.PresetValues(preset, bagEnd, ScaleTuningGenerator);
         for (int p = 0; p < preset.GetRegionCount(); ++p) {
             sf2::Region &presetRegion = *preset.GetRegion(p);
             if (!presetRegion.pInstrument) continue;
-            const int extra = presetAttenuation.empty() ? 0 : presetAttenuation[static_cast<std::size_t>(p)];
-            Instrument(presetRegion, extra);
+            Instrument(presetRegion, {At(attenuation, p, 0), At(scaleTuning, p, 0)});
         }
         result.zones = Paired();
         return result;
@@ -216,10 +244,22 @@ private:
         return 0;
     }
 
-    void Instrument(sf2::Region &presetRegion, int presetAttenuation)
+    // What a preset zone adds to each of its instrument's zones, beyond what libgig gives.
+    struct Added {
+        int attenuation = 0, scaleTuning = 0;
+    };
+
+    static int At(const std::vector<int> &values, int index, int unset)
+    {
+        return values.empty() ? unset : values[static_cast<std::size_t>(index)];
+    }
+
+    void Instrument(sf2::Region &presetRegion, Added added)
     {
         sf2::Instrument &instrument = *presetRegion.pInstrument;
-        const std::vector<int> attenuation = file_.InstrumentAttenuation(instrument, NextBag(IndexOf(&instrument) + 1, false));
+        const std::size_t bagEnd = NextBag(IndexOf(&instrument) + 1, false);
+        const std::vector<int> attenuation = file_.InstrumentValues(instrument, bagEnd, AttenuationGenerator, 0);
+        const std::vector<int> scaleTuning = file_.InstrumentValues(instrument, bagEnd, ScaleTuningGenerator, 100);
         const Range presetKeys = RangeOf(presetRegion.loKey, presetRegion.hiKey);
         const Range presetVels = RangeOf(presetRegion.minVel, presetRegion.maxVel);
         for (int i = 0; i < instrument.GetRegionCount(); ++i) {
@@ -231,8 +271,9 @@ private:
             const Range vels = Intersection(presetVels, RangeOf(region.minVel, region.maxVel));
             if (keys.lo > keys.hi || vels.lo > vels.hi) continue;
             zone.loKey = keys.lo, zone.hiKey = keys.hi, zone.loVel = vels.lo, zone.hiVel = vels.hi;
-            const int centibels = presetAttenuation + (attenuation.empty() ? 0 : attenuation[static_cast<std::size_t>(i)]);
-            zone.attenuationDb = centibels * AttenuationScale / 10.0;
+            zone.attenuationDb = (added.attenuation + At(attenuation, i, 0)) * AttenuationScale / 10.0;
+            // Scale tuning 0 (cents a key): the zone sounds the same on every key.
+            zone.fixedPitch = added.scaleTuning + At(scaleTuning, i, 100) == 0;
             sf2::Sample *sample = region.GetSample();
             if (!sample) {
                 zone.problem = "it names no sample";
@@ -243,12 +284,36 @@ private:
                 zone.rootKey = root >= 0 && root <= 127 ? root : 60;
                 zone.tuneCents = region.GetCoarseTune(&presetRegion) * 100 + region.GetFineTune(&presetRegion) +
                                  static_cast<std::int8_t>(sample->PitchCorrection);
-                // libgig gives the loop from the sample's first point.
-                if (region.HasLoop && region.LoopEnd > region.LoopStart)
-                    zone.loop = audio::LoopFrames{region.LoopStart, region.LoopEnd};
+                // libgig gives the loop from the sample's first point. A SoundFont 3
+                // sample's header does so itself; libgig moved the copy's stand-in
+                // loop by the zone's loop offsets, which are added to it.
+                std::int64_t loopStart = region.LoopStart, loopEnd = region.LoopEnd;
+                if (const auto vorbis = open_->vorbis.find(sample); vorbis != open_->vorbis.end()) {
+                    const SampleHeader &header = vorbis->second;
+                    loopStart += std::int64_t{header.loopStart} - header.shownLoopStart;
+                    loopEnd += std::int64_t{header.loopEnd} - header.shownLoopEnd;
+                }
+                if (region.HasLoop && loopStart >= 0 && loopEnd > loopStart)
+                    zone.loop = audio::LoopFrames{static_cast<std::uint64_t>(loopStart), static_cast<std::uint64_t>(loopEnd)};
+                Offsets(region, *sample, zone);
             }
             zones_.push_back(std::move(raw));
         }
+    }
+
+    // Where the zone starts and ends in its sample, moved by the offset
+    // generators (the loop's are in libgig's loop already); the write keeps
+    // them within the sample. A compressed sample's length is known only
+    // once decoded, so its end stays there.
+    void Offsets(const sf2::Region &region, const sf2::Sample &sample, Zone &zone) const
+    {
+        const auto shift = [](int fine, int coarse) {
+            return static_cast<std::int64_t>(static_cast<std::int16_t>(fine)) + 32768 * static_cast<std::int16_t>(coarse);
+        };
+        zone.offset = static_cast<std::uint64_t>(std::max<std::int64_t>(0, shift(region.startAddrsOffset, region.startAddrsCoarseOffset)));
+        const std::int64_t end = shift(region.endAddrsOffset, region.endAddrsCoarseOffset);
+        if (end != 0 && !open_->vorbis.count(&sample) && sample.End > sample.Start)
+            zone.end = static_cast<std::uint64_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(sample.End - sample.Start) + end));
     }
 
     // A left half whose linked right half plays over the same keys and
@@ -309,14 +374,21 @@ ReadResult ReadSf2(const std::string &path)
     auto open = std::make_shared<OpenSf2>();
     Instrument instrument;
     const QuietLibgig quiet;
+    Sf3Copy copy = CopyOfSf3(path);
+    if (!copy.error.empty()) return {std::nullopt, copy.error};
     try {
-        open->riff = std::make_unique<RIFF::File>(path);
+        // The copy is needed only until libgig has it open.
+        open->riff = std::make_unique<RIFF::File>(copy.path.empty() ? path : copy.path);
+        if (!copy.path.empty()) std::filesystem::remove(copy.path);
         open->file = std::make_unique<Sf2File>(open->riff.get());
+        for (int i = 0; i < open->file->GetSampleCount() && static_cast<std::size_t>(i) < copy.headers.size(); ++i)
+            if (copy.headers[static_cast<std::size_t>(i)].vorbis) open->vorbis[open->file->GetSample(i)] = copy.headers[static_cast<std::size_t>(i)];
         instrument.name = open->file->pInfo && !open->file->pInfo->BankName.empty() ? open->file->pInfo->BankName
                                                                                     : std::filesystem::path(path).stem().string();
         for (int i = 0; i < open->file->GetPresetCount(); ++i)
             instrument.presets.push_back(PresetReader(open, static_cast<std::size_t>(i)).Read());
     } catch (const RIFF::Exception &e) {
+        if (!copy.path.empty()) std::filesystem::remove(copy.path);
         return {std::nullopt, "it is no readable SoundFont: " + e.Message};
     } catch (const std::exception &e) {
         return {std::nullopt, std::string("it is no readable SoundFont: ") + e.what()};

@@ -88,6 +88,9 @@ public:
         Int("tune", tune, -9600, 9600);
         Int("transpose", transpose, -127, 127);
         zone_.tuneCents = tune + 100 * transpose;
+        int keytrack = 100;
+        Int("pitch_keytrack", keytrack, -1200, 1200);
+        zone_.fixedPitch = keytrack == 0;
         if (const auto volume = Value("volume")) {
             const auto db = Number<double>(*volume);
             if (!db) Problem("volume " + Quoted(*volume) + " is no number");

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::array KnownOpcodes{"sample", "lokey", "hikey", "key", "pitch_keycenter", "lovel", "hivel",
                                   "tune", "transpose", "volume", "offset", "end", "loop_mode", "loop_start",
-                                  "loop_end", "trigger", "seq_length", "seq_position", "default_path"};
+                                  "loop_end", "pitch_keytrack", "trigger", "seq_length", "seq_position", "default_path"};
 
 // SFZ 1 spellings of opcodes that SFZ 2 renamed.
 std::string Canonical(const std::string &opcode)

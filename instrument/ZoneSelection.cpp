@@ -176,7 +176,7 @@ private:
         };
         return a.sample == b.sample && a.rootKey == b.rootKey && a.tuneCents == b.tuneCents &&
                a.attenuationDb == b.attenuationDb && a.offset == b.offset && a.end == b.end && loop(a) == loop(b) &&
-               a.loopFromFile == b.loopFromFile;
+               a.loopFromFile == b.loopFromFile && a.fixedPitch == b.fixedPitch;
     }
 
     static std::optional<std::pair<int, int>> KeptRun(const std::array<int, Keys> &owner, int zone, int root)

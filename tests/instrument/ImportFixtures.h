@@ -102,15 +102,16 @@ inline WavOut ReadWav(const std::string &path)
     return out;
 }
 
-// A slot as the window shows it: START, END and KEY as notes, FINE and VOLUME as numbers.
+// A slot as the window shows it: START, END and KEY as notes, FINE and VOLUME
+// as numbers, PITCH 0 for STANDARD and 1 for FIXED.
 struct Slot {
-    int start, end, key, fine, volume;
+    int start, end, key, fine, volume, pitch = 0;
     bool operator==(const Slot &) const = default;
 };
 
 inline std::ostream &operator<<(std::ostream &out, const Slot &s)
 {
-    return out << "{" << s.start << ", " << s.end << ", " << s.key << ", " << s.fine << ", " << s.volume << "}";
+    return out << "{" << s.start << ", " << s.end << ", " << s.key << ", " << s.fine << ", " << s.volume << ", " << s.pitch << "}";
 }
 
 inline std::vector<Slot> SlotsOf(const msp::MspRecord &record)
@@ -118,7 +119,8 @@ inline std::vector<Slot> SlotsOf(const msp::MspRecord &record)
     std::vector<Slot> slots;
     for (int s = 1; s <= record.SampleCount; ++s)
         slots.push_back({record.StartKey[s] + 1, record.EndKey[s], record.Pitch[s].Key,
-                         static_cast<int>(std::lround(record.Pitch[s].Fine * 99 / 252.0)), record.Volume[s]});
+                         static_cast<int>(std::lround(record.Pitch[s].Fine * 99 / 252.0)), record.Volume[s],
+                         record.Pitch[s].PitchMode});
     return slots;
 }
 

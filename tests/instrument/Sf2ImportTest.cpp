@@ -26,6 +26,8 @@ struct Sf2Case {
     int channels = 1;
     std::optional<std::pair<std::uint32_t, std::uint32_t>> loop;  // start and last frame in the smpl chunk
     std::vector<std::string> reported;
+    std::string wav;  // the first slot's file, when the case is about it
+    int firstPoint = 0, frames = 800;  // the sample's part written
 };
 
 Sample Mono(const std::string &name, std::uint8_t pitch = 60) { return Sample{name, Points(800), 44100, pitch}; }
@@ -44,8 +46,9 @@ std::vector<Sf2Case> Cases()
         font.samples = {Mono("tuned", 60)};
         font.samples[0].correction = 10;
         font.zones = {Zone{{{KeyRange, Range(40, 80)}, {Attenuation, 60}, {CoarseTune, Signed(1)}, {FineTune, Signed(-30)}}, 0}};
-        // 60 cB at 0.4 is 2.4 dB: 127 * 10^(-2.4 / 20) = 96.3.
-        cases.push_back({"tuning summed, attenuation to VOLUME", font, {{40, 80, 60, 80, 96}}});
+        // 60 cB at 0.4 is 2.4 dB: 127 * 10^(-2.4 / 20) = 96.3. Raised 80 cents
+        // on playback, the recording is nearest a B, which names it.
+        cases.push_back({"tuning summed, attenuation to VOLUME", font, {{40, 80, 60, 80, 96}}, 1, std::nullopt, {}, "TESTB2.WAV"});
     }
     {
         Font font;
@@ -60,6 +63,21 @@ std::vector<Sf2Case> Cases()
         font.samples[0].loopStart = 100, font.samples[0].loopEnd = 300;
         font.zones = {Zone{{{KeyRange, Range(0, 127)}, {SampleModes, 1}}, 0}};
         cases.push_back({"loop", font, {{1, 127, 60, 0, 127}}, 1, std::pair{100u, 299u}});
+    }
+    {
+        Font font;
+        font.samples = {Mono("drum", 60)};
+        font.zones = {Zone{{{ScaleTuning, 0}}, 0, true}, Zone{{{KeyRange, Range(30, 40)}}, 0}};
+        cases.push_back({"scale tuning 0 plays at a fixed pitch", font, {{30, 40, 60, 0, 127, 1}}});
+    }
+    {
+        Font font;
+        font.samples = {Mono("looped", 60)};
+        font.samples[0].loopStart = 100, font.samples[0].loopEnd = 300;
+        font.zones = {Zone{{{KeyRange, Range(0, 127)}, {SampleModes, 1}, {StartOffset, 50}, {EndOffset, Signed(-200)},
+                            {StartLoopOffset, 10}, {EndLoopOffset, Signed(-20)}}, 0}};
+        // Frames 50 to 599 written; the loop 110 to 280 in the sample, 60 to 230 in the WAV.
+        cases.push_back({"start, end and loop offsets", font, {{1, 127, 60, 0, 127}}, 1, std::pair{60u, 229u}, {}, "", 50, 550});
     }
     {
         Font font;
@@ -95,14 +113,16 @@ TEST_P(Sf2Import, WritesTheKit)
     EXPECT_EQ(importfixtures::SlotsOf(kit.record), c.slots);
     EXPECT_EQ(kit.mspPath, out.Path("TESTPIAN.MSP"));
     for (const std::string &text : c.reported) EXPECT_TRUE(importfixtures::Reports(kit, text)) << text;
+    if (!c.wav.empty()) EXPECT_EQ(importfixtures::SlotFile(kit.record, 1, out), out.Path(c.wav));
     const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
     EXPECT_EQ(wav.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     EXPECT_EQ(wav.channels, c.channels);
-    EXPECT_EQ(wav.frames, 800);
+    EXPECT_EQ(wav.frames, c.frames);
     EXPECT_EQ(wav.loop, c.loop);
     // The points come through unchanged: 16 bits in, 16 bits out.
-    EXPECT_EQ(wav.samples[0], -2000);
-    EXPECT_EQ(wav.samples[static_cast<std::size_t>(c.channels)], -2000 + 97);
+    const std::vector<std::int16_t> points = Points(800);
+    EXPECT_EQ(wav.samples[0], points[static_cast<std::size_t>(c.firstPoint)]);
+    EXPECT_EQ(wav.samples[static_cast<std::size_t>(c.channels)], points[static_cast<std::size_t>(c.firstPoint) + 1]);
     // A stereo pair's right half is silence.
     for (std::size_t i = 1; c.channels == 2 && i < wav.samples.size(); i += 2) ASSERT_EQ(wav.samples[i], 0) << i;
 }

@@ -4,6 +4,7 @@
 // instrument, its zones given as raw generators.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@ namespace sf2fixture {
 enum Generator : std::uint16_t {
     StartOffset = 0,
     EndOffset = 1,
+    StartLoopOffset = 2,
+    EndLoopOffset = 3,
     Instrument = 41,
     KeyRange = 43,
     VelRange = 44,
@@ -22,6 +25,7 @@ enum Generator : std::uint16_t {
     FineTune = 52,
     SampleId = 53,
     SampleModes = 54,
+    ScaleTuning = 56,
     RootKey = 58,
 };
 
@@ -52,6 +56,10 @@ struct Font {
     std::vector<Zone> presetZones{Zone{}};  // one zone over the instrument
     std::vector<Zone> zones;
     std::vector<Sample> samples;
+    // Set for a SoundFont 3: each sample's points stored as this gives them
+    // (an Ogg Vorbis stream), found by byte, its loop from its first point.
+    std::function<std::string(const Sample &)> encode;
+    bool padSamples = true;  // false: the sample chunk, odd-sized, lacks its pad byte
 };
 
 namespace detail {
@@ -72,11 +80,11 @@ inline void PutName(std::string &out, const std::string &name)
     padded.resize(20, '\0');
     out += padded;
 }
-inline std::string Chunk(const std::string &id, std::string body)
+inline std::string Chunk(const std::string &id, std::string body, bool pad = true)
 {
     std::string out = id;
     Put32(out, static_cast<std::uint32_t>(body.size()));
-    if (body.size() % 2) body += '\0';
+    if (pad && body.size() % 2) body += '\0';
     return out + body;
 }
 inline std::string List(const std::string &type, const std::string &body) { return Chunk("LIST", type + body); }
@@ -109,23 +117,31 @@ inline void Zones(const std::vector<Zone> &zones, std::uint16_t terminal, std::s
 inline std::string Bytes(const Font &font)
 {
     using namespace detail;
-    std::string info = Chunk("ifil", std::string("\x02\x00\x04\x00", 4)) + Chunk("isng", std::string("EMU8000\0", 8)) +
+    const std::string version = font.encode ? std::string("\x03\x00\x01\x00", 4) : std::string("\x02\x00\x04\x00", 4);
+    std::string info = Chunk("ifil", version) + Chunk("isng", std::string("EMU8000\0", 8)) +
                        Chunk("INAM", std::string("Fixture Bank\0\0", 14));
     std::string smpl, shdr;
     for (const Sample &sample : font.samples) {
-        const std::uint32_t start = static_cast<std::uint32_t>(smpl.size() / 2);
-        for (const std::int16_t point : sample.points) Put16(smpl, static_cast<std::uint16_t>(point));
-        for (int i = 0; i < 46; ++i) Put16(smpl, 0);  // the zero points every sample is followed by
+        std::uint32_t start = static_cast<std::uint32_t>(smpl.size() / 2), end = 0, loopBase = start;
+        if (font.encode) {
+            start = static_cast<std::uint32_t>(smpl.size()), loopBase = 0;
+            smpl += font.encode(sample);
+            end = static_cast<std::uint32_t>(smpl.size());
+        } else {
+            for (const std::int16_t point : sample.points) Put16(smpl, static_cast<std::uint16_t>(point));
+            end = start + static_cast<std::uint32_t>(sample.points.size());
+            for (int i = 0; i < 46; ++i) Put16(smpl, 0);  // the zero points every sample is followed by
+        }
         PutName(shdr, sample.name);
         Put32(shdr, start);
-        Put32(shdr, start + static_cast<std::uint32_t>(sample.points.size()));
-        Put32(shdr, start + sample.loopStart);
-        Put32(shdr, start + sample.loopEnd);
+        Put32(shdr, end);
+        Put32(shdr, loopBase + sample.loopStart);
+        Put32(shdr, loopBase + sample.loopEnd);
         Put32(shdr, sample.rate);
         shdr += static_cast<char>(sample.pitch);
         shdr += static_cast<char>(sample.correction);
         Put16(shdr, sample.link);
-        Put16(shdr, sample.type);
+        Put16(shdr, static_cast<std::uint16_t>(sample.type | (font.encode ? 0x10 : 0)));
     }
     PutName(shdr, "EOS");
     shdr += std::string(26, '\0');
@@ -150,7 +166,7 @@ inline std::string Bytes(const Font &font)
     const std::string pdta = Chunk("phdr", phdr) + Chunk("pbag", pbag) + Chunk("pmod", noModulator) + Chunk("pgen", pgen) +
                              Chunk("inst", inst) + Chunk("ibag", ibag) + Chunk("imod", noModulator) + Chunk("igen", igen) +
                              Chunk("shdr", shdr);
-    return Chunk("RIFF", "sfbk" + List("INFO", info) + List("sdta", Chunk("smpl", smpl)) + List("pdta", pdta));
+    return Chunk("RIFF", "sfbk" + List("INFO", info) + Chunk("LIST", "sdta" + Chunk("smpl", smpl, font.padSamples), font.padSamples) + List("pdta", pdta));
 }
 
 }  // namespace sf2fixture

@@ -52,6 +52,12 @@ const SfzCase Cases[] = {
      {"a.wav"},
      {{50, 70, 58, 5, 127}},
      {}},
+    {"pitch_keytrack=0 plays at a fixed pitch",
+     {{"main.sfz", "<region> sample=a.wav lokey=50 hikey=70 pitch_keycenter=60 pitch_keytrack=0\n"
+                   "<region> sample=b.wav lokey=71 hikey=80 pitch_keycenter=75 pitch_keytrack=50\n"}},
+     {"a.wav", "b.wav"},
+     {{50, 70, 60, 0, 127, 1}, {71, 80, 75, 0, 127}},
+     {}},
     {"the velocity layer holding 100",
      {{"main.sfz", "<region> sample=soft.wav lovel=1 hivel=90 key=60\n<region> sample=loud.wav lovel=91 hivel=127 key=60\n"}},
      {"soft.wav", "loud.wav"},

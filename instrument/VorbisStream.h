@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace instrument {
+
+// A mono Ogg Vorbis stream held in memory, decoded.
+struct DecodedStream {
+    std::vector<float> points;
+    std::string error;  // why it could not be decoded; points are empty then
+};
+
+// Decodes `size` bytes of a mono Ogg Vorbis stream, refusing one that
+// decodes to more than `maxPoints`: a few compressed bytes can claim hours.
+DecodedStream DecodeVorbis(const std::uint8_t *bytes, std::size_t size, std::size_t maxPoints);
+
+}  // namespace instrument
