@@ -155,12 +155,9 @@ TEST(ImportFaults, FatalFaultsWriteNothing)
     const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases{
         {{{"main.sfz", "<region> sample=a.wav key=60\n#include \"main.sfz\"\n"}}, "main.sfz includes itself"},
         {{{"main.sfz", "#include \"b.sfz\"\n"}, {"b.sfz", "#include \"main.sfz\"\n"}}, "main.sfz includes itself"},
-        {{{"main.sfz", "#include \"nowhere.sfz\"
-"}}, "nowhere.sfz cannot be read: No such file or directory"},
-        {{{"main.sfz", "<region> sample=gone.wav key=60
-"}},
-         "no zone of preset \"main\" could be imported:
-"
+        {{{"main.sfz", "#include \"nowhere.sfz\"\n"}}, "nowhere.sfz cannot be read: No such file or directory"},
+        {{{"main.sfz", "<region> sample=gone.wav key=60\n"}},
+         "no zone of preset \"main\" could be imported:\n"
          "  region at main.sfz line 1 (gone.wav): its sample file \"gone.wav\" is missing"},
     };
     for (const auto &[texts, error] : cases) {
