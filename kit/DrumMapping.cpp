@@ -35,14 +35,12 @@ std::string TomName(int key)
 // new word ("HiHat_Open2" -> hi hat open 2, "HHOpen" -> hh open).
 struct Words {
     std::vector<std::string> list;
-    std::string joined;  // the words run together, to find long terms inside ("hihatopen")
 
     explicit Words(const std::string &name)
     {
         std::string word;
         const auto flush = [&] {
             if (!word.empty()) list.push_back(word);
-            joined += word;
             word.clear();
         };
         const auto at = [&name](std::size_t i) { return i < name.size() ? static_cast<unsigned char>(name[i]) : 0; };
@@ -61,18 +59,18 @@ struct Words {
         flush();
     }
 
-    // A short term must be a whole word ("bd", "hh", "rim"); one of four
-    // letters or more may sit inside others ("kick" in "kick909").
-    bool Has(const std::string &term) const
-    {
-        if (std::find(list.begin(), list.end(), term) != list.end()) return true;
-        return term.size() >= 4 && joined.find(term) != std::string::npos;
-    }
+    // A term is a whole word, words written apart ("bass drum", "hi hat"), or
+    // one of the drum words a name written as one word splits into wholly
+    // ("KICKDRUM", "HATOPEN"); never part of another word (BRIDE is no ride).
+    bool Has(const std::string &term) const;
 
     bool HasAny(const std::vector<std::string> &terms) const
     {
         return std::any_of(terms.begin(), terms.end(), [this](const std::string &t) { return Has(t); });
     }
+
+private:
+    bool Spans(const std::string &term) const;
 };
 
 using Terms = std::vector<std::string>;
@@ -82,6 +80,11 @@ const Terms Low = {"lo", "low", "l"};
 const Terms Mute = {"mute", "muted", "closed", "m"};
 const Terms Open = {"open", "opn", "o"};
 const Terms Long = {"long"};
+const Terms HighTom = {"ht", "hitom", "hightom"}, LowTom = {"lt", "lotom", "lowtom"}, MidTom = {"mt", "midtom"};
+const Terms AnyTom = {"tom", "toms", "floortom", "racktom", "ft"}, Floor = {"floor", "ft", "fl"};
+const Terms Middle = {"mid", "middle"};
+// Words that name no drum alone but sit in drum names written as one ("KICKDRUM", "CRASHCYM").
+const Terms Fillers = {"drum", "drums", "cymbal", "cym", "shot", "hit"};
 
 // A drum named by one of `words`, and by one of `also` when it is not empty.
 struct Rule {
@@ -142,16 +145,72 @@ const std::vector<Rule> &Rules()
     return rules;
 }
 
+// The pieces a name written as one word may be made of: the drum words of
+// three letters or more, and the two-letter ones that start such names
+// ("HHOPEN", "HITOM"); shorter abbreviations stand only as words of their own.
+const std::set<std::string> &Pieces()
+{
+    static const std::set<std::string> pieces = [] {
+        std::set<std::string> all = {"hh", "hi", "lo"};
+        const auto add = [&all](const Terms &terms) {
+            for (const std::string &t : terms)
+                if (t.size() >= 3) all.insert(t);
+        };
+        for (const Rule &rule : Rules()) add(rule.words), add(rule.also);
+        for (const Terms *terms : {&High, &Low, &Mute, &Open, &Long, &HighTom, &LowTom, &MidTom, &AnyTom, &Floor,
+                                   &Middle, &Fillers})
+            add(*terms);
+        return all;
+    }();
+    return pieces;
+}
+
+// True when `word` splits wholly into pieces, `term` one of them.
+bool SplitsWith(const std::string &word, const std::string &term)
+{
+    const std::size_t n = word.size();
+    // ends[i]: word[0, i) splits wholly; starts[i]: word[i, n) does.
+    std::vector<bool> ends(n + 1, false), starts(n + 1, false);
+    ends[0] = starts[n] = true;
+    for (std::size_t i = 0; i < n; ++i)
+        for (const std::string &piece : Pieces())
+            if (ends[i] && word.compare(i, piece.size(), piece) == 0) ends[i + piece.size()] = true;
+    for (std::size_t i = n; i-- > 0;)
+        for (const std::string &piece : Pieces())
+            if (i + piece.size() <= n && starts[i + piece.size()] && word.compare(i, piece.size(), piece) == 0)
+                starts[i] = true;
+    for (std::size_t at = word.find(term); at != std::string::npos; at = word.find(term, at + 1))
+        if (ends[at] && starts[at + term.size()]) return true;
+    return false;
+}
+
+// True when words in a row, run together, are `term` ("side stick").
+bool Words::Spans(const std::string &term) const
+{
+    for (std::size_t first = 0; first < list.size(); ++first) {
+        std::string run;
+        for (std::size_t i = first; i < list.size() && run.size() < term.size(); ++i) run += list[i];
+        if (run == term) return true;
+    }
+    return false;
+}
+
+bool Words::Has(const std::string &term) const
+{
+    if (std::find(list.begin(), list.end(), term) != list.end() || Spans(term)) return true;
+    return std::any_of(list.begin(), list.end(), [&term](const std::string &w) {
+        return w.size() > term.size() && Pieces().count(term) && SplitsWith(w, term);
+    });
+}
+
 // Toms by where they sit; TR-909 style FT, LT, MT, HT name it alone.
 std::optional<NamedDrum> TomOfName(const Words &w)
 {
-    const Terms highTom = {"ht", "hitom", "hightom"}, lowTom = {"lt", "lotom", "lowtom"}, midTom = {"mt", "midtom"};
-    const bool tom = w.HasAny({"tom", "toms", "floortom", "racktom", "ft"}) || w.HasAny(highTom) ||
-                     w.HasAny(lowTom) || w.HasAny(midTom);
+    const bool tom = w.HasAny(AnyTom) || w.HasAny(HighTom) || w.HasAny(LowTom) || w.HasAny(MidTom);
     if (!tom) return std::nullopt;
-    const bool high = w.HasAny(High) || w.HasAny(highTom), low = w.HasAny(Low) || w.HasAny(lowTom);
-    const bool mid = w.HasAny({"mid", "middle"}) || w.HasAny(midTom);
-    if (w.HasAny({"floor", "ft", "fl"})) return high ? NamedDrum{"High Floor Tom", {43}} : NamedDrum{"Low Floor Tom", {41, 43}};
+    const bool high = w.HasAny(High) || w.HasAny(HighTom), low = w.HasAny(Low) || w.HasAny(LowTom);
+    const bool mid = w.HasAny(Middle) || w.HasAny(MidTom);
+    if (w.HasAny(Floor)) return high ? NamedDrum{"High Floor Tom", {43}} : NamedDrum{"Low Floor Tom", {41, 43}};
     if (mid && high) return NamedDrum{"Hi-Mid Tom", {48}};
     if (mid) return NamedDrum{"Low-Mid Tom", {47, 48}};
     if (low) return NamedDrum{"Low Tom", {45, 41}};
