@@ -108,6 +108,7 @@ WavFacts ReadWavFacts(const std::string &path, WavReading reading)
     facts.encoding = FormatName(encoding);
     facts.container = FormatName(container);
     facts.rate = info.samplerate;
+    facts.channels = info.channels;
     facts.frames = info.frames;
     ReadRootKey(file.get(), facts);
     if (reading.sound) facts.audible = HasSound(file.get(), info);
