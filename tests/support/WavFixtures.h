@@ -191,15 +191,16 @@ inline std::vector<HostileFloat> HostileFloats()
 
 // Whether one hostile value alone in silence came through a resampler as
 // itself (`samples` at full scale 1): silence but for one step of dither for
-// NaN, else a peak of its own sign above half scale and, on the other side,
-// no more than a little ringing. A wrapped or spread value fails.
+// NaN, else a click of its own sign (a band-limited full-scale click from
+// 96 kHz peaks near 0.46) whose ringing to the other side stays under half
+// of it. A wrapped or spread value fails.
 inline bool ResampledAsItself(const std::vector<double> &samples, std::int16_t expected)
 {
     double lowest = 0, highest = 0;
     for (const double s : samples) lowest = std::min(lowest, s), highest = std::max(highest, s);
     if (expected == 0) return std::max(-lowest, highest) * 32768 <= 1.0;
     const double toward = expected > 0 ? highest : -lowest, away = expected > 0 ? -lowest : highest;
-    return toward > 0.5 && away < 0.5;
+    return toward > 0.25 && away < toward / 2;
 }
 
 }  // namespace wavfixtures
