@@ -30,11 +30,15 @@ std::string TomName(int key)
     }
 }
 
+// The drum words a word written as one ("HIHATOPEN") splits into wholly, by any split.
+std::vector<std::string> PiecesOf(const std::string &word);
+
 // A name cut into lower-case words: at every character that is no letter or
 // digit, between letters and digits, and where the letters' case starts a
 // new word ("HiHat_Open2" -> hi hat open 2, "HHOpen" -> hh open).
 struct Words {
     std::vector<std::string> list;
+    std::vector<std::string> inner;  // the drum words the words written as one split into
 
     explicit Words(const std::string &name)
     {
@@ -57,6 +61,8 @@ struct Words {
             word += static_cast<char>(std::tolower(c));
         }
         flush();
+        for (const std::string &w : list)
+            for (std::string &piece : PiecesOf(w)) inner.push_back(std::move(piece));
     }
 
     // A term is a whole word, words written apart ("bass drum", "hi hat"), or
@@ -165,23 +171,26 @@ const std::set<std::string> &Pieces()
     return pieces;
 }
 
-// True when `word` splits wholly into pieces, `term` one of them.
-bool SplitsWith(const std::string &word, const std::string &term)
+std::vector<std::string> PiecesOf(const std::string &word)
 {
     const std::size_t n = word.size();
+    const auto at = [&word, n](std::size_t i, const std::string &piece) {
+        return i + piece.size() <= n && word.compare(i, piece.size(), piece) == 0;
+    };
     // ends[i]: word[0, i) splits wholly; starts[i]: word[i, n) does.
     std::vector<bool> ends(n + 1, false), starts(n + 1, false);
     ends[0] = starts[n] = true;
     for (std::size_t i = 0; i < n; ++i)
         for (const std::string &piece : Pieces())
-            if (ends[i] && word.compare(i, piece.size(), piece) == 0) ends[i + piece.size()] = true;
+            if (ends[i] && at(i, piece)) ends[i + piece.size()] = true;
     for (std::size_t i = n; i-- > 0;)
         for (const std::string &piece : Pieces())
-            if (i + piece.size() <= n && starts[i + piece.size()] && word.compare(i, piece.size(), piece) == 0)
-                starts[i] = true;
-    for (std::size_t at = word.find(term); at != std::string::npos; at = word.find(term, at + 1))
-        if (ends[at] && starts[at + term.size()]) return true;
-    return false;
+            if (at(i, piece) && starts[i + piece.size()]) starts[i] = true;
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i < n; ++i)
+        for (const std::string &piece : Pieces())
+            if (piece.size() < n && ends[i] && at(i, piece) && starts[i + piece.size()]) pieces.push_back(piece);
+    return pieces;
 }
 
 // True when words in a row, run together, are `term` ("side stick").
@@ -197,10 +206,8 @@ bool Words::Spans(const std::string &term) const
 
 bool Words::Has(const std::string &term) const
 {
-    if (std::find(list.begin(), list.end(), term) != list.end() || Spans(term)) return true;
-    return std::any_of(list.begin(), list.end(), [&term](const std::string &w) {
-        return w.size() > term.size() && Pieces().count(term) && SplitsWith(w, term);
-    });
+    return std::find(list.begin(), list.end(), term) != list.end() || Spans(term) ||
+           std::find(inner.begin(), inner.end(), term) != inner.end();
 }
 
 // Toms by where they sit; TR-909 style FT, LT, MT, HT name it alone.
