@@ -221,7 +221,11 @@ TEST(ImportRealSoundFont, TimGm6mbPianoCoversTheKeyboardAndChecksWithoutErrors)
     EXPECT_EQ(msp::FromImage(file.bytes), r);
     const std::vector<kit::Finding> findings = kit::CheckKit(r, out.Path());
     EXPECT_FALSE(kit::HasError(findings));
-    for (const kit::Finding &finding : findings) EXPECT_NE(finding.text.find("is outside its range"), std::string::npos) << finding.text;
+    // The font's 22.05 kHz samples are kept at their rate: Kit Check points to the export's conversion.
+    for (const kit::Finding &finding : findings)
+        EXPECT_TRUE(finding.text.find("is outside its range") != std::string::npos ||
+                    finding.text.find("at 22050 Hz, not 44100 Hz: Export Kit to Folder can convert it") != std::string::npos)
+            << finding.text;
 }
 
 }  // namespace
