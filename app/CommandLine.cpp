@@ -292,6 +292,13 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
     const auto printed = [&](const QString &text) {
         return StartRequest{Print(out, text) ? 0 : OutputFailure(err, program, errno), {}};
     };
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (LostItsName(arguments[i]))
+            return usageError(QStringLiteral("argument %1, \"%2\", is not UTF-8 text (a Latin-1 letter such as "
+                                             "\"\u00e9\", say): the program cannot hand it to the system as it "
+                                             "was typed.")
+                                  .arg(i)
+                                  .arg(arguments[i]));
     if (!parser.parse(arguments)) return usageError(parser.errorText());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) return printed(HelpText(parser, program));
     if (parser.isSet(version))

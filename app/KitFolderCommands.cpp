@@ -67,14 +67,18 @@ std::optional<QStringList> Form1::CopyWavFiles(const QStringList &files, const Q
             placed << FromLocalPath(copy.path);
             break;
         case kit::CopyInto::Outcome::NameTaken: {
+            const QString there = QFileInfo(FromLocalPath(copy.path)).fileName();
+            const QString taken =
+                there == name ? tr("%1 already holds another file named %2.").arg(Native(folder), name)
+                              : tr("%1 already holds %3, whose name differs from %2 only in letter case: on a FAT "
+                                   "stick, as the instrument reads it, both would be one file.")
+                                    .arg(Native(folder), name, there);
             const int answer = dialogs_.MsgBox(
                 this,
-                tr("%1 already holds another file named %2.\r\n\r\n"
-                   "Yes takes the file already there, No leaves %2 out, Cancel stops.")
-                    .arg(Native(folder), name),
+                taken + tr("\r\n\r\nYes takes the file already there, No leaves %1 out, Cancel stops.").arg(name),
                 MsgStyle::YesNoCancelQuestion);
             if (answer == MsgYes)
-                placed << QDir(folder).filePath(name);
+                placed << QDir(folder).filePath(there);
             else if (answer == MsgNo)
                 placed << QString();
             else

@@ -25,8 +25,10 @@ PcmBuffer ConvertRate(const PcmBuffer &audio, int rate, std::optional<LoopFrames
     out.samples.resize((static_cast<std::size_t>(std::ceil(frames * ratio)) + 1) * static_cast<std::size_t>(audio.channels));
     // The same very-high-quality band-limited resampler as the export's conversion.
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_VHQ, 0);
+    std::vector<float> within(audio.samples.size());
+    std::transform(audio.samples.begin(), audio.samples.end(), within.begin(), WithinFullScale);
     std::size_t made = 0;
-    if (frames == 0 || soxr_oneshot(audio.rate, rate, static_cast<unsigned>(audio.channels), audio.samples.data(), frames,
+    if (frames == 0 || soxr_oneshot(audio.rate, rate, static_cast<unsigned>(audio.channels), within.data(), frames,
                                     nullptr, out.samples.data(), out.Frames(), &made, nullptr, &quality, nullptr))
         out.samples.clear();
     else

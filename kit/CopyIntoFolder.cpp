@@ -1,6 +1,7 @@
 #include "kit/CopyIntoFolder.h"
 
 #include "kit/FileCopy.h"
+#include "msp/ShortNames.h"
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,21 @@ bool SameBytes(const std::string &a, const std::string &b)
     return first.eof() && second.eof();
 }
 
+namespace {
+
+// A file in `folder` named `name` but for letter case, or an empty path.
+fs::path OtherSpelling(const std::string &folder, const std::string &name)
+{
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string other = it->path().filename().string();
+        if (other != name && msp::EqualIgnoringCase(other, name)) return it->path();
+    }
+    return {};
+}
+
+}  // namespace
+
 CopyInto CopyIntoFolder(const std::string &file, const std::string &folder)
 {
     const fs::path target = fs::path(folder) / fs::path(file).filename();
@@ -34,8 +50,10 @@ CopyInto CopyIntoFolder(const std::string &file, const std::string &folder)
     if (fs::exists(target, error)) {
         if (fs::equivalent(file, target, error) || SameBytes(file, target.string()))
             return {CopyInto::Outcome::AlreadyThere, target.string(), {}};
-        return {CopyInto::Outcome::NameTaken, {}, {}};
+        return {CopyInto::Outcome::NameTaken, target.string(), {}};
     }
+    if (const fs::path other = OtherSpelling(folder, target.filename().string()); !other.empty())
+        return {CopyInto::Outcome::NameTaken, other.string(), {}};
     const std::string failure = CopyVerified(file, target.string());
     if (!failure.empty()) return {CopyInto::Outcome::Failed, {}, failure};
     return {CopyInto::Outcome::Copied, target.string(), {}};

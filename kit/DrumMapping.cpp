@@ -31,19 +31,21 @@ std::string TomName(int key)
     }
 }
 
+// The drum words a word written as one ("HIHATOPEN") splits into wholly, by any split.
+std::vector<std::string> PiecesOf(const std::string &word);
+
 // A name cut into lower-case words: at every character that is no letter or
 // digit, between letters and digits, and where the letters' case starts a
 // new word ("HiHat_Open2" -> hi hat open 2, "HHOpen" -> hh open).
 struct Words {
     std::vector<std::string> list;
-    std::string joined;  // the words run together, to find long terms inside ("hihatopen")
+    std::vector<std::string> inner;  // the drum words the words written as one split into
 
     explicit Words(const std::string &name)
     {
         std::string word;
         const auto flush = [&] {
             if (!word.empty()) list.push_back(word);
-            joined += word;
             word.clear();
         };
         const auto at = [&name](std::size_t i) { return i < name.size() ? static_cast<unsigned char>(name[i]) : 0; };
@@ -60,20 +62,22 @@ struct Words {
             word += static_cast<char>(std::tolower(c));
         }
         flush();
+        for (const std::string &w : list)
+            for (std::string &piece : PiecesOf(w)) inner.push_back(std::move(piece));
     }
 
-    // A short term must be a whole word ("bd", "hh", "rim"); one of four
-    // letters or more may sit inside others ("kick" in "kick909").
-    bool Has(const std::string &term) const
-    {
-        if (std::find(list.begin(), list.end(), term) != list.end()) return true;
-        return term.size() >= 4 && joined.find(term) != std::string::npos;
-    }
+    // A term is a whole word, words written apart ("bass drum", "hi hat"), or
+    // one of the drum words a name written as one word splits into wholly
+    // ("KICKDRUM", "HATOPEN"); never part of another word (BRIDE is no ride).
+    bool Has(const std::string &term) const;
 
     bool HasAny(const std::vector<std::string> &terms) const
     {
         return std::any_of(terms.begin(), terms.end(), [this](const std::string &t) { return Has(t); });
     }
+
+private:
+    bool Spans(const std::string &term) const;
 };
 
 using Terms = std::vector<std::string>;
@@ -83,6 +87,11 @@ const Terms Low = {"lo", "low", "l"};
 const Terms Mute = {"mute", "muted", "closed", "m"};
 const Terms Open = {"open", "opn", "o"};
 const Terms Long = {"long"};
+const Terms HighTom = {"ht", "hitom", "hightom"}, LowTom = {"lt", "lotom", "lowtom"}, MidTom = {"mt", "midtom"};
+const Terms AnyTom = {"tom", "toms", "floortom", "racktom", "ft"}, Floor = {"floor", "ft", "fl"};
+const Terms Middle = {"mid", "middle"};
+// Words that name no drum alone but sit in drum names written as one ("KICKDRUM", "CRASHCYM").
+const Terms Fillers = {"drum", "drums", "cymbal", "cym", "shot", "hit"};
 
 // A drum named by one of `words`, and by one of `also` when it is not empty.
 struct Rule {
@@ -143,16 +152,73 @@ const std::vector<Rule> &Rules()
     return rules;
 }
 
+// The pieces a name written as one word may be made of: the drum words of
+// three letters or more, and the two-letter ones that start such names
+// ("HHOPEN", "HITOM"); shorter abbreviations stand only as words of their own.
+const std::set<std::string> &Pieces()
+{
+    static const std::set<std::string> pieces = [] {
+        std::set<std::string> all = {"hh", "hi", "lo"};
+        const auto add = [&all](const Terms &terms) {
+            for (const std::string &t : terms)
+                if (t.size() >= 3) all.insert(t);
+        };
+        for (const Rule &rule : Rules()) add(rule.words), add(rule.also);
+        for (const Terms *terms : {&High, &Low, &Mute, &Open, &Long, &HighTom, &LowTom, &MidTom, &AnyTom, &Floor,
+                                   &Middle, &Fillers})
+            add(*terms);
+        return all;
+    }();
+    return pieces;
+}
+
+std::vector<std::string> PiecesOf(const std::string &word)
+{
+    const std::size_t n = word.size();
+    const auto at = [&word, n](std::size_t i, const std::string &piece) {
+        return i + piece.size() <= n && word.compare(i, piece.size(), piece) == 0;
+    };
+    // ends[i]: word[0, i) splits wholly; starts[i]: word[i, n) does.
+    std::vector<bool> ends(n + 1, false), starts(n + 1, false);
+    ends[0] = starts[n] = true;
+    for (std::size_t i = 0; i < n; ++i)
+        for (const std::string &piece : Pieces())
+            if (ends[i] && at(i, piece)) ends[i + piece.size()] = true;
+    for (std::size_t i = n; i-- > 0;)
+        for (const std::string &piece : Pieces())
+            if (at(i, piece) && starts[i + piece.size()]) starts[i] = true;
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i < n; ++i)
+        for (const std::string &piece : Pieces())
+            if (piece.size() < n && ends[i] && at(i, piece) && starts[i + piece.size()]) pieces.push_back(piece);
+    return pieces;
+}
+
+// True when words in a row, run together, are `term` ("side stick").
+bool Words::Spans(const std::string &term) const
+{
+    for (std::size_t first = 0; first < list.size(); ++first) {
+        std::string run;
+        for (std::size_t i = first; i < list.size() && run.size() < term.size(); ++i) run += list[i];
+        if (run == term) return true;
+    }
+    return false;
+}
+
+bool Words::Has(const std::string &term) const
+{
+    return std::find(list.begin(), list.end(), term) != list.end() || Spans(term) ||
+           std::find(inner.begin(), inner.end(), term) != inner.end();
+}
+
 // Toms by where they sit; TR-909 style FT, LT, MT, HT name it alone.
 std::optional<NamedDrum> TomOfName(const Words &w)
 {
-    const Terms highTom = {"ht", "hitom", "hightom"}, lowTom = {"lt", "lotom", "lowtom"}, midTom = {"mt", "midtom"};
-    const bool tom = w.HasAny({"tom", "toms", "floortom", "racktom", "ft"}) || w.HasAny(highTom) ||
-                     w.HasAny(lowTom) || w.HasAny(midTom);
+    const bool tom = w.HasAny(AnyTom) || w.HasAny(HighTom) || w.HasAny(LowTom) || w.HasAny(MidTom);
     if (!tom) return std::nullopt;
-    const bool high = w.HasAny(High) || w.HasAny(highTom), low = w.HasAny(Low) || w.HasAny(lowTom);
-    const bool mid = w.HasAny({"mid", "middle"}) || w.HasAny(midTom);
-    if (w.HasAny({"floor", "ft", "fl"})) return high ? NamedDrum{"High Floor Tom", {43}} : NamedDrum{"Low Floor Tom", {41, 43}};
+    const bool high = w.HasAny(High) || w.HasAny(HighTom), low = w.HasAny(Low) || w.HasAny(LowTom);
+    const bool mid = w.HasAny(Middle) || w.HasAny(MidTom);
+    if (w.HasAny(Floor)) return high ? NamedDrum{"High Floor Tom", {43}} : NamedDrum{"Low Floor Tom", {41, 43}};
     if (mid && high) return NamedDrum{"Hi-Mid Tom", {48}};
     if (mid) return NamedDrum{"Low-Mid Tom", {47, 48}};
     if (low) return NamedDrum{"Low Tom", {45, 41}};

@@ -43,22 +43,6 @@ std::size_t BlockAt(const msp::ReadOnlyFile &file, std::int64_t offset)
     return static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(Chunk), file.Length() - offset));
 }
 
-// What tells a file's content apart from what it was: a file written to,
-// grown, cut or replaced differs in one of these.
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    bool operator==(const Identity &o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
-               modified.tv_nsec == o.modified.tv_nsec;
-    }
-};
-
-Identity IdentityOf(const struct stat &st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
-
 // Creates a file of its own beside the target (a name no earlier run left
 // behind), fills it and flushes it to the device.
 std::string WriteTemporary(const msp::ReadOnlyFile &source, std::string &temporary, const CopyProgress &progress)
@@ -93,15 +77,6 @@ std::string CompareWithCopy(const msp::ReadOnlyFile &source, const std::string &
     return {};
 }
 
-// The original as it is now, by its path: a file replaced meanwhile is another file.
-std::string UnchangedSince(const std::string &from, const Identity &before)
-{
-    struct stat now {};
-    if (::stat(from.c_str(), &now) != 0) return SystemError("looking at the original again");
-    if (!(IdentityOf(now) == before)) return "the original changed while it was copied; export the kit again";
-    return {};
-}
-
 std::string Resolved(const std::string &path)
 {
     char resolved[PATH_MAX];
@@ -111,6 +86,16 @@ std::string Resolved(const std::string &path)
 bool Exists(const std::string &path) { return ::access(path.c_str(), F_OK) == 0; }
 
 }  // namespace
+
+FileIdentity IdentityOf(const struct stat &st) { return {st.st_dev, st.st_ino, st.st_size, st.st_mtim}; }
+
+std::string UnchangedSince(const std::string &from, const FileIdentity &before)
+{
+    struct stat now {};
+    if (::stat(from.c_str(), &now) != 0) return SystemError("looking at the original again");
+    if (!(IdentityOf(now) == before)) return "the original changed while it was copied; export the kit again";
+    return {};
+}
 
 std::string WriteCopy(const msp::ReadOnlyFile &from, int fd, const CopyProgress &progress)
 {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 
 namespace msp {
 class ReadOnlyFile;
@@ -15,6 +16,28 @@ using CopyProgress = std::function<bool(std::uint64_t bytes)>;
 
 // What CopyVerified returns for a copy that `progress` stopped.
 inline const std::string CopyCancelled = "cancelled";
+
+// What tells a file's content apart from what it was: a file written to,
+// grown, cut or replaced differs in one of these.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileIdentity &o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+FileIdentity IdentityOf(const struct stat &st);
+
+// Compares the file `from` names now with what it was when it was opened
+// (`before`, from fstat on its descriptor), so that a copy made while it was
+// being written is not taken for a good one. Returns why it differs, or an
+// empty text.
+std::string UnchangedSince(const std::string &from, const FileIdentity &before);
 
 // The copying step itself: writes the bytes `to` is to hold into `fd` (a new
 // file), telling `progress` the bytes written. Returns why it failed, or an

@@ -4,10 +4,12 @@
 #include "kit/PitchCache.h"
 #include "kit/PitchDetection.h"
 #include "kit/SampleFiles.h"
+#include "kit/WavConversion.h"
 #include "kit/WavFacts.h"
 #include "msp/Codecs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
@@ -53,6 +55,7 @@ private:
         if (!IsPortableBaseName(name))
             Add(slot, Severity::Error, "the name " + Quoted(name) +
                                            " is no 8.3 file name: FAT allows only letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~");
+        CheckLetterCase(slot, name);
         const SlotFile file = FindSlotFile(lookup_, folder_, name);
         if (file.match == WavMatch::Missing)
             return Add(slot, Severity::Error, "the WAV file " + Quoted(name + ".wav") + " is missing from the kit's folder");
@@ -92,10 +95,7 @@ private:
                        name + " is no WAV file: it is " + facts.container + ", " + facts.encoding);
         if (facts.frames <= 1 || !facts.audible)
             return Add(slot, Severity::Error, name + " plays nothing: it holds " + NothingHeld(facts));
-        if (!facts.pcm16Wav)
-            Add(slot, Severity::Warning,
-                name + " holds " + facts.encoding + " at " + std::to_string(facts.rate) +
-                    " Hz, not 16-bit PCM: Export Kit to Folder can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\")");
+        CheckFormat(slot, name, facts);
         if (facts.loop) CheckLoop(slot, name, *facts.loop, facts.frames);
         const auto pitch = FilePitch(file.path);
         if (!pitch) return;
@@ -130,6 +130,39 @@ private:
         char hertz[32];
         std::snprintf(hertz, sizeof hertz, "%.1f Hz", pitch);
         return heard ? Note(*heard) + " (" + hertz + ")" : std::string(hertz);
+    }
+
+    // What the instrument cannot play as it is: the export's conversion
+    // makes 16-bit 44.1 kHz PCM of any encoding and rate, but keeps the channels.
+    void CheckFormat(int slot, const std::string &name, const WavFacts &facts)
+    {
+        const std::string held = name + " holds " + facts.encoding + " at " + std::to_string(facts.rate) + " Hz, not ";
+        const std::string convert =
+            ": Export Kit to Folder can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\", or --export --convert)";
+        if (!facts.pcm16Wav) Add(slot, Severity::Warning, held + "16-bit PCM" + convert);
+        else if (facts.rate != InstrumentRate) Add(slot, Severity::Warning, held + "44100 Hz" + convert);
+        if (facts.channels > 2)
+            Add(slot, Severity::Warning,
+                name + " has " + std::to_string(facts.channels) +
+                    " channels: the instrument plays mono and stereo only, and no conversion mixes it down");
+    }
+
+    // Two names one file on a FAT stick, which ignores letter case.
+    void CheckLetterCase(int slot, const std::string &name)
+    {
+        const auto [it, fresh] = slotOfLowerName_.emplace(Lower(name), slot);
+        if (fresh) return;
+        const std::string other = SlotFileName(record_, it->second);
+        if (other != name)
+            Add(slot, Severity::Error,
+                "the name " + Quoted(name) + " differs from slot " + std::to_string(it->second) + "'s " +
+                    Quoted(other) + " only in letter case: on a FAT stick, as the instrument reads it, both name one file");
+    }
+
+    static std::string Lower(std::string text)
+    {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
     }
 
     static std::string NothingHeld(const WavFacts &facts)
@@ -234,6 +267,7 @@ private:
     const std::string &folder_;
     msp::WavLookup lookup_;
     std::map<std::string, int> slotOfFile_;
+    std::map<std::string, int> slotOfLowerName_;
     std::vector<Finding> findings_;
 };
 

@@ -45,6 +45,25 @@ double PeakDb(ebur128_state *meter, int channels)
     return highest > 0 ? 20 * std::log10(highest) : -HUGE_VAL;
 }
 
+// Moves the frames whose every value is finite to the front and returns how
+// many there are: one NaN or infinity in a damaged file would make the whole
+// measurement NaN, where the rest of the sound is still there to measure.
+std::size_t FiniteFrames(std::vector<float> &block, std::size_t frames, int channels)
+{
+    const auto width = static_cast<std::size_t>(channels);
+    std::size_t kept = 0;
+    for (std::size_t f = 0; f < frames; ++f) {
+        const auto first = block.begin() + static_cast<std::ptrdiff_t>(f * width);
+        if (!std::all_of(first, first + static_cast<std::ptrdiff_t>(width), [](float v) { return std::isfinite(v); }))
+            continue;
+        if (kept != f)
+            std::copy(first, first + static_cast<std::ptrdiff_t>(width),
+                      block.begin() + static_cast<std::ptrdiff_t>(kept * width));
+        ++kept;
+    }
+    return kept;
+}
+
 std::string Decibels(double db)
 {
     char text[32];
@@ -72,10 +91,13 @@ SampleLevel MeasureLevel(const std::string &path)
     if (info.channels == 1) ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO);
 
     std::vector<float> block(static_cast<std::size_t>(BlockFrames * info.channels));
-    sf_count_t frames = 0;
-    for (sf_count_t got; (got = sf_readf_float(file.get(), block.data(), BlockFrames)) > 0; frames += got)
-        if (ebur128_add_frames_float(meter.get(), block.data(), static_cast<std::size_t>(got)) != EBUR128_SUCCESS)
+    std::size_t frames = 0;
+    for (sf_count_t got; (got = sf_readf_float(file.get(), block.data(), BlockFrames)) > 0;) {
+        const std::size_t finite = FiniteFrames(block, static_cast<std::size_t>(got), info.channels);
+        if (ebur128_add_frames_float(meter.get(), block.data(), finite) != EBUR128_SUCCESS)
             return Failed("the loudness meter failed");
+        frames += finite;
+    }
 
     SampleLevel level;
     level.byPeak = double(frames) < ShortestForLoudness * info.samplerate;

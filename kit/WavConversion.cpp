@@ -1,6 +1,7 @@
 #include "kit/WavConversion.h"
 
 #include "audio/Pcm16Quantizer.h"
+#include "kit/FileCopy.h"
 #include "kit/WavFacts.h"
 #include "msp/PathParts.h"
 #include "msp/ReadOnlyFile.h"
@@ -101,6 +102,7 @@ public:
                 if (!Write(out, static_cast<sf_count_t>(got))) return "writing the converted copy failed";
                 continue;
             }
+            std::transform(in.begin(), in.begin() + got * channels, in.begin(), audio::WithinFullScale);
             // A null input tells the resampler the input has ended: it gives out what it holds.
             const std::string error = Resample(resampler.get(), got == 0 ? nullptr : in.data(),
                                                static_cast<std::size_t>(got), resampled, quantizer, out);
@@ -195,6 +197,8 @@ std::string ConvertWav(const std::string &from, const std::string &to)
 {
     Source source(from);
     if (!source.file.IsOpen()) return "reading " + from + ": " + source.file.Error();
+    struct stat opened {};
+    if (::fstat(source.file.Descriptor(), &opened) != 0) return SystemError("reading " + from);
     source.sound.reset(sf_open_fd(source.file.Descriptor(), SFM_READ, &source.info, SF_FALSE));
     if (!source.sound) return from + " cannot be read as audio: " + sf_strerror(nullptr);
     if (source.info.channels <= 0 || source.info.channels > MostChannels || source.info.samplerate <= 0)
@@ -210,6 +214,7 @@ std::string ConvertWav(const std::string &from, const std::string &to)
     if (error.empty() && ::fsync(fd) != 0) error = SystemError("writing the converted copy");
     if (::close(fd) != 0 && error.empty()) error = SystemError("writing the converted copy");
     if (error.empty()) error = CheckWritten(temporary, source.info.channels, written);
+    if (error.empty()) error = UnchangedSince(from, IdentityOf(opened));
     if (error.empty() && std::rename(temporary.c_str(), to.c_str()) != 0) error = SystemError("naming the copy " + to);
     if (!error.empty()) ::unlink(temporary.c_str());
     return error;

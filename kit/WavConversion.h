@@ -16,7 +16,9 @@ bool InInstrumentFormat(const std::string &path);
 // resampler; samples deeper than 16 bits, and all resampled ones, are
 // rounded with TPDF dither. The channels stay as they are, and so does the
 // smpl chunk (root key, tuning, loops), its loop points scaled to the new
-// rate. `from` is only read. Returns why it failed, or an empty text.
+// rate. `from` is only read; a conversion fails when `from` changed while it
+// was read (its size or modification time). Returns why it failed, or an
+// empty text.
 std::string ConvertWav(const std::string &from, const std::string &to);
 
 }  // namespace kit

@@ -109,6 +109,7 @@ WavFacts ReadWavFacts(const std::string &path, WavReading reading)
     facts.encoding = FormatName(encoding);
     facts.container = FormatName(container);
     facts.rate = info.samplerate;
+    facts.channels = info.channels;
     facts.frames = info.frames;
     ReadRootKey(file.get(), facts);
     facts.loop = audio::ReadLoop(file.get());

@@ -24,6 +24,7 @@ struct WavFacts {
     std::string encoding;        // the sample encoding's name, e.g. "Signed 24 bit PCM"
     std::string container;       // the file type's name, e.g. "WAV (Microsoft)"
     int rate = 0;
+    int channels = 0;
     std::int64_t frames = 0;
     std::optional<int> rootKey;  // the smpl chunk's MIDI unity note as stored, when it is a note (0..127)
     double rootFraction = 0;     // and its pitch fraction: how far above that note the sample sounds, in semitones

@@ -117,6 +117,29 @@ private slots:
         QCOMPARE(s.Names(), (QStringList{"BASS", "PIANO"}));
     }
 
+    // On a FAT stick pianc5.wav and PIANC5.WAV are one file: the other spelling is asked about, never copied.
+    void aNameDifferingOnlyInLetterCaseIsAskedAbout()
+    {
+        Setup s;
+        WriteFile(s.kit + "/PIANC5.WAV", Tone(880));
+        WriteFile(s.elsewhere + "/pianc5.wav", Tone(440));
+        s.dialogs.answers << MsgYes << MsgNo;
+        s.form.AddSamples({s.elsewhere + "/pianc5.wav"});
+        QCOMPARE(s.dialogs.messages.size(), 2);
+        QVERIFY2(s.dialogs.messages[1].text.contains("already holds PIANC5.WAV, whose name differs from pianc5.wav "
+                                                     "only in letter case"),
+                 qPrintable(s.dialogs.messages[1].text));
+        QVERIFY(!QFile::exists(s.kit + "/pianc5.wav"));
+        QCOMPARE(s.Names(), QStringList());
+
+        // Yes takes the file already there, under its own name.
+        s.dialogs.answers << MsgYes << MsgYes;
+        s.form.AddSamples({s.elsewhere + "/pianc5.wav"});
+        QVERIFY(!QFile::exists(s.kit + "/pianc5.wav"));
+        QCOMPARE(ReadFile(s.kit + "/PIANC5.WAV"), Tone(880));
+        QCOMPARE(s.Names(), QStringList{"PIANC5"});
+    }
+
     void anUnsavedKitAsksNothing()
     {
         ScriptedDialogs dialogs;

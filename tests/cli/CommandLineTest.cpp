@@ -1,8 +1,55 @@
 // The built program's command line, run as a user runs it. No display is
 // given: the options that only print must not need one.
+#include "kit/KitFixtures.h"
+
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Runs the program through the shell, so that a test can give it bytes that
+// are no UTF-8 text, `~` and `*` as a user types them; "$0" is the program.
+struct ShellRun {
+    int status = -1;
+    QString out, err;
+};
+
+ShellRun RunInShell(const QString &command, const QString &folder, const QString &home = {})
+{
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (!home.isEmpty()) environment.insert(QStringLiteral("HOME"), home);
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, QStringLiteral(QUORVEL_PROGRAM)});
+    if (!shell.waitForFinished(60000)) return {};
+    return {shell.exitCode(), QString::fromUtf8(shell.readAllStandardOutput()),
+            QString::fromUtf8(shell.readAllStandardError())};
+}
+
+// The command lines of the manual page's examples, as a user copies them.
+QStringList ManualExamples()
+{
+    QFile page(QStringLiteral(QUORVEL_MANUAL_PAGE));
+    if (!page.open(QIODevice::ReadOnly)) return {};
+    QStringList examples;
+    bool inExample = false;
+    for (QString line : QString::fromUtf8(page.readAll()).split(QLatin1Char('\n'))) {
+        if (line == QLatin1String(".EX")) inExample = true;
+        else if (line == QLatin1String(".EE")) inExample = false;
+        else if (inExample) examples << line.replace(QLatin1String("\\-"), QLatin1String("-"));
+    }
+    return examples;
+}
+
+}  // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -90,6 +137,62 @@ private slots:
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitCode(), 2);
         QCOMPARE(program.readAllStandardError(), "quorvel: cannot write to standard output: No space left on device\n");
+    }
+
+    // A name whose bytes are no UTF-8 text is refused, named by its place, as
+    // the window refuses it: Qt would hand another name to the system.
+    void namesThatAreNotUtf8AreRefused_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("--export's folder") << "--export kit.msp \"$(printf 'dir\\377')\""
+                                           << "quorvel: argument 3, \"dir\uFFFD\", is not UTF-8 text";
+        QTest::newRow("--check's kit") << "--check \"$(printf 'k\\351.msp')\""
+                                       << "quorvel: argument 2, \"k\uFFFD.msp\", is not UTF-8 text";
+        QTest::newRow("--import's folder") << "--import a.sf2 --out \"$(printf 'out\\377')\""
+                                           << "quorvel: argument 4, \"out\uFFFD\", is not UTF-8 text";
+    }
+
+    void namesThatAreNotUtf8AreRefused()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, refusal);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString kit = folder.filePath(QStringLiteral("kit.msp"));
+        kitfixtures::SaveRecord(kit.toStdString(), msp::NewRecord());
+        const ShellRun run = RunInShell(QStringLiteral("exec \"$0\" ") + arguments, folder.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith(refusal), qPrintable(run.err));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"kit.msp"});
+    }
+
+    // Every example of the manual page runs as written; only the USB stick is
+    // a folder of the test's own, and the home folder one where the drum kit
+    // the last example names lies.
+    void manualPageExamplesRun()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString home = folder.filePath(QStringLiteral("home")), stick = folder.filePath(QStringLiteral("usb"));
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/kits/drums")) && QDir().mkpath(stick));
+        msp::MspRecord drums = msp::NewRecord();
+        for (const char *name : {"Kick", "Snare"}) {
+            kitfixtures::AddSlot(drums, name, {1, 127, 60});
+            wavfixtures::WriteFile((home + QStringLiteral("/kits/drums/%1.wav").arg(QLatin1String(name))).toStdString(),
+                                   kitfixtures::NoiseWav());
+        }
+        kitfixtures::SaveRecord((home + QStringLiteral("/kits/drums/DRUMS.MSP")).toStdString(), drums);
+
+        const QStringList examples = ManualExamples();
+        QVERIFY(!examples.isEmpty());
+        for (QString example : examples) {
+            example.replace(QLatin1String("/media/usb"), stick);
+            if (example.startsWith(QLatin1String("quorvel "))) example.replace(0, 7, QStringLiteral("\"$0\""));
+            const ShellRun run = RunInShell(example, folder.path(), home);
+            // 0 done, 1 done with findings; 2 would be a command refused or nothing written.
+            QVERIFY2(run.status == 0 || run.status == 1, qPrintable(example + QLatin1Char('\n') + run.err));
+        }
     }
 };
 

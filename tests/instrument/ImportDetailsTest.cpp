@@ -6,6 +6,7 @@
 #include "kit/KitCheck.h"
 #include "msp/MspFile.h"
 #include "msp/MspImage.h"
+#include "support/WavFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,41 @@ TEST(ImportSound, OffsetEndAndLoopAreMeasuredFromThePart)
     EXPECT_EQ(bytes.substr(36, 4), "data");
     EXPECT_EQ(bytes.substr(44 + 500 * 2, 4), "smpl");
     EXPECT_EQ(bytes.size(), 44u + 500 * 2 + 8 + 36 + 24);
+}
+
+// NaN, infinities and values beyond full scale in a float sample: each
+// becomes silence or full scale of its own sign, at a rate kept as it is and
+// through the resampler that takes rates above 48 kHz down.
+TEST(ImportSound, HostileFloatsBecomeSilenceOrFullScaleOfTheirSign)
+{
+    const std::vector<wavfixtures::HostileFloat> hostile = wavfixtures::HostileFloats();
+    wavfixtures::Format format;
+    format.bits = 32;
+    format.formatTag = 3;
+    const auto import = [&format](const std::vector<double> &values) {
+        TempFolder source, out;
+        importfixtures::WriteText(source.Path("main.sfz"), "<region> sample=a.wav key=60\n");
+        wavfixtures::WriteFile(source.Path("a.wav"), wavfixtures::Wav(format, wavfixtures::Encode(format, values)));
+        const instrument::KitImport kit = importfixtures::Import(source.Path("main.sfz"), out.Path());
+        EXPECT_EQ(kit.error, "");
+        return kit.error.empty() ? importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out)).samples
+                                 : std::vector<short>();
+    };
+    std::vector<double> values(100, 0.0);
+    for (const auto &h : hostile) values.push_back(h.value);
+    values.resize(values.size() + 100, 0.0);
+    const std::vector<short> kept = import(values);
+    ASSERT_EQ(kept.size(), values.size());
+    for (std::size_t i = 0; i < hostile.size(); ++i) EXPECT_EQ(kept[100 + i], hostile[i].expected) << hostile[i].what;
+
+    format.rate = 96000;
+    for (const auto &h : hostile) {
+        std::vector<double> around(9600, 0.0);
+        around[4800] = h.value;
+        std::vector<double> resampled;
+        for (const short s : import(around)) resampled.push_back(s / 32768.0);
+        EXPECT_TRUE(wavfixtures::ResampledAsItself(resampled, h.expected)) << h.what;
+    }
 }
 
 TEST(ImportSound, TheSamplesOwnLoopServesWhenTheRegionNamesNone)
@@ -306,7 +342,11 @@ TEST(ImportRealSoundFont, TimGm6mbPianoCoversTheKeyboardAndChecksWithoutErrors)
     EXPECT_EQ(msp::FromImage(file.bytes), r);
     const std::vector<kit::Finding> findings = kit::CheckKit(r, out.Path());
     EXPECT_FALSE(kit::HasError(findings));
-    for (const kit::Finding &finding : findings) EXPECT_NE(finding.text.find("is outside its range"), std::string::npos) << finding.text;
+    // The font's 22.05 kHz samples are kept at their rate: Kit Check points to the export's conversion.
+    for (const kit::Finding &finding : findings)
+        EXPECT_TRUE(finding.text.find("is outside its range") != std::string::npos ||
+                    finding.text.find("at 22050 Hz, not 44100 Hz: Export Kit to Folder can convert it") != std::string::npos)
+            << finding.text;
 }
 
 }  // namespace

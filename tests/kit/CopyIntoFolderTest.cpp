@@ -56,6 +56,20 @@ TEST(CopyIntoFolder, NeverReplacesAnotherFile)
     EXPECT_EQ(Read(f.kit.Path("A.wav")), "old bytes!");
 }
 
+// On a FAT stick, which ignores letter case, pianc5.wav beside PIANC5.WAV would be one file.
+TEST(CopyIntoFolder, NeverBringsInANameThatDiffersOnlyInLetterCase)
+{
+    for (const char *bytes : {"other bytes", "same bytes"}) {
+        Folders f;
+        wavfixtures::WriteFile(f.from.Path("pianc5.wav"), "same bytes");
+        wavfixtures::WriteFile(f.kit.Path("PIANC5.WAV"), bytes);
+        const kit::CopyInto copy = kit::CopyIntoFolder(f.from.Path("pianc5.wav"), f.kit.Path());
+        EXPECT_EQ(copy.outcome, Outcome::NameTaken) << bytes;
+        EXPECT_EQ(copy.path, f.kit.Path("PIANC5.WAV")) << bytes;
+        EXPECT_FALSE(std::filesystem::exists(f.kit.Path("pianc5.wav"))) << bytes;
+    }
+}
+
 TEST(CopyIntoFolder, AFileAlreadyInTheFolderIsItsOwnCopy)
 {
     Folders f;

@@ -24,6 +24,10 @@ TEST(DrumMapping, GeneralMidiKeyOfTheName)
         {"Claves.wav", 75},      {"WoodBlock Low.wav", 77}, {"Cuica Open.wav", 79},   {"Triangle Mute.wav", 80},
         {"Pad C3.wav", 0},       {"Bottom.wav", 0},         {"Sweep FX.wav", 0},      {"Thunder.wav", 0},
         {"Piano.wav", 0},
+        // Names written as one word hold drum words only where they split wholly into them.
+        {"KICKDRUM.WAV", 36},    {"HHOPEN.WAV", 46},        {"HATOPEN.WAV", 46},      {"CRASHCYM.WAV", 49},
+        {"Hi Hat.wav", 42},      {"VIBRAPHO.WAV", 0},       {"BRIDE.WAV", 0},         {"JOYSTICK.WAV", 0},
+        {"Overide.wav", 0},      {"Stomp.wav", 0},
     };
     for (const auto &[name, key] : cases) {
         const auto drum = DrumOfName(name);

@@ -29,6 +29,16 @@ struct Kit {
     std::vector<Finding> Check() const { return CheckKit(record, folder.Path()); }
 };
 
+// HIGH.wav as 16-bit PCM labelled with `rate` and `channels`: the same tone's values whatever the rate.
+void WriteToneAs(Kit &kit, int rate, int channels)
+{
+    wavfixtures::Format format;
+    format.rate = rate;
+    format.channels = channels;
+    const std::vector<double> tone = wavfixtures::Sine(440, 4410, 44100, channels);
+    wavfixtures::WriteFile(kit.folder.Path("HIGH.wav"), wavfixtures::Wav(format, wavfixtures::Encode(format, tone)));
+}
+
 }  // namespace
 
 TEST(KitCheck, CleanKitHasNoFindings)
@@ -94,7 +104,23 @@ TEST(KitCheck, EachFaultGivesOneFinding)
         {"24-bit WAV", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), Wav24()); }, 2,
          Severity::Warning,
          "\"HIGH.wav\" holds Signed 24 bit PCM at 44100 Hz, not 16-bit PCM: Export Kit to Folder can convert it "
-         "(\"Convert samples to 16-bit 44.1 kHz PCM\")"},
+         "(\"Convert samples to 16-bit 44.1 kHz PCM\", or --export --convert)"},
+        {"16-bit at 48 kHz", [](Kit &k) { WriteToneAs(k, 48000, 1); }, 2, Severity::Warning,
+         "\"HIGH.wav\" holds Signed 16 bit PCM at 48000 Hz, not 44100 Hz: Export Kit to Folder can convert it "
+         "(\"Convert samples to 16-bit 44.1 kHz PCM\", or --export --convert)"},
+        {"16-bit at 1 Hz", [](Kit &k) { WriteToneAs(k, 1, 1); }, 2, Severity::Warning,
+         "\"HIGH.wav\" holds Signed 16 bit PCM at 1 Hz, not 44100 Hz: Export Kit to Folder can convert it"},
+        {"6 channels", [](Kit &k) { WriteToneAs(k, 44100, 6); }, 2, Severity::Warning,
+         "\"HIGH.wav\" has 6 channels: the instrument plays mono and stereo only"},
+        {"names differing only in letter case",
+         [](Kit &k) {
+             k.record.EndKey[2] = 90;
+             AddSlot(k.record, "high", {91, 127, 100});
+             wavfixtures::WriteFile(k.folder.Path("high.wav"), ToneWav());
+         },
+         3, Severity::Error,
+         "the name \"high\" differs from slot 2's \"HIGH\" only in letter case: on a FAT stick, as the instrument "
+         "reads it, both name one file"},
         {"empty data chunk", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), wavfixtures::Wav({}, "")); },
          2, Severity::Error, "\"HIGH.wav\" plays nothing: it holds no sample frames"},
         {"one frame",

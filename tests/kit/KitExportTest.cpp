@@ -261,6 +261,35 @@ TEST(KitExport, AnOriginalThatChangesWhileCopiedIsReportedAsChanged)
     EXPECT_TRUE(Contains(report, "Failed:\n  PIANO.WAV: the original changed")) << report;
 }
 
+// The converting export writes through libsndfile, whose writes no hook
+// sees: the recorder rewrites the original once the converted copy is
+// written, before it is flushed.
+TEST(KitExport, AnOriginalRewrittenWhileConvertedIsReportedAsChanged)
+{
+    Kit kit;
+    const std::string piano = kit.folder.Path("piano.wav");
+    wavfixtures::Format at48k;
+    at48k.rate = 48000;
+    wavfixtures::WriteFile(piano, wavfixtures::Wav(at48k, wavfixtures::Tone(220, 0.5, 48000, 12000)));
+    bool rewritten = false;
+    fsyncHook = [&](int fd) {
+        const fs::path written = fs::read_symlink("/proc/self/fd/" + std::to_string(fd));
+        if (!rewritten && written.filename().string().rfind(".quorvel-convert-", 0) == 0) {
+            rewritten = true;
+            wavfixtures::WriteFile(piano, wavfixtures::Wav(at48k, wavfixtures::Tone(220, 0.25, 48000, 12000)));
+        }
+        return __real_fsync(fd);
+    };
+    const ExportPlan plan = PlanExport(kit.folder.Path("kit.msp"), kit.stick.Path(), true);
+    const ExportResult result = RunExport(plan, kit.stick.Path());
+    fsyncHook = nullptr;
+    ASSERT_TRUE(rewritten);
+    EXPECT_TRUE(result.converted.empty());
+    ASSERT_EQ(result.failed.size(), 1u);
+    EXPECT_TRUE(Contains(result.failed[0], "PIANO.WAV: the original changed while it was copied")) << result.failed[0];
+    EXPECT_FALSE(fs::exists(kit.stick.Path("PIANO.WAV")));
+}
+
 // A folder that can be written but not listed (a drop box) is asked about
 // name by name; a failed listing never reads as an empty folder.
 TEST(KitExport, AnUnlistableFolderHasEachNameLookedUp)

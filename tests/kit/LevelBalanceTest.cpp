@@ -16,6 +16,18 @@ std::string SineWav(double amplitude, double seconds, wavfixtures::Format format
                                                                                  format.channels, amplitude)));
 }
 
+// A float WAV of a -6.02 dBFS 1 kHz sine with one `bad` value in its middle.
+std::string FloatSineWith(float bad, double seconds)
+{
+    wavfixtures::Format format;
+    format.bits = 32;
+    format.formatTag = 3;
+    const auto frames = static_cast<std::size_t>(seconds * format.rate);
+    std::vector<double> values = wavfixtures::Sine(1000, frames, format.rate, 1, 0.5);
+    values[values.size() / 2] = bad;
+    return wavfixtures::Wav(format, wavfixtures::Encode(format, values));
+}
+
 }  // namespace
 
 TEST(LevelBalance, LoudnessAndPeakOfKnownSines)
@@ -38,6 +50,10 @@ TEST(LevelBalance, LoudnessAndPeakOfKnownSines)
         {"mono 24-bit 48 kHz -6.02 dBFS, 2 s", SineWav(0.5, 2.0, deep), -6.02, false},
         {"mono -12.04 dBFS, 0.3 s: peak", SineWav(0.25, 0.3), -12.04, true},
         {"mono -20 dBFS, 0.39 s: peak", SineWav(0.1, 0.39), -20.0, true},
+        // A damaged float file: the values that are no numbers are left out, the rest is measured.
+        {"float -6.02 dBFS, 1 s, one NaN", FloatSineWith(std::nanf(""), 1.0), -6.02, false},
+        {"float -6.02 dBFS, 1 s, one +inf", FloatSineWith(HUGE_VALF, 1.0), -6.02, false},
+        {"float -6.02 dBFS, 0.2 s, one -inf: peak", FloatSineWith(-HUGE_VALF, 0.2), -6.02, true},
     };
     TempFolder folder;
     for (const auto &c : cases) {

@@ -202,3 +202,31 @@ TEST(WavConversion, FailuresLeaveNothingBehind)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"in.wav", "text.wav"}));
 }
+
+// NaN, infinities and values beyond full scale in a float file: at the
+// instrument's rate each becomes its own 16-bit value, none wraps to the other
+// sign; through the resampler none spreads over its neighbours.
+TEST(WavConversion, HostileFloatsBecomeSilenceOrFullScaleOfTheirSign)
+{
+    TempFolder folder;
+    const std::vector<wavfixtures::HostileFloat> hostile = wavfixtures::HostileFloats();
+    const wavfixtures::Format atRate = FormatOf(44100, 32, 1, 3);
+    std::vector<double> values(100, 0.0);
+    for (const auto &h : hostile) values.push_back(h.value);
+    wavfixtures::WriteFile(folder.Path("in.wav"), wavfixtures::Wav(atRate, wavfixtures::Encode(atRate, values)));
+    ASSERT_EQ(ConvertWav(folder.Path("in.wav"), folder.Path("OUT.WAV")), "");
+    const Decoded out = Decode(folder.Path("OUT.WAV"));
+    ASSERT_EQ(out.samples.size(), values.size());
+    for (std::size_t i = 0; i < hostile.size(); ++i)
+        EXPECT_EQ(std::lround(out.samples[100 + i] * 32768), hostile[i].expected) << hostile[i].what;
+
+    for (const auto &h : hostile) {
+        const wavfixtures::Format resampled = FormatOf(48000, 32, 1, 3);
+        std::vector<double> around(4800, 0.0);
+        around[2400] = h.value;
+        wavfixtures::WriteFile(folder.Path("in.wav"),
+                               wavfixtures::Wav(resampled, wavfixtures::Encode(resampled, around)));
+        ASSERT_EQ(ConvertWav(folder.Path("in.wav"), folder.Path("OUT.WAV")), "") << h.what;
+        EXPECT_TRUE(wavfixtures::ResampledAsItself(Decode(folder.Path("OUT.WAV")).samples, h.expected)) << h.what;
+    }
+}

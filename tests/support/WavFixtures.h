@@ -3,6 +3,7 @@
 // Builds WAV files for the tests and benchmarks, good and damaged. Plain C++
 // so that the tests of the Qt-free code can use it too.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -177,6 +178,35 @@ inline std::vector<double> Sine(double hertz, std::size_t frames, int rate, int 
         for (int channel = 0; channel < channels; ++channel)
             values.push_back(amplitude * std::sin(2 * M_PI * hertz * double(i) / rate));
     return values;
+}
+
+// Float samples that 16 bits cannot hold as they are, each with the 16-bit
+// value it must become: silence for NaN, full scale of its own sign for the rest.
+struct HostileFloat {
+    const char *what;
+    float value;
+    std::int16_t expected;
+};
+
+inline std::vector<HostileFloat> HostileFloats()
+{
+    return {{"NaN", std::nanf(""), 0},          {"+inf", HUGE_VALF, 32767},    {"-inf", -HUGE_VALF, -32768},
+            {"1e20", 1e20f, 32767},             {"-1e20", -1e20f, -32768},     {"1.5", 1.5f, 32767},
+            {"-1.5", -1.5f, -32768},            {"full scale", 1.0f, 32767}};
+}
+
+// Whether one hostile value alone in silence came through a resampler as
+// itself (`samples` at full scale 1): silence but for one step of dither for
+// NaN, else a click of its own sign (a band-limited full-scale click from
+// 96 kHz peaks near 0.46) whose ringing to the other side stays under half
+// of it. A wrapped or spread value fails.
+inline bool ResampledAsItself(const std::vector<double> &samples, std::int16_t expected)
+{
+    double lowest = 0, highest = 0;
+    for (const double s : samples) lowest = std::min(lowest, s), highest = std::max(highest, s);
+    if (expected == 0) return std::max(-lowest, highest) * 32768 <= 1.0;
+    const double toward = expected > 0 ? highest : -lowest, away = expected > 0 ? -lowest : highest;
+    return toward > 0.25 && away < toward / 2;
 }
 
 }  // namespace wavfixtures
