@@ -55,7 +55,7 @@ private slots:
             QTest::keyClick(&box, Qt::Key_Return);
         });
         QCOMPARE(dialogs.MsgBox(nullptr, QStringLiteral("Map them as a drum kit ?"), MsgStyle::YesNoCancelNoFirst,
-                                ProgramTitle),
+                                ProgramTitle, {}),
                  MsgNo);
         QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     }
