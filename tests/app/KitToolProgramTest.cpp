@@ -262,9 +262,10 @@ private slots:
         msp::MspRecord record = msp::NewRecord();
         AddSlot(record, "C2", {1, 60, 36});
         AddSlot(record, "C4", {61, 127, 72});
-        for (const auto &[folder, low, high] : {std::tuple("piano", 65.4, 261.6), std::tuple("strings", 98.0, 392.0)}) {
-            wavfixtures::WriteFile(kit.Local(folder) + "/C2.WAV", ToneWav(low));
-            wavfixtures::WriteFile(kit.Local(folder) + "/C4.WAV", ToneWav(high));
+        // The same notes, at their KEYs, in sounds of other lengths.
+        for (const auto &[folder, seconds] : {std::tuple("piano", 0.1), std::tuple("strings", 0.15)}) {
+            wavfixtures::WriteFile(kit.Local(folder) + "/C2.WAV", ToneWav(65.41, seconds));
+            wavfixtures::WriteFile(kit.Local(folder) + "/C4.WAV", ToneWav(523.25, seconds));
             SaveRecord(kit.Local(folder) + "/" + folder + ".msp", record);
         }
         const Outcome exported =

@@ -30,6 +30,13 @@ struct Kit {
 };
 
 // HIGH.wav as 16-bit PCM labelled with `rate` and `channels`: the same tone's values whatever the rate.
+// A 440 Hz tone with the loop given, on a KEY of A3 where it sounds.
+void WriteLoopedTone(Kit &kit, wavfixtures::SamplerLoop loop)
+{
+    wavfixtures::WriteFile(kit.folder.Path("HIGH.wav"), ToneWavWithLoop(loop));
+    kit.record.Pitch[2].Key = 69;
+}
+
 void WriteToneAs(Kit &kit, int rate, int channels)
 {
     wavfixtures::Format format;
@@ -37,6 +44,9 @@ void WriteToneAs(Kit &kit, int rate, int channels)
     format.channels = channels;
     const std::vector<double> tone = wavfixtures::Sine(440, 4410, 44100, channels);
     wavfixtures::WriteFile(kit.folder.Path("HIGH.wav"), wavfixtures::Wav(format, wavfixtures::Encode(format, tone)));
+    // KEY where the tone sounds at that rate (at 1 Hz it sounds no note), so
+    // that only the format is a finding.
+    if (rate > 1) kit.record.Pitch[2].Key = static_cast<std::uint8_t>(std::lround(69 + 12 * std::log2(rate / 44100.0)));
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ TEST(KitCheck, EachFaultGivesOneFinding)
          [](Kit &k) {
              k.record.EndKey[2] = 90;
              AddSlot(k.record, "high", {91, 127, 100});
-             wavfixtures::WriteFile(k.folder.Path("high.wav"), ToneWav());
+             wavfixtures::WriteFile(k.folder.Path("high.wav"), ToneWav(2637.02));  // E6, its KEY
          },
          3, Severity::Error,
          "the name \"high\" differs from slot 2's \"HIGH\" only in letter case: on a FAT stick, as the instrument "
@@ -134,14 +144,14 @@ TEST(KitCheck, EachFaultGivesOneFinding)
         {"smpl note far from the pitch",
          [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithSamplerChunk(440, 60)); }, 2,
          Severity::Warning, "the smpl chunk of \"HIGH.wav\" gives the root key C3, but it sounds near A3 (44"},
-        {"loop past the end", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithLoop({0, 1000, 22050})); },
+        {"loop past the end", [](Kit &k) { WriteLoopedTone(k, {0, 1000, 22050}); },
          2, Severity::Warning,
          "\"HIGH.wav\": its smpl loop from frame 1000 to 22050 runs past its last frame (22049); the note plays without it"},
-        {"empty loop", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithLoop({0, 1000, 998})); },
+        {"empty loop", [](Kit &k) { WriteLoopedTone(k, {0, 1000, 998}); },
          2, Severity::Warning, "\"HIGH.wav\": its smpl loop from frame 1000 to 998 is empty; the note plays without it"},
-        {"alternating loop", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithLoop({1, 1000, 1999})); },
+        {"alternating loop", [](Kit &k) { WriteLoopedTone(k, {1, 1000, 1999}); },
          2, Severity::Warning, "\"HIGH.wav\": its smpl loop from frame 1000 to 1999 is alternating; the kit player plays it forward"},
-        {"backward loop", [](Kit &k) { wavfixtures::WriteFile(k.folder.Path("HIGH.wav"), ToneWavWithLoop({2, 1000, 1999})); },
+        {"backward loop", [](Kit &k) { WriteLoopedTone(k, {2, 1000, 1999}); },
          2, Severity::Warning, "is backward; the kit player plays it forward"},
     };
     for (const Case &c : cases) {
