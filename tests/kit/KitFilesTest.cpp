@@ -17,12 +17,6 @@ using namespace kitfixtures;
 
 namespace {
 
-std::string Read(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A kit whose samples are named by made-up short names and a letter-case
 // difference, as Add leaves them for long file names.
 struct LongNamedKit {
@@ -66,8 +60,8 @@ TEST(KitFiles, ExportedKitPassesTheCheck)
     const ExportResult result = RunExport(plan, stick.Path());
     EXPECT_EQ(result.copied, (std::vector<std::string>{"Long Kit.msp", "GRANDP~1.WAV", "GRANDP~2.WAV", "STRINGS.WAV"}));
     EXPECT_TRUE(result.failed.empty());
-    EXPECT_EQ(Read(stick.Path("GRANDP~2.WAV")), Read(kit.folder.Path("Grand Piano 02.wav")));
-    EXPECT_EQ(Read(stick.Path("Long Kit.msp")), Read(kit.folder.Path("Long Kit.msp")));
+    EXPECT_EQ(FileBytes(stick.Path("GRANDP~2.WAV")), FileBytes(kit.folder.Path("Grand Piano 02.wav")));
+    EXPECT_EQ(FileBytes(stick.Path("Long Kit.msp")), FileBytes(kit.folder.Path("Long Kit.msp")));
 
     std::string lines;
     EXPECT_EQ(CheckStatus(stick.Path("Long Kit.msp"), lines), KitHasErrors);
@@ -81,7 +75,7 @@ TEST(KitFiles, ExportedKitPassesTheCheck)
     EXPECT_EQ(again.shared.size(), 2u);
     RunExport(again, stick.Path());
     EXPECT_EQ(FindSlotFile(stick.Path(), "STRINGS").FileName(), "STRINGS.WAV");
-    EXPECT_EQ(Read(stick.Path("STRINGS.WAV")), Read(kit.folder.Path("strings.wav")));
+    EXPECT_EQ(FileBytes(stick.Path("STRINGS.WAV")), FileBytes(kit.folder.Path("strings.wav")));
 }
 
 TEST(KitFiles, ExportRefusesTheKitsOwnFolderAndNonKits)
@@ -103,12 +97,12 @@ TEST(KitFiles, CopyFailsOnAnUnwritableFolder)
 TEST(KitFiles, RenameGivesEachFileItsSampleName)
 {
     LongNamedKit kit;
-    const std::string piano2 = Read(kit.folder.Path("Grand Piano 02.wav"));
+    const std::string piano2 = FileBytes(kit.folder.Path("Grand Piano 02.wav"));
     const RenamePlan plan = PlanRenames(kit.record, kit.folder.Path());
     ASSERT_EQ(plan.renames.size(), 3u);
     EXPECT_TRUE(plan.refused.empty());
     EXPECT_TRUE(ApplyRenames(plan).empty());
-    EXPECT_EQ(Read(kit.folder.Path("GRANDP~2.WAV")), piano2);
+    EXPECT_EQ(FileBytes(kit.folder.Path("GRANDP~2.WAV")), piano2);
     std::string lines;
     EXPECT_EQ(CheckStatus(kit.folder.Path("Long Kit.msp"), lines), KitClean);
     EXPECT_EQ(lines, "");
@@ -128,8 +122,8 @@ TEST(KitFiles, RenameNeverOverwrites)
     const std::vector<std::string> failures = ApplyRenames(plan);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("GRANDP~1.WAV exists already"), std::string::npos) << failures[0];
-    EXPECT_EQ(Read(kit.folder.Path("GRANDP~1.WAV")), "newcomer");
-    EXPECT_EQ(Read(kit.folder.Path("strings.wav")), ToneWav(880));
+    EXPECT_EQ(FileBytes(kit.folder.Path("GRANDP~1.WAV")), "newcomer");
+    EXPECT_EQ(FileBytes(kit.folder.Path("strings.wav")), ToneWav(880));
 }
 
 TEST(KitFiles, RenameLeavesWhatAppearsAfterThePlan)
@@ -147,7 +141,7 @@ TEST(KitFiles, RenameLeavesWhatAppearsAfterThePlan)
     char target[32] = {};
     ASSERT_EQ(::readlink(kit.folder.Path("GRANDP~1.WAV").c_str(), target, sizeof target - 1), 11);
     EXPECT_STREQ(target, "nowhere.wav");
-    EXPECT_EQ(Read(kit.folder.Path("Grand Piano 01.wav")), ToneWav(220));
-    EXPECT_EQ(Read(kit.folder.Path("STRINGS.WAV")), "newcomer");
-    EXPECT_EQ(Read(kit.folder.Path("strings.wav")), ToneWav(880));
+    EXPECT_EQ(FileBytes(kit.folder.Path("Grand Piano 01.wav")), ToneWav(220));
+    EXPECT_EQ(FileBytes(kit.folder.Path("STRINGS.WAV")), "newcomer");
+    EXPECT_EQ(FileBytes(kit.folder.Path("strings.wav")), ToneWav(880));
 }

@@ -10,10 +10,19 @@
 #include "support/WavFixtures.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
 namespace kitfixtures {
+
+// A file's bytes; empty when it cannot be read.
+inline std::string FileBytes(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // Notes as the window shows them: START, END, KEY.
 struct Range {

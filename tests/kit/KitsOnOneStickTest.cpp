@@ -21,17 +21,11 @@ using namespace kitfixtures;
 
 namespace {
 
-std::string Read(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Every file of a folder and its bytes.
 std::map<std::string, std::string> Contents(const std::string &folder)
 {
     std::map<std::string, std::string> files;
-    for (const auto &entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = Read(entry.path());
+    for (const auto &entry : fs::directory_iterator(folder)) files[entry.path().filename().string()] = FileBytes(entry.path());
     return files;
 }
 
@@ -73,7 +67,7 @@ void ExpectOwnSounds(const SourceKit &kit, const std::string &exported)
     for (int slot = 1; slot <= source.record.SampleCount; ++slot) {
         const SlotFile file = FindSlotFile(stickKit.folder, SlotFileName(stickKit.record, slot));
         EXPECT_EQ(file.match, WavMatch::Exact) << exported << " slot " << slot;
-        EXPECT_EQ(Read(file.path), kit.sounds.at(SlotFileName(source.record, slot))) << exported << " slot " << slot;
+        EXPECT_EQ(FileBytes(file.path), kit.sounds.at(SlotFileName(source.record, slot))) << exported << " slot " << slot;
     }
     for (const Finding &finding : CheckKitFile(stickKit))
         EXPECT_NE(finding.severity, Severity::Error) << exported << ": " << finding.text;
@@ -88,7 +82,7 @@ TEST(KitsOnOneStick, AKitNeverReplacesAnotherKitsSounds)
     const SourceKit strings("STRINGS.MSP", {{"C2", 98}, {"C3", 196}, {"C4", 392}});
     ASSERT_TRUE(Export(piano, stick.Path()).failed.empty());
     const auto pianoFiles = Contents(stick.Path());
-    const std::string stringsSource = Read(strings.path);
+    const std::string stringsSource = FileBytes(strings.path);
 
     const ExportPlan plan = PlanExport(strings.path, stick.Path());
     const ExportResult result = RunExport(plan, stick.Path());
@@ -99,8 +93,8 @@ TEST(KitsOnOneStick, AKitNeverReplacesAnotherKitsSounds)
               std::string::npos)
         << report;
 
-    for (const auto &[name, bytes] : pianoFiles) EXPECT_EQ(Read(stick.Path(name)), bytes) << name;
-    EXPECT_EQ(Read(strings.path), stringsSource);  // the source kit keeps its names
+    for (const auto &[name, bytes] : pianoFiles) EXPECT_EQ(FileBytes(stick.Path(name)), bytes) << name;
+    EXPECT_EQ(FileBytes(strings.path), stringsSource);  // the source kit keeps its names
     ExpectOwnSounds(piano, stick.Path("PIANO.MSP"));
     ExpectOwnSounds(strings, stick.Path("STRINGS.MSP"));
 
@@ -112,7 +106,7 @@ TEST(KitsOnOneStick, AKitNeverReplacesAnotherKitsSounds)
     EXPECT_NE(third.shared[0].find("C3.WAV"), std::string::npos);
     const ExportResult thirdResult = RunExport(third, stick.Path());
     EXPECT_EQ(thirdResult.copied, (std::vector<std::string>{"ORGAN.MSP", "C4_3.WAV"}));
-    for (const auto &[name, bytes] : before) EXPECT_EQ(Read(stick.Path(name)), bytes) << name;
+    for (const auto &[name, bytes] : before) EXPECT_EQ(FileBytes(stick.Path(name)), bytes) << name;
     ExpectOwnSounds(organ, stick.Path("ORGAN.MSP"));
 }
 
