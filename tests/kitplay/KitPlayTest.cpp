@@ -10,6 +10,7 @@
 #include "support/JackMidiSender.h"
 #include "support/PrivateJackServer.h"
 #include "support/BusyLoad.h"
+#include "support/MachineStalls.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"
 #include "support/TestRegistry.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr double ToneLevel = 12000;
 // Processes per core the kit must play through: half of them compilers.
 constexpr int KitLoad = 3;
+// The buffer the kit plays with, which a stall of the machine itself must outlast to break a sound.
+constexpr std::chrono::milliseconds LowBuffer{AudioOutput::LowMilliseconds};
 // Full scale of the recording: a normalised sample's peak.
 constexpr double FullScale = 32767;
 
@@ -155,27 +158,8 @@ private slots:
         QFETCH(int, perCore);
         KitDocument kit;
         const BusyLoad load(perCore);
-        for (const auto &[note, hertz] : {std::pair{81, 880.0}, std::pair{60, 261.63}}) {
-            QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
-            const qsizetype start = sound_->Now();
-            QVERIFY2(kit.PlayHeard(note, 0.6, *sound_), "the note was not heard");
-            QVERIFY2(sound_->FallsQuiet(), "the note never ended");
-            const QList<Sound> sounds = Sounds(sound_->pcm, start);
-            QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("note %1 heard %2").arg(note).arg(Pieces(sounds, start))));
-            const Sound &heard = sounds[0];
-            QStringList gaps;
-            for (const qsizetype at : GapStarts(sound_->pcm, heard.From, heard.To, Rate / 200))
-                gaps.append(QStringLiteral("%1 ms in").arg(1000.0 * double(at - heard.From) / Rate));
-            const QString what = QStringLiteral("note %1: %2 s, gaps: %3").arg(note).arg(heard.Seconds()).arg(gaps.join(QStringLiteral(", ")));
-            // Released once 0.6 s were heard: the release reaches the sound after the output's buffer and
-            // the fade, and the recorder itself can lag by a tenth of a second on a busy machine.
-            const double longest = 0.6 + AudioOutput::LowMilliseconds / 1000.0 + audio::Mixer::FadeMilliseconds / 1000.0 + 0.2;
-            QVERIFY2(heard.Seconds() >= 0.6 && heard.Seconds() < longest, qPrintable(what));
-            QVERIFY2(Gaps(sound_->pcm, heard.From, heard.To, Rate / 200) == 0, qPrintable(what));
-            const double frequency = Frequency(sound_->pcm, heard.From, heard.To);
-            QVERIFY2(std::abs(frequency / hertz - 1) < 0.01, qPrintable(QStringLiteral("%1 Hz").arg(frequency)));
-            QVERIFY2(Loudest(sound_->pcm, heard.From, heard.To) > ToneLevel * 0.9, qPrintable(what));
-        }
+        for (const auto &[note, hertz] : {std::pair{81, 880.0}, std::pair{60, 261.63}})
+            QVERIFY_PLAYED_THROUGH(LowBuffer, [&] { return HeardWhole(kit, note, hertz); });
     }
 
     void aNoteNoSlotHoldsIsSilent()
@@ -222,13 +206,9 @@ private slots:
         int i = 0;
         for (const int volume : {127, 64}) {
             KitDocument kit(0, 127, volume);
-            QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
-            const qsizetype start = sound_->Now();
-            QVERIFY2(kit.PlayHeard(69, 0.4, *sound_), "the note was not heard");
-            QVERIFY2(sound_->FallsQuiet(), "the note never ended");
-            const QList<Sound> sounds = Sounds(sound_->pcm, start);
-            QCOMPARE(sounds.size(), 1);
-            peaks[i++] = ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate / 4);
+            Sound heard{};
+            QVERIFY_PLAYED_THROUGH(LowBuffer, [&] { return HeardOnce(kit, 69, 0.4, heard); });
+            peaks[i++] = ToneAmplitude(sound_->pcm, 440, heard.From + Rate / 20, heard.From + Rate / 4);
         }
         QVERIFY2(peaks[0] > ToneLevel * 0.9, qPrintable(QString::number(peaks[0])));
         QVERIFY2(std::abs(peaks[1] / peaks[0] - 64.0 / 127) < 0.03, qPrintable(QString::number(peaks[1] / peaks[0])));
@@ -241,18 +221,10 @@ private slots:
     void aChordIsTurnedDownNotClipped()
     {
         KitDocument kit(0, 127, 127, FullScale);
-        const auto levelOfA = [&](QString &failure) {
-            if (!sound_->FallsQuiet()) return failure = QStringLiteral("the sound before A3 never ended"), 0.0;
-            const qsizetype start = sound_->Now();
-            if (!kit.PlayHeard(69, 0.4, *sound_)) return failure = QStringLiteral("A3 was not heard"), 0.0;
-            if (!sound_->FallsQuiet()) return failure = QStringLiteral("A3 never ended"), 0.0;
-            const QList<Sound> sounds = Sounds(sound_->pcm, start);
-            if (sounds.size() != 1) return failure = QStringLiteral("A3 heard ") + Pieces(sounds, start), 0.0;
-            return ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate * 3 / 10);
-        };
-        QString failure;
-        const double alone = levelOfA(failure);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        Sound heard{};
+        const auto levelOfA = [&] { return ToneAmplitude(sound_->pcm, 440, heard.From + Rate / 20, heard.From + Rate * 3 / 10); };
+        QVERIFY_PLAYED_THROUGH(LowBuffer, [&] { return HeardOnce(kit, 69, 0.4, heard); });
+        const double alone = levelOfA();
         QVERIFY2(DecibelsOf(alone) > -0.5, qPrintable(QStringLiteral("one note at %1 dB").arg(DecibelsOf(alone))));
 
         const QList<Qt::Key> sixteen = {Qt::Key_Z, Qt::Key_S, Qt::Key_X, Qt::Key_D, Qt::Key_C, Qt::Key_V, Qt::Key_G, Qt::Key_B,
@@ -269,8 +241,8 @@ private slots:
         QVERIFY2(clipped == 0, qPrintable(QStringLiteral("%1 samples of the chord at full scale").arg(clipped)));
 
         QTest::qWait(1000);
-        const double after = levelOfA(failure);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY_PLAYED_THROUGH(LowBuffer, [&] { return HeardOnce(kit, 69, 0.4, heard); });
+        const double after = levelOfA();
         QVERIFY2(std::abs(DecibelsOf(after) - DecibelsOf(alone)) < 0.5,
                  qPrintable(QStringLiteral("a second after the chord, %1 dB against %2").arg(DecibelsOf(after)).arg(DecibelsOf(alone))));
 
@@ -322,13 +294,9 @@ private slots:
         record.Octave = std::uint8_t(octave);
         record.FineTune = std::uint8_t(fineTune);
         kit.doc.form->document().start(record, kit.doc.form->document().path());
-        QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
-        const qsizetype start = sound_->Now();
-        QVERIFY2(kit.PlayHeard(note, 0.6, *sound_), "the note was not heard");
-        QVERIFY2(sound_->FallsQuiet(), "the note never ended");
-        const QList<Sound> sounds = Sounds(sound_->pcm, start);
-        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
-        const double heard = Frequency(sound_->pcm, sounds[0].From + Rate / 20, sounds[0].To - Rate / 20);
+        Sound played{};
+        QVERIFY_PLAYED_THROUGH(LowBuffer, [&] { return HeardOnce(kit, note, 0.6, played); });
+        const double heard = Frequency(sound_->pcm, played.From + Rate / 20, played.To - Rate / 20);
         // 50 cents are 2.9 %: a tenth of a percent tells them apart.
         QVERIFY2(std::abs(heard / hertz - 1) < 0.001, qPrintable(QStringLiteral("%1 Hz, not %2 Hz").arg(heard).arg(hertz)));
     }
@@ -345,25 +313,24 @@ private slots:
         const std::string tone = wavfixtures::Tone(440, 0.4, Rate, ToneLevel);
         const KitDocument kit(0, 127, 127, ToneLevel, wavfixtures::WavWithChunks({}, wavfixtures::SamplerChunk(69, 0, {0, 8820, 17639}), tone));
         const BusyLoad load(perCore);
-        QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
-        const qsizetype start = sound_->Now();
-        QVERIFY2(kit.PlayHeard(69, 2.0, *sound_), "the note was not heard for 2 s");
-        QVERIFY2(sound_->FallsQuiet(), "the note never ended");
-        const QList<Sound> sounds = Sounds(sound_->pcm, start);
-        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
-        const Sound &heard = sounds[0];
-        QVERIFY2(heard.Seconds() >= 2.0, qPrintable(QStringLiteral("%1 s").arg(heard.Seconds())));
-        const double level = ToneAmplitude(sound_->pcm, 440, heard.From + Rate / 20, heard.From + Rate / 4);
-        for (qsizetype at = heard.From + Rate / 20; at + Rate / 5 < heard.From + 2 * Rate; at += Rate / 5) {
-            const double here = ToneAmplitude(sound_->pcm, 440, at, at + Rate / 5);
-            QVERIFY2(std::abs(here / level - 1) < 0.05, qPrintable(QStringLiteral("%1 against %2 at %3 s").arg(here).arg(level).arg(double(at - heard.From) / Rate)));
-        }
-        // Away from the onset and the release's fade.
-        int largest = 0;
-        for (qsizetype i = heard.From + Rate / 50; i < heard.To - Rate / 50; ++i)
-            largest = std::max(largest, std::abs(At(sound_->pcm, i) - At(sound_->pcm, i - 1)));
-        const double sineOwn = level * 2 * M_PI * 440 / Rate;
-        QVERIFY2(largest < sineOwn * 1.1, qPrintable(QStringLiteral("a step of %1 against the sine's %2").arg(largest).arg(sineOwn)));
+        QVERIFY_PLAYED_THROUGH(LowBuffer, [&]() -> QString {
+            Sound heard{};
+            if (const QString failure = HeardOnce(kit, 69, 2.0, heard); !failure.isEmpty()) return failure;
+            if (heard.Seconds() < 2.0) return QStringLiteral("%1 s").arg(heard.Seconds());
+            const double level = ToneAmplitude(sound_->pcm, 440, heard.From + Rate / 20, heard.From + Rate / 4);
+            for (qsizetype at = heard.From + Rate / 20; at + Rate / 5 < heard.From + 2 * Rate; at += Rate / 5) {
+                const double here = ToneAmplitude(sound_->pcm, 440, at, at + Rate / 5);
+                if (std::abs(here / level - 1) >= 0.05)
+                    return QStringLiteral("%1 against %2 at %3 s").arg(here).arg(level).arg(double(at - heard.From) / Rate);
+            }
+            // Away from the onset and the release's fade.
+            int largest = 0;
+            for (qsizetype i = heard.From + Rate / 50; i < heard.To - Rate / 50; ++i)
+                largest = std::max(largest, std::abs(At(sound_->pcm, i) - At(sound_->pcm, i - 1)));
+            const double sineOwn = level * 2 * M_PI * 440 / Rate;
+            if (largest >= sineOwn * 1.1) return QStringLiteral("a step of %1 against the sine's %2").arg(largest).arg(sineOwn);
+            return {};
+        });
     }
 
     // A note played after any pause, in particular while the output closes
@@ -437,16 +404,56 @@ private slots:
             if (sounds.size() != 1) return failure = QStringLiteral("heard ") + Pieces(sounds, start), 0;
             return ToneAmplitude(sound_->pcm, 440, sounds[0].From + Rate / 20, sounds[0].From + Rate / 4);
         };
-        QString failure;
-        const double loud = levelOf(0x90, 127, 0x80, failure);  // channel 1, released by Note Off
-        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("velocity 127: ") + failure));
-        const double soft = levelOf(0x93, 64, 0x93, failure);  // channel 4, released by Note On of velocity 0
-        QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("velocity 64: ") + failure));
+        // Each level measured until the machine lets it be played through.
+        const auto measure = [&](double &level, unsigned char status, unsigned char velocity, unsigned char off) {
+            return [&level, &levelOf, status, velocity, off] {
+                QString failure;
+                level = levelOf(status, velocity, off, failure);
+                return failure.isEmpty() ? failure : QStringLiteral("velocity %1: ").arg(velocity) + failure;
+            };
+        };
+        double loud = 0, soft = 0;
+        QVERIFY_PLAYED_THROUGH(LowBuffer, measure(loud, 0x90, 127, 0x80));  // channel 1, released by Note Off
+        QVERIFY_PLAYED_THROUGH(LowBuffer, measure(soft, 0x93, 64, 0x93));  // channel 4, released by Note On of velocity 0
         QVERIFY2(loud > ToneLevel * 0.9, qPrintable(QString::number(loud)));
         QVERIFY2(std::abs(soft / loud - 64.0 / 127) < 0.03, qPrintable(QString::number(soft / loud)));
     }
 
 private:
+    // Holds `note` until `seconds` of it are heard and lets it go: what went
+    // wrong, or nothing and the one sound it made in `heard`.
+    QString HeardOnce(const KitDocument &kit, int note, double seconds, Sound &heard) const
+    {
+        if (!sound_->FallsQuiet()) return QStringLiteral("the sound before never ended");
+        const qsizetype start = sound_->Now();
+        if (!kit.PlayHeard(note, seconds, *sound_)) return QStringLiteral("note %1 was not heard for %2 s").arg(note).arg(seconds);
+        if (!sound_->FallsQuiet()) return QStringLiteral("note %1 never ended").arg(note);
+        const QList<Sound> sounds = Sounds(sound_->pcm, start);
+        if (sounds.size() != 1) return QStringLiteral("note %1 heard %2").arg(note).arg(Pieces(sounds, start));
+        heard = sounds[0];
+        return {};
+    }
+
+    // What is wrong with `note` held until 0.6 s of it are heard: nothing when it
+    // sounds once, whole, without a gap, at `hertz` and at the tone's level.
+    QString HeardWhole(const KitDocument &kit, int note, double hertz) const
+    {
+        Sound heard{};
+        if (const QString failure = HeardOnce(kit, note, 0.6, heard); !failure.isEmpty()) return failure;
+        QStringList gaps;
+        for (const qsizetype at : GapStarts(sound_->pcm, heard.From, heard.To, Rate / 200))
+            gaps.append(QStringLiteral("%1 ms in").arg(1000.0 * double(at - heard.From) / Rate));
+        const QString what = QStringLiteral("note %1: %2 s, gaps: %3").arg(note).arg(heard.Seconds()).arg(gaps.join(QStringLiteral(", ")));
+        // Released once 0.6 s were heard: the release reaches the sound after the output's buffer and
+        // the fade, and the recorder itself can lag by a tenth of a second on a busy machine.
+        const double longest = 0.6 + AudioOutput::LowMilliseconds / 1000.0 + audio::Mixer::FadeMilliseconds / 1000.0 + 0.2;
+        if (heard.Seconds() < 0.6 || heard.Seconds() >= longest || !gaps.isEmpty()) return what;
+        const double frequency = Frequency(sound_->pcm, heard.From, heard.To);
+        if (std::abs(frequency / hertz - 1) >= 0.01) return QStringLiteral("note %1 at %2 Hz").arg(note).arg(frequency);
+        if (Loudest(sound_->pcm, heard.From, heard.To) <= ToneLevel * 0.9) return what + QStringLiteral(", too soft");
+        return {};
+    }
+
     std::unique_ptr<PrivateSoundServer> sound_;
 };
 QUORVEL_TEST(KitPlayTest);

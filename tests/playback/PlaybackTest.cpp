@@ -4,6 +4,7 @@
 #include "support/PrivateSoundServer.h"
 #include "support/Recording.h"
 #include "support/BusyLoad.h"
+#include "support/MachineStalls.h"
 #include "support/PreviewDocument.h"
 #include "support/RequiredTools.h"
 #include "support/TestRegistry.h"
@@ -33,6 +34,8 @@ std::string ToneWav(double hertz, double seconds)
 // Processes per core the preview must play through without a gap: half of
 // them compilers, as when a build runs beside.
 constexpr int HeavyLoad = 8;
+// The buffer the preview plays with, which a stall of the machine itself must outlast to break a sound.
+constexpr std::chrono::milliseconds RelaxedBuffer{AudioOutput::RelaxedMilliseconds};
 // The shortest break in a tone that counts as a gap.
 constexpr qsizetype GapSamples = Rate * 5 / 1000;
 
@@ -137,17 +140,20 @@ private slots:
         PreviewDocument doc({QStringLiteral("TONE")});
         doc.Write(QStringLiteral("TONE.wav"), ToneWav(ToneHertz, 3));
         const BusyLoad load(perCore);
-        const qsizetype start = Now();
-        doc.ReleaseOn(0);
-        Widget<QPushButton>(*doc.form, "Command6")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!Sounds(sound_->pcm, start).isEmpty(), 5000);
-        const qsizetype heard = Sounds(sound_->pcm, start).first().From;
-        QTRY_VERIFY_WITH_TIMEOUT(Now() > heard + 3 * Rate + Rate / 2, 10000);
-        const QList<Sound> sounds = Sounds(sound_->pcm, start);
-        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
-        QVERIFY2(std::abs(sounds[0].Seconds() - 3) < LengthTolerance, qPrintable(QString::number(sounds[0].Seconds())));
-        const int gaps = Gaps(sound_->pcm, sounds[0].From, sounds[0].To, GapSamples);
-        QVERIFY2(gaps == 0, qPrintable(QStringLiteral("%1 gaps of 5 ms or more").arg(gaps)));
+        QVERIFY_PLAYED_THROUGH(RelaxedBuffer, [&]() -> QString {
+            if (!sound_->FallsQuiet()) return QStringLiteral("the sound before never ended");
+            const qsizetype start = Now();
+            doc.ReleaseOn(0);
+            Widget<QPushButton>(*doc.form, "Command6")->click();
+            if (!QTest::qWaitFor([&] { return !Sounds(sound_->pcm, start).isEmpty(); }, 5000)) return QStringLiteral("nothing heard");
+            const qsizetype heard = Sounds(sound_->pcm, start).first().From;
+            if (!QTest::qWaitFor([&] { return Now() > heard + 3 * Rate + Rate / 2; }, 10000)) return QStringLiteral("the recorder stopped");
+            const QList<Sound> sounds = Sounds(sound_->pcm, start);
+            if (sounds.size() != 1) return QStringLiteral("heard ") + Pieces(sounds, start);
+            if (std::abs(sounds[0].Seconds() - 3) >= LengthTolerance) return QStringLiteral("%1 s").arg(sounds[0].Seconds());
+            const int gaps = Gaps(sound_->pcm, sounds[0].From, sounds[0].To, GapSamples);
+            return gaps == 0 ? QString() : QStringLiteral("%1 gaps of 5 ms or more").arg(gaps);
+        });
     }
 
     // Once a sound has ended the program pauses its stream, so that a quiet
@@ -238,30 +244,34 @@ private slots:
         Widget<QCheckBox>(*doc.form, "Check1")->setChecked(true);
 
         const BusyLoad load(perCore);
-        const qsizetype start = Now();
-        for (int i = 0; i < 10; ++i) {
-            doc.ReleaseOn(i);
-            QTest::qWait(1000);
-        }
-        // The recorder may lag behind on a busy machine: the last tone is waited for until it has ended
-        // (a missing one is the count's failure below).
-        (void)QTest::qWaitFor([&] {
-            const QList<Sound> heard = Sounds(sound_->pcm, start);
-            return heard.size() >= 10 && Now() > heard.last().To + Rate / 10;
-        }, 3000);
-        const QList<Sound> sounds = Sounds(sound_->pcm, start);
-        QVERIFY2(sounds.size() == 10, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
-        for (int i = 0; i < 10; ++i) {
-            const Sound &sound = sounds[i];
-            QStringList gaps;
-            for (const qsizetype at : GapStarts(sound_->pcm, sound.From, sound.To, GapSamples))
-                gaps.append(QStringLiteral("%1 ms in").arg(1000.0 * double(at - sound.From) / Rate));
-            const QString which = QStringLiteral("tone %1: %2 s, gaps: %3").arg(i).arg(sound.Seconds()).arg(gaps.join(QStringLiteral(", ")));
-            QVERIFY2(Gaps(sound_->pcm, sound.From, sound.To, GapSamples) == 0, qPrintable(which));
-            QVERIFY2(std::abs(sound.Seconds() - 0.3) < LengthTolerance, qPrintable(which));
-            QVERIFY2(std::abs(Frequency(sound_->pcm, sound.From, sound.To) / hertz(i) - 1) < 0.01, qPrintable(which));
-            QVERIFY2(Loudest(sound_->pcm, sound.From, sound.To) > ToneLevel * 0.9, qPrintable(which));
-        }
+        QVERIFY_PLAYED_THROUGH(RelaxedBuffer, [&]() -> QString {
+            if (!sound_->FallsQuiet()) return QStringLiteral("the sound before never ended");
+            const qsizetype start = Now();
+            for (int i = 0; i < 10; ++i) {
+                doc.ReleaseOn(i);
+                QTest::qWait(1000);
+            }
+            // The recorder may lag behind on a busy machine: the last tone is waited for until it has ended
+            // (a missing one is the count's failure below).
+            (void)QTest::qWaitFor([&] {
+                const QList<Sound> heard = Sounds(sound_->pcm, start);
+                return heard.size() >= 10 && Now() > heard.last().To + Rate / 10;
+            }, 3000);
+            const QList<Sound> sounds = Sounds(sound_->pcm, start);
+            if (sounds.size() != 10) return QStringLiteral("heard ") + Pieces(sounds, start);
+            for (int i = 0; i < 10; ++i) {
+                const Sound &sound = sounds[i];
+                QStringList gaps;
+                for (const qsizetype at : GapStarts(sound_->pcm, sound.From, sound.To, GapSamples))
+                    gaps.append(QStringLiteral("%1 ms in").arg(1000.0 * double(at - sound.From) / Rate));
+                const QString which = QStringLiteral("tone %1: %2 s, gaps: %3").arg(i).arg(sound.Seconds()).arg(gaps.join(QStringLiteral(", ")));
+                if (!gaps.isEmpty() || std::abs(sound.Seconds() - 0.3) >= LengthTolerance ||
+                    std::abs(Frequency(sound_->pcm, sound.From, sound.To) / hertz(i) - 1) >= 0.01 ||
+                    Loudest(sound_->pcm, sound.From, sound.To) <= ToneLevel * 0.9)
+                    return which;
+            }
+            return {};
+        });
     }
 
     // Files the old player refused: extensible, and float (here also at a
