@@ -2,6 +2,7 @@
 
 #include "instrument/DlsLayout.h"
 #include "instrument/PcmBytes.h"
+#include "instrument/PinnedFile.h"
 #include "instrument/QuietLibgig.h"
 
 #include <gig.h>
@@ -160,13 +161,15 @@ Preset GigPreset(const std::shared_ptr<OpenFile<gig::File>> &open, gig::Instrume
 template <class File, class Make>
 ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset)
 {
-    if (const std::string problem = DlsLayoutProblem(path, std::is_same_v<File, gig::File>); !problem.empty())
+    const PinnedFile checked(path);
+    if (!checked.IsOpen()) return {std::nullopt, checked.Error()};
+    if (const std::string problem = DlsLayoutProblem(checked.Path(), std::is_same_v<File, gig::File>); !problem.empty())
         return {std::nullopt, std::string("it is no readable ") + kind + " file: " + problem};
     auto open = std::make_shared<OpenFile<File>>();
     Instrument instrument;
     const QuietLibgig quiet;
     try {
-        open->riff = std::make_unique<RIFF::File>(path);
+        open->riff = std::make_unique<RIFF::File>(checked.Path());
         open->file = std::make_unique<File>(open->riff.get());
         instrument.name = NameOf(*open->file, std::filesystem::path(path).stem().string());
         int index = 0;

@@ -2,6 +2,7 @@
 
 #include "instrument/PcmBytes.h"
 #include "instrument/QuietLibgig.h"
+#include "instrument/PinnedFile.h"
 #include "instrument/Sf2Layout.h"
 #include "instrument/Sf3Copy.h"
 #include "instrument/VorbisStream.h"
@@ -369,16 +370,18 @@ private:
 
 ReadResult ReadSf2(const std::string &path)
 {
-    if (const std::string problem = Sf2LayoutProblem(path); !problem.empty())
+    const PinnedFile checked(path);
+    if (!checked.IsOpen()) return {std::nullopt, checked.Error()};
+    if (const std::string problem = Sf2LayoutProblem(checked.Path()); !problem.empty())
         return {std::nullopt, "it is no readable SoundFont: " + problem};
     auto open = std::make_shared<OpenSf2>();
     Instrument instrument;
     const QuietLibgig quiet;
-    Sf3Copy copy = CopyOfSf3(path);
+    Sf3Copy copy = CopyOfSf3(checked.Path());
     if (!copy.error.empty()) return {std::nullopt, copy.error};
     try {
         // The copy is needed only until libgig has it open.
-        open->riff = std::make_unique<RIFF::File>(copy.path.empty() ? path : copy.path);
+        open->riff = std::make_unique<RIFF::File>(copy.path.empty() ? checked.Path() : copy.path);
         if (!copy.path.empty()) std::filesystem::remove(copy.path);
         open->file = std::make_unique<Sf2File>(open->riff.get());
         for (int i = 0; i < open->file->GetSampleCount() && static_cast<std::size_t>(i) < copy.headers.size(); ++i)

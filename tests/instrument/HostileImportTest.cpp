@@ -7,6 +7,7 @@
 #include "Sf2Writer.h"
 
 #include "instrument/ImportCommandLine.h"
+#include "instrument/PinnedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,21 @@ TEST(HostileImport, DamagedDlsAndGigFilesAreRefusedWithTheirReason)
         EXPECT_EQ(kit.error.substr(0, reasons.at(damage.name).size()), reasons.at(damage.name)) << damage.name;
         EXPECT_TRUE(std::filesystem::is_empty(out.Path())) << damage.name;
     }
+}
+
+// libgig opens by name: what it opens is the file the layout check read,
+// even when another file has taken that name in between.
+TEST(HostileImport, TheFileCheckedIsTheFileLibgigOpens)
+{
+    TempFolder folder;
+    const std::string path = folder.Path("keys.dls");
+    const std::string checked = libgigfiles::Bytes(libgigfiles::WriteDls, path);
+    const instrument::PinnedFile pinned(path);
+    ASSERT_TRUE(pinned.IsOpen());
+    importfixtures::WriteText(folder.Path("swapped.dls"), "RIFF\xff\xff\xff\x7f" "DLS ");
+    std::filesystem::rename(folder.Path("swapped.dls"), path);
+    std::ifstream in(pinned.Path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), checked);
 }
 
 // The sample rate of the DLS file's `nth` sample set to `rate`.
