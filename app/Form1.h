@@ -216,6 +216,7 @@ private:
     // them into it and puts the copies in their place in `files`. False
     // when the user cancelled.
     bool BringIntoKitFolder(QStringList &files);
+    bool AskAboutLetterCase(QStringList &wavFiles);
     // Copies `files` into `folder`, asking about a name another file has
     // there: each file's place in the folder (empty when left out), or
     // nothing when the user cancelled.

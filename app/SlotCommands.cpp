@@ -14,6 +14,24 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
+
+namespace {
+
+std::string Trimmed(const msp::SampleNameBytes &bytes)
+{
+    const std::string name(bytes.begin(), bytes.end());
+    return name.substr(0, name.find_last_not_of(' ') + 1);
+}
+
+// The sample name a file gets (as AddWavFile gives it); empty for a file gone by now.
+std::string SampleNameFor(const std::string &shortPath)
+{
+    return shortPath.empty() ? std::string() : Trimmed(msp::SampleNameOf(shortPath.substr(shortPath.find_last_of('/') + 1)));
+}
+
+}  // namespace
+
 void Form1::WireSlotCommands()
 {
     connect(Command9, &QPushButton::clicked, this, &Form1::AddCommand);
@@ -46,7 +64,7 @@ void Form1::AddSamples(const QStringList &chosen)
                             QStringLiteral("\r\n\r\n") + LostNameReason(),
                         MsgStyle::OkExclamation);
     if (wavFiles.isEmpty()) return;
-    if (!BringIntoKitFolder(wavFiles)) return;
+    if (!BringIntoKitFolder(wavFiles) || !AskAboutLetterCase(wavFiles)) return;
     const int before = document_->record().SampleCount;
     // The first sample added is shown, ready to be set (and again on a redo).
     document_->change(Command9->text(), [&](msp::MspRecord &record) {
@@ -56,6 +74,41 @@ void Form1::AddSamples(const QStringList &chosen)
     // Add counts as a change even when the limit let no file in.
     document_->markModified();
     SuggestMapKeys(document_->record().SampleCount - before);
+}
+
+// On a FAT stick, as the instrument reads it, two names that differ only in
+// letter case are one file: a file named so against a sample the kit holds,
+// or against one added before it, is asked about. False on Cancel.
+bool Form1::AskAboutLetterCase(QStringList &wavFiles)
+{
+    const msp::MspRecord &record = document_->record();
+    std::vector<std::string> names;
+    for (int slot = 1; slot <= std::min<int>(record.SampleCount, msp::SlotCount); ++slot)
+        names.push_back(Trimmed(record.SampleName[slot]));
+    std::vector<std::string> paths;
+    for (const QString &path : wavFiles) paths.push_back(LocalPath(path));
+    const std::vector<std::string> shortPaths = msp::ShortFileNames(paths);
+    QStringList kept;
+    for (qsizetype i = 0; i < wavFiles.size(); ++i) {
+        const std::string name = SampleNameFor(shortPaths[static_cast<std::size_t>(i)]);
+        const auto other = std::find_if(names.begin(), names.end(), [&](const std::string &held) {
+            return held != name && msp::EqualIgnoringCase(held, name);
+        });
+        if (other != names.end()) {
+            const int answer = dialogs_.MsgBox(
+                this,
+                tr("%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument "
+                   "reads it, both would be one file.\r\n\r\nYes adds it all the same, No leaves it out, Cancel adds nothing.")
+                    .arg(FromLocalPath(name), FromLocalPath(*other)),
+                MsgStyle::YesNoCancelNoFirst);
+            if (answer == MsgNo) continue;
+            if (answer != MsgYes) return false;
+        }
+        names.push_back(name);
+        kept << wavFiles[i];
+    }
+    wavFiles = kept;
+    return true;
 }
 
 void Form1::SuggestMapKeys(int added)

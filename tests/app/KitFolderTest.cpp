@@ -140,6 +140,33 @@ private slots:
         QCOMPARE(s.Names(), QStringList{"PIANC5"});
     }
 
+    // Files that already lie in the kit's folder, whose names differ only in
+    // letter case from a sample the kit holds or from one added with them.
+    void aSampleNameDifferingOnlyInLetterCaseIsAskedAbout()
+    {
+        Setup s;
+        for (const char *name : {"/PIANO.WAV", "/piano.wav", "/Piano.wav"}) WriteFile(s.kit + name, Tone(440));
+        s.form.AddSamples({s.kit + "/PIANO.WAV"});
+        QVERIFY(s.dialogs.messages.isEmpty());
+
+        s.dialogs.answers << MsgNo << MsgYes;
+        s.form.AddSamples({s.kit + "/piano.wav", s.kit + "/Piano.wav"});
+        QCOMPARE(s.dialogs.messages.size(), 2);
+        QVERIFY2(s.dialogs.messages[0].text.startsWith("piano differs from PIANO, a sample of the kit, only in letter case"),
+                 qPrintable(s.dialogs.messages[0].text));
+        QCOMPARE(s.dialogs.messages[0].style, MsgStyle::YesNoCancelNoFirst);
+        QCOMPARE(s.Names(), (QStringList{"PIANO", "Piano"}));
+
+        // A clash between two files added together; Cancel adds neither.
+        WriteFile(s.kit + "/OWN2.WAV", Tone(220));
+        WriteFile(s.kit + "/own2.wav", Tone(220));
+        s.dialogs.answers << MsgCancel;
+        s.form.AddSamples({s.kit + "/OWN2.WAV", s.kit + "/own2.wav"});
+        QCOMPARE(s.dialogs.messages.size(), 3);
+        QVERIFY2(s.dialogs.messages[2].text.startsWith("own2 differs from OWN2"), qPrintable(s.dialogs.messages[2].text));
+        QCOMPARE(s.Names(), (QStringList{"PIANO", "Piano"}));
+    }
+
     void anUnsavedKitAsksNothing()
     {
         ScriptedDialogs dialogs;
