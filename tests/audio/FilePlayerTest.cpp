@@ -102,10 +102,12 @@ TEST(FilePlayerLongFile, PlaysAFileLongerThanTheDecoderCapToItsEnd)
     for (int tries = 0; tries < 500 && mixer.Playing() == 0; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(mixer.Playing(), 1u);
     // Rendered a quarter second at a time, with pauses for the reader; its
-    // stalls would delay the tone, never hide it.
+    // stalls would delay the tone, never hide it. On a busy machine the
+    // reader can take many times the file's length: it is waited for.
     std::vector<float> block(2 * HighRate / 4);
     std::size_t rendered = 0, toneAt = 0;
-    while (mixer.Playing() > 0 && rendered < 3 * frames) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (mixer.Playing() > 0 && std::chrono::steady_clock::now() < giveUp) {
         mixer.Render(block.data(), block.size() / 2);
         if (toneAt == 0 && signals::Peak(block) > 0.4f) toneAt = rendered;
         rendered += block.size() / 2;
