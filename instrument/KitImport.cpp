@@ -1,6 +1,7 @@
 #include "instrument/KitImport.h"
 
 #include "instrument/KitNames.h"
+#include "instrument/StereoPairs.h"
 #include "instrument/ZoneSelection.h"
 #include "msp/Codecs.h"
 #include "msp/MspDefaults.h"
@@ -177,7 +178,9 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     }
     const Preset &preset = instrument.presets[presetIndex];
     result.report = instrument.notes;
-    Selection selection = SelectZones(preset.zones);
+    const StereoJoin stereo = JoinStereoPairs(preset.zones);
+    Selection selection = SelectZones(stereo.zones);
+    result.report.insert(result.report.end(), stereo.joined.begin(), stereo.joined.end());
     result.report.insert(result.report.end(), selection.leftOut.begin(), selection.leftOut.end());
     const std::string name = preset.name.empty() ? instrument.name : preset.name;
     KitNames names(folder);

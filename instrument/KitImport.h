@@ -24,8 +24,8 @@ struct KitImport {
     int largestTransposition = 0;     // semitones
 };
 
-// Writes the zones of preset `preset` that SelectZones keeps into `folder`
-// (which must exist): each as a 16-bit WAV with its root key, fine tune and
+// Writes the zones of preset `preset` that SelectZones keeps, their stereo
+// halves joined by JoinStereoPairs, into `folder` (which must exist): each as a 16-bit WAV with its root key, fine tune and
 // loop, named by KitNames, then the MSP file naming them in key order. No
 // file is replaced: each is created new, and a name some other file takes
 // while the import runs is passed over for the next free one (`mspPath` says

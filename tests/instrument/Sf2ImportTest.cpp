@@ -134,6 +134,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sf2Import, ::testing::ValuesIn(Cases()), [](cons
     return name;
 });
 
+// Left and right halves stored as two zones, panned apart or linked, become
+// one stereo WAV, each half on its side; a zone panned hard on its own stays mono.
+TEST(Sf2ImportStereo, HalvesOnTheirSides)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::uint16_t> types, links;  // a sample each: the low tone, the high one
+        std::vector<int> pans;                    // a zone each, in 0.1 % of the way right
+        int channels;
+    };
+    const std::vector<Case> cases{
+        {"unlinked pair, the right listed first", {1, 1}, {0, 0}, {500, -500}, 2},
+        {"unlinked pair at -50 % and 50 %", {1, 1}, {0, 0}, {-250, 250}, 2},
+        {"linked pair", {4, 2}, {1, 0}, {-500, 500}, 2},
+        {"a lone zone panned hard", {1}, {0}, {-500}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Font font;
+        for (std::size_t s = 0; s < c.types.size(); ++s) {
+            font.samples.push_back(Sample{s == 0 ? "low" : "high", Points(800, s == 0 ? 1 : 3), 44100, 60});
+            font.samples[s].type = c.types[s], font.samples[s].link = c.links[s];
+        }
+        // Each zone's sample sounds on the side it is panned to.
+        for (const int pan : c.pans) font.zones.push_back(Zone{{{KeyRange, Range(0, 127)}, {Pan, Signed(pan)}}, pan < 0 ? 0 : 1});
+        TempFolder source, out;
+        importfixtures::WriteText(source.Path("font.sf2"), Bytes(font));
+        const instrument::KitImport kit = importfixtures::Import(source.Path("font.sf2"), out.Path());
+        ASSERT_EQ(kit.error, "");
+        ASSERT_EQ(kit.record.SampleCount, 1);
+        EXPECT_FALSE(importfixtures::Reports(kit, "nearer in pitch"));
+        const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
+        ASSERT_EQ(wav.channels, c.channels);
+        ASSERT_EQ(wav.frames, 800);
+        const std::vector<std::int16_t> left = Points(800, 1), right = Points(800, 3);
+        for (std::size_t f = 0; f < 800; ++f) {
+            ASSERT_EQ(wav.samples[f * static_cast<std::size_t>(c.channels)], left[f]) << f;
+            if (c.channels == 2) {
+                ASSERT_EQ(wav.samples[2 * f + 1], right[f]) << f;
+            }
+        }
+    }
+}
+
 // Files that are no SoundFont, or one cut short: a message, and nothing written.
 TEST(Sf2ImportBadFiles, NothingWritten)
 {
