@@ -19,7 +19,8 @@ using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 struct KitImport {
     std::string mspPath;              // empty when nothing was written
     std::string error;                // why nothing was written
-    std::vector<std::string> report;  // what was left out or changed, and why
+    std::vector<std::string> report;  // what was left out or changed, and why: a line a zone
+    std::vector<std::string> summary; // the report in a few lines, by kind (SummaryLines)
     msp::MspRecord record{};
     int largestTransposition = 0;     // semitones
 };

@@ -44,18 +44,23 @@ public:
     }
 
 private:
-    void LeaveOut(const Zone &zone, const std::string &why) { selection_.leftOut.push_back(Named(zone) + ": " + why); }
+    void LeaveOut(const Zone &zone, const std::string &why, Finding kind)
+    {
+        selection_.leftOut.push_back(Named(zone) + ": " + why);
+        selection_.tally.Add(kind);
+    }
 
     std::vector<Zone> Playable(const std::vector<Zone> &zones)
     {
         std::vector<Zone> kept;
         for (const Zone &zone : zones) {
-            if (!zone.problem.empty()) LeaveOut(zone, zone.problem);
-            else if (zone.trigger == Trigger::Release) LeaveOut(zone, "it plays on key release");
+            if (!zone.problem.empty()) LeaveOut(zone, zone.problem, Finding::Unplayable);
+            else if (zone.trigger == Trigger::Release) LeaveOut(zone, "it plays on key release", Finding::Release);
             else if (zone.seqLength > 1 && zone.seqPosition != 1)
                 LeaveOut(zone, "round robin " + std::to_string(zone.seqPosition) + " of " + std::to_string(zone.seqLength) +
-                                   "; the first is kept");
-            else if (zone.loKey > zone.hiKey || zone.loVel > zone.hiVel) LeaveOut(zone, "its key or velocity range is empty");
+                                   "; the first is kept",
+                         Finding::RoundRobin);
+            else if (zone.loKey > zone.hiKey || zone.loVel > zone.hiVel) LeaveOut(zone, "its key or velocity range is empty", Finding::Unplayable);
             else kept.push_back(zone);
         }
         return kept;
@@ -83,8 +88,8 @@ private:
             }
             const std::string velocities = "velocities " + std::to_string(zone.loVel) + "-" + std::to_string(zone.hiVel);
             if (HoldsLayerVelocity(zone) || (!layerNearby && zone.hiVel == loudest)) kept.push_back(zone);
-            else if (layerNearby) LeaveOut(zone, velocities + ": only the layer holding velocity 100 is kept");
-            else LeaveOut(zone, velocities + ": only the loudest layer is kept");
+            else if (layerNearby) LeaveOut(zone, velocities + ": only the layer holding velocity 100 is kept", Finding::OtherLayer);
+            else LeaveOut(zone, velocities + ": only the loudest layer is kept", Finding::OtherLayer);
         }
         return kept;
     }
@@ -115,7 +120,7 @@ private:
                 if (std::find(owner.begin(), owner.end(), static_cast<int>(z)) != owner.end()) {
                     played.push_back(std::move(zones[z]));
                 } else {
-                    LeaveOut(zones[z], "every key of it is played by a zone nearer in pitch");
+                    LeaveOut(zones[z], "every key of it is played by a zone nearer in pitch", Finding::NearerInPitch);
                     changed = true;
                 }
             }
@@ -229,7 +234,8 @@ private:
                 if (cost < bestCost) bestCost = cost, best = z;
             }
             LeaveOut(zones[best], KeySpan(zones[best]) + ": more than " + std::to_string(slots_) +
-                                      " zones; its neighbours play its keys");
+                                      " zones; its neighbours play its keys",
+                     Finding::TooManyZones);
             zones = Without(zones, best);
         }
     }

@@ -2,6 +2,7 @@
 
 // Which zones of a preset become the kit's samples, and over which keys.
 
+#include "instrument/ImportSummary.h"
 #include "instrument/Instrument.h"
 
 #include <string>
@@ -14,6 +15,7 @@ struct Selection {
     std::vector<Zone> zones;
     // One line each: the zone, what was left out and why.
     std::vector<std::string> leftOut;
+    Tally tally;  // the zones left out, by kind
 };
 
 // Leaves out the zones that cannot be imported, release triggers, every

@@ -178,6 +178,7 @@ private slots:
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("save the modifications")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("Imported 2 samples")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("opcodes not imported: cutoff")));
+        QCOMPARE(dialogs.messages[1].detail, QStringLiteral("opcodes not imported: cutoff"));
         QCOMPARE(form.document().path(), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
         QCOMPARE(form.document().record().SampleCount, 2);
         QCOMPARE(form.document().record().Pitch[2].Key, 72);
@@ -283,6 +284,11 @@ private slots:
         QCOMPARE(reported.status, 1);
         QVERIFY(reported.out.startsWith(QStringLiteral("wrote ") + instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP"))));
         QVERIFY(reported.out.contains(QStringLiteral("opcodes not imported: cutoff")));
+        QVERIFY(reported.out.contains(QStringLiteral("--verbose prints the whole report, 1 line)")));
+        const Run verbose = Program({QStringLiteral("--import"), instrument.Sfz(), QStringLiteral("--out"),
+                                     instrument.out.path(), QStringLiteral("--verbose")});
+        QCOMPARE(verbose.status, 1);
+        QVERIFY(verbose.out.endsWith(QStringLiteral(" samples\nopcodes not imported: cutoff\n")));
         QCOMPARE(Program({QStringLiteral("--check"), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP"))}).status, 0);
 
         testing_support::WriteFile(instrument.source.filePath(QStringLiteral("Clean.sfz")),
