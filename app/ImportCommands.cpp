@@ -92,9 +92,10 @@ void Form1::ImportInstrument()
     instrument::KitImport kit;
     const std::string folder = LocalPath(dialog.ChosenFolder());
     const std::size_t preset = dialog.ChosenPreset();
+    const int velocity = dialog.ChosenVelocity();
     const bool importedWhole = RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
         try {
-            kit = instrument::ImportKit(*read.instrument, preset, folder, progress);
+            kit = instrument::ImportKit(*read.instrument, preset, folder, progress, velocity);
         } catch (const std::exception &error) {
             kit.error = error.what();
         }

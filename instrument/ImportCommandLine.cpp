@@ -72,7 +72,7 @@ int RunImport(const std::string &file, const std::string &folder, const ImportOp
                 << instrument.presets[i].bank << ", program " << instrument.presets[i].program << ")\n";
         return NothingWritten;
     }
-    const KitImport kit = ImportKit(instrument, *index, folder);
+    const KitImport kit = ImportKit(instrument, *index, folder, {}, options.velocity);
     if (kit.mspPath.empty()) {
         PrintLines(err, file + ": nothing written: " + kit.error);
         return NothingWritten;

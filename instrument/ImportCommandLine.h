@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instrument/ZoneSelection.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -7,11 +9,12 @@
 namespace instrument {
 
 struct ImportOptions {
-    std::optional<std::string> preset;  // its number (from 1, in the file's order) or name; the first when none
-    bool verbose = false;               // every line of the report, not its summary
+    std::optional<std::string> preset;    // its number (from 1, in the file's order) or name; the first when none
+    int velocity = DefaultLayerVelocity;  // whose layer is kept
+    bool verbose = false;                 // every line of the report, not its summary
 };
 
-// quorvel --import FILE --out DIR [--preset N|NAME] [--verbose]:
+// quorvel --import FILE --out DIR [--preset N|NAME] [--velocity N] [--verbose]:
 // the preset numbered N or named NAME (letter case ignored). Prints the kit
 // written and the report's summary (or, verbose, every line of it) to `out`,
 // what kept it from being written to `err`. Returns 0 when the kit was

@@ -38,7 +38,7 @@ std::vector<std::string> SummaryLines(const SummaryFacts &facts)
         lines.push_back("keys transposed by at most " + std::to_string(facts.largestTransposition) + " semitones, at " +
                         facts.largestWhere);
     if (facts.stereoSlots > 0)
-        lines.push_back("stereo: " + std::to_string(facts.stereoSlots) + " of the " + std::to_string(facts.slots) + " slots");
+        lines.push_back("stereo: " + std::to_string(facts.stereoSlots) + " of the " + std::to_string(facts.slotCount) + " slots");
     for (std::string &line : FindingLines(facts.tally, facts.layerVelocity)) lines.push_back(std::move(line));
     lines.insert(lines.end(), facts.notes.begin(), facts.notes.end());
     if (lines.size() <= MostSummaryLines) return lines;

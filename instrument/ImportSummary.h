@@ -35,7 +35,7 @@ private:
 
 // What the summary is made from.
 struct SummaryFacts {
-    int slots = 0, stereoSlots = 0;
+    int slotCount = 0, stereoSlots = 0;
     int largestTransposition = 0;  // semitones
     std::string largestWhere;      // "keys 30-52 of PIANC3.WAV"
     int layerVelocity = 100;

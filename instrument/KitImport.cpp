@@ -131,10 +131,12 @@ std::string Reasons(const std::vector<std::string> &lines)
 }
 
 // The largest transposition and the summary of the report.
-void Summarize(KitImport &result, const std::vector<Written> &written, const std::vector<std::string> &notes, const Tally &tally)
+void Summarize(KitImport &result, const std::vector<Written> &written, const std::vector<std::string> &notes, const Tally &tally,
+               int velocity)
 {
     SummaryFacts facts;
-    facts.slots = static_cast<int>(written.size());
+    facts.layerVelocity = velocity;
+    facts.slotCount = static_cast<int>(written.size());
     for (const Written &w : written) {
         facts.stereoSlots += w.stereo ? 1 : 0;
         const int transposition = LargestTransposition({*w.zone});
@@ -191,7 +193,7 @@ KeyAndFine KeyAndFineOf(int rootKey, int tuneCents)
 }
 
 KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const std::string &folder,
-                    const ImportProgress &progress)
+                    const ImportProgress &progress, int velocity)
 {
     KitImport result;
     if (presetIndex >= instrument.presets.size()) {
@@ -201,7 +203,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     const Preset &preset = instrument.presets[presetIndex];
     result.report = instrument.notes;
     const StereoJoin stereo = JoinStereoPairs(preset.zones);
-    Selection selection = SelectZones(stereo.zones);
+    Selection selection = SelectZones(stereo.zones, msp::SlotCount, velocity);
     result.report.insert(result.report.end(), stereo.joined.begin(), stereo.joined.end());
     result.report.insert(result.report.end(), selection.leftOut.begin(), selection.leftOut.end());
     const std::string name = preset.name.empty() ? instrument.name : preset.name;
@@ -257,7 +259,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         return fail(cancelled);
     }
     result.mspPath = mspPath;
-    Summarize(result, written, instrument.notes, tally);
+    Summarize(result, written, instrument.notes, tally, velocity);
     return result;
 }
 

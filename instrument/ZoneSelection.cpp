@@ -10,7 +10,6 @@ namespace instrument {
 namespace {
 
 constexpr int Keys = 128;
-constexpr int LayerVelocity = 100;
 
 std::string KeySpan(const Zone &zone)
 {
@@ -22,13 +21,11 @@ std::string Named(const Zone &zone)
     return zone.where + (zone.sampleName.empty() ? "" : " (" + zone.sampleName + ")");
 }
 
-bool HoldsLayerVelocity(const Zone &zone) { return zone.loVel <= LayerVelocity && LayerVelocity <= zone.hiVel; }
-
 int Transposition(const Zone &zone) { return std::max(std::abs(zone.loKey - zone.rootKey), std::abs(zone.hiKey - zone.rootKey)); }
 
 class Selector {
 public:
-    explicit Selector(int slots) : slots_(slots) {}
+    Selector(int slots, int velocity) : slots_(slots), velocity_(velocity) {}
 
     Selection Run(const std::vector<Zone> &zones)
     {
@@ -66,7 +63,9 @@ private:
         return kept;
     }
 
-    // Per key: the zones holding velocity 100 where there are any, else those
+    bool HoldsLayerVelocity(const Zone &zone) const { return zone.loVel <= velocity_ && velocity_ <= zone.hiVel; }
+
+    // Per key: the zones holding the velocity where there are any, else those
     // reaching the highest velocity. What each key holds is gathered first,
     // so that the work grows with the zones, not with their pairs.
     std::vector<Zone> OneLayer(const std::vector<Zone> &zones)
@@ -88,7 +87,7 @@ private:
             }
             const std::string velocities = "velocities " + std::to_string(zone.loVel) + "-" + std::to_string(zone.hiVel);
             if (HoldsLayerVelocity(zone) || (!layerNearby && zone.hiVel == loudest)) kept.push_back(zone);
-            else if (layerNearby) LeaveOut(zone, velocities + ": only the layer holding velocity 100 is kept", Finding::OtherLayer);
+            else if (layerNearby) LeaveOut(zone, velocities + ": only the layer holding velocity " + std::to_string(velocity_) + " is kept", Finding::OtherLayer);
             else LeaveOut(zone, velocities + ": only the loudest layer is kept", Finding::OtherLayer);
         }
         return kept;
@@ -241,6 +240,7 @@ private:
     }
 
     int slots_;
+    int velocity_;
     Selection selection_;
 };
 
@@ -253,6 +253,6 @@ int LargestTransposition(const std::vector<Zone> &zones)
     return largest;
 }
 
-Selection SelectZones(const std::vector<Zone> &zones, int slots) { return Selector(slots).Run(zones); }
+Selection SelectZones(const std::vector<Zone> &zones, int slotCount, int velocity) { return Selector(slotCount, velocity).Run(zones); }
 
 }  // namespace instrument

@@ -84,7 +84,7 @@ TEST(ImportReport, ManyVelocityLayersMakeAShortSummary)
 TEST(ImportReport, TheSummaryIsCutToItsLines)
 {
     instrument::SummaryFacts facts;
-    facts.slots = 4, facts.stereoSlots = 2, facts.largestTransposition = 7, facts.largestWhere = "keys 1-9 of A.WAV";
+    facts.slotCount = 4, facts.stereoSlots = 2, facts.largestTransposition = 7, facts.largestWhere = "keys 1-9 of A.WAV";
     for (std::size_t kind = 0; kind < instrument::FindingKinds; ++kind) facts.tally.Add(static_cast<instrument::Finding>(kind));
     facts.notes = {"note one", "note two"};
     facts.reportLines = 40;

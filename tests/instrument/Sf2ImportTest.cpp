@@ -178,6 +178,36 @@ TEST(Sf2ImportStereo, HalvesOnTheirSides)
     }
 }
 
+// Of two velocity layers, the one holding the velocity asked for is kept.
+TEST(Sf2ImportVelocity, TheLayerHoldingTheVelocityIsKept)
+{
+    struct Case {
+        int velocity;
+        int seed;  // of the kept layer's points
+        const char *reported;
+    };
+    const std::vector<Case> cases{
+        {40, 1, "(loud): velocities 64-127: only the layer holding velocity 40 is kept"},
+        {120, 3, "(soft): velocities 0-63: only the layer holding velocity 120 is kept"},
+        {instrument::DefaultLayerVelocity, 3, "(soft): velocities 0-63: only the layer holding velocity 100 is kept"},
+    };
+    Font font;
+    font.samples = {Sample{"soft", Points(800, 1)}, Sample{"loud", Points(800, 3)}};
+    font.zones = {Zone{{{VelRange, Range(0, 63)}}, 0}, Zone{{{VelRange, Range(64, 127)}}, 1}};
+    TempFolder source;
+    importfixtures::WriteText(source.Path("font.sf2"), Bytes(font));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.velocity);
+        TempFolder out;
+        const instrument::KitImport kit = importfixtures::Import(source.Path("font.sf2"), out.Path(), 0, c.velocity);
+        ASSERT_EQ(kit.error, "");
+        ASSERT_EQ(kit.record.SampleCount, 1);
+        EXPECT_TRUE(importfixtures::Reports(kit, c.reported));
+        const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
+        EXPECT_EQ(std::vector<std::int16_t>(wav.samples.begin(), wav.samples.end()), Points(800, c.seed));
+    }
+}
+
 // Files that are no SoundFont, or one cut short: a message, and nothing written.
 TEST(Sf2ImportBadFiles, NothingWritten)
 {
