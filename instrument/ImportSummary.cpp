@@ -16,6 +16,7 @@ std::vector<std::string> FindingLines(const Tally &tally, int layerVelocity)
         {Finding::Release, " played on key release"},
         {Finding::Unplayable, " that cannot be imported as the file gives them (each reason in the full report)"},
         {Finding::NearerInPitch, " whose every key a zone nearer in pitch plays"},
+        {Finding::Stacked, " sounding with another over the same keys from the same root (one zone plays each key)"},
         {Finding::TooManyZones, " beyond the kit's slots (their neighbours play their keys)"},
         {Finding::Unreadable, " whose sample cannot be read"},
     };
@@ -35,8 +36,8 @@ std::vector<std::string> SummaryLines(const SummaryFacts &facts)
 {
     std::vector<std::string> lines;
     if (facts.largestTransposition > 0)
-        lines.push_back("keys transposed by at most " + std::to_string(facts.largestTransposition) + " semitones, at " +
-                        facts.largestWhere);
+        lines.push_back("keys transposed by at most " + std::to_string(facts.largestTransposition) +
+                        (facts.largestTransposition == 1 ? " semitone, at " : " semitones, at ") + facts.largestWhere);
     if (facts.stereoSlots > 0)
         lines.push_back("stereo: " + std::to_string(facts.stereoSlots) + " of the " + std::to_string(facts.slotCount) + " slots");
     for (std::string &line : FindingLines(facts.tally, facts.layerVelocity)) lines.push_back(std::move(line));

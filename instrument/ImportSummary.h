@@ -17,12 +17,13 @@ enum class Finding {
     Release,        // plays on key release
     Unplayable,     // the file gives no way to play it
     NearerInPitch,  // every key of it goes to a zone nearer in pitch
+    Stacked,        // every key of it goes to a zone of the same root
     TooManyZones,   // more zones than slots
     Unreadable,     // its sample cannot be read
     LoopLeftOut,    // its loop lies outside its part of the sample
     FineLeftOut,    // its tuning takes KEY outside the keyboard
 };
-constexpr std::size_t FindingKinds = 9;
+constexpr std::size_t FindingKinds = 10;
 
 class Tally {
 public:

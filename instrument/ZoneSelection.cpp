@@ -114,18 +114,33 @@ private:
                 changed = changed || run->first != zones[z].loKey || run->second != zones[z].hiKey;
                 zones[z].loKey = run->first, zones[z].hiKey = run->second;
             }
-            std::vector<Zone> played;
+            std::vector<bool> plays(zones.size(), false);
+            for (const int z : owner)
+                if (z >= 0) plays[static_cast<std::size_t>(z)] = true;
             for (std::size_t z = 0; z < zones.size(); ++z) {
-                if (std::find(owner.begin(), owner.end(), static_cast<int>(z)) != owner.end()) {
-                    played.push_back(std::move(zones[z]));
-                } else {
+                if (plays[z]) continue;
+                if (Stacked(zones[z], zones, owner))
+                    LeaveOut(zones[z], "it sounds with another zone over the same keys from the same root; one zone plays each key",
+                             Finding::Stacked);
+                else
                     LeaveOut(zones[z], "every key of it is played by a zone nearer in pitch", Finding::NearerInPitch);
-                    changed = true;
-                }
+                changed = true;
             }
+            std::vector<Zone> played;
+            for (std::size_t z = 0; z < zones.size(); ++z)
+                if (plays[z]) played.push_back(std::move(zones[z]));
             zones = std::move(played);
         }
         std::stable_sort(zones.begin(), zones.end(), [](const Zone &a, const Zone &b) { return a.loKey < b.loKey; });
+    }
+
+    // Whether every key of `zone` went to a zone with the same root: one
+    // that sounds with it (a layer, a half that has no partner), not one nearer in pitch.
+    static bool Stacked(const Zone &zone, const std::vector<Zone> &zones, const std::array<int, Keys> &owner)
+    {
+        for (int key = std::max(0, zone.loKey); key <= std::min(Keys - 1, zone.hiKey); ++key)
+            if (owner[key] < 0 || zones[static_cast<std::size_t>(owner[key])].rootKey != zone.rootKey) return false;
+        return true;
     }
 
     static std::array<bool, Keys> Covered(const std::vector<Zone> &zones)

@@ -143,18 +143,21 @@ TEST(Sf2ImportStereo, HalvesOnTheirSides)
         std::vector<std::uint16_t> types, links;  // a sample each: the low tone, the high one
         std::vector<int> pans;                    // a zone each, in 0.1 % of the way right
         int channels;
+        int highFrames = 800;
     };
     const std::vector<Case> cases{
         {"unlinked pair, the right listed first", {1, 1}, {0, 0}, {500, -500}, 2},
         {"unlinked pair at -50 % and 50 %", {1, 1}, {0, 0}, {-250, 250}, 2},
         {"linked pair", {4, 2}, {1, 0}, {-500, 500}, 2},
         {"a lone zone panned hard", {1}, {0}, {-500}, 1},
+        // Halves of different lengths loop apart: no stereo WAV can hold both.
+        {"halves of different lengths", {1, 1}, {0, 0}, {-500, 500}, 1, 700},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Font font;
         for (std::size_t s = 0; s < c.types.size(); ++s) {
-            font.samples.push_back(Sample{s == 0 ? "low" : "high", Points(800, s == 0 ? 1 : 3), 44100, 60});
+            font.samples.push_back(Sample{s == 0 ? "low" : "high", Points(s == 0 ? 800 : c.highFrames, s == 0 ? 1 : 3), 44100, 60});
             font.samples[s].type = c.types[s], font.samples[s].link = c.links[s];
         }
         // Each zone's sample sounds on the side it is panned to.
@@ -165,6 +168,8 @@ TEST(Sf2ImportStereo, HalvesOnTheirSides)
         ASSERT_EQ(kit.error, "");
         ASSERT_EQ(kit.record.SampleCount, 1);
         EXPECT_FALSE(importfixtures::Reports(kit, "nearer in pitch"));
+        EXPECT_EQ(importfixtures::Reports(kit, "(high): it sounds with another zone over the same keys from the same root"),
+                  c.highFrames != 800);
         const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
         ASSERT_EQ(wav.channels, c.channels);
         ASSERT_EQ(wav.frames, 800);
