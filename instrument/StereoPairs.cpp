@@ -96,6 +96,8 @@ StereoJoin JoinStereoPairs(const std::vector<Zone> &zones)
         partner[z] = *right, taken[*right] = true;
         candidates.erase(right);
     }
+    // One source a pair of samples, so that zones sharing them share its file.
+    std::map<std::pair<const SampleSource *, const SampleSource *>, std::shared_ptr<const SampleSource>> sources;
     StereoJoin result;
     for (std::size_t z = 0; z < zones.size(); ++z) {
         if (taken[z]) continue;
@@ -103,7 +105,9 @@ StereoJoin JoinStereoPairs(const std::vector<Zone> &zones)
         if (partner[z] == zones.size()) continue;
         const Zone &right = zones[partner[z]];
         Zone &joined = result.zones.back();
-        joined.sample = std::make_shared<StereoSource>(joined.sample, right.sample);
+        auto &source = sources[{joined.sample.get(), right.sample.get()}];
+        if (!source) source = std::make_shared<StereoSource>(joined.sample, right.sample);
+        joined.sample = source;
         joined.where += " and " + right.where;
         joined.sampleName += " + " + right.sampleName;
         joined.pan = 0;

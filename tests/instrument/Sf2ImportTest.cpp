@@ -144,6 +144,7 @@ TEST(Sf2ImportStereo, HalvesOnTheirSides)
         std::vector<int> pans;                    // a zone each, in 0.1 % of the way right
         int channels;
         int highFrames = 800;
+        bool split = false;  // each zone twice, over the low and the high keys
     };
     const std::vector<Case> cases{
         {"unlinked pair, the right listed first", {1, 1}, {0, 0}, {500, -500}, 2},
@@ -152,6 +153,8 @@ TEST(Sf2ImportStereo, HalvesOnTheirSides)
         {"a lone zone panned hard", {1}, {0}, {-500}, 1},
         // Halves of different lengths loop apart: no stereo WAV can hold both.
         {"halves of different lengths", {1, 1}, {0, 0}, {-500, 500}, 1, 700},
+        // Both halves of the pair make one slot again.
+        {"a pair over two ranges", {1, 1}, {0, 0}, {-500, 500}, 2, 800, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,7 +164,8 @@ TEST(Sf2ImportStereo, HalvesOnTheirSides)
             font.samples[s].type = c.types[s], font.samples[s].link = c.links[s];
         }
         // Each zone's sample sounds on the side it is panned to.
-        for (const int pan : c.pans) font.zones.push_back(Zone{{{KeyRange, Range(0, 127)}, {Pan, Signed(pan)}}, pan < 0 ? 0 : 1});
+        for (const auto &[lo, hi] : c.split ? std::vector<std::pair<int, int>>{{0, 59}, {60, 127}} : std::vector<std::pair<int, int>>{{0, 127}})
+            for (const int pan : c.pans) font.zones.push_back(Zone{{{KeyRange, Range(lo, hi)}, {Pan, Signed(pan)}}, pan < 0 ? 0 : 1});
         TempFolder source, out;
         importfixtures::WriteText(source.Path("font.sf2"), Bytes(font));
         const instrument::KitImport kit = importfixtures::Import(source.Path("font.sf2"), out.Path());
