@@ -13,9 +13,9 @@ class QTreeWidget;
 
 // File > Import Instrument…: the instrument's presets (name, bank/program,
 // zone count), one of them chosen, the velocity whose layer is kept, and the
-// folder the kit is written to: a
-// new one in `beside`, named after the preset, until the user picks or types
-// another. A folder typed that does not exist yet is made on Import.
+// folder the kit is written to: a new one in `beside`, named after the
+// preset, until the user picks or types another. A folder typed that does
+// not exist yet is made on Import.
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
