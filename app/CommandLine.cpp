@@ -275,7 +275,12 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
         QStringLiteral("preset"),
         QStringLiteral("The preset --import takes: its number (from 1) or its name; the first by default."),
         QStringLiteral("N|NAME"));
-    parser.addOptions({import, importFolder, importPreset});
+    const QCommandLineOption importVerbose(
+        QStringLiteral("verbose"), QStringLiteral("--import prints every line of its report, not its summary."));
+    const QCommandLineOption importVelocity(
+        QStringLiteral("velocity"),
+        QStringLiteral("The velocity (1 to 127) whose layer --import keeps; 100 by default."), QStringLiteral("N"));
+    parser.addOptions({import, importFolder, importPreset, importVelocity, importVerbose});
     const KitToolOptions kitTools;
     parser.addOptions({kitTools.mapKeys, kitTools.drums, kitTools.middleC, kitTools.balance, kitTools.exportKit,
                        kitTools.convert});
@@ -316,9 +321,17 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
         if (!parser.isSet(importFolder)) return usageError(QStringLiteral("--import needs --out DIR."));
         const std::string file = LocalPath(parser.value(import));
         const std::string folder = LocalPath(parser.value(importFolder));
-        const auto preset =
-            parser.isSet(importPreset) ? std::optional(parser.value(importPreset).toStdString()) : std::nullopt;
-        return {RunKitTool([&](std::ostream &o, std::ostream &e) { return instrument::RunImport(file, folder, preset, o, e); },
+        instrument::ImportOptions options;
+        if (parser.isSet(importPreset)) options.preset = parser.value(importPreset).toStdString();
+        options.verbose = parser.isSet(importVerbose);
+        if (parser.isSet(importVelocity)) {
+            bool whole = false;
+            options.velocity = parser.value(importVelocity).toInt(&whole);
+            if (!whole || options.velocity < 1 || options.velocity > 127)
+                return usageError(QStringLiteral("--velocity takes a whole number from 1 to 127, not \"%1\".")
+                                      .arg(parser.value(importVelocity)));
+        }
+        return {RunKitTool([&](std::ostream &o, std::ostream &e) { return instrument::RunImport(file, folder, options, o, e); },
                            out, err, program),
                 {}};
     }

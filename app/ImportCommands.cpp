@@ -21,20 +21,22 @@ namespace {
 const QString InstrumentFilter = QStringLiteral(
     "Instruments (*.sf2 *.SF2 *.Sf2 *.sf3 *.SF3 *.Sf3 *.sfz *.SFZ *.Sfz *.dls *.DLS *.Dls *.gig *.GIG *.Gig);;All files (*)");
 
-// The report names every zone left out; a long one is cut for the message box.
-constexpr int ReportLinesShown = 15;
-
-QString ImportReport(const instrument::KitImport &kit)
+// The kit written and the report's summary.
+QString ImportSummary(const instrument::KitImport &kit)
 {
     QString text = QStringLiteral("Imported %1 samples into %2.").arg(kit.record.SampleCount).arg(FromLocalPath(kit.mspPath));
-    text += QStringLiteral("\nThe largest transposition of any key is %1 semitones.").arg(kit.largestTransposition);
-    if (kit.report.empty()) return text;
-    text += QStringLiteral("\n\nLeft out or changed:");
-    const int shown = std::min<int>(ReportLinesShown, static_cast<int>(kit.report.size()));
-    for (int i = 0; i < shown; ++i) text += QStringLiteral("\n- ") + QString::fromStdString(kit.report[static_cast<std::size_t>(i)]);
-    if (static_cast<int>(kit.report.size()) > shown)
-        text += QStringLiteral("\n… and %1 more (quorvel --import prints them all).").arg(kit.report.size() - static_cast<std::size_t>(shown));
+    if (kit.summary.empty()) return text;
+    text += QLatin1Char('\n');
+    for (const std::string &line : kit.summary) text += QStringLiteral("\n- ") + QString::fromStdString(line);
     return text;
+}
+
+// Every line of the report, for the message's details.
+QString ImportDetails(const instrument::KitImport &kit)
+{
+    QStringList lines;
+    for (const std::string &line : kit.report) lines << QString::fromStdString(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -90,9 +92,10 @@ void Form1::ImportInstrument()
     instrument::KitImport kit;
     const std::string folder = LocalPath(dialog.ChosenFolder());
     const std::size_t preset = dialog.ChosenPreset();
+    const int velocity = dialog.ChosenVelocity();
     const bool importedWhole = RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
         try {
-            kit = instrument::ImportKit(*read.instrument, preset, folder, progress);
+            kit = instrument::ImportKit(*read.instrument, preset, folder, progress, velocity);
         } catch (const std::exception &error) {
             kit.error = error.what();
         }
@@ -106,6 +109,6 @@ void Form1::ImportInstrument()
                         MsgStyle::OkExclamation);
         return;
     }
-    dialogs_.MsgBox(this, ImportReport(kit), MsgStyle::Ok, QStringLiteral("Import Instrument"));
+    dialogs_.MsgBox(this, ImportSummary(kit), MsgStyle::Ok, QStringLiteral("Import Instrument"), ImportDetails(kit));
     OpenFile(FromLocalPath(kit.mspPath));
 }

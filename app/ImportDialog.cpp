@@ -1,5 +1,6 @@
 #include "app/ImportDialog.h"
 
+#include "instrument/ZoneSelection.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalPath.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -65,6 +67,18 @@ ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QStri
     presetsLabel->setBuddy(Presets);
     layout->addWidget(Presets);
 
+    auto *velocityRow = new QHBoxLayout;
+    auto *velocityLabel = new QLabel(QStringLiteral("Keep the layer played at &velocity:"), this);
+    Velocity = new QSpinBox(this);
+    Velocity->setObjectName(QStringLiteral("Velocity"));
+    Velocity->setRange(1, 127);
+    Velocity->setValue(instrument::DefaultLayerVelocity);
+    velocityLabel->setBuddy(Velocity);
+    velocityRow->addWidget(velocityLabel);
+    velocityRow->addWidget(Velocity);
+    velocityRow->addStretch();
+    layout->addLayout(velocityRow);
+
     auto *folderLabel = new QLabel(QStringLiteral("Write the kit to the &folder:"), this);
     layout->addWidget(folderLabel);
     auto *folderRow = new QHBoxLayout;
@@ -100,6 +114,8 @@ std::size_t ImportDialog::ChosenPreset() const
 }
 
 QString ImportDialog::ChosenFolder() const { return Folder->text(); }
+
+int ImportDialog::ChosenVelocity() const { return Velocity->value(); }
 
 void ImportDialog::Choose()
 {

@@ -8,12 +8,14 @@ class Dialogs;
 class QDialogButtonBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTreeWidget;
 
 // File > Import Instrument…: the instrument's presets (name, bank/program,
-// zone count), one of them chosen, and the folder the kit is written to: a
-// new one in `beside`, named after the preset, until the user picks or types
-// another. A folder typed that does not exist yet is made on Import.
+// zone count), one of them chosen, the velocity whose layer is kept, and the
+// folder the kit is written to: a new one in `beside`, named after the
+// preset, until the user picks or types another. A folder typed that does
+// not exist yet is made on Import.
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -21,8 +23,10 @@ public:
 
     std::size_t ChosenPreset() const;
     QString ChosenFolder() const;
+    int ChosenVelocity() const;
 
     QTreeWidget *Presets = nullptr;
+    QSpinBox *Velocity = nullptr;
     QLineEdit *Folder = nullptr;
     QPushButton *ChooseFolder = nullptr;
     QDialogButtonBox *Buttons = nullptr;

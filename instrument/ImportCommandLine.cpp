@@ -49,9 +49,10 @@ void PrintLines(std::ostream &out, const std::string &text)
 
 }  // namespace
 
-int RunImport(const std::string &file, const std::string &folder, const std::optional<std::string> &preset,
-              std::ostream &out, std::ostream &err)
+int RunImport(const std::string &file, const std::string &folder, const ImportOptions &options, std::ostream &out,
+              std::ostream &err)
 {
+    const std::optional<std::string> &preset = options.preset;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
         PrintLines(err, folder + ": no such folder");
@@ -71,14 +72,15 @@ int RunImport(const std::string &file, const std::string &folder, const std::opt
                 << instrument.presets[i].bank << ", program " << instrument.presets[i].program << ")\n";
         return NothingWritten;
     }
-    const KitImport kit = ImportKit(instrument, *index, folder);
+    const KitImport kit = ImportKit(instrument, *index, folder, {}, options.velocity);
     if (kit.mspPath.empty()) {
         PrintLines(err, file + ": nothing written: " + kit.error);
         return NothingWritten;
     }
-    out << "wrote " << kit::PrintableText(kit.mspPath) << ": " << int{kit.record.SampleCount} << " samples, keys transposed by at most "
-        << kit.largestTransposition << " semitones\n";
-    for (const std::string &line : kit.report) out << kit::PrintableText(line) << "\n";
+    out << "wrote " << kit::PrintableText(kit.mspPath) << ": " << int{kit.record.SampleCount} << " samples\n";
+    for (const std::string &line : options.verbose ? kit.report : kit.summary) out << kit::PrintableText(line) << "\n";
+    if (!options.verbose && !kit.report.empty())
+        out << "(--verbose prints the whole report, " << kit.report.size() << (kit.report.size() == 1 ? " line)\n" : " lines)\n");
     return kit.report.empty() ? Done : DoneWithFindings;
 }
 

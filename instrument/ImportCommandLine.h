@@ -1,18 +1,26 @@
 #pragma once
 
+#include "instrument/ZoneSelection.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
 
 namespace instrument {
 
-// quorvel --import FILE --out DIR [--preset N|NAME]: the preset numbered N
-// (from 1, in the file's order) or named NAME (letter case ignored), the
-// first when none is given. Prints the kit written and the report to `out`,
+struct ImportOptions {
+    std::optional<std::string> preset;    // its number (from 1, in the file's order) or name; the first when none
+    int velocity = DefaultLayerVelocity;  // whose layer is kept
+    bool verbose = false;                 // every line of the report, not its summary
+};
+
+// quorvel --import FILE --out DIR [--preset N|NAME] [--velocity N] [--verbose]:
+// the preset numbered N or named NAME (letter case ignored). Prints the kit
+// written and the report's summary (or, verbose, every line of it) to `out`,
 // what kept it from being written to `err`. Returns 0 when the kit was
 // written with nothing to report, 1 when written with a report, 2 when
 // nothing was written.
-int RunImport(const std::string &file, const std::string &folder, const std::optional<std::string> &preset,
-              std::ostream &out, std::ostream &err);
+int RunImport(const std::string &file, const std::string &folder, const ImportOptions &options, std::ostream &out,
+              std::ostream &err);
 
 }  // namespace instrument

@@ -56,6 +56,10 @@ struct Zone {
     int tuneCents = 0;           // pitch added on playback
     double attenuationDb = 0.0;  // level taken off on playback
     bool fixedPitch = false;     // plays at its own pitch on every key
+    int pan = 0;                 // -100 hard left to 100 hard right
+    // The sample's length in frames, where the file's header gives it
+    // without decoding the sample.
+    std::optional<std::uint64_t> frames;
     // In frames from the sample's first frame; the end one past the last.
     std::uint64_t offset = 0;
     std::optional<std::uint64_t> end;

@@ -1,6 +1,7 @@
 #include "instrument/KitImport.h"
 
 #include "instrument/KitNames.h"
+#include "instrument/StereoPairs.h"
 #include "instrument/ZoneSelection.h"
 #include "msp/Codecs.h"
 #include "msp/MspDefaults.h"
@@ -30,6 +31,7 @@ struct Written {
     std::string fileName;
     const Zone *zone;
     KeyAndFine pitch;
+    bool stereo;
 };
 
 // The zone's part of its sample, with its loop measured from the part's start.
@@ -39,7 +41,7 @@ struct ZoneSound {
     std::string error;
 };
 
-ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report)
+ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report, Tally &tally)
 {
     ZoneSound sound;
     SampleAudio audio;
@@ -73,10 +75,12 @@ ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report)
                              audio.pcm.samples.begin() + static_cast<long>(end * channels));
     const std::optional<audio::LoopFrames> loop = zone.loop ? zone.loop : zone.loopFromFile ? audio.loop : std::nullopt;
     if (loop) {
-        if (loop->start >= first && loop->end <= end && loop->end > loop->start)
+        if (loop->start >= first && loop->end <= end && loop->end > loop->start) {
             sound.loop = audio::LoopFrames{loop->start - first, loop->end - first};
-        else
+        } else {
             report.push_back(zone.where + ": its loop lies outside its part of the sample and is left out");
+            tally.Add(Finding::LoopLeftOut);
+        }
     }
     if (sound.pcm.rate > HighestKeptRate) sound.pcm = audio::ConvertRate(sound.pcm, ConvertedRate, &sound.loop);
     return sound;
@@ -126,6 +130,27 @@ std::string Reasons(const std::vector<std::string> &lines)
     return text;
 }
 
+// The largest transposition and the summary of the report.
+void Summarize(KitImport &result, const std::vector<Written> &written, const std::vector<std::string> &notes, const Tally &tally,
+               int velocity)
+{
+    SummaryFacts facts;
+    facts.layerVelocity = velocity;
+    facts.slotCount = static_cast<int>(written.size());
+    for (const Written &w : written) {
+        facts.stereoSlots += w.stereo ? 1 : 0;
+        const int transposition = LargestTransposition({*w.zone});
+        if (transposition <= facts.largestTransposition) continue;
+        facts.largestTransposition = transposition;
+        facts.largestWhere = "keys " + std::to_string(w.zone->loKey) + "-" + std::to_string(w.zone->hiKey) + " of " + w.fileName;
+    }
+    facts.tally = tally;
+    facts.notes = notes;
+    facts.reportLines = result.report.size();
+    result.largestTransposition = facts.largestTransposition;
+    result.summary = SummaryLines(facts);
+}
+
 void Remove(const std::string &folder, const std::vector<Written> &written)
 {
     std::error_code ec;
@@ -168,7 +193,7 @@ KeyAndFine KeyAndFineOf(int rootKey, int tuneCents)
 }
 
 KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const std::string &folder,
-                    const ImportProgress &progress)
+                    const ImportProgress &progress, int velocity)
 {
     KitImport result;
     if (presetIndex >= instrument.presets.size()) {
@@ -177,11 +202,14 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     }
     const Preset &preset = instrument.presets[presetIndex];
     result.report = instrument.notes;
-    Selection selection = SelectZones(preset.zones);
+    const StereoJoin stereo = JoinStereoPairs(preset.zones);
+    Selection selection = SelectZones(stereo.zones, msp::SlotCount, velocity);
+    result.report.insert(result.report.end(), stereo.joined.begin(), stereo.joined.end());
     result.report.insert(result.report.end(), selection.leftOut.begin(), selection.leftOut.end());
     const std::string name = preset.name.empty() ? instrument.name : preset.name;
     KitNames names(folder);
     std::vector<Written> written;
+    Tally tally = selection.tally;
     const auto fail = [&](const std::string &why) {
         Remove(folder, written);
         result.error = why;
@@ -191,22 +219,25 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     for (std::size_t i = 0; i < selection.zones.size(); ++i) {
         if (progress && !progress(i, selection.zones.size())) return fail(cancelled);
         const Zone &zone = selection.zones[i];
-        ZoneSound sound = SoundOf(zone, result.report);
+        ZoneSound sound = SoundOf(zone, result.report, tally);
         if (!sound.error.empty()) {
             result.report.push_back(zone.where + ": left out: " + sound.error);
+            tally.Add(Finding::Unreadable);
             continue;
         }
         const KeyAndFine pitch = KeyAndFineOf(zone.rootKey, zone.tuneCents);
-        if (pitch.key != zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0)))
+        if (pitch.key != zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0))) {
             result.report.push_back(zone.where + ": its tuning of " + std::to_string(zone.tuneCents) +
                                     " cents takes KEY outside the keyboard; FINE is left at 0");
+            tally.Add(Finding::FineLeftOut);
+        }
         std::string fileName;
         const std::string error = WriteUnderFreeName(
             folder, [&] { return names.Wav(name, HeardKey(zone)); },
             [&](const std::string &path) { return audio::WriteWav16(path, sound.pcm, FactsOf(pitch, sound.loop)); },
             fileName);
         if (!error.empty()) return fail("the WAV file " + fileName + " cannot be written: " + error);
-        written.push_back({fileName, &zone, pitch});
+        written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2});
     }
     if (written.empty()) {
         result.error = "no zone of preset \"" + name + "\" could be imported:" +
@@ -227,10 +258,8 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         fs::remove(mspPath, ec);
         return fail(cancelled);
     }
-    std::vector<Zone> kept;
-    for (const Written &w : written) kept.push_back(*w.zone);
-    result.largestTransposition = LargestTransposition(kept);
     result.mspPath = mspPath;
+    Summarize(result, written, instrument.notes, tally, velocity);
     return result;
 }
 

@@ -4,6 +4,7 @@
 // and the MSP file that plays them.
 
 #include "instrument/Instrument.h"
+#include "instrument/ZoneSelection.h"
 #include "msp/MspRecord.h"
 
 #include <cstddef>
@@ -19,21 +20,23 @@ using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 struct KitImport {
     std::string mspPath;              // empty when nothing was written
     std::string error;                // why nothing was written
-    std::vector<std::string> report;  // what was left out or changed, and why
+    std::vector<std::string> report;  // what was left out or changed, and why: a line a zone
+    std::vector<std::string> summary;  // the report in a few lines, by kind (SummaryLines)
     msp::MspRecord record{};
     int largestTransposition = 0;     // semitones
 };
 
-// Writes the zones of preset `preset` that SelectZones keeps into `folder`
-// (which must exist): each as a 16-bit WAV with its root key, fine tune and
-// loop, named by KitNames, then the MSP file naming them in key order. No
+// Writes the zones of preset `preset` that SelectZones keeps at `velocity`,
+// their stereo halves joined by JoinStereoPairs, into `folder` (which must
+// exist): each as a 16-bit WAV with its root key, fine tune and loop, named
+// by KitNames, then the MSP file naming them in key order. No
 // file is replaced: each is created new, and a name some other file takes
 // while the import runs is passed over for the next free one (`mspPath` says
 // the name written). A zone whose sound cannot be read is left out and
 // reported; when none is left, or a write fails, or `progress` cancels,
 // whatever was written is removed again.
 KitImport ImportKit(const Instrument &instrument, std::size_t preset, const std::string &folder,
-                    const ImportProgress &progress = {});
+                    const ImportProgress &progress = {}, int velocity = DefaultLayerVelocity);
 
 // VOLUME for a zone `attenuationDb` below full level, by the kit player's
 // gain law (VOLUME / 127); 127 at 0 dB or above.

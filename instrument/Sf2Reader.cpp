@@ -25,6 +25,8 @@ constexpr std::uint16_t ScaleTuningGenerator = 56;
 // SoundFonts are voiced on players that take 0.4 of the stated attenuation,
 // as the EMU chips they were made for did (FluidSynth does the same).
 constexpr double AttenuationScale = 0.4;
+// libgig gives pan from -64 (left) to 63 (right).
+constexpr int LibgigPanRange = 64;
 // Longer decoded samples are refused (about 25 minutes at 44.1 kHz).
 constexpr std::size_t MaxDecodedPoints = std::size_t{1} << 26;
 
@@ -275,6 +277,7 @@ private:
             zone.attenuationDb = (added.attenuation + At(attenuation, i, 0)) * AttenuationScale / 10.0;
             // Scale tuning 0 (cents a key): the zone sounds the same on every key.
             zone.fixedPitch = added.scaleTuning + At(scaleTuning, i, 100) == 0;
+            zone.pan = region.GetPan(&presetRegion) * 100 / LibgigPanRange;
             sf2::Sample *sample = region.GetSample();
             if (!sample) {
                 zone.problem = "it names no sample";
@@ -313,7 +316,9 @@ private:
         };
         zone.offset = static_cast<std::uint64_t>(std::max<std::int64_t>(0, shift(region.startAddrsOffset, region.startAddrsCoarseOffset)));
         const std::int64_t end = shift(region.endAddrsOffset, region.endAddrsCoarseOffset);
-        if (end != 0 && !open_->vorbis.count(&sample) && sample.End > sample.Start)
+        const bool plain = !open_->vorbis.count(&sample) && sample.End > sample.Start;
+        if (plain) zone.frames = sample.End - sample.Start;
+        if (end != 0 && plain)
             zone.end = static_cast<std::uint64_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(sample.End - sample.Start) + end));
     }
 

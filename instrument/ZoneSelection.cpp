@@ -10,7 +10,6 @@ namespace instrument {
 namespace {
 
 constexpr int Keys = 128;
-constexpr int LayerVelocity = 100;
 
 std::string KeySpan(const Zone &zone)
 {
@@ -22,13 +21,11 @@ std::string Named(const Zone &zone)
     return zone.where + (zone.sampleName.empty() ? "" : " (" + zone.sampleName + ")");
 }
 
-bool HoldsLayerVelocity(const Zone &zone) { return zone.loVel <= LayerVelocity && LayerVelocity <= zone.hiVel; }
-
 int Transposition(const Zone &zone) { return std::max(std::abs(zone.loKey - zone.rootKey), std::abs(zone.hiKey - zone.rootKey)); }
 
 class Selector {
 public:
-    explicit Selector(int slots) : slots_(slots) {}
+    Selector(int slots, int velocity) : slots_(slots), velocity_(velocity) {}
 
     Selection Run(const std::vector<Zone> &zones)
     {
@@ -44,24 +41,31 @@ public:
     }
 
 private:
-    void LeaveOut(const Zone &zone, const std::string &why) { selection_.leftOut.push_back(Named(zone) + ": " + why); }
+    void LeaveOut(const Zone &zone, const std::string &why, Finding kind)
+    {
+        selection_.leftOut.push_back(Named(zone) + ": " + why);
+        selection_.tally.Add(kind);
+    }
 
     std::vector<Zone> Playable(const std::vector<Zone> &zones)
     {
         std::vector<Zone> kept;
         for (const Zone &zone : zones) {
-            if (!zone.problem.empty()) LeaveOut(zone, zone.problem);
-            else if (zone.trigger == Trigger::Release) LeaveOut(zone, "it plays on key release");
+            if (!zone.problem.empty()) LeaveOut(zone, zone.problem, Finding::Unplayable);
+            else if (zone.trigger == Trigger::Release) LeaveOut(zone, "it plays on key release", Finding::Release);
             else if (zone.seqLength > 1 && zone.seqPosition != 1)
                 LeaveOut(zone, "round robin " + std::to_string(zone.seqPosition) + " of " + std::to_string(zone.seqLength) +
-                                   "; the first is kept");
-            else if (zone.loKey > zone.hiKey || zone.loVel > zone.hiVel) LeaveOut(zone, "its key or velocity range is empty");
+                                   "; the first is kept",
+                         Finding::RoundRobin);
+            else if (zone.loKey > zone.hiKey || zone.loVel > zone.hiVel) LeaveOut(zone, "its key or velocity range is empty", Finding::Unplayable);
             else kept.push_back(zone);
         }
         return kept;
     }
 
-    // Per key: the zones holding velocity 100 where there are any, else those
+    bool HoldsLayerVelocity(const Zone &zone) const { return zone.loVel <= velocity_ && velocity_ <= zone.hiVel; }
+
+    // Per key: the zones holding the velocity where there are any, else those
     // reaching the highest velocity. What each key holds is gathered first,
     // so that the work grows with the zones, not with their pairs.
     std::vector<Zone> OneLayer(const std::vector<Zone> &zones)
@@ -83,8 +87,8 @@ private:
             }
             const std::string velocities = "velocities " + std::to_string(zone.loVel) + "-" + std::to_string(zone.hiVel);
             if (HoldsLayerVelocity(zone) || (!layerNearby && zone.hiVel == loudest)) kept.push_back(zone);
-            else if (layerNearby) LeaveOut(zone, velocities + ": only the layer holding velocity 100 is kept");
-            else LeaveOut(zone, velocities + ": only the loudest layer is kept");
+            else if (layerNearby) LeaveOut(zone, velocities + ": only the layer holding velocity " + std::to_string(velocity_) + " is kept", Finding::OtherLayer);
+            else LeaveOut(zone, velocities + ": only the loudest layer is kept", Finding::OtherLayer);
         }
         return kept;
     }
@@ -110,18 +114,33 @@ private:
                 changed = changed || run->first != zones[z].loKey || run->second != zones[z].hiKey;
                 zones[z].loKey = run->first, zones[z].hiKey = run->second;
             }
-            std::vector<Zone> played;
+            std::vector<bool> plays(zones.size(), false);
+            for (const int z : owner)
+                if (z >= 0) plays[static_cast<std::size_t>(z)] = true;
             for (std::size_t z = 0; z < zones.size(); ++z) {
-                if (std::find(owner.begin(), owner.end(), static_cast<int>(z)) != owner.end()) {
-                    played.push_back(std::move(zones[z]));
-                } else {
-                    LeaveOut(zones[z], "every key of it is played by a zone nearer in pitch");
-                    changed = true;
-                }
+                if (plays[z]) continue;
+                if (Stacked(zones[z], zones, owner))
+                    LeaveOut(zones[z], "it sounds with another zone over the same keys from the same root; one zone plays each key",
+                             Finding::Stacked);
+                else
+                    LeaveOut(zones[z], "every key of it is played by a zone nearer in pitch", Finding::NearerInPitch);
+                changed = true;
             }
+            std::vector<Zone> played;
+            for (std::size_t z = 0; z < zones.size(); ++z)
+                if (plays[z]) played.push_back(std::move(zones[z]));
             zones = std::move(played);
         }
         std::stable_sort(zones.begin(), zones.end(), [](const Zone &a, const Zone &b) { return a.loKey < b.loKey; });
+    }
+
+    // Whether every key of `zone` went to a zone with the same root: one
+    // that sounds with it (a layer, a half that has no partner), not one nearer in pitch.
+    static bool Stacked(const Zone &zone, const std::vector<Zone> &zones, const std::array<int, Keys> &owner)
+    {
+        for (int key = std::max(0, zone.loKey); key <= std::min(Keys - 1, zone.hiKey); ++key)
+            if (owner[key] < 0 || zones[static_cast<std::size_t>(owner[key])].rootKey != zone.rootKey) return false;
+        return true;
     }
 
     static std::array<bool, Keys> Covered(const std::vector<Zone> &zones)
@@ -229,12 +248,14 @@ private:
                 if (cost < bestCost) bestCost = cost, best = z;
             }
             LeaveOut(zones[best], KeySpan(zones[best]) + ": more than " + std::to_string(slots_) +
-                                      " zones; its neighbours play its keys");
+                                      " zones; its neighbours play its keys",
+                     Finding::TooManyZones);
             zones = Without(zones, best);
         }
     }
 
     int slots_;
+    int velocity_;
     Selection selection_;
 };
 
@@ -247,6 +268,6 @@ int LargestTransposition(const std::vector<Zone> &zones)
     return largest;
 }
 
-Selection SelectZones(const std::vector<Zone> &zones, int slots) { return Selector(slots).Run(zones); }
+Selection SelectZones(const std::vector<Zone> &zones, int slotCount, int velocity) { return Selector(slotCount, velocity).Run(zones); }
 
 }  // namespace instrument

@@ -20,6 +20,9 @@ constexpr int MsgCancel = 2;
 constexpr int MsgYes = 6;
 constexpr int MsgNo = 7;
 
+// A message's detail of this many lines or more is a list to open, not a reason to read.
+constexpr int LongDetailLines = 5;
+
 inline const QString ProgramTitle = QStringLiteral("Quorvel");
 
 struct FileDialogRequest {
@@ -49,7 +52,8 @@ public:
     virtual ~Dialogs() = default;
 
     // Returns MsgOk, MsgYes, MsgNo or MsgCancel. `detail`, when given, is
-    // shown under the text in smaller type (which file, and why).
+    // shown under the text in smaller type (which file, and why); one of
+    // LongDetailLines lines or more, behind a Details button.
     virtual int MsgBox(QWidget *parent, const QString &text, MsgStyle style,
                        const QString &title = ProgramTitle, const QString &detail = {}) = 0;
 

@@ -80,7 +80,9 @@ int ScreenDialogs::MsgBox(QWidget *parent, const QString &text, MsgStyle style, 
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
-    box.setInformativeText(detail);
+    // A long detail (a whole report) waits behind the box's Details button.
+    if (detail.count(QLatin1Char('\n')) + 1 >= LongDetailLines) box.setDetailedText(detail);
+    else box.setInformativeText(detail);
     switch (style) {
     case MsgStyle::Ok:
         box.setStandardButtons(QMessageBox::Ok);

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QDir>
 #include <QTemporaryDir>
@@ -113,6 +114,43 @@ private slots:
         QCOMPARE(dialogs.requests.first().folder, instrument.source.path());
     }
 
+    // The velocity field chooses the layer kept: 100 at first, as typed after.
+    void theVelocityFieldChoosesTheLayerKept_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::newRow("as proposed") << QString() << 72;
+        QTest::newRow("soft") << QStringLiteral("40") << 48;
+    }
+
+    void theVelocityFieldChoosesTheLayerKept()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        Instrument instrument;
+        testing_support::WriteFile(instrument.source.filePath(QStringLiteral("Layers.sfz")),
+                                   "<region> sample=low.wav lovel=1 hivel=63 pitch_keycenter=48\n"
+                                   "<region> sample=high.wav lovel=64 hivel=127 pitch_keycenter=72\n");
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue({instrument.source.filePath(QStringLiteral("Layers.sfz"))});
+        dialogs.answers.enqueue(MsgOk);  // the report
+        int proposed = 0;
+        picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
+            proposed = dialog.Velocity->value();
+            if (!typed.isEmpty()) {
+                dialog.Velocity->selectAll();
+                QTest::keyClicks(dialog.Velocity, typed);
+            }
+            dialog.Folder->setText(instrument.out.path());
+            QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        Widget<QAction>(form, "MnuImport")->trigger();
+        QCOMPARE(proposed, 100);
+        QCOMPARE(form.document().record().SampleCount, 1);
+        QCOMPARE(int{form.document().record().Pitch[1].Key}, key);
+    }
+
     // A folder that cannot be made is named with the reason, and the dialog stays.
     void aFolderThatCannotBeMadeIsReported()
     {
@@ -178,6 +216,7 @@ private slots:
         QVERIFY(dialogs.messages[0].text.contains(QStringLiteral("save the modifications")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("Imported 2 samples")));
         QVERIFY(dialogs.messages[1].text.contains(QStringLiteral("opcodes not imported: cutoff")));
+        QCOMPARE(dialogs.messages[1].detail, QStringLiteral("opcodes not imported: cutoff"));
         QCOMPARE(form.document().path(), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
         QCOMPARE(form.document().record().SampleCount, 2);
         QCOMPARE(form.document().record().Pitch[2].Key, 72);
@@ -283,6 +322,11 @@ private slots:
         QCOMPARE(reported.status, 1);
         QVERIFY(reported.out.startsWith(QStringLiteral("wrote ") + instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP"))));
         QVERIFY(reported.out.contains(QStringLiteral("opcodes not imported: cutoff")));
+        QVERIFY(reported.out.contains(QStringLiteral("--verbose prints the whole report, 1 line)")));
+        const Run verbose = Program({QStringLiteral("--import"), instrument.Sfz(), QStringLiteral("--out"),
+                                     instrument.out.path(), QStringLiteral("--verbose")});
+        QCOMPARE(verbose.status, 1);
+        QVERIFY(verbose.out.endsWith(QStringLiteral(" samples\nopcodes not imported: cutoff\n")));
         QCOMPARE(Program({QStringLiteral("--check"), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP"))}).status, 0);
 
         testing_support::WriteFile(instrument.source.filePath(QStringLiteral("Clean.sfz")),

@@ -77,6 +77,11 @@ private slots:
                                            << "quorvel: no display to open a window on (WAYLAND_DISPLAY is not set)";
         QTest::newRow("files for two reports") << QStringList{"--check", "a.msp", "--dump", "b.msp", "c.msp"} << 2 << ""
                                                << "quorvel: name --check or --dump before each file.\n\nUsage: quorvel";
+        for (const char *velocity : {"0", "128", "soft"})
+            QTest::newRow(qPrintable(QStringLiteral("--velocity %1").arg(QLatin1String(velocity))))
+                << QStringList{"--import", "a.sf2", "--out", ".", "--velocity", velocity} << 2 << ""
+                << QStringLiteral("quorvel: --velocity takes a whole number from 1 to 127, not \"%1\".\n\nUsage: quorvel")
+                       .arg(QLatin1String(velocity));
         QTest::newRow("two files") << QStringList{"a.msp", "b.msp"} << 2 << ""
                                    << "quorvel: only one file can be opened at a time.\n\nUsage: quorvel";
     }

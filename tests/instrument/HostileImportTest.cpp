@@ -113,12 +113,12 @@ TEST(HostileImport, AFailedImportSaysEveryZonesReasonInPrintableText)
                                      }};
     const std::string path = Damaged(damage, source);
     std::ostringstream printed, problems;
-    EXPECT_EQ(instrument::RunImport(path, out.Path(), std::nullopt, printed, problems), 2);
+    EXPECT_EQ(instrument::RunImport(path, out.Path(), {}, printed, problems), 2);
     const std::string zeroHz = ": left out: its sample cannot be read: its sample rate of 0 Hz lies outside 1 Hz to 384 kHz\n";
     EXPECT_EQ(problems.str(), path + ": nothing written: no zone of preset \"A\\x1B[31mB\\x07Cde\" could be imported:\n" +
                                   "  region 1" + zeroHz + "  region 2" + zeroHz);
     std::ostringstream listed, listing;
-    instrument::RunImport(path, out.Path(), std::string("none"), listed, listing);
+    instrument::RunImport(path, out.Path(), {std::string("none")}, listed, listing);
     EXPECT_NE(listing.str().find("  1 A\\x1B[31mB\\x07Cde (bank 0, program 0)\n"), std::string::npos) << listing.str();
     EXPECT_EQ(listing.str().find('\x1b'), std::string::npos);
 }

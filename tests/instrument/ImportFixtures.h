@@ -131,7 +131,8 @@ inline std::string SlotFile(const msp::MspRecord &record, int slot, const TempFo
     return folder.Path(name + ".WAV");
 }
 
-inline instrument::KitImport Import(const std::string &path, const std::string &folder, std::size_t preset = 0)
+inline instrument::KitImport Import(const std::string &path, const std::string &folder, std::size_t preset = 0,
+                                    int velocity = instrument::DefaultLayerVelocity)
 {
     const instrument::ReadResult read = instrument::ReadInstrument(path);
     if (!read.instrument) {
@@ -139,7 +140,7 @@ inline instrument::KitImport Import(const std::string &path, const std::string &
         failed.error = read.error;
         return failed;
     }
-    return instrument::ImportKit(*read.instrument, preset, folder);
+    return instrument::ImportKit(*read.instrument, preset, folder, {}, velocity);
 }
 
 // The text `body` returns, run in a child process that may take `seconds`

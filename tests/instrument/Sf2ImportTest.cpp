@@ -134,6 +134,89 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sf2Import, ::testing::ValuesIn(Cases()), [](cons
     return name;
 });
 
+// Left and right halves stored as two zones, panned apart or linked, become
+// one stereo WAV, each half on its side; a zone panned hard on its own stays mono.
+TEST(Sf2ImportStereo, HalvesOnTheirSides)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::uint16_t> types, links;  // a sample each: the low tone, the high one
+        std::vector<int> pans;                    // a zone each, in 0.1 % of the way right
+        int channels;
+        int highFrames = 800;
+        bool split = false;  // each zone twice, over the low and the high keys
+    };
+    const std::vector<Case> cases{
+        {"unlinked pair, the right listed first", {1, 1}, {0, 0}, {500, -500}, 2},
+        {"unlinked pair at -50 % and 50 %", {1, 1}, {0, 0}, {-250, 250}, 2},
+        {"linked pair", {4, 2}, {1, 0}, {-500, 500}, 2},
+        {"a lone zone panned hard", {1}, {0}, {-500}, 1},
+        // Halves of different lengths loop apart: no stereo WAV can hold both.
+        {"halves of different lengths", {1, 1}, {0, 0}, {-500, 500}, 1, 700},
+        // Both halves of the pair make one slot again.
+        {"a pair over two ranges", {1, 1}, {0, 0}, {-500, 500}, 2, 800, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Font font;
+        for (std::size_t s = 0; s < c.types.size(); ++s) {
+            font.samples.push_back(Sample{s == 0 ? "low" : "high", Points(s == 0 ? 800 : c.highFrames, s == 0 ? 1 : 3), 44100, 60});
+            font.samples[s].type = c.types[s], font.samples[s].link = c.links[s];
+        }
+        // Each zone's sample sounds on the side it is panned to.
+        for (const auto &[lo, hi] : c.split ? std::vector<std::pair<int, int>>{{0, 59}, {60, 127}} : std::vector<std::pair<int, int>>{{0, 127}})
+            for (const int pan : c.pans) font.zones.push_back(Zone{{{KeyRange, Range(lo, hi)}, {Pan, Signed(pan)}}, pan < 0 ? 0 : 1});
+        TempFolder source, out;
+        importfixtures::WriteText(source.Path("font.sf2"), Bytes(font));
+        const instrument::KitImport kit = importfixtures::Import(source.Path("font.sf2"), out.Path());
+        ASSERT_EQ(kit.error, "");
+        ASSERT_EQ(kit.record.SampleCount, 1);
+        EXPECT_FALSE(importfixtures::Reports(kit, "nearer in pitch"));
+        EXPECT_EQ(importfixtures::Reports(kit, "(high): it sounds with another zone over the same keys from the same root"),
+                  c.highFrames != 800);
+        const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
+        ASSERT_EQ(wav.channels, c.channels);
+        ASSERT_EQ(wav.frames, 800);
+        const std::vector<std::int16_t> left = Points(800, 1), right = Points(800, 3);
+        for (std::size_t f = 0; f < 800; ++f) {
+            ASSERT_EQ(wav.samples[f * static_cast<std::size_t>(c.channels)], left[f]) << f;
+            if (c.channels == 2) {
+                ASSERT_EQ(wav.samples[2 * f + 1], right[f]) << f;
+            }
+        }
+    }
+}
+
+// Of two velocity layers, the one holding the velocity asked for is kept.
+TEST(Sf2ImportVelocity, TheLayerHoldingTheVelocityIsKept)
+{
+    struct Case {
+        int velocity;
+        int seed;  // of the kept layer's points
+        const char *reported;
+    };
+    const std::vector<Case> cases{
+        {40, 1, "(loud): velocities 64-127: only the layer holding velocity 40 is kept"},
+        {120, 3, "(soft): velocities 0-63: only the layer holding velocity 120 is kept"},
+        {instrument::DefaultLayerVelocity, 3, "(soft): velocities 0-63: only the layer holding velocity 100 is kept"},
+    };
+    Font font;
+    font.samples = {Sample{"soft", Points(800, 1)}, Sample{"loud", Points(800, 3)}};
+    font.zones = {Zone{{{VelRange, Range(0, 63)}}, 0}, Zone{{{VelRange, Range(64, 127)}}, 1}};
+    TempFolder source;
+    importfixtures::WriteText(source.Path("font.sf2"), Bytes(font));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.velocity);
+        TempFolder out;
+        const instrument::KitImport kit = importfixtures::Import(source.Path("font.sf2"), out.Path(), 0, c.velocity);
+        ASSERT_EQ(kit.error, "");
+        ASSERT_EQ(kit.record.SampleCount, 1);
+        EXPECT_TRUE(importfixtures::Reports(kit, c.reported));
+        const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
+        EXPECT_EQ(std::vector<std::int16_t>(wav.samples.begin(), wav.samples.end()), Points(800, c.seed));
+    }
+}
+
 // Files that are no SoundFont, or one cut short: a message, and nothing written.
 TEST(Sf2ImportBadFiles, NothingWritten)
 {

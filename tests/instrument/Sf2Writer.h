@@ -17,6 +17,7 @@ enum Generator : std::uint16_t {
     EndOffset = 1,
     StartLoopOffset = 2,
     EndLoopOffset = 3,
+    Pan = 17,
     Instrument = 41,
     KeyRange = 43,
     VelRange = 44,

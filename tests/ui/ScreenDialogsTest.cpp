@@ -1,5 +1,6 @@
 // The real file dialog, as ScreenDialogs shows it, driven as a user does.
 #include "support/Files.h"
+#include "support/PickerDriver.h"
 #include "support/TestRegistry.h"
 #include "ui/Dialogs.h"
 
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +184,32 @@ private slots:
                                                     withOption ? &option : nullptr);
         QCOMPARE(chosen, root.filePath(typed));
         QCOMPARE(QFileInfo::exists(root.filePath(typed)), typed == "existing");  // nothing made by the dialog
+    }
+
+    // A short detail (which file, and why) is shown under the text; a long
+    // one (a whole report) waits behind the box's Details button.
+    void aLongDetailWaitsBehindADetailsButton_data()
+    {
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<bool>("behindButton");
+        QTest::newRow("a reason") << QStringLiteral("a.msp: Permission denied") << false;
+        QTest::newRow("a report") << QStringLiteral("one\ntwo\nthree\nfour\nfive") << true;
+    }
+
+    void aLongDetailWaitsBehindADetailsButton()
+    {
+        QFETCH(QString, detail);
+        QFETCH(bool, behindButton);
+        QString informative, detailed;
+        picker_driver::WhenOpen<QMessageBox>([&](QMessageBox &box) {
+            informative = box.informativeText();
+            detailed = box.detailedText();
+            box.accept();
+        });
+        ScreenDialogs dialogs;
+        dialogs.MsgBox(nullptr, QStringLiteral("Imported."), MsgStyle::Ok, ProgramTitle, detail);
+        QCOMPARE(detailed, behindButton ? detail : QString());
+        QCOMPARE(informative, behindButton ? QString() : detail);
     }
 };
 QUORVEL_TEST(ScreenDialogsTest);
