@@ -273,8 +273,10 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
                                           QStringLiteral("DIR"));
     const QCommandLineOption importPreset(
         QStringLiteral("preset"),
-        QStringLiteral("The preset --import takes: its number (from 1) or its name; the first by default."),
-        QStringLiteral("N|NAME"));
+        QStringLiteral("The preset --import takes: its number (from 1) or its name; the first by default. A list "
+                       "of numbers and ranges (1-8,25), or all, imports a kit for each of those presets into DIR, "
+                       "the samples they share written once: exit 0 all written, 2 none, 1 otherwise."),
+        QStringLiteral("N|NAME|LIST"));
     parser.addOptions({import, importFolder, importPreset});
     const KitToolOptions kitTools;
     parser.addOptions({kitTools.mapKeys, kitTools.drums, kitTools.middleC, kitTools.balance, kitTools.exportKit,

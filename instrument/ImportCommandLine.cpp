@@ -1,6 +1,8 @@
 #include "instrument/ImportCommandLine.h"
 
 #include "instrument/KitImport.h"
+#include "instrument/PresetList.h"
+#include "instrument/PresetsImport.h"
 #include "instrument/ReadInstrument.h"
 #include "kit/PrintableText.h"
 
@@ -47,6 +49,42 @@ void PrintLines(std::ostream &out, const std::string &text)
     }
 }
 
+void PrintKit(std::ostream &out, const KitImport &kit)
+{
+    out << "wrote " << kit::PrintableText(kit.mspPath) << ": " << int{kit.record.SampleCount} << " samples, keys transposed by at most "
+        << kit.largestTransposition << " semitones\n";
+    for (const std::string &line : kit.report) out << kit::PrintableText(line) << "\n";
+}
+
+// --preset LIST: a block for each preset, headed by its number and name,
+// then the summary.
+int RunImportPresets(const std::string &file, const Instrument &instrument, const std::string &folder,
+                     const std::string &list, std::ostream &out, std::ostream &err)
+{
+    const PresetList presets = ParsePresetList(list, instrument.presets.size());
+    if (!presets.error.empty()) {
+        PrintLines(err, "--preset " + list + ": " + presets.error + "; nothing written");
+        return NothingWritten;
+    }
+    const PresetsImport import = ImportPresets(instrument, presets.indices, folder);
+    bool findings = false;
+    for (std::size_t i = 0; i < import.kits.size(); ++i) {
+        const PresetKit &preset = import.kits[i];
+        out << (i > 0 ? "\n==> " : "==> ") << preset.preset + 1 << " "
+            << kit::PrintableText(instrument.presets[preset.preset].name) << " <==\n";
+        if (preset.kit.mspPath.empty()) {
+            PrintLines(err, file + ": preset " + std::to_string(preset.preset + 1) + ": nothing written: " + preset.kit.error);
+            out << "nothing written\n";
+        } else {
+            PrintKit(out, preset.kit);
+        }
+        findings = findings || !preset.kit.report.empty() || preset.kit.mspPath.empty();
+    }
+    out << "\n" << PresetsSummary(import) << "\n";
+    if (import.KitsWritten() == 0) return NothingWritten;
+    return findings ? DoneWithFindings : Done;
+}
+
 }  // namespace
 
 int RunImport(const std::string &file, const std::string &folder, const std::optional<std::string> &preset,
@@ -63,6 +101,8 @@ int RunImport(const std::string &file, const std::string &folder, const std::opt
         return NothingWritten;
     }
     const Instrument &instrument = *read.instrument;
+    if (preset && IsPresetList(*preset) && !PresetIndex(instrument, *preset))
+        return RunImportPresets(file, instrument, folder, *preset, out, err);
     const std::optional<std::size_t> index = preset ? PresetIndex(instrument, *preset) : std::optional<std::size_t>(0);
     if (!index) {
         PrintLines(err, file + ": has no preset " + *preset + "; its presets are:");
@@ -76,9 +116,7 @@ int RunImport(const std::string &file, const std::string &folder, const std::opt
         PrintLines(err, file + ": nothing written: " + kit.error);
         return NothingWritten;
     }
-    out << "wrote " << kit::PrintableText(kit.mspPath) << ": " << int{kit.record.SampleCount} << " samples, keys transposed by at most "
-        << kit.largestTransposition << " semitones\n";
-    for (const std::string &line : kit.report) out << kit::PrintableText(line) << "\n";
+    PrintKit(out, kit);
     return kit.report.empty() ? Done : DoneWithFindings;
 }
 

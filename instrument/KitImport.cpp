@@ -1,6 +1,7 @@
 #include "instrument/KitImport.h"
 
 #include "instrument/KitNames.h"
+#include "instrument/SharedWavs.h"
 #include "instrument/ZoneSelection.h"
 #include "msp/Codecs.h"
 #include "msp/MspDefaults.h"
@@ -30,16 +31,21 @@ struct Written {
     std::string fileName;
     const Zone *zone;
     KeyAndFine pitch;
+    bool shared = false;       // an earlier kit's file, never removed here
+    bool loopLeftOut = false;
 };
 
 // The zone's part of its sample, with its loop measured from the part's start.
 struct ZoneSound {
     audio::PcmBuffer pcm;
     std::optional<audio::LoopFrames> loop;
+    bool loopLeftOut = false;  // it lay outside the part
     std::string error;
 };
 
-ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report)
+std::string LoopLeftOut(const Zone &zone) { return zone.where + ": its loop lies outside its part of the sample and is left out"; }
+
+ZoneSound SoundOf(const Zone &zone)
 {
     ZoneSound sound;
     SampleAudio audio;
@@ -76,7 +82,7 @@ ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report)
         if (loop->start >= first && loop->end <= end && loop->end > loop->start)
             sound.loop = audio::LoopFrames{loop->start - first, loop->end - first};
         else
-            report.push_back(zone.where + ": its loop lies outside its part of the sample and is left out");
+            sound.loopLeftOut = true;
     }
     if (sound.pcm.rate > HighestKeptRate) sound.pcm = audio::ConvertRate(sound.pcm, ConvertedRate, &sound.loop);
     return sound;
@@ -129,7 +135,8 @@ std::string Reasons(const std::vector<std::string> &lines)
 void Remove(const std::string &folder, const std::vector<Written> &written)
 {
     std::error_code ec;
-    for (const Written &w : written) fs::remove(fs::path(folder) / w.fileName, ec);
+    for (const Written &w : written)
+        if (!w.shared) fs::remove(fs::path(folder) / w.fileName, ec);
 }
 
 // Writes a new file with `write` under the first name from `next` that is
@@ -151,6 +158,33 @@ std::string WriteUnderFreeName(const std::string &folder, const std::function<st
     return error;
 }
 
+void ReportTuning(const Zone &zone, const KeyAndFine &pitch, std::vector<std::string> &report)
+{
+    if (pitch.key != zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0)))
+        report.push_back(zone.where + ": its tuning of " + std::to_string(zone.tuneCents) +
+                         " cents takes KEY outside the keyboard; FINE is left at 0");
+}
+
+// The file an earlier kit wrote for the zone, unless this kit names it
+// already: a kit naming one file in two slots would be a fault of its own.
+SharedWavs::Wav *SharedFile(SharedWavs *shared, const Zone &zone, const KeyAndFine &pitch, const std::vector<Written> &written)
+{
+    SharedWavs::Wav *wav = shared ? shared->Find(zone, pitch) : nullptr;
+    if (!wav) return nullptr;
+    const bool named = std::any_of(written.begin(), written.end(), [&](const Written &w) { return w.fileName == wav->fileName; });
+    return named ? nullptr : wav;
+}
+
+// Once the kit is whole: the files it wrote are there for the next kits,
+// and the ones it took from earlier kits are counted as shared.
+void KeepShared(SharedWavs &shared, const std::vector<Written> &written)
+{
+    for (const Written &w : written) {
+        if (w.shared) ++shared.Find(*w.zone, w.pitch)->kits;
+        else shared.Add(*w.zone, w.pitch, {w.fileName, w.loopLeftOut});
+    }
+}
+
 }  // namespace
 
 std::uint8_t VolumeOfAttenuation(double attenuationDb)
@@ -168,7 +202,7 @@ KeyAndFine KeyAndFineOf(int rootKey, int tuneCents)
 }
 
 KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const std::string &folder,
-                    const ImportProgress &progress)
+                    const ImportProgress &progress, SharedWavs *shared)
 {
     KitImport result;
     if (presetIndex >= instrument.presets.size()) {
@@ -191,22 +225,28 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     for (std::size_t i = 0; i < selection.zones.size(); ++i) {
         if (progress && !progress(i, selection.zones.size())) return fail(cancelled);
         const Zone &zone = selection.zones[i];
-        ZoneSound sound = SoundOf(zone, result.report);
+        const KeyAndFine pitch = KeyAndFineOf(zone.rootKey, zone.tuneCents);
+        if (const SharedWavs::Wav *wav = SharedFile(shared, zone, pitch, written)) {
+            if (wav->loopLeftOut) result.report.push_back(LoopLeftOut(zone));
+            ReportTuning(zone, pitch, result.report);
+            written.push_back({wav->fileName, &zone, pitch, true});
+            ++result.sharedSlots;
+            continue;
+        }
+        const ZoneSound sound = SoundOf(zone);
+        if (sound.loopLeftOut) result.report.push_back(LoopLeftOut(zone));
         if (!sound.error.empty()) {
             result.report.push_back(zone.where + ": left out: " + sound.error);
             continue;
         }
-        const KeyAndFine pitch = KeyAndFineOf(zone.rootKey, zone.tuneCents);
-        if (pitch.key != zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0)))
-            result.report.push_back(zone.where + ": its tuning of " + std::to_string(zone.tuneCents) +
-                                    " cents takes KEY outside the keyboard; FINE is left at 0");
+        ReportTuning(zone, pitch, result.report);
         std::string fileName;
         const std::string error = WriteUnderFreeName(
             folder, [&] { return names.Wav(name, HeardKey(zone)); },
             [&](const std::string &path) { return audio::WriteWav16(path, sound.pcm, FactsOf(pitch, sound.loop)); },
             fileName);
         if (!error.empty()) return fail("the WAV file " + fileName + " cannot be written: " + error);
-        written.push_back({fileName, &zone, pitch});
+        written.push_back({fileName, &zone, pitch, false, sound.loopLeftOut});
     }
     if (written.empty()) {
         result.error = "no zone of preset \"" + name + "\" could be imported:" +
@@ -230,6 +270,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     std::vector<Zone> kept;
     for (const Written &w : written) kept.push_back(*w.zone);
     result.largestTransposition = LargestTransposition(kept);
+    if (shared) KeepShared(*shared, written);
     result.mspPath = mspPath;
     return result;
 }

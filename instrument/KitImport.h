@@ -13,6 +13,8 @@
 
 namespace instrument {
 
+class SharedWavs;
+
 // Called with the zones written so far and their number; false cancels.
 using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
@@ -22,6 +24,7 @@ struct KitImport {
     std::vector<std::string> report;  // what was left out or changed, and why
     msp::MspRecord record{};
     int largestTransposition = 0;     // semitones
+    std::size_t sharedSlots = 0;      // slots naming a WAV file an earlier kit of the import wrote
 };
 
 // Writes the zones of preset `preset` that SelectZones keeps into `folder`
@@ -31,9 +34,11 @@ struct KitImport {
 // while the import runs is passed over for the next free one (`mspPath` says
 // the name written). A zone whose sound cannot be read is left out and
 // reported; when none is left, or a write fails, or `progress` cancels,
-// whatever was written is removed again.
+// whatever was written is removed again. With `shared`, a zone whose WAV
+// file an earlier kit wrote names that file instead of writing its own, and
+// the files this kit writes are added there once it is whole.
 KitImport ImportKit(const Instrument &instrument, std::size_t preset, const std::string &folder,
-                    const ImportProgress &progress = {});
+                    const ImportProgress &progress = {}, SharedWavs *shared = nullptr);
 
 // VOLUME for a zone `attenuationDb` below full level, by the kit player's
 // gain law (VOLUME / 127); 127 at 0 dB or above.
