@@ -21,6 +21,9 @@
 namespace kit {
 enum class NameOctaves;
 }
+namespace instrument {
+struct Instrument;
+}
 
 class ClickLabel;
 class Dialogs;
@@ -121,8 +124,11 @@ public:
     void BalanceLevels();
 
     // File > Import Instrument…: a SoundFont, SFZ, DLS or GigaStudio
-    // instrument written as a kit, which then opens as the document.
+    // instrument written as a kit, which then opens as the document; several
+    // presets chosen, a kit each into one folder, the first opening.
     void ImportInstrument();
+    void ImportPresets(const QString &path, const instrument::Instrument &instrument,
+                       const std::vector<std::size_t> &presets, const std::string &folder);
 
     // Preview and playback.
     void ShowWavHeader();

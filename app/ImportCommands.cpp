@@ -2,6 +2,7 @@
 #include "app/ImportDialog.h"
 
 #include "instrument/KitImport.h"
+#include "instrument/PresetsImport.h"
 #include "instrument/ReadInstrument.h"
 #include "ui/Dialogs.h"
 #include "ui/BackgroundWork.h"
@@ -34,6 +35,27 @@ QString ImportReport(const instrument::KitImport &kit)
     for (int i = 0; i < shown; ++i) text += QStringLiteral("\n- ") + QString::fromStdString(kit.report[static_cast<std::size_t>(i)]);
     if (static_cast<int>(kit.report.size()) > shown)
         text += QStringLiteral("\n… and %1 more (quorvel --import prints them all).").arg(kit.report.size() - static_cast<std::size_t>(shown));
+    return text;
+}
+
+// What the import of several presets wrote: the summary, then each preset
+// that was not written and why, then the report lines, cut short.
+QString PresetsReport(const instrument::Instrument &instrument, const instrument::PresetsImport &import)
+{
+    QString text = QString::fromStdString(instrument::PresetsSummary(import)) + QLatin1Char('.');
+    QStringList lines;
+    for (const instrument::PresetKit &preset : import.kits) {
+        const QString name = QString::fromStdString(instrument.presets[preset.preset].name);
+        if (preset.kit.mspPath.empty())
+            lines << QStringLiteral("%1: nothing written: %2").arg(name, QString::fromStdString(preset.kit.error));
+        for (const std::string &line : preset.kit.report)
+            lines << QStringLiteral("%1: %2").arg(name, QString::fromStdString(line));
+    }
+    if (lines.isEmpty()) return text;
+    text += QStringLiteral("\n\nLeft out or changed:");
+    for (int i = 0; i < std::min<int>(ReportLinesShown, static_cast<int>(lines.size())); ++i) text += QStringLiteral("\n- ") + lines[i];
+    if (lines.size() > ReportLinesShown)
+        text += QStringLiteral("\n… and %1 more (quorvel --import prints them all).").arg(lines.size() - ReportLinesShown);
     return text;
 }
 
@@ -89,7 +111,9 @@ void Form1::ImportInstrument()
     RememberFolder(QStringLiteral("importKit"), QFileInfo(dialog.ChosenFolder()).absoluteFilePath());
     instrument::KitImport kit;
     const std::string folder = LocalPath(dialog.ChosenFolder());
-    const std::size_t preset = dialog.ChosenPreset();
+    const std::vector<std::size_t> presets = dialog.ChosenPresets();
+    if (presets.size() > 1) return ImportPresets(path, *read.instrument, presets, folder);
+    const std::size_t preset = presets.front();
     const bool importedWhole = RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
         try {
             kit = instrument::ImportKit(*read.instrument, preset, folder, progress);
@@ -108,4 +132,27 @@ void Form1::ImportInstrument()
     }
     dialogs_.MsgBox(this, ImportReport(kit), MsgStyle::Ok, QStringLiteral("Import Instrument"));
     OpenFile(FromLocalPath(kit.mspPath));
+}
+
+void Form1::ImportPresets(const QString &path, const instrument::Instrument &instrument,
+                          const std::vector<std::size_t> &presets, const std::string &folder)
+{
+    instrument::PresetsImport import;
+    RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
+        try {
+            import = instrument::ImportPresets(instrument, presets, folder, progress);
+        } catch (const std::exception &error) {
+            import.kits.push_back({presets.front(), {}});
+            import.kits.back().kit.error = error.what();
+        }
+    });
+    if (import.KitsWritten() == 0) {
+        const QString why = import.kits.empty() ? QStringLiteral("the import was cancelled")
+                                                : QString::fromStdString(import.kits.back().kit.error);
+        dialogs_.MsgBox(this, QStringLiteral("Nothing was imported from %1:\n%2").arg(path, why), MsgStyle::OkExclamation);
+        return;
+    }
+    dialogs_.MsgBox(this, PresetsReport(instrument, import), MsgStyle::Ok, QStringLiteral("Import Instrument"));
+    for (const instrument::PresetKit &preset : import.kits)
+        if (!preset.kit.mspPath.empty()) return OpenFile(FromLocalPath(preset.kit.mspPath));
 }
