@@ -60,7 +60,7 @@ TEST(PresetsImport, OneKitAPresetSharingTheirSamples)
               std::string::npos)
         << out.str();
 
-    const kit::FolderKits kits = kit::ReadFolderKits(stick.Path() + "/");
+    const kit::FolderKits kits = kit::ReadFolderKits(stick.Path());
     std::vector<std::string> mspNames;
     for (const kit::FolderKit &k : kits.kits) mspNames.push_back(k.name);
     EXPECT_EQ(mspNames, (std::vector<std::string>{"BELLS!.MSP", "GRANDPIA.MSP", "GRANDP_2.MSP", "SOFTPAD.MSP"}));
@@ -74,7 +74,7 @@ TEST(PresetsImport, OneKitAPresetSharingTheirSamples)
     EXPECT_NE(SlotName(kits.kits[2].kit.record, 1), SlotName(piano, 1));
 
     std::ostringstream checked, problems;
-    EXPECT_EQ(kit::RunCheckFolder(stick.Path() + "/", checked, problems), 0) << checked.str() << problems.str();
+    EXPECT_EQ(kit::RunCheckFolder(stick.Path(), checked, problems), 0) << checked.str() << problems.str();
     EXPECT_EQ(checked.str().find("error"), std::string::npos) << checked.str();
     EXPECT_EQ(checked.str().find("warning"), std::string::npos) << checked.str();
 }
@@ -121,8 +121,11 @@ TEST(PresetsImport, ListsParse)
     for (const ListCase &c : cases) {
         const instrument::PresetList list = instrument::ParsePresetList(c.text, c.count);
         EXPECT_EQ(list.indices, c.indices) << c.text;
-        if (*c.error) EXPECT_NE(list.error.find(c.error), std::string::npos) << c.text << ": " << list.error;
-        else EXPECT_EQ(list.error, "") << c.text;
+        if (*c.error) {
+            EXPECT_NE(list.error.find(c.error), std::string::npos) << c.text << ": " << list.error;
+        } else {
+            EXPECT_EQ(list.error, "") << c.text;
+        }
     }
 }
 
