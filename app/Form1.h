@@ -41,6 +41,7 @@ class QMenu;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
+class StickWindow;
 class SoundPlayer;
 class TrailingBytesView;
 class ValueBox;
@@ -129,6 +130,8 @@ public:
     void ImportInstrument();
     void ImportPresets(const QString &path, const instrument::Instrument &instrument,
                        const std::vector<std::size_t> &presets, const std::string &folder);
+    // File > Open Folder…: the stick window over a folder of kits.
+    void OpenStickFolder();
 
     // Preview and playback.
     void ShowWavHeader();
@@ -189,6 +192,7 @@ private:
     void WireDrops();
     void WireKeyboard();
     void WireImport();
+    void WireStick();
 
     // The views follow the document: what changed is shown again.
     void ShowChanges(Document::Parts what);
@@ -329,12 +333,14 @@ private:
     QAction *MnuRedo = nullptr;
     QAction *MnuKeyMap = nullptr;
     QAction *MnuImport = nullptr;
+    QAction *MnuOpenFolder = nullptr;
     QMenu *MnuRecent = nullptr;
 
     // Windows made on first use.
     QTextBrowser *Manual = nullptr;
     KitCheckWindow *KitCheck = nullptr;
     KeyMapWindow *KeyMap = nullptr;
+    StickWindow *Stick = nullptr;
     // An open Kit Check checks again once the edits of a moment are done.
     QTimer *kitCheckFollow_ = nullptr;
 

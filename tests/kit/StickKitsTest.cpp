@@ -13,23 +13,7 @@ using namespace kitfixtures;
 
 namespace {
 
-// Piano plays C2 and C3, Strings plays C3 (shared) and D3, Organ plays a WAV file that is not there.
-struct Stick {
-    TempFolder folder;
-    Stick()
-    {
-        for (const auto &[name, hertz] : std::vector<std::pair<const char *, double>>{{"C2.WAV", 65.41}, {"C3.WAV", 130.81}, {"D3.WAV", 146.83}})
-            wavfixtures::WriteFile(folder.Path(name), ToneWav(hertz, 0.3));
-        msp::MspRecord piano = msp::NewRecord(), strings = msp::NewRecord(), organ = msp::NewRecord();
-        AddSlot(piano, "C2", {1, 40, 36});
-        AddSlot(piano, "C3", {41, 127, 48});
-        AddSlot(strings, "C3", {1, 49, 48});
-        AddSlot(strings, "D3", {50, 127, 50});
-        AddSlot(organ, "GONE", {1, 127, 60});
-        SaveRecord(folder.Path("PIANO.MSP"), piano);
-        SaveRecord(folder.Path("STRINGS.MSP"), strings);
-        SaveRecord(folder.Path("ORGAN.MSP"), organ);
-    }
+struct Stick : ThreeKitStick {
     std::uint64_t Size(const std::string &name) const { return std::filesystem::file_size(folder.Path(name)); }
 };
 
