@@ -100,6 +100,7 @@ void StickWindow::Fill(const std::vector<kit::StickKit> &kits)
         item->setText(Errors, QString::number(k.errors));
         item->setText(Warnings, QString::number(k.warnings));
         item->setText(Shared, Joined(k.shared, QStringLiteral(", ")));
+        item->setToolTip(Shared, item->text(Shared));
         for (const int column : {Samples, Size, Errors, Warnings}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         if (k.errors > 0) item->setForeground(Errors, QColor(192, 0, 0));
         bytes += k.bytes;
