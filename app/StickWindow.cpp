@@ -81,6 +81,7 @@ bool StickWindow::ShowFolder(const QString &folder)
     const bool whole = RunInBackground(this, QStringLiteral("Checking the kits in %1…").arg(folder),
                                        [&, dir = Dir()](const ProgressFn &progress) { kits = kit::ReadStickKits(dir, progress); });
     Fill(kits);
+    if (!whole) Summary->setText(QStringLiteral("Cancelled: Check All reads the folder again."));
     return whole;
 }
 
