@@ -273,8 +273,10 @@ StartRequest ParseCommandLine(const QStringList &arguments, std::FILE *out, std:
                                           QStringLiteral("DIR"));
     const QCommandLineOption importPreset(
         QStringLiteral("preset"),
-        QStringLiteral("The preset --import takes: its number (from 1) or its name; the first by default."),
-        QStringLiteral("N|NAME"));
+        QStringLiteral("The preset --import takes: its number (from 1) or its name; the first by default. A list "
+                       "of numbers and ranges (1-8,25), or all, imports a kit for each of those presets into DIR, "
+                       "the samples they share written once: exit 0 all written, 2 none, 1 otherwise."),
+        QStringLiteral("N|NAME|LIST"));
     const QCommandLineOption importVerbose(
         QStringLiteral("verbose"), QStringLiteral("--import prints every line of its report, not its summary."));
     const QCommandLineOption importVelocity(

@@ -28,6 +28,7 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent)
     WireDrops();
     WireKeyboard();
     WireImport();
+    WireStick();
     New();
 }
 

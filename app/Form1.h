@@ -21,6 +21,9 @@
 namespace kit {
 enum class NameOctaves;
 }
+namespace instrument {
+struct Instrument;
+}
 
 class ClickLabel;
 class Dialogs;
@@ -38,6 +41,7 @@ class QMenu;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
+class StickWindow;
 class SoundPlayer;
 class TrailingBytesView;
 class ValueBox;
@@ -121,8 +125,13 @@ public:
     void BalanceLevels();
 
     // File > Import Instrument…: a SoundFont, SFZ, DLS or GigaStudio
-    // instrument written as a kit, which then opens as the document.
+    // instrument written as a kit, which then opens as the document; several
+    // presets chosen, a kit each into one folder, the first opening.
     void ImportInstrument();
+    void ImportPresets(const QString &path, const instrument::Instrument &instrument, const std::vector<std::size_t> &presets,
+                       const std::string &folder, int velocity);
+    // File > Open Folder…: the stick window over a folder of kits.
+    void OpenStickFolder();
 
     // Preview and playback.
     void ShowWavHeader();
@@ -183,6 +192,7 @@ private:
     void WireDrops();
     void WireKeyboard();
     void WireImport();
+    void WireStick();
 
     // The views follow the document: what changed is shown again.
     void ShowChanges(Document::Parts what);
@@ -324,12 +334,14 @@ private:
     QAction *MnuRedo = nullptr;
     QAction *MnuKeyMap = nullptr;
     QAction *MnuImport = nullptr;
+    QAction *MnuOpenFolder = nullptr;
     QMenu *MnuRecent = nullptr;
 
     // Windows made on first use.
     QTextBrowser *Manual = nullptr;
     KitCheckWindow *KitCheck = nullptr;
     KeyMapWindow *KeyMap = nullptr;
+    StickWindow *Stick = nullptr;
     // An open Kit Check checks again once the edits of a moment are done.
     QTimer *kitCheckFollow_ = nullptr;
 

@@ -2,6 +2,7 @@
 #include "app/ImportDialog.h"
 
 #include "instrument/KitImport.h"
+#include "instrument/PresetsImport.h"
 #include "instrument/ReadInstrument.h"
 #include "ui/Dialogs.h"
 #include "ui/BackgroundWork.h"
@@ -36,6 +37,28 @@ QString ImportDetails(const instrument::KitImport &kit)
 {
     QStringList lines;
     for (const std::string &line : kit.report) lines << QString::fromStdString(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What the import of several presets wrote: the summary, then each preset
+// that was not written and why.
+QString PresetsReport(const instrument::Instrument &instrument, const instrument::PresetsImport &import)
+{
+    QString text = QString::fromStdString(instrument::PresetsSummary(import)) + QLatin1Char('.');
+    for (const instrument::PresetKit &preset : import.kits)
+        if (preset.kit.mspPath.empty())
+            text += QStringLiteral("\n- %1: nothing written: %2")
+                        .arg(QString::fromStdString(instrument.presets[preset.preset].name), QString::fromStdString(preset.kit.error));
+    return text;
+}
+
+// Every line of every kit's report, each after its preset's name, for the message's details.
+QString PresetsDetails(const instrument::Instrument &instrument, const instrument::PresetsImport &import)
+{
+    QStringList lines;
+    for (const instrument::PresetKit &preset : import.kits)
+        for (const std::string &line : preset.kit.report)
+            lines << QStringLiteral("%1: %2").arg(QString::fromStdString(instrument.presets[preset.preset].name), QString::fromStdString(line));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -91,8 +114,10 @@ void Form1::ImportInstrument()
     RememberFolder(QStringLiteral("importKit"), QFileInfo(dialog.ChosenFolder()).absoluteFilePath());
     instrument::KitImport kit;
     const std::string folder = LocalPath(dialog.ChosenFolder());
-    const std::size_t preset = dialog.ChosenPreset();
+    const std::vector<std::size_t> presets = dialog.ChosenPresets();
     const int velocity = dialog.ChosenVelocity();
+    if (presets.size() > 1) return ImportPresets(path, *read.instrument, presets, folder, velocity);
+    const std::size_t preset = presets.front();
     const bool importedWhole = RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
         try {
             kit = instrument::ImportKit(*read.instrument, preset, folder, progress, velocity);
@@ -111,4 +136,28 @@ void Form1::ImportInstrument()
     }
     dialogs_.MsgBox(this, ImportSummary(kit), MsgStyle::Ok, QStringLiteral("Import Instrument"), ImportDetails(kit));
     OpenFile(FromLocalPath(kit.mspPath));
+}
+
+void Form1::ImportPresets(const QString &path, const instrument::Instrument &instrument,
+                          const std::vector<std::size_t> &presets, const std::string &folder, int velocity)
+{
+    instrument::PresetsImport import;
+    RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
+        try {
+            import = instrument::ImportPresets(instrument, presets, folder, progress, velocity);
+        } catch (const std::exception &error) {
+            import.kits.push_back({presets.front(), {}});
+            import.kits.back().kit.error = error.what();
+        }
+    });
+    if (import.KitsWritten() == 0) {
+        const QString why = import.kits.empty() ? QStringLiteral("the import was cancelled")
+                                                : QString::fromStdString(import.kits.back().kit.error);
+        dialogs_.MsgBox(this, QStringLiteral("Nothing was imported from %1:\n%2").arg(path, why), MsgStyle::OkExclamation);
+        return;
+    }
+    dialogs_.MsgBox(this, PresetsReport(instrument, import), MsgStyle::Ok, QStringLiteral("Import Instrument"),
+                    PresetsDetails(instrument, import));
+    for (const instrument::PresetKit &preset : import.kits)
+        if (!preset.kit.mspPath.empty()) return OpenFile(FromLocalPath(preset.kit.mspPath));
 }

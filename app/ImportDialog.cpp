@@ -46,7 +46,7 @@ QString FreeName(const QString &folder, const QString &name)
 
 ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QString &beside, Dialogs &dialogs,
                            QWidget *parent)
-    : QDialog(parent), dialogs_(dialogs), beside_(beside)
+    : QDialog(parent), dialogs_(dialogs), beside_(beside), instrumentName_(QString::fromStdString(instrument.name))
 {
     setObjectName(QStringLiteral("ImportDialog"));
     setWindowTitle(QStringLiteral("Import Instrument"));
@@ -57,6 +57,7 @@ ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QStri
     Presets->setObjectName(QStringLiteral("Presets"));
     Presets->setHeaderLabels({QStringLiteral("Preset"), QStringLiteral("Bank/Program"), QStringLiteral("Zones")});
     Presets->setRootIsDecorated(false);
+    Presets->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Presets->setAccessibleName(QStringLiteral("Presets"));
     for (const instrument::Preset &preset : instrument.presets)
         new QTreeWidgetItem(Presets, {QString::fromStdString(preset.name),
@@ -98,8 +99,8 @@ ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QStri
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ChooseFolder, &QPushButton::clicked, this, &ImportDialog::Choose);
     connect(Folder, &QLineEdit::textChanged, this, &ImportDialog::UpdateImportButton);
-    connect(Presets, &QTreeWidget::currentItemChanged, this, &ImportDialog::ProposeFolder);
-    connect(Presets, &QTreeWidget::currentItemChanged, this, &ImportDialog::UpdateImportButton);
+    connect(Presets, &QTreeWidget::itemSelectionChanged, this, &ImportDialog::ProposeFolder);
+    connect(Presets, &QTreeWidget::itemSelectionChanged, this, &ImportDialog::UpdateImportButton);
     connect(Presets, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (Buttons->button(QDialogButtonBox::Ok)->isEnabled()) accept();
     });
@@ -108,9 +109,12 @@ ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QStri
     resize(560, 420);
 }
 
-std::size_t ImportDialog::ChosenPreset() const
+std::vector<std::size_t> ImportDialog::ChosenPresets() const
 {
-    return static_cast<std::size_t>(std::max(0, Presets->indexOfTopLevelItem(Presets->currentItem())));
+    std::vector<std::size_t> chosen;
+    for (int i = 0; i < Presets->topLevelItemCount(); ++i)
+        if (Presets->topLevelItem(i)->isSelected()) chosen.push_back(static_cast<std::size_t>(i));
+    return chosen;
 }
 
 QString ImportDialog::ChosenFolder() const { return Folder->text(); }
@@ -125,17 +129,18 @@ void ImportDialog::Choose()
 
 void ImportDialog::ProposeFolder()
 {
-    if (!Presets->currentItem() || Folder->text() != proposed_) return;
-    proposed_ = FreeName(beside_, FolderNameOf(Presets->currentItem()->text(0)));
+    const QList<QTreeWidgetItem *> selected = Presets->selectedItems();
+    if (selected.isEmpty() || Folder->text() != proposed_) return;
+    proposed_ = FreeName(beside_, FolderNameOf(selected.size() == 1 ? selected.first()->text(0) : instrumentName_));
     Folder->setText(proposed_);
 }
 
-// Import with a preset chosen and a folder named, made on Import when new;
-// not into a file.
+// Import with a preset or more chosen and a folder named, made on Import
+// when new; not into a file.
 void ImportDialog::UpdateImportButton()
 {
     const QFileInfo folder(Folder->text());
-    Buttons->button(QDialogButtonBox::Ok)->setEnabled(Presets->currentItem() && !Folder->text().trimmed().isEmpty() &&
+    Buttons->button(QDialogButtonBox::Ok)->setEnabled(!Presets->selectedItems().isEmpty() && !Folder->text().trimmed().isEmpty() &&
                                                       (folder.isDir() || !folder.exists()));
 }
 

@@ -12,16 +12,18 @@ class QSpinBox;
 class QTreeWidget;
 
 // File > Import Instrument…: the instrument's presets (name, bank/program,
-// zone count), one of them chosen, the velocity whose layer is kept, and the
-// folder the kit is written to: a new one in `beside`, named after the
-// preset, until the user picks or types another. A folder typed that does
-// not exist yet is made on Import.
+// zone count), one or more of them chosen, the velocity whose layer is kept,
+// and the folder the kits are written to: a new one in `beside`, named after
+// the preset (after the instrument when several are chosen), until the user
+// picks or types another. A folder typed that does not exist yet is made on
+// Import.
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
     ImportDialog(const instrument::Instrument &instrument, const QString &beside, Dialogs &dialogs, QWidget *parent);
 
-    std::size_t ChosenPreset() const;
+    // Every preset selected, in the list's order.
+    std::vector<std::size_t> ChosenPresets() const;
     QString ChosenFolder() const;
     int ChosenVelocity() const;
 
@@ -40,5 +42,6 @@ private:
 
     Dialogs &dialogs_;
     QString beside_;
+    QString instrumentName_;
     QString proposed_;  // the folder last proposed, followed while the user leaves it as it is
 };

@@ -1,8 +1,10 @@
 // A stick of 100 kits and 3,000 WAV files (half-second tones, each with a
 // smpl chunk naming its root key, so that every file's pitch is checked),
 // checked as --check DIR checks it: the first check of a run, then one again
-// (each file's pitch then known by its identity).
+// (each file's pitch then known by its identity); and the stick window's
+// first view of it, each kit's row with its check.
 #include "kit/FolderCheck.h"
+#include "kit/StickKits.h"
 #include "kit/KitFixtures.h"
 
 #include <benchmark/benchmark.h>
@@ -56,6 +58,14 @@ void CheckStick(benchmark::State &state)
 // The first check of the run detects every file's pitch; the ones after find it known.
 BENCHMARK(CheckStick)->Name("CheckStickFirst")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckStick)->Name("CheckStickAgain")->Unit(benchmark::kMillisecond);
+
+// Run on its own (--benchmark_filter=StickWindow): after the check above, every pitch would be known.
+void StickWindowFirstView(benchmark::State &state)
+{
+    const std::string folder = TheStick().folder.string() + "/";
+    for (auto _ : state) benchmark::DoNotOptimize(kit::ReadStickKits(folder));
+}
+BENCHMARK(StickWindowFirstView)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

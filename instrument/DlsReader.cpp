@@ -96,12 +96,15 @@ std::string NameOf(Resource &resource, const std::string &fallback)
     return resource.pInfo && !resource.pInfo->Name.empty() ? resource.pInfo->Name : fallback;
 }
 
-Preset DlsPreset(const std::shared_ptr<OpenFile<DLS::File>> &open, DLS::Instrument &instrument, int index)
+// One source a sample of the file, so that regions sharing it, in any
+// instrument, share its file.
+using Sources = std::map<const void *, std::shared_ptr<const SampleSource>>;
+
+Preset DlsPreset(const std::shared_ptr<OpenFile<DLS::File>> &open, DLS::Instrument &instrument, int index, Sources &sources)
 {
     Preset preset{NameOf(instrument, "Instrument " + std::to_string(index + 1)), instrument.MIDIBank,
                   static_cast<int>(instrument.MIDIProgram), {}};
     int number = 0;
-    std::map<DLS::Sample *, std::shared_ptr<const SampleSource>> sources;
     for (DLS::Region *region = instrument.GetFirstRegion(); region; region = instrument.GetNextRegion()) {
         Zone zone;
         zone.where = "region " + std::to_string(++number);
@@ -132,12 +135,11 @@ gig::DimensionRegion *PlayedDimensionRegion(gig::Region &region)
     return region.GetDimensionRegionByValue(values);
 }
 
-Preset GigPreset(const std::shared_ptr<OpenFile<gig::File>> &open, gig::Instrument &instrument, int index)
+Preset GigPreset(const std::shared_ptr<OpenFile<gig::File>> &open, gig::Instrument &instrument, int index, Sources &sources)
 {
     Preset preset{NameOf(instrument, "Instrument " + std::to_string(index + 1)), instrument.MIDIBank,
                   static_cast<int>(instrument.MIDIProgram), {}};
     int number = 0;
-    std::map<gig::Sample *, std::shared_ptr<const SampleSource>> sources;
     for (gig::Region *region = instrument.GetFirstRegion(); region; region = instrument.GetNextRegion()) {
         Zone zone;
         zone.where = "region " + std::to_string(++number);
@@ -173,8 +175,9 @@ ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset
         open->file = std::make_unique<File>(open->riff.get());
         instrument.name = NameOf(*open->file, std::filesystem::path(path).stem().string());
         int index = 0;
+        Sources sources;
         for (auto *item = open->file->GetFirstInstrument(); item; item = open->file->GetNextInstrument())
-            instrument.presets.push_back(makePreset(open, *item, index++));
+            instrument.presets.push_back(makePreset(open, *item, index++, sources));
     } catch (const RIFF::Exception &e) {
         return {std::nullopt, std::string("it is no readable ") + kind + " file: " + e.Message};
     } catch (const std::exception &e) {

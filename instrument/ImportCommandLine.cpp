@@ -1,6 +1,8 @@
 #include "instrument/ImportCommandLine.h"
 
 #include "instrument/KitImport.h"
+#include "instrument/PresetList.h"
+#include "instrument/PresetsImport.h"
 #include "instrument/ReadInstrument.h"
 #include "kit/PrintableText.h"
 
@@ -47,6 +49,45 @@ void PrintLines(std::ostream &out, const std::string &text)
     }
 }
 
+// The kit written and its report's summary, or, verbose, every line of it.
+void PrintKit(std::ostream &out, const KitImport &kit, bool verbose)
+{
+    out << "wrote " << kit::PrintableText(kit.mspPath) << ": " << int{kit.record.SampleCount} << " samples\n";
+    for (const std::string &line : verbose ? kit.report : kit.summary) out << kit::PrintableText(line) << "\n";
+    if (!verbose && !kit.report.empty())
+        out << "(--verbose prints the whole report, " << kit.report.size() << (kit.report.size() == 1 ? " line)\n" : " lines)\n");
+}
+
+// --preset LIST: a block for each preset, headed by its number and name,
+// then the summary.
+int RunImportPresets(const std::string &file, const Instrument &instrument, const std::string &folder,
+                     const ImportOptions &options, std::ostream &out, std::ostream &err)
+{
+    const std::string &list = *options.preset;
+    const PresetList presets = ParsePresetList(list, instrument.presets.size());
+    if (!presets.error.empty()) {
+        PrintLines(err, "--preset " + list + ": " + presets.error + "; nothing written");
+        return NothingWritten;
+    }
+    const PresetsImport import = ImportPresets(instrument, presets.indices, folder, {}, options.velocity);
+    bool findings = false;
+    for (std::size_t i = 0; i < import.kits.size(); ++i) {
+        const PresetKit &preset = import.kits[i];
+        out << (i > 0 ? "\n==> " : "==> ") << preset.preset + 1 << " "
+            << kit::PrintableText(instrument.presets[preset.preset].name) << " <==\n";
+        if (preset.kit.mspPath.empty()) {
+            PrintLines(err, file + ": preset " + std::to_string(preset.preset + 1) + ": nothing written: " + preset.kit.error);
+            out << "nothing written\n";
+        } else {
+            PrintKit(out, preset.kit, options.verbose);
+        }
+        findings = findings || !preset.kit.report.empty() || preset.kit.mspPath.empty();
+    }
+    out << "\n" << PresetsSummary(import) << "\n";
+    if (import.KitsWritten() == 0) return NothingWritten;
+    return findings ? DoneWithFindings : Done;
+}
+
 }  // namespace
 
 int RunImport(const std::string &file, const std::string &folder, const ImportOptions &options, std::ostream &out,
@@ -64,6 +105,8 @@ int RunImport(const std::string &file, const std::string &folder, const ImportOp
         return NothingWritten;
     }
     const Instrument &instrument = *read.instrument;
+    if (preset && IsPresetList(*preset) && !PresetIndex(instrument, *preset))
+        return RunImportPresets(file, instrument, folder, options, out, err);
     const std::optional<std::size_t> index = preset ? PresetIndex(instrument, *preset) : std::optional<std::size_t>(0);
     if (!index) {
         PrintLines(err, file + ": has no preset " + *preset + "; its presets are:");
@@ -77,10 +120,7 @@ int RunImport(const std::string &file, const std::string &folder, const ImportOp
         PrintLines(err, file + ": nothing written: " + kit.error);
         return NothingWritten;
     }
-    out << "wrote " << kit::PrintableText(kit.mspPath) << ": " << int{kit.record.SampleCount} << " samples\n";
-    for (const std::string &line : options.verbose ? kit.report : kit.summary) out << kit::PrintableText(line) << "\n";
-    if (!options.verbose && !kit.report.empty())
-        out << "(--verbose prints the whole report, " << kit.report.size() << (kit.report.size() == 1 ? " line)\n" : " lines)\n");
+    PrintKit(out, kit, options.verbose);
     return kit.report.empty() ? Done : DoneWithFindings;
 }
 

@@ -1,6 +1,7 @@
 #include "instrument/KitImport.h"
 
 #include "instrument/KitNames.h"
+#include "instrument/SharedWavs.h"
 #include "instrument/StereoPairs.h"
 #include "instrument/ZoneSelection.h"
 #include "msp/Codecs.h"
@@ -32,16 +33,21 @@ struct Written {
     const Zone *zone;
     KeyAndFine pitch;
     bool stereo;
+    bool shared = false;  // an earlier kit's file, never removed here
+    bool loopLeftOut = false;
 };
 
 // The zone's part of its sample, with its loop measured from the part's start.
 struct ZoneSound {
     audio::PcmBuffer pcm;
     std::optional<audio::LoopFrames> loop;
+    bool loopLeftOut = false;  // it lay outside the part
     std::string error;
 };
 
-ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report, Tally &tally)
+std::string LoopLeftOut(const Zone &zone) { return zone.where + ": its loop lies outside its part of the sample and is left out"; }
+
+ZoneSound SoundOf(const Zone &zone)
 {
     ZoneSound sound;
     SampleAudio audio;
@@ -75,12 +81,10 @@ ZoneSound SoundOf(const Zone &zone, std::vector<std::string> &report, Tally &tal
                              audio.pcm.samples.begin() + static_cast<long>(end * channels));
     const std::optional<audio::LoopFrames> loop = zone.loop ? zone.loop : zone.loopFromFile ? audio.loop : std::nullopt;
     if (loop) {
-        if (loop->start >= first && loop->end <= end && loop->end > loop->start) {
+        if (loop->start >= first && loop->end <= end && loop->end > loop->start)
             sound.loop = audio::LoopFrames{loop->start - first, loop->end - first};
-        } else {
-            report.push_back(zone.where + ": its loop lies outside its part of the sample and is left out");
-            tally.Add(Finding::LoopLeftOut);
-        }
+        else
+            sound.loopLeftOut = true;
     }
     if (sound.pcm.rate > HighestKeptRate) sound.pcm = audio::ConvertRate(sound.pcm, ConvertedRate, &sound.loop);
     return sound;
@@ -154,7 +158,8 @@ void Summarize(KitImport &result, const std::vector<Written> &written, const std
 void Remove(const std::string &folder, const std::vector<Written> &written)
 {
     std::error_code ec;
-    for (const Written &w : written) fs::remove(fs::path(folder) / w.fileName, ec);
+    for (const Written &w : written)
+        if (!w.shared) fs::remove(fs::path(folder) / w.fileName, ec);
 }
 
 // Writes a new file with `write` under the first name from `next` that is
@@ -176,6 +181,40 @@ std::string WriteUnderFreeName(const std::string &folder, const std::function<st
     return error;
 }
 
+void ReportTuning(const Zone &zone, const KeyAndFine &pitch, std::vector<std::string> &report, Tally &tally)
+{
+    if (pitch.key == zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0))) return;
+    report.push_back(zone.where + ": its tuning of " + std::to_string(zone.tuneCents) +
+                     " cents takes KEY outside the keyboard; FINE is left at 0");
+    tally.Add(Finding::FineLeftOut);
+}
+
+void ReportLoopLeftOut(const Zone &zone, std::vector<std::string> &report, Tally &tally)
+{
+    report.push_back(LoopLeftOut(zone));
+    tally.Add(Finding::LoopLeftOut);
+}
+
+// The file an earlier kit wrote for the zone, unless this kit names it
+// already: a kit naming one file in two slots would be a fault of its own.
+SharedWavs::Wav *SharedFile(SharedWavs *shared, const Zone &zone, const KeyAndFine &pitch, const std::vector<Written> &written)
+{
+    SharedWavs::Wav *wav = shared ? shared->Find(zone, pitch) : nullptr;
+    if (!wav) return nullptr;
+    const bool named = std::any_of(written.begin(), written.end(), [&](const Written &w) { return w.fileName == wav->fileName; });
+    return named ? nullptr : wav;
+}
+
+// Once the kit is whole: the files it wrote are there for the next kits,
+// and the ones it took from earlier kits are counted as shared.
+void KeepShared(SharedWavs &shared, const std::vector<Written> &written)
+{
+    for (const Written &w : written) {
+        if (w.shared) ++shared.Find(*w.zone, w.pitch)->kits;
+        else shared.Add(*w.zone, w.pitch, {w.fileName, w.loopLeftOut, 1, w.stereo});
+    }
+}
+
 }  // namespace
 
 std::uint8_t VolumeOfAttenuation(double attenuationDb)
@@ -193,7 +232,7 @@ KeyAndFine KeyAndFineOf(int rootKey, int tuneCents)
 }
 
 KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const std::string &folder,
-                    const ImportProgress &progress, int velocity)
+                    const ImportProgress &progress, int velocity, SharedWavs *shared)
 {
     KitImport result;
     if (presetIndex >= instrument.presets.size()) {
@@ -219,25 +258,29 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     for (std::size_t i = 0; i < selection.zones.size(); ++i) {
         if (progress && !progress(i, selection.zones.size())) return fail(cancelled);
         const Zone &zone = selection.zones[i];
-        ZoneSound sound = SoundOf(zone, result.report, tally);
+        const KeyAndFine pitch = KeyAndFineOf(zone.rootKey, zone.tuneCents);
+        if (const SharedWavs::Wav *wav = SharedFile(shared, zone, pitch, written)) {
+            if (wav->loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
+            ReportTuning(zone, pitch, result.report, tally);
+            written.push_back({wav->fileName, &zone, pitch, wav->stereo, true, wav->loopLeftOut});
+            ++result.sharedSlots;
+            continue;
+        }
+        const ZoneSound sound = SoundOf(zone);
+        if (sound.loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
         if (!sound.error.empty()) {
             result.report.push_back(zone.where + ": left out: " + sound.error);
             tally.Add(Finding::Unreadable);
             continue;
         }
-        const KeyAndFine pitch = KeyAndFineOf(zone.rootKey, zone.tuneCents);
-        if (pitch.key != zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0))) {
-            result.report.push_back(zone.where + ": its tuning of " + std::to_string(zone.tuneCents) +
-                                    " cents takes KEY outside the keyboard; FINE is left at 0");
-            tally.Add(Finding::FineLeftOut);
-        }
+        ReportTuning(zone, pitch, result.report, tally);
         std::string fileName;
         const std::string error = WriteUnderFreeName(
             folder, [&] { return names.Wav(name, HeardKey(zone)); },
             [&](const std::string &path) { return audio::WriteWav16(path, sound.pcm, FactsOf(pitch, sound.loop)); },
             fileName);
         if (!error.empty()) return fail("the WAV file " + fileName + " cannot be written: " + error);
-        written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2});
+        written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2, false, sound.loopLeftOut});
     }
     if (written.empty()) {
         result.error = "no zone of preset \"" + name + "\" could be imported:" +
@@ -258,6 +301,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         fs::remove(mspPath, ec);
         return fail(cancelled);
     }
+    if (shared) KeepShared(*shared, written);
     result.mspPath = mspPath;
     Summarize(result, written, instrument.notes, tally, velocity);
     return result;

@@ -14,6 +14,8 @@
 
 namespace instrument {
 
+class SharedWavs;
+
 // Called with the zones written so far and their number; false cancels.
 using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
@@ -24,6 +26,7 @@ struct KitImport {
     std::vector<std::string> summary;  // the report in a few lines, by kind (SummaryLines)
     msp::MspRecord record{};
     int largestTransposition = 0;     // semitones
+    std::size_t sharedSlots = 0;      // slots naming a WAV file an earlier kit of the import wrote
 };
 
 // Writes the zones of preset `preset` that SelectZones keeps at `velocity`,
@@ -34,9 +37,11 @@ struct KitImport {
 // while the import runs is passed over for the next free one (`mspPath` says
 // the name written). A zone whose sound cannot be read is left out and
 // reported; when none is left, or a write fails, or `progress` cancels,
-// whatever was written is removed again.
+// whatever was written is removed again. With `shared`, a zone whose WAV
+// file an earlier kit wrote names that file instead of writing its own, and
+// the files this kit writes are added there once it is whole.
 KitImport ImportKit(const Instrument &instrument, std::size_t preset, const std::string &folder,
-                    const ImportProgress &progress = {}, int velocity = DefaultLayerVelocity);
+                    const ImportProgress &progress = {}, int velocity = DefaultLayerVelocity, SharedWavs *shared = nullptr);
 
 // VOLUME for a zone `attenuationDb` below full level, by the kit player's
 // gain law (VOLUME / 127); 127 at 0 dB or above.

@@ -205,10 +205,14 @@ struct RawZone {
     sf2::Sample *sample = nullptr;
 };
 
+// One source a sample (or stereo pair) of the file, so that zones sharing it,
+// in any preset, share its file.
+using Sf2Sources = std::map<std::pair<sf2::Sample *, sf2::Sample *>, std::shared_ptr<const SampleSource>>;
+
 class PresetReader {
 public:
-    PresetReader(const std::shared_ptr<OpenSf2> &open, std::size_t presetIndex)
-        : open_(open), file_(*open->file), presetIndex_(presetIndex)
+    PresetReader(const std::shared_ptr<OpenSf2> &open, std::size_t presetIndex, Sf2Sources &sources)
+        : open_(open), file_(*open->file), presetIndex_(presetIndex), sources_(sources)
     {
     }
 
@@ -351,7 +355,6 @@ private:
         return nullptr;
     }
 
-    // One source a sample (or stereo pair), so that zones sharing it share its file.
     std::shared_ptr<const SampleSource> Source(sf2::Sample *left, sf2::Sample *right)
     {
         auto &source = sources_[{left, right}];
@@ -368,7 +371,7 @@ private:
     Sf2File &file_;
     std::size_t presetIndex_;
     std::vector<RawZone> zones_;
-    std::map<std::pair<sf2::Sample *, sf2::Sample *>, std::shared_ptr<const SampleSource>> sources_;
+    Sf2Sources &sources_;
 };
 
 }  // namespace
@@ -393,8 +396,9 @@ ReadResult ReadSf2(const std::string &path)
             if (copy.headers[static_cast<std::size_t>(i)].vorbis) open->vorbis[open->file->GetSample(i)] = copy.headers[static_cast<std::size_t>(i)];
         instrument.name = open->file->pInfo && !open->file->pInfo->BankName.empty() ? open->file->pInfo->BankName
                                                                                     : std::filesystem::path(path).stem().string();
+        Sf2Sources sources;
         for (int i = 0; i < open->file->GetPresetCount(); ++i)
-            instrument.presets.push_back(PresetReader(open, static_cast<std::size_t>(i)).Read());
+            instrument.presets.push_back(PresetReader(open, static_cast<std::size_t>(i), sources).Read());
     } catch (const RIFF::Exception &e) {
         if (!copy.path.empty()) std::filesystem::remove(copy.path);
         return {std::nullopt, "it is no readable SoundFont: " + e.Message};

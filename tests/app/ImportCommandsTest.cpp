@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 #include "app/FormAccess.h"
 #include "app/ImportDialog.h"
+#include "instrument/Sf2Writer.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"
 #include "support/ScriptedDialogs.h"
@@ -42,6 +43,23 @@ struct Instrument {
     }
     QString Sfz() const { return source.filePath(QStringLiteral("Soft Keys.sfz")); }
 };
+
+// A SoundFont of three presets, the first and the third playing the same sample.
+QString ThreePresets(const QTemporaryDir &dir)
+{
+    sf2fixture::Font font;
+    font.presetName = "Piano";
+    for (const char *name : {"shared", "own"}) {
+        sf2fixture::Sample sample{name, {}, 44100, 60};
+        for (int i = 0; i < 2000; ++i) sample.points.push_back(static_cast<std::int16_t>((i * 53) % 3000 - 1500));
+        font.samples.push_back(sample);
+    }
+    font.zones = {sf2fixture::Zone{{}, 0}};
+    font.morePresets = {{"Organ", 1, {sf2fixture::Zone{{}, 1}}}, {"Pad", 2, {sf2fixture::Zone{{}, 0}}}};
+    const QString path = dir.filePath(QStringLiteral("three.sf2"));
+    testing_support::WriteFile(path, QByteArray::fromStdString(sf2fixture::Bytes(font)));
+    return path;
+}
 
 struct Run {
     int status;
@@ -223,6 +241,40 @@ private slots:
         QCOMPARE(IsModified, 0);
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC2.WAV"))));
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC4.WAV"))));
+    }
+
+    // Presets chosen with a click and a Ctrl+click become a kit each in one
+    // folder, named after the instrument; the sample they share is written
+    // once, and the first kit opens.
+    void severalPresetsChosenImportAKitEach()
+    {
+        QTemporaryDir source, out;
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        dialogs.choices.enqueue({ThreePresets(source)});
+        dialogs.answers.enqueue(MsgOk);  // the report
+        QString proposed;
+        picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
+            QTreeWidget *list = dialog.Presets;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(list->topLevelItem(2)).center());
+            proposed = dialog.Folder->text();
+            dialog.Folder->setText(out.path());
+            QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        Widget<QAction>(form, "MnuImport")->trigger();
+
+        QCOMPARE(proposed, QDir(source.path()).filePath(QStringLiteral("Fixture Bank")));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].text.startsWith(
+                     QStringLiteral("2 kits written, 1 WAV file written, 1 shared by several kits (1 copy saved).")),
+                 qPrintable(dialogs.messages[0].text));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), (QStringList{QStringLiteral("PAD.MSP"), QStringLiteral("PIANC3.WAV"),
+                                                                       QStringLiteral("PIANO.MSP")}));
+        QCOMPARE(form.document().path(), QDir(out.path()).filePath(QStringLiteral("PIANO.MSP")));
     }
 
     void cancellingTheSaveQuestionAsksForNoFile()

@@ -1,7 +1,8 @@
 #pragma once
 
 // SoundFont 2 files written byte by byte for the tests: one preset over one
-// instrument, its zones given as raw generators.
+// instrument, its zones given as raw generators, and more presets each over
+// an instrument of its own.
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,13 @@ struct Zone {
     bool global = false;
 };
 
+// A preset after the first, over an instrument of these zones.
+struct MorePreset {
+    std::string name;
+    std::uint16_t program = 0;
+    std::vector<Zone> zones;
+};
+
 struct Font {
     std::string presetName = "Test Piano";
     std::uint16_t program = 0, bank = 0;
@@ -61,6 +69,7 @@ struct Font {
     // (an Ogg Vorbis stream), found by byte, its loop from its first point.
     std::function<std::string(const Sample &)> encode;
     bool padSamples = true;  // false: the sample chunk, odd-sized, lacks its pad byte
+    std::vector<MorePreset> morePresets;
 };
 
 namespace detail {
@@ -148,21 +157,30 @@ inline std::string Bytes(const Font &font)
     shdr += std::string(26, '\0');
 
     std::string phdr, pbag, pgen, inst, ibag, igen;
-    PutName(phdr, font.presetName);
-    Put16(phdr, font.program);
-    Put16(phdr, font.bank);
-    Put16(phdr, 0);
-    phdr += std::string(12, '\0');
-    PutName(phdr, "EOP");
-    Put16(phdr, 0), Put16(phdr, 0);
-    Put16(phdr, static_cast<std::uint16_t>(font.presetZones.size()));
-    phdr += std::string(12, '\0');
-    Zones(font.presetZones, Instrument, pbag, pgen);
+    std::vector<Zone> presetZones = font.presetZones, zones = font.zones;
+    const auto header = [&](const std::string &name, std::uint16_t program, std::uint16_t bank, std::size_t firstZone) {
+        PutName(phdr, name);
+        Put16(phdr, program);
+        Put16(phdr, bank);
+        Put16(phdr, static_cast<std::uint16_t>(firstZone));
+        phdr += std::string(12, '\0');
+    };
+    header(font.presetName, font.program, font.bank, 0);
     PutName(inst, "Fixture Instrument");
     Put16(inst, 0);
+    for (std::size_t i = 0; i < font.morePresets.size(); ++i) {
+        const MorePreset &more = font.morePresets[i];
+        header(more.name, more.program, font.bank, presetZones.size());
+        presetZones.push_back(Zone{{}, static_cast<int>(i + 1)});
+        PutName(inst, "Fixture Instrument " + std::to_string(i + 2));
+        Put16(inst, static_cast<std::uint16_t>(zones.size()));
+        zones.insert(zones.end(), more.zones.begin(), more.zones.end());
+    }
+    header("EOP", 0, 0, presetZones.size());
+    Zones(presetZones, Instrument, pbag, pgen);
     PutName(inst, "EOI");
-    Put16(inst, static_cast<std::uint16_t>(font.zones.size()));
-    Zones(font.zones, SampleId, ibag, igen);
+    Put16(inst, static_cast<std::uint16_t>(zones.size()));
+    Zones(zones, SampleId, ibag, igen);
     const std::string noModulator(10, '\0');
     const std::string pdta = Chunk("phdr", phdr) + Chunk("pbag", pbag) + Chunk("pmod", noModulator) + Chunk("pgen", pgen) +
                              Chunk("inst", inst) + Chunk("ibag", ibag) + Chunk("imod", noModulator) + Chunk("igen", igen) +

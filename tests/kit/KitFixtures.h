@@ -14,6 +14,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace kitfixtures {
 
@@ -100,5 +101,25 @@ inline void SaveRecord(const std::string &path, const msp::MspRecord &record)
 {
     msp::WriteMspFile(path, msp::ToImage(record));
 }
+
+// A stick of three kits: PIANO plays C2 and C3, STRINGS plays C3 (shared)
+// and D3, ORGAN plays a WAV file that is not there.
+struct ThreeKitStick {
+    TempFolder folder;
+    ThreeKitStick()
+    {
+        const std::pair<const char *, double> tones[] = {{"C2.WAV", 65.41}, {"C3.WAV", 130.81}, {"D3.WAV", 146.83}};
+        for (const auto &[name, hertz] : tones) wavfixtures::WriteFile(folder.Path(name), ToneWav(hertz, 0.3));
+        msp::MspRecord piano = msp::NewRecord(), strings = msp::NewRecord(), organ = msp::NewRecord();
+        AddSlot(piano, "C2", {1, 40, 36});
+        AddSlot(piano, "C3", {41, 127, 48});
+        AddSlot(strings, "C3", {1, 49, 48});
+        AddSlot(strings, "D3", {50, 127, 50});
+        AddSlot(organ, "GONE", {1, 127, 60});
+        SaveRecord(folder.Path("PIANO.MSP"), piano);
+        SaveRecord(folder.Path("STRINGS.MSP"), strings);
+        SaveRecord(folder.Path("ORGAN.MSP"), organ);
+    }
+};
 
 }  // namespace kitfixtures

@@ -1,0 +1,35 @@
+#include "app/Form1.h"
+#include "app/StickWindow.h"
+
+#include "ui/Dialogs.h"
+#include "ui/LastFolders.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+
+void Form1::WireStick()
+{
+    MnuOpenFolder = new QAction(QStringLiteral("Open &Folder…"), this);
+    MnuOpenFolder->setObjectName(QStringLiteral("MnuOpenFolder"));
+    MnuOpenFolder->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+    MnuFichier->insertAction(MnuImport, MnuOpenFolder);
+    connect(MnuOpenFolder, &QAction::triggered, this, &Form1::OpenStickFolder);
+}
+
+void Form1::OpenStickFolder()
+{
+    const QString folder =
+        dialogs_.ChooseFolder(this, QStringLiteral("Open Folder of Kits"), LastFolder(QStringLiteral("stick"), QDir::homePath()));
+    if (folder.isEmpty()) return;
+    RememberFolder(QStringLiteral("stick"), folder);
+    if (!Stick) {
+        Stick = new StickWindow(dialogs_, this);
+        connect(Stick, &StickWindow::KitChosen, this, [this](const QString &path) {
+            if (ConfirmSaveIfModified()) OpenFile(path);
+        });
+    }
+    Stick->show();
+    Stick->raise();
+    Stick->ShowFolder(folder);
+}

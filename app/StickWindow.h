@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/StickKits.h"
+
+#include <QDialog>
+
+class Dialogs;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// File > Open Folder…: the kits of a folder, as a stick holds them, one row
+// a kit (name, samples, size, Kit Check's errors and warnings, the WAV files
+// it shares with other kits). A double-click opens a kit; Remove Kit deletes
+// the chosen kit and the WAV files no other kit plays, after a question
+// naming them; Check All reads the folder again.
+class StickWindow : public QDialog {
+    Q_OBJECT
+public:
+    StickWindow(Dialogs &dialogs, QWidget *parent);
+
+    // Shows the kits of `folder`, read and checked off the event thread; false when cancelled.
+    bool ShowFolder(const QString &folder);
+    QString Folder() const { return folder_; }
+
+    QTreeWidget *Kits = nullptr;
+    QLabel *Summary = nullptr;
+    QPushButton *CheckAll = nullptr;
+    QPushButton *RemoveKit = nullptr;
+
+signals:
+    void KitChosen(const QString &path);
+
+private:
+    void Fill(const std::vector<kit::StickKit> &kits);
+    void RemoveChosenKit();
+
+    // The folder as the file system names it, ending in "/".
+    std::string Dir() const;
+
+    Dialogs &dialogs_;
+    QString folder_;
+    std::vector<kit::StickKit> kits_;  // a row each
+};

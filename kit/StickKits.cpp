@@ -1,0 +1,96 @@
+#include "kit/StickKits.h"
+
+#include "kit/KitCheck.h"
+#include "msp/FreeNames.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace kit {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder's spellings of an upper-case name: on a Linux disk "c2.wav" and
+// "C2.WAV" are two files, on the stick's FAT one.
+std::vector<std::string> Spellings(const FolderKits &kits, const std::string &upper)
+{
+    std::vector<std::string> found;
+    for (const std::string &name : kits.names)
+        if (msp::UpperName(name) == upper) found.push_back(name);
+    return found;
+}
+
+std::uint64_t SizeOf(const std::string &path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    return ec ? 0 : static_cast<std::uint64_t>(size);
+}
+
+StickKit RowOf(const FolderKits &kits, const FolderKit &kit, const std::string &folder)
+{
+    StickKit row;
+    row.name = kit.name;
+    row.samples = kit.kit.record.SampleCount;
+    row.bytes = SizeOf(folder + kit.name);
+    for (const Finding &finding : CheckKitFile(kit.kit))
+        ++(finding.severity == Severity::Error ? row.errors : row.warnings);
+    const auto others = WavOwners(kits, kit.name);
+    for (const std::string &wav : WavNamesOf(kit.kit.record)) {
+        for (const std::string &spelling : Spellings(kits, wav)) row.bytes += SizeOf(folder + spelling);
+        if (others.count(wav)) row.shared.push_back(wav);
+    }
+    return row;
+}
+
+}  // namespace
+
+std::vector<StickKit> ReadStickKits(const std::string &folder, const StickProgress &progress)
+{
+    const FolderKits kits = ReadFolderKits(folder);
+    std::vector<StickKit> rows;
+    for (const FolderKit &kit : kits.kits) {
+        if (progress && !progress(rows.size(), kits.kits.size())) return {};
+        rows.push_back(RowOf(kits, kit, folder));
+    }
+    return rows;
+}
+
+KitRemoval PlanKitRemoval(const FolderKits &kits, const std::string &mspName)
+{
+    KitRemoval removal;
+    removal.msp = mspName;
+    const auto it = std::find_if(kits.kits.begin(), kits.kits.end(), [&](const FolderKit &k) { return k.name == mspName; });
+    if (it == kits.kits.end()) return removal;
+    const auto others = WavOwners(kits, mspName);
+    for (const std::string &wav : WavNamesOf(it->kit.record)) {
+        if (others.count(wav)) {
+            removal.kept.push_back(wav);
+            continue;
+        }
+        const std::vector<std::string> spellings = Spellings(kits, wav);
+        removal.wavs.insert(removal.wavs.end(), spellings.begin(), spellings.end());
+    }
+    return removal;
+}
+
+std::vector<std::string> RemoveKit(const std::string &folder, const KitRemoval &removal)
+{
+    std::vector<std::string> failed;
+    const auto remove = [&](const std::string &name) {
+        const bool removed = std::remove((folder + name).c_str()) == 0;
+        if (!removed) failed.push_back(folder + name + ": " + std::strerror(errno));
+        return removed;
+    };
+    // The MSP file first: WAV files gone while the kit stays would leave it silent.
+    if (!remove(removal.msp)) return failed;
+    for (const std::string &wav : removal.wavs) remove(wav);
+    return failed;
+}
+
+}  // namespace kit
