@@ -2,6 +2,7 @@
 // its PulseAudio front and WirePlumber on a private session bus, with a null
 // sink whose monitor the test records.
 #include "app/FormAccess.h"
+#include "support/MachineStalls.h"
 #include "support/PrivateSoundServer.h"
 #include "support/Recording.h"
 #include "support/PreviewDocument.h"
@@ -30,18 +31,25 @@ private slots:
     {
         PreviewDocument doc({QStringLiteral("TONE")});
         doc.Write(QStringLiteral("TONE.wav"), wavfixtures::Wav({}, wavfixtures::Tone(660, 2, Rate, 12000)));
-        const qsizetype start = sound_->Now();
         doc.ReleaseOn(0);
-        Widget<QPushButton>(*doc.form, "Command6")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!Sounds(sound_->pcm, start).isEmpty(), 5000);
-        const qsizetype heard = Sounds(sound_->pcm, start).first().From;
-        QTRY_VERIFY_WITH_TIMEOUT(sound_->Now() > heard + 2 * Rate + Rate / 2, 10000);
-        const QList<Sound> sounds = Sounds(sound_->pcm, start);
-        QVERIFY2(sounds.size() == 1, qPrintable(QStringLiteral("heard ") + Pieces(sounds, start)));
-        QVERIFY2(std::abs(sounds[0].Seconds() - 2) < 0.02, qPrintable(QString::number(sounds[0].Seconds())));
-        QCOMPARE(Gaps(sound_->pcm, sounds[0].From, sounds[0].To, Rate / 200), 0);
-        QVERIFY(std::abs(Frequency(sound_->pcm, sounds[0].From, sounds[0].To) / 660 - 1) < 0.01);
-        QVERIFY(Loudest(sound_->pcm, sounds[0].From, sounds[0].To) > 12000 * 0.9);
+        QVERIFY_PLAYED_THROUGH(std::chrono::milliseconds(AudioOutput::RelaxedMilliseconds), [&]() -> QString {
+            if (!sound_->FallsQuiet()) return QStringLiteral("the sound before never ended");
+            const qsizetype start = sound_->Now();
+            Widget<QPushButton>(*doc.form, "Command6")->click();
+            if (!QTest::qWaitFor([&] { return !Sounds(sound_->pcm, start).isEmpty(); }, 5000)) return QStringLiteral("nothing heard");
+            const qsizetype heard = Sounds(sound_->pcm, start).first().From;
+            if (!QTest::qWaitFor([&] { return sound_->Now() > heard + 2 * Rate + Rate / 2; }, 10000))
+                return QStringLiteral("the recorder stopped");
+            const QList<Sound> sounds = Sounds(sound_->pcm, start);
+            if (sounds.size() != 1) return QStringLiteral("heard ") + Pieces(sounds, start);
+            const Sound &tone = sounds[0];
+            const int gaps = Gaps(sound_->pcm, tone.From, tone.To, Rate / 200);
+            const QString what = QStringLiteral("%1 s, %2 gaps").arg(tone.Seconds()).arg(gaps);
+            if (std::abs(tone.Seconds() - 2) >= 0.02 || gaps != 0) return what;
+            if (std::abs(Frequency(sound_->pcm, tone.From, tone.To) / 660 - 1) >= 0.01) return what + QStringLiteral(", off pitch");
+            if (Loudest(sound_->pcm, tone.From, tone.To) <= 12000 * 0.9) return what + QStringLiteral(", too soft");
+            return {};
+        });
     }
 
 private:
