@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,8 +31,15 @@ using Detector = std::function<std::optional<double>(const std::vector<float> &,
 
 struct Tally {
     int samples = 0, unclear = 0, octaveOff = 0, semitoneOff = 0;
+    int plausible = 0, plausibleOctaveOff = 0;
     double seconds = 0;
 };
+
+// A root is taken as plausible when every zone playing the sample gives it
+// that root and the sample lasts a quarter of a second: a sample given
+// several roots (a synth wave reused a fifth or an octave apart) or a short
+// click tells nothing about the detector.
+constexpr double PlausibleSeconds = 0.25;
 
 // aubio's `method` over frames of 4096 samples (enough for A-1's period at
 // 48 kHz) every 1024: the median of the frames whose confidence reaches
@@ -90,15 +98,18 @@ std::vector<float> FirstSecond(const instrument::SampleAudio &audio, std::uint64
     return first;
 }
 
-void Measure(const instrument::Zone &zone, const std::string &preset, bool verbose, std::vector<Contender> &all)
+void Measure(const instrument::Zone &zone, const std::string &preset, bool oneRoot, bool verbose,
+             std::vector<Contender> &all)
 {
     const instrument::SampleAudio audio = zone.sample->Read();
     if (!audio.error.empty()) return;
     const std::vector<float> first = FirstSecond(audio, zone.offset);
     const double root = zone.rootKey - zone.tuneCents / 100.0;
+    const bool plausible = oneRoot && double(first.size()) >= PlausibleSeconds * audio.pcm.rate;
     for (Contender &c : all) {
         Tally &tally = c.tally;
         ++tally.samples;
+        tally.plausible += plausible;
         const auto start = std::chrono::steady_clock::now();
         const auto pitch = c.detect(first, audio.pcm.rate);
         tally.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -108,7 +119,10 @@ void Measure(const instrument::Zone &zone, const std::string &preset, bool verbo
         }
         const double heard = 69 + 12 * std::log2(*pitch / 440.0);
         const double off = std::abs(heard - root);
-        if (std::lround(off) >= 12) ++tally.octaveOff;
+        if (std::lround(off) >= 12) {
+            ++tally.octaveOff;
+            tally.plausibleOctaveOff += plausible;
+        }
         else if (off > 1.0) ++tally.semitoneOff;
         if (verbose && off > 1.0)
             std::printf("  %-12s %-20s %-20s root %5.1f heard %5.1f (%.1f Hz, %.2f s)\n", c.name, preset.c_str(),
@@ -124,20 +138,25 @@ bool MeasureFont(const std::string &path, bool verbose)
         return false;
     }
     std::vector<Contender> all = Contenders();
+    std::map<std::string, std::set<int>> roots;
+    for (const instrument::Preset &preset : read.instrument->presets)
+        for (const instrument::Zone &zone : preset.zones)
+            if (preset.bank != DrumBank && zone.sample && zone.problem.empty()) roots[zone.sampleName].insert(zone.rootKey);
     std::set<std::pair<std::string, int>> seen;
     for (const instrument::Preset &preset : read.instrument->presets) {
         if (preset.bank == DrumBank) continue;
         for (const instrument::Zone &zone : preset.zones) {
             if (!zone.sample || !zone.problem.empty()) continue;
             if (!seen.insert({zone.sampleName, zone.rootKey}).second) continue;
-            Measure(zone, preset.name, verbose, all);
+            Measure(zone, preset.name, roots[zone.sampleName].size() == 1, verbose, all);
         }
     }
     for (const Contender &c : all)
         std::printf("%s, %s: %d melodic samples, %d without a clear pitch, %d an octave or more from their root, "
-                    "%d more than a semitone but less than an octave; %.2f ms a sample\n",
+                    "%d more than a semitone but less than an octave; %d an octave off of the %d with a plausible "
+                    "root; %.2f ms a sample\n",
                     path.c_str(), c.name, c.tally.samples, c.tally.unclear, c.tally.octaveOff, c.tally.semitoneOff,
-                    1000 * c.tally.seconds / std::max(1, c.tally.samples));
+                    c.tally.plausibleOctaveOff, c.tally.plausible, 1000 * c.tally.seconds / std::max(1, c.tally.samples));
     return true;
 }
 
