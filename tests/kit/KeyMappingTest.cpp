@@ -31,9 +31,10 @@ TEST(KeyMapping, NoteAtTheEndOfTheName)
     for (const auto &[name, note] : middleC4) EXPECT_EQ(NoteInName(name, MiddleC::C4), note) << name;
 }
 
-// Tones built like a church organ's pipes: a weak fundamental under strong
-// second and third harmonics, which a period search takes for an octave
-// above, or whose missing odd partials pull it an octave below.
+// Tones built like a church organ's: a weak fundamental under strong second
+// and third harmonics, which a period search takes for an octave above; and
+// a pipe with a stop a fifth above it, whose whole waveform repeats only
+// over twice the pipe's period (an octave below).
 TEST(KeyMapping, PitchOfOrganLikeTones)
 {
     const auto tone = [](double hertz, std::initializer_list<double> partials) {
@@ -50,7 +51,7 @@ TEST(KeyMapping, PitchOfOrganLikeTones)
     const struct {
         double hertz;
         int note;
-        std::initializer_list<double> partials;  // amplitudes of the fundamental, the second harmonic ...
+        std::initializer_list<double> partials;  // amplitudes at once, twice ... `hertz`
     } cases[] = {
         {65.41, 36, {0.1, 1.0, 0.7, 0.3, 0.2}},
         {261.63, 60, {0.1, 1.0, 0.7, 0.3, 0.2}},
@@ -58,6 +59,10 @@ TEST(KeyMapping, PitchOfOrganLikeTones)
         {65.41, 36, {0.05, 1.0, 0.3, 0.5, 0.1, 0.2}},
         {261.63, 60, {0.05, 1.0, 0.3, 0.5, 0.1, 0.2}},
         {55.0, 33, {0.05, 1.0, 0.3, 0.5, 0.1, 0.2}},
+        // Half the pipe's pitch, left silent, with the pipe, its fifth above, its octave.
+        {32.70, 36, {0.0, 1.0, 0.7, 0.6, 0.0, 0.3}},
+        {130.81, 60, {0.0, 1.0, 0.7, 0.6, 0.0, 0.3}},
+        {27.5, 33, {0.0, 1.0, 0.7, 0.6, 0.0, 0.3}},
     };
     for (const auto &c : cases) {
         const auto pitch = DetectPitch(tone(c.hertz, c.partials), 44100);
