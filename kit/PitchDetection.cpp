@@ -14,7 +14,7 @@ constexpr int FrameCount = 12;
 constexpr double SilenceRms = 1e-3;
 constexpr std::size_t HarmonicWindow = 8192;  // samples of the middle of the input weighed for partials
 constexpr int HarmonicCount = 16;
-constexpr double FaintOddShare = 0.03;  // the share that did best over two SoundFonts (bench_pitch)
+constexpr double FaintOddShare = 0.025;  // the share that did best over two SoundFonts (bench_pitch)
 constexpr double FundamentalFloor = 1e-6;     // -60 dB: the fundamental is missing, not weak
 constexpr double SubOctaveFloor = 1e-3;       // -30 dB: an octave below sounds, not a mere hum
 
