@@ -14,7 +14,9 @@ constexpr int FrameCount = 12;
 constexpr double SilenceRms = 1e-3;
 constexpr std::size_t HarmonicWindow = 8192;  // samples of the middle of the input weighed for partials
 constexpr int HarmonicCount = 16;
-constexpr double FaintOddShare = 0.03;  // the share that did best over two SoundFonts (bench_pitch)
+constexpr double FaintOddShare = 0.025;  // the share that did best over two SoundFonts (bench_pitch)
+constexpr double FundamentalFloor = 1e-6;     // -60 dB: the fundamental is missing, not weak
+constexpr double SubOctaveFloor = 1e-3;       // -30 dB: an octave below sounds, not a mere hum
 
 // Rates above 24 kHz are halved by averaging pairs until they are not: the
 // lowest notes' periods then fit a shorter window, and each halving cuts the
@@ -90,11 +92,28 @@ double PartialPower(const std::vector<double> &frame, double hertz, int rate)
     return strongest;
 }
 
-// YIN takes the period of the whole waveform; a sound whose odd partials
-// are faint (an organ's quiet sub-octave stop, a fundamental far below a
-// strong second harmonic) is heard an octave higher than that period. While
-// the odd partials of the pitch found carry less than FaintOddShare of the
-// power of its even ones, the pitch moves up an octave.
+// Whether the partials of `frame` back `hertz` as the pitch heard: its own
+// fundamental must sound (not below `floor` times its strongest partial's
+// power), and its odd partials must carry at least FaintOddShare of the
+// power of its even ones, or the sound is heard an octave higher.
+bool Heard(const std::vector<double> &frame, int rate, double hertz, double floor = FundamentalFloor)
+{
+    double odd = 0, even = 0, strongest = 0, fundamental = 0;
+    for (int k = 1; k <= HarmonicCount && k * hertz < 0.45 * rate; ++k) {
+        const double power = PartialPower(frame, k * hertz, rate);
+        (k % 2 ? odd : even) += power;
+        strongest = std::max(strongest, power);
+        if (k == 1) fundamental = power;
+    }
+    return fundamental >= floor * strongest && odd >= FaintOddShare * even;
+}
+
+// YIN takes the first period over which the waveform nearly repeats. A
+// fundamental far below strong second and third harmonics lets it take half
+// the period (an octave high); a mutation stop a fifth above an organ's
+// pitch, or a quiet sub-octave, makes the whole waveform repeat only over
+// twice the period (an octave low). The partials decide: an octave below is
+// taken when it is heard, and the pitch moves up while it is not.
 double OctaveByHarmonics(const std::vector<float> &x, int rate, double hertz)
 {
     const std::size_t n = std::min<std::size_t>(x.size(), HarmonicWindow);
@@ -102,13 +121,8 @@ double OctaveByHarmonics(const std::vector<float> &x, int rate, double hertz)
     std::vector<double> frame(n);
     for (std::size_t i = 0; i < n; ++i)
         frame[i] = x[start + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n - 1)));
-    while (2 * hertz < HighestHertz) {
-        double odd = 0, even = 0;
-        for (int k = 1; k <= HarmonicCount && k * hertz < 0.45 * rate; ++k)
-            (k % 2 ? odd : even) += PartialPower(frame, k * hertz, rate);
-        if (!(odd < FaintOddShare * even)) break;
-        hertz *= 2;
-    }
+    if (hertz / 2 >= LowestHertz && Heard(frame, rate, hertz / 2, SubOctaveFloor)) return hertz / 2;
+    while (2 * hertz < HighestHertz && !Heard(frame, rate, hertz)) hertz *= 2;
     return hertz;
 }
 

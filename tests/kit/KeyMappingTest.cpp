@@ -31,6 +31,46 @@ TEST(KeyMapping, NoteAtTheEndOfTheName)
     for (const auto &[name, note] : middleC4) EXPECT_EQ(NoteInName(name, MiddleC::C4), note) << name;
 }
 
+// Tones built like a church organ's: a weak fundamental under strong second
+// and third harmonics, which a period search takes for an octave above; and
+// a pipe with a stop a fifth above it, whose whole waveform repeats only
+// over twice the pipe's period (an octave below).
+TEST(KeyMapping, PitchOfOrganLikeTones)
+{
+    const auto tone = [](double hertz, std::initializer_list<double> partials) {
+        constexpr int Rate = 44100;
+        std::vector<float> x(Rate);
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            double v = 0;
+            int k = 1;
+            for (const double amplitude : partials) v += amplitude * std::sin(2 * M_PI * k++ * hertz * double(i) / Rate);
+            x[i] = float(0.2 * v);
+        }
+        return x;
+    };
+    const struct {
+        double hertz;
+        int note;
+        std::initializer_list<double> partials;  // amplitudes at once, twice ... `hertz`
+    } cases[] = {
+        {65.41, 36, {0.1, 1.0, 0.7, 0.3, 0.2}},
+        {261.63, 60, {0.1, 1.0, 0.7, 0.3, 0.2}},
+        {55.0, 33, {0.1, 1.0, 0.7, 0.3, 0.2}},
+        {65.41, 36, {0.05, 1.0, 0.3, 0.5, 0.1, 0.2}},
+        {261.63, 60, {0.05, 1.0, 0.3, 0.5, 0.1, 0.2}},
+        {55.0, 33, {0.05, 1.0, 0.3, 0.5, 0.1, 0.2}},
+        // Half the pipe's pitch, left silent, with the pipe, its fifth above, its octave.
+        {32.70, 36, {0.0, 1.0, 0.7, 0.6, 0.0, 0.3}},
+        {130.81, 60, {0.0, 1.0, 0.7, 0.6, 0.0, 0.3}},
+        {27.5, 33, {0.0, 1.0, 0.7, 0.6, 0.0, 0.3}},
+    };
+    for (const auto &c : cases) {
+        const auto pitch = DetectPitch(tone(c.hertz, c.partials), 44100);
+        ASSERT_TRUE(pitch) << c.hertz;
+        EXPECT_EQ(NearestNote(*pitch), c.note) << c.hertz << " Hz, heard " << *pitch << " Hz";
+    }
+}
+
 TEST(KeyMapping, PitchOfTheFirstSecond)
 {
     const auto sine = [](double hertz, int rate) {
