@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 // appeared in the folder after it was listed.
 constexpr int NameAttempts = 100;
 
-// Above this the instrument is given 44.1 kHz.
-constexpr int HighestKeptRate = 48000;
-constexpr int ConvertedRate = 44100;
+// The instrument plays 44.1 kHz as it is (Kit Check warns of any other
+// rate): a sample at any other rate is converted on the way in.
+constexpr int InstrumentRate = 44100;
 
 struct Written {
     std::string fileName;
@@ -86,7 +86,7 @@ ZoneSound SoundOf(const Zone &zone)
         else
             sound.loopLeftOut = true;
     }
-    if (sound.pcm.rate > HighestKeptRate) sound.pcm = audio::ConvertRate(sound.pcm, ConvertedRate, &sound.loop);
+    if (sound.pcm.rate != InstrumentRate) sound.pcm = audio::ConvertRate(sound.pcm, InstrumentRate, &sound.loop);
     return sound;
 }
 

@@ -121,12 +121,12 @@ TEST(ImportSound, TuningBelowTheRootIsInTheSmplChunk)
 TEST(ImportSound, DeepSamplesAreDitheredToSixteenBits)
 {
     const Imported imported("<region> sample=a.wav key=60\n",
-                            {{"a.wav", Source{4000, 2, 48000, SF_FORMAT_PCM_24}}});
+                            {{"a.wav", Source{4000, 2, 44100, SF_FORMAT_PCM_24}}});
     ASSERT_EQ(imported.kit.error, "");
     const importfixtures::WavOut wav = imported.Wav(1);
     EXPECT_EQ(wav.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     EXPECT_EQ(wav.channels, 2);
-    EXPECT_EQ(wav.rate, 48000);
+    EXPECT_EQ(wav.rate, 44100);
     ASSERT_EQ(wav.frames, 4000);
     // Each value within the dither's two steps of the exact one, and the
     // dither there: some values are not the plain rounding.
@@ -141,15 +141,25 @@ TEST(ImportSound, DeepSamplesAreDitheredToSixteenBits)
     EXPECT_GT(differing, 1000);
 }
 
-TEST(ImportSound, RatesAbove48kHzBecome44100)
+// The instrument plays 44.1 kHz as it is: every other rate is converted, the loop with it.
+TEST(ImportSound, EveryRateBecomes44100)
 {
-    const Imported imported("<region> sample=a.wav key=60 loop_mode=loop_continuous loop_start=960 loop_end=1919\n",
-                            {{"a.wav", Source{9600, 1, 96000, SF_FORMAT_PCM_16}}});
-    ASSERT_EQ(imported.kit.error, "");
-    const importfixtures::WavOut wav = imported.Wav(1);
-    EXPECT_EQ(wav.rate, 44100);
-    EXPECT_NEAR(wav.frames, 4410, 1);
-    EXPECT_EQ(wav.loop, (std::pair<std::uint32_t, std::uint32_t>{441, 881}));
+    const struct {
+        int rate;
+        std::pair<std::uint32_t, std::uint32_t> loop;
+    } cases[] = {{96000, {441, 881}}, {48000, {441, 881}}, {22050, {440, 881}}};
+    for (const auto &c : cases) {
+        // A tenth of a second, looped over its second tenth.
+        const int tenth = c.rate / 10;
+        const Imported imported("<region> sample=a.wav key=60 loop_mode=loop_continuous loop_start=" + std::to_string(c.rate / 100) +
+                                    " loop_end=" + std::to_string(c.rate / 50 - 1) + "\n",
+                                {{"a.wav", Source{tenth, 1, c.rate, SF_FORMAT_PCM_16}}});
+        ASSERT_EQ(imported.kit.error, "") << c.rate;
+        const importfixtures::WavOut wav = imported.Wav(1);
+        EXPECT_EQ(wav.rate, 44100) << c.rate;
+        EXPECT_NEAR(wav.frames, 4410, 1) << c.rate;
+        EXPECT_EQ(wav.loop, c.loop) << c.rate;
+    }
 }
 
 TEST(ImportReduction, SeventyZonesBecomeSixtyFourCoveringEveryKey)
