@@ -1,5 +1,6 @@
 // Files dropped on the main window: WAV files are added as samples, one MSP
-// file is opened; anything else is refused.
+// file is opened, one folder is shown as a folder of kits; anything else is
+// refused.
 #include "app/Form1.h"
 
 #include "app/DroppedFiles.h"
@@ -49,7 +50,10 @@ void Form1::dropEvent(QDropEvent *event)
         if (dropped.kind == DroppedFiles::Kind::WavFiles) {
             MakeChosenFolderCurrent(dropped.paths);
             AddSamples(dropped.paths);
+        } else if (dropped.kind == DroppedFiles::Kind::Folder) {
+            ShowStickFolder(dropped.paths.first());
+        } else if (ConfirmSaveIfModified()) {
+            OpenFile(dropped.paths.first());
         }
-        else if (ConfirmSaveIfModified()) OpenFile(dropped.paths.first());
     });
 }

@@ -18,11 +18,11 @@ DroppedFiles ClassifyDrop(const QList<QUrl> &urls)
     QStringList paths;
     for (const QUrl &url : urls) {
         if (!url.isLocalFile()) return {};
-        const QString path = url.toLocalFile();
-        if (QFileInfo(path).isDir()) return {};
-        paths << path;
+        paths << url.toLocalFile();
     }
     if (paths.isEmpty()) return {};
+    if (std::any_of(paths.cbegin(), paths.cend(), [](const QString &p) { return QFileInfo(p).isDir(); }))
+        return paths.size() == 1 ? DroppedFiles{DroppedFiles::Kind::Folder, paths} : DroppedFiles{};
     if (std::all_of(paths.cbegin(), paths.cend(), [](const QString &p) { return HasExtension(p, "wav"); }))
         return {DroppedFiles::Kind::WavFiles, paths};
     if (paths.size() == 1 && HasExtension(paths.first(), "msp")) return {DroppedFiles::Kind::MspFile, paths};

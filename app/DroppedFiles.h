@@ -5,9 +5,10 @@
 #include <QUrl>
 
 // What a drop on the main window holds, by the names of its files: WAV files
-// to add as samples, one MSP file to open, or nothing the window takes.
+// to add as samples, one MSP file to open, one folder (a stick) whose kits
+// to show, or nothing the window takes.
 struct DroppedFiles {
-    enum class Kind { Refused, WavFiles, MspFile };
+    enum class Kind { Refused, WavFiles, MspFile, Folder };
     Kind kind = Kind::Refused;
     QStringList paths;  // local paths, in the order dropped
 };

@@ -132,6 +132,7 @@ public:
                        const std::string &folder, int velocity);
     // File > Open Folder…: the stick window over a folder of kits.
     void OpenStickFolder();
+    void ShowStickFolder(const QString &folder);
 
     // Preview and playback.
     void ShowWavHeader();

@@ -21,7 +21,11 @@ void Form1::OpenStickFolder()
 {
     const QString folder =
         dialogs_.ChooseFolder(this, QStringLiteral("Open Folder of Kits"), LastFolder(QStringLiteral("stick"), QDir::homePath()));
-    if (folder.isEmpty()) return;
+    if (!folder.isEmpty()) ShowStickFolder(folder);
+}
+
+void Form1::ShowStickFolder(const QString &folder)
+{
     RememberFolder(QStringLiteral("stick"), folder);
     if (!Stick) {
         Stick = new StickWindow(dialogs_, this);

@@ -2,6 +2,8 @@
 // tooltips, drops, the file dialogs' requests, the keyboard and small screens.
 #include "app/Form1.h"
 #include "app/FormAccess.h"
+#include "app/StickWindow.h"
+#include "kit/KitFixtures.h"
 #include "ui/ProgramSettings.h"
 #include "ui/ProgramState.h"
 #include "msp/MspDefaults.h"
@@ -28,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -238,6 +241,18 @@ private slots:
         QCOMPARE(int(IsModified), 0);
     }
 
+    // A stick dropped on the window: its kits shown as File > Open Folder shows them.
+    void aDroppedFolderShowsItsKits()
+    {
+        const kitfixtures::ThreeKitStick stick;
+        Window window;
+        QVERIFY(Drop(window.form, Files({QString::fromStdString(stick.folder.Path())})));
+        StickWindow *kits = nullptr;
+        QTRY_VERIFY((kits = window.form.findChild<StickWindow *>(QStringLiteral("StickWindow"))) && kits->isVisible());
+        QTRY_COMPARE(kits->Kits->topLevelItemCount(), 3);
+        QVERIFY(window.dialogs.messages.isEmpty());
+    }
+
     void otherDropsAreRefused_data()
     {
         QTest::addColumn<QList<QUrl>>("urls");
@@ -249,7 +264,8 @@ private slots:
         QTest::newRow("text file") << Files({At("notes.txt")});
         QTest::newRow("WAV and MSP together") << Files({At("a.wav"), At("a.msp")});
         QTest::newRow("two MSP files") << Files({At("a.msp"), At("b.msp")});
-        QTest::newRow("a folder") << Files({At("folder.wav")});
+        QTest::newRow("a folder and a file") << Files({At("folder.wav"), At("a.wav")});
+        QTest::newRow("two folders") << Files({At("folder.wav"), dir.path()});
         QTest::newRow("a web address") << QList<QUrl>{QUrl("https://example.org/a.wav")};
         QTest::newRow("nothing") << QList<QUrl>{};
     }
