@@ -12,6 +12,16 @@
 
 using namespace recording;
 
+namespace {
+
+// PipeWire's graph takes the stream's sound a quantum at a time (1024 frames
+// at 48 kHz by default, 21 ms): a stall of the machine longer than a few
+// quanta leaves the sink a cycle without sound however much the stream holds
+// ahead (seen: a 42 ms gap after a 98 ms stall, with 200 ms held).
+constexpr std::chrono::milliseconds GraphBuffer{64};
+
+}  // namespace
+
 class PipeWireTest : public QObject {
     Q_OBJECT
 private slots:
@@ -32,7 +42,7 @@ private slots:
         PreviewDocument doc({QStringLiteral("TONE")});
         doc.Write(QStringLiteral("TONE.wav"), wavfixtures::Wav({}, wavfixtures::Tone(660, 2, Rate, 12000)));
         doc.ReleaseOn(0);
-        QVERIFY_PLAYED_THROUGH(std::chrono::milliseconds(AudioOutput::RelaxedMilliseconds), [&]() -> QString {
+        QVERIFY_PLAYED_THROUGH(GraphBuffer, [&]() -> QString {
             if (!sound_->FallsQuiet()) return QStringLiteral("the sound before never ended");
             const qsizetype start = sound_->Now();
             Widget<QPushButton>(*doc.form, "Command6")->click();
@@ -44,7 +54,10 @@ private slots:
             if (sounds.size() != 1) return QStringLiteral("heard ") + Pieces(sounds, start);
             const Sound &tone = sounds[0];
             const int gaps = Gaps(sound_->pcm, tone.From, tone.To, Rate / 200);
-            const QString what = QStringLiteral("%1 s, %2 gaps").arg(tone.Seconds()).arg(gaps);
+            QStringList at;
+            for (const qsizetype gap : GapStarts(sound_->pcm, tone.From, tone.To, Rate / 200))
+                at << QStringLiteral("%1 ms").arg(1000 * (gap - tone.From) / Rate);
+            const QString what = QStringLiteral("%1 s, gaps at %2").arg(tone.Seconds()).arg(at.join(QStringLiteral(", ")));
             if (std::abs(tone.Seconds() - 2) >= 0.02 || gaps != 0) return what;
             if (std::abs(Frequency(sound_->pcm, tone.From, tone.To) / 660 - 1) >= 0.01) return what + QStringLiteral(", off pitch");
             if (Loudest(sound_->pcm, tone.From, tone.To) <= 12000 * 0.9) return what + QStringLiteral(", too soft");
