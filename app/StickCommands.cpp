@@ -1,4 +1,6 @@
 #include "app/Form1.h"
+
+#include "app/Document.h"
 #include "app/StickWindow.h"
 
 #include "ui/Dialogs.h"
@@ -29,6 +31,7 @@ void Form1::ShowStickFolder(const QString &folder)
     RememberFolder(QStringLiteral("stick"), folder);
     if (!Stick) {
         Stick = new StickWindow(dialogs_, this);
+        Stick->SetOpenKit([this] { return document_->path(); });
         connect(Stick, &StickWindow::KitChosen, this, [this](const QString &path) {
             if (ConfirmSaveIfModified()) OpenFile(path);
         });

@@ -5,6 +5,7 @@
 #include "ui/LocalPath.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,9 +34,18 @@ QString RemovalQuestion(const kit::KitRemoval &removal, const QString &folder)
     if (!removal.wavs.empty())
         text += QStringLiteral("\n\nThese WAV files, which no other kit plays, are deleted with it:\n  ") +
                 Joined(removal.wavs, QStringLiteral("\n  "));
-    if (!removal.kept.empty())
+    if (!removal.kept.empty() && removal.unreadable.empty())
         text += QStringLiteral("\n\nThese stay, as other kits play them:\n  ") + Joined(removal.kept, QStringLiteral("\n  "));
+    if (!removal.unreadable.empty())
+        text += QStringLiteral("\n\nIts WAV files stay, as kits that could not be read might play them:\n  ") +
+                Joined(removal.unreadable, QStringLiteral("\n  "));
     return text;
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
 }  // namespace
@@ -56,9 +66,12 @@ StickWindow::StickWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), d
     CheckAll->setObjectName(QStringLiteral("StickCheckAll"));
     RemoveKit = new QPushButton(QStringLiteral("&Remove Kit…"), this);
     RemoveKit->setObjectName(QStringLiteral("StickRemoveKit"));
+    DeleteUnused = new QPushButton(QStringLiteral("Delete &Unused WAVs…"), this);
+    DeleteUnused->setObjectName(QStringLiteral("StickDeleteUnused"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(CheckAll);
     buttons->addStretch();
+    buttons->addWidget(DeleteUnused);
     buttons->addWidget(RemoveKit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Summary);
@@ -67,6 +80,7 @@ StickWindow::StickWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), d
     resize(760, 420);
     connect(CheckAll, &QPushButton::clicked, this, [this] { ShowFolder(folder_); });
     connect(RemoveKit, &QPushButton::clicked, this, &StickWindow::RemoveChosenKit);
+    connect(DeleteUnused, &QPushButton::clicked, this, &StickWindow::DeleteUnusedWavs);
     connect(Kits, &QTreeWidget::itemSelectionChanged, this, [this] { RemoveKit->setEnabled(Kits->currentItem()); });
     connect(Kits, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         emit KitChosen(FromLocalPath(Dir() + kits_[static_cast<std::size_t>(Kits->indexOfTopLevelItem(item))].name));
@@ -120,12 +134,50 @@ void StickWindow::RemoveChosenKit()
     const int row = Kits->indexOfTopLevelItem(Kits->currentItem());
     if (row < 0) return;
     const std::string dir = Dir();
-    const kit::KitRemoval removal = kit::PlanKitRemoval(kit::ReadFolderKits(dir), kits_[static_cast<std::size_t>(row)].name);
+    const std::string name = kits_[static_cast<std::size_t>(row)].name;
+    if (openKit_ && SameFile(openKit_(), FromLocalPath(dir + name))) {
+        dialogs_.MsgBox(this,
+                        QStringLiteral("%1 is the kit open in the window. Open another kit, or start a new one (File > New), "
+                                       "before removing it.")
+                            .arg(FromLocalPath(name)),
+                        MsgStyle::OkExclamation, QStringLiteral("Remove Kit"));
+        return;
+    }
+    const kit::KitRemoval removal = kit::PlanKitRemoval(kit::ReadFolderKits(dir), name);
     if (dialogs_.MsgBox(this, RemovalQuestion(removal, QDir::toNativeSeparators(folder_)), MsgStyle::YesNoQuestion,
                         QStringLiteral("Remove Kit")) != MsgYes)
         return;
-    const std::vector<std::string> failed = kit::RemoveKit(dir, removal);
+    ReportFailures(kit::RemoveKit(dir, removal));
+    ShowFolder(folder_);
+}
+
+void StickWindow::DeleteUnusedWavs()
+{
+    const std::string dir = Dir();
+    const kit::UnusedWavs unused = kit::FindUnusedWavs(dir);
+    const QString folder = QDir::toNativeSeparators(folder_);
+    const QString title = QStringLiteral("Delete Unused WAVs");
+    if (!unused.unreadable.empty()) {
+        dialogs_.MsgBox(this,
+                        QStringLiteral("Nothing is deleted: these kits in %1 could not be read, and might play any WAV file:\n  %2")
+                            .arg(folder, Joined(unused.unreadable, QStringLiteral("\n  "))),
+                        MsgStyle::OkExclamation, title);
+        return;
+    }
+    if (unused.names.empty()) {
+        dialogs_.MsgBox(this, QStringLiteral("Every WAV file in %1 is played by a kit there.").arg(folder), MsgStyle::Ok, title);
+        return;
+    }
+    const QString question = QStringLiteral("Delete these %1 WAV files from %2? No kit there plays them.\n  %3")
+                                 .arg(unused.names.size())
+                                 .arg(folder, Joined(unused.names, QStringLiteral("\n  ")));
+    if (dialogs_.MsgBox(this, question, MsgStyle::YesNoCancelNoFirst, title) != MsgYes) return;
+    ReportFailures(kit::DeleteFiles(dir, unused.names));
+    ShowFolder(folder_);
+}
+
+void StickWindow::ReportFailures(const std::vector<std::string> &failed)
+{
     if (!failed.empty())
         dialogs_.MsgBox(this, QStringLiteral("Could not delete:\n") + Joined(failed, QStringLiteral("\n")), MsgStyle::OkExclamation);
-    ShowFolder(folder_);
 }

@@ -1,5 +1,6 @@
 #include "kit/StickKits.h"
 
+#include "kit/FolderCheck.h"
 #include "kit/KitCheck.h"
 #include "msp/FreeNames.h"
 
@@ -67,9 +68,10 @@ KitRemoval PlanKitRemoval(const FolderKits &kits, const std::string &mspName)
     removal.msp = mspName;
     const auto it = std::find_if(kits.kits.begin(), kits.kits.end(), [&](const FolderKit &k) { return k.name == mspName; });
     if (it == kits.kits.end()) return removal;
+    removal.unreadable = kits.skipped;
     const auto others = WavOwners(kits, mspName);
     for (const std::string &wav : WavNamesOf(it->kit.record)) {
-        if (others.count(wav)) {
+        if (others.count(wav) || !removal.unreadable.empty()) {
             removal.kept.push_back(wav);
             continue;
         }
@@ -81,15 +83,25 @@ KitRemoval PlanKitRemoval(const FolderKits &kits, const std::string &mspName)
 
 std::vector<std::string> RemoveKit(const std::string &folder, const KitRemoval &removal)
 {
-    std::vector<std::string> failed;
-    const auto remove = [&](const std::string &name) {
-        const bool removed = std::remove((folder + name).c_str()) == 0;
-        if (!removed) failed.push_back(folder + name + ": " + std::strerror(errno));
-        return removed;
-    };
     // The MSP file first: WAV files gone while the kit stays would leave it silent.
-    if (!remove(removal.msp)) return failed;
-    for (const std::string &wav : removal.wavs) remove(wav);
+    std::vector<std::string> failed = DeleteFiles(folder, {removal.msp});
+    return failed.empty() ? DeleteFiles(folder, removal.wavs) : failed;
+}
+
+UnusedWavs FindUnusedWavs(const std::string &folder)
+{
+    const FolderKits kits = ReadFolderKits(folder);
+    UnusedWavs unused;
+    unused.unreadable = kits.skipped;
+    if (unused.unreadable.empty()) unused.names = CheckFolderFiles(kits, folder).unused;
+    return unused;
+}
+
+std::vector<std::string> DeleteFiles(const std::string &folder, const std::vector<std::string> &names)
+{
+    std::vector<std::string> failed;
+    for (const std::string &name : names)
+        if (std::remove((folder + name).c_str()) != 0) failed.push_back(folder + name + ": " + std::strerror(errno));
     return failed;
 }
 

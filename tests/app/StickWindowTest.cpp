@@ -98,6 +98,47 @@ private slots:
         QVERIFY(std::filesystem::exists(stick.folder.Path("C2.WAV")));
         QCOMPARE(window.Kits->topLevelItemCount(), 3);
     }
+
+    // Delete Unused WAVs lists what no kit plays and deletes it on Yes only.
+    void deleteUnusedWavsAsksFirst()
+    {
+        const kitfixtures::ThreeKitStick stick;
+        wavfixtures::WriteFile(stick.folder.Path("SPARE.WAV"), kitfixtures::ToneWav());
+        ScriptedDialogs dialogs;
+        StickWindow window(dialogs, nullptr);
+        window.show();
+        window.ShowFolder(QString::fromStdString(stick.folder.Path()));
+        dialogs.answers << MsgNo << MsgYes;
+        QTest::mouseClick(window.DeleteUnused, Qt::LeftButton);
+        QVERIFY(std::filesystem::exists(stick.folder.Path("SPARE.WAV")));
+        QTest::mouseClick(window.DeleteUnused, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY2(dialogs.messages[1].text.endsWith(QStringLiteral("No kit there plays them.\n  SPARE.WAV")), qPrintable(dialogs.messages[1].text));
+        QCOMPARE(dialogs.messages[1].style, MsgStyle::YesNoCancelNoFirst);
+        for (const auto &[name, there] : std::vector<std::pair<const char *, bool>>{{"SPARE.WAV", false}, {"C2.WAV", true}, {"C3.WAV", true}})
+            QVERIFY2(std::filesystem::exists(stick.folder.Path(name)) == there, name);
+    }
+
+    // The kit open as the document is not removed from under it.
+    void theOpenKitIsNotRemoved()
+    {
+        const kitfixtures::ThreeKitStick stick;
+        const QString folder = QString::fromStdString(stick.folder.Path());
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.OpenFile(folder + QStringLiteral("PIANO.MSP"));
+        dialogs.folders.enqueue(folder);
+        Widget<QAction>(form, "MnuOpenFolder")->trigger();
+        auto *window = form.findChild<StickWindow *>(QStringLiteral("StickWindow"));
+        QVERIFY(window);
+        window->Kits->setCurrentItem(window->Kits->topLevelItem(1));
+        QTest::mouseClick(window->RemoveKit, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].text.startsWith(QStringLiteral("PIANO.MSP is the kit open in the window.")),
+                 qPrintable(dialogs.messages[0].text));
+        QVERIFY(std::filesystem::exists(stick.folder.Path("PIANO.MSP")));
+        QVERIFY(std::filesystem::exists(stick.folder.Path("C2.WAV")));
+    }
 };
 QUORVEL_TEST(StickWindowTest);
 #include "StickWindowTest.moc"

@@ -66,3 +66,24 @@ TEST(StickKits, AKitThatCannotBeRemovedKeepsItsWavs)
     EXPECT_NE(failed[0].find("NOSUCH.MSP: No such file or directory"), std::string::npos) << failed[0];
     EXPECT_TRUE(std::filesystem::exists(stick.folder.Path("C2.WAV")));
 }
+
+// The WAV files no kit plays, and none while a kit of the folder cannot be
+// read: it might play any of them. Removing a kit then keeps its WAV files.
+TEST(StickKits, UnusedWavsAreThoseNoReadableKitCouldPlay)
+{
+    const Stick stick;
+    wavfixtures::WriteFile(stick.folder.Path("SPARE.WAV"), ToneWav(440, 0.1));
+    EXPECT_EQ(FindUnusedWavs(stick.folder.Path()).names, std::vector<std::string>{"SPARE.WAV"});
+    EXPECT_TRUE(DeleteFiles(stick.folder.Path(), {"SPARE.WAV"}).empty());
+    EXPECT_FALSE(std::filesystem::exists(stick.folder.Path("SPARE.WAV")));
+
+    wavfixtures::WriteFile(stick.folder.Path("SPARE.WAV"), ToneWav(440, 0.1));
+    wavfixtures::WriteFile(stick.folder.Path("BROKEN.MSP"), "KMSP00 cut short");
+    const UnusedWavs unused = FindUnusedWavs(stick.folder.Path());
+    EXPECT_TRUE(unused.names.empty());
+    ASSERT_EQ(unused.unreadable.size(), 1u);
+    const KitRemoval removal = PlanKitRemoval(ReadFolderKits(stick.folder.Path()), "PIANO.MSP");
+    EXPECT_TRUE(removal.wavs.empty());
+    EXPECT_EQ(removal.kept, (std::vector<std::string>{"C2.WAV", "C3.WAV"}));
+    EXPECT_EQ(removal.unreadable, unused.unreadable);
+}
