@@ -2,9 +2,9 @@
 #include "app/Form1.h"
 
 #include "app/KitCheckWindow.h"
+#include "app/KitExportFlow.h"
 #include "kit/KeyMapping.h"
 #include "kit/KitCheck.h"
-#include "kit/KitExport.h"
 #include "kit/KitRename.h"
 #include "kit/FileCopy.h"
 #include "kit/SampleFiles.h"
@@ -159,35 +159,9 @@ void Form1::ExportKit()
     RememberFolder(QStringLiteral("export"), chosen);
     QSettings().setValue(convertKey, convert.checked);
     const QString folder = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
-    kit::ExportPlan plan;
-    {
-        Hourglass hourglass;
-        plan = kit::PlanExport(LocalPath(document_->path()), LocalPath(folder), convert.checked);
-    }
-    if (!plan.error.empty()) {
-        dialogs_.MsgBox(this, QStringLiteral("Could not export the kit.") + Paragraph + Text(plan.error),
-                        MsgStyle::OkExclamation);
-        return;
-    }
-    if (!plan.existing.empty() &&
-        dialogs_.MsgBox(this,
-                        QStringLiteral("These files are in %1 already, and no other kit there names them:").arg(folder) +
-                            Paragraph + Lines(plan.existing) +
-                            QStringLiteral("\r\nReplace them ? Nothing is copied otherwise."),
-                        MsgStyle::YesNoQuestion) != MsgYes)
-        return;
-    // A large kit on a slow stick takes its time: the window stays alive and the copy can be cancelled.
-    kit::ExportResult result;
-    const std::string target = LocalPath(folder);
-    RunInBackground(this, QStringLiteral("Exporting the kit to %1…").arg(folder), [&](const ProgressFn &progress) {
-        result = kit::RunExport(plan, target, [&progress](std::uint64_t done, std::uint64_t total) {
-            return progress(static_cast<std::size_t>(done), static_cast<std::size_t>(total));
-        });
-    });
-    const bool whole = result.failed.empty() && plan.missing.empty() && !result.cancelled &&
-                       result.flushError.empty() && !result.copied.empty();
-    dialogs_.MsgBox(this, Text(kit::ExportReport(plan, result, target)),
-                    whole ? MsgStyle::Ok : MsgStyle::OkExclamation, QStringLiteral("Export Kit"));
+    const std::optional<ExportOutcome> outcome = ExportKitTo(this, dialogs_, document_->path(), folder, convert.checked);
+    if (outcome)
+        dialogs_.MsgBox(this, outcome->report, outcome->whole ? MsgStyle::Ok : MsgStyle::OkExclamation, QStringLiteral("Export Kit"));
 }
 
 void Form1::RenameWavFiles()

@@ -1,7 +1,9 @@
 #include "app/StickWindow.h"
 
+#include "app/KitExportFlow.h"
 #include "ui/BackgroundWork.h"
 #include "ui/Dialogs.h"
+#include "ui/LastFolders.h"
 #include "ui/LocalPath.h"
 
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSettings>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -61,6 +64,7 @@ StickWindow::StickWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), d
     Kits->setHeaderLabels({QStringLiteral("Kit"), QStringLiteral("Samples"), QStringLiteral("Size"), QStringLiteral("Errors"),
                            QStringLiteral("Warnings"), QStringLiteral("Shared WAV files")});
     Kits->setRootIsDecorated(false);
+    Kits->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Kits->header()->setStretchLastSection(true);
     CheckAll = new QPushButton(QStringLiteral("Check &All"), this);
     CheckAll->setObjectName(QStringLiteral("StickCheckAll"));
@@ -68,9 +72,12 @@ StickWindow::StickWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), d
     RemoveKit->setObjectName(QStringLiteral("StickRemoveKit"));
     DeleteUnused = new QPushButton(QStringLiteral("Delete &Unused WAVs…"), this);
     DeleteUnused->setObjectName(QStringLiteral("StickDeleteUnused"));
+    ExportKits = new QPushButton(QStringLiteral("E&xport Selected Kits…"), this);
+    ExportKits->setObjectName(QStringLiteral("StickExportKits"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(CheckAll);
     buttons->addStretch();
+    buttons->addWidget(ExportKits);
     buttons->addWidget(DeleteUnused);
     buttons->addWidget(RemoveKit);
     auto *layout = new QVBoxLayout(this);
@@ -81,7 +88,11 @@ StickWindow::StickWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), d
     connect(CheckAll, &QPushButton::clicked, this, [this] { ShowFolder(folder_); });
     connect(RemoveKit, &QPushButton::clicked, this, &StickWindow::RemoveChosenKit);
     connect(DeleteUnused, &QPushButton::clicked, this, &StickWindow::DeleteUnusedWavs);
-    connect(Kits, &QTreeWidget::itemSelectionChanged, this, [this] { RemoveKit->setEnabled(Kits->currentItem()); });
+    connect(ExportKits, &QPushButton::clicked, this, &StickWindow::ExportSelectedKits);
+    connect(Kits, &QTreeWidget::itemSelectionChanged, this, [this] {
+        RemoveKit->setEnabled(Kits->selectedItems().size() == 1);
+        ExportKits->setEnabled(!Kits->selectedItems().isEmpty());
+    });
     connect(Kits, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         emit KitChosen(FromLocalPath(Dir() + kits_[static_cast<std::size_t>(Kits->indexOfTopLevelItem(item))].name));
     });
@@ -127,12 +138,14 @@ void StickWindow::Fill(const std::vector<kit::StickKit> &kits)
                          .arg(SizeText(bytes))
                          .arg(errors));
     RemoveKit->setEnabled(false);
+    ExportKits->setEnabled(false);
 }
 
 void StickWindow::RemoveChosenKit()
 {
-    const int row = Kits->indexOfTopLevelItem(Kits->currentItem());
-    if (row < 0) return;
+    const QList<QTreeWidgetItem *> chosen = Kits->selectedItems();
+    if (chosen.size() != 1) return;
+    const int row = Kits->indexOfTopLevelItem(chosen.first());
     const std::string dir = Dir();
     const std::string name = kits_[static_cast<std::size_t>(row)].name;
     if (openKit_ && SameFile(openKit_(), FromLocalPath(dir + name))) {
@@ -174,6 +187,33 @@ void StickWindow::DeleteUnusedWavs()
     if (dialogs_.MsgBox(this, question, MsgStyle::YesNoCancelNoFirst, title) != MsgYes) return;
     ReportFailures(kit::DeleteFiles(dir, unused.names));
     ShowFolder(folder_);
+}
+
+void StickWindow::ExportSelectedKits()
+{
+    std::vector<QString> chosen;
+    for (int row = 0; row < Kits->topLevelItemCount(); ++row)
+        if (Kits->topLevelItem(row)->isSelected()) chosen.push_back(FromLocalPath(Dir() + kits_[static_cast<std::size_t>(row)].name));
+    if (chosen.empty()) return;
+    const QString convertKey = QStringLiteral("export/convertSamples");
+    FolderOption convert{QStringLiteral("Convert samples to 16-bit 44.1 kHz PCM"), QSettings().value(convertKey).toBool()};
+    const QString target = dialogs_.ChooseFolder(this, QStringLiteral("Export Selected Kits"), LastFolder(QStringLiteral("export"), folder_),
+                                                 &convert);
+    if (target.isEmpty()) return;
+    RememberFolder(QStringLiteral("export"), target);
+    QSettings().setValue(convertKey, convert.checked);
+    const QString folder = target.endsWith(QLatin1Char('/')) ? target : target + QLatin1Char('/');
+    // One after the other: each kit is planned beside those exported before it.
+    QStringList reports;
+    bool whole = true;
+    for (const QString &msp : chosen) {
+        const std::optional<ExportOutcome> outcome = ExportKitTo(this, dialogs_, msp, folder, convert.checked);
+        const QString name = QFileInfo(msp).fileName();
+        reports << (outcome ? name + QStringLiteral(":\r\n") + outcome->report : name + QStringLiteral(": not exported."));
+        whole = whole && outcome && outcome->whole;
+    }
+    dialogs_.MsgBox(this, reports.join(QStringLiteral("\r\n\r\n")), whole ? MsgStyle::Ok : MsgStyle::OkExclamation,
+                    QStringLiteral("Export Selected Kits"));
 }
 
 void StickWindow::ReportFailures(const std::vector<std::string> &failed)

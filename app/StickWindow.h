@@ -16,7 +16,9 @@ class QTreeWidget;
 // it shares with other kits). A double-click opens a kit; Remove Kit deletes
 // the chosen kit and the WAV files no other kit plays, after a question
 // naming them; Delete Unused WAVs deletes, after a question listing them, the
-// WAV files no kit plays; Check All reads the folder again.
+// WAV files no kit plays; Export Selected Kits exports each chosen kit to
+// another folder as Export Kit to Folder does; Check All reads the folder
+// again.
 class StickWindow : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ public:
     QPushButton *CheckAll = nullptr;
     QPushButton *RemoveKit = nullptr;
     QPushButton *DeleteUnused = nullptr;
+    QPushButton *ExportKits = nullptr;
 
 signals:
     void KitChosen(const QString &path);
@@ -41,6 +44,7 @@ private:
     void Fill(const std::vector<kit::StickKit> &kits);
     void RemoveChosenKit();
     void DeleteUnusedWavs();
+    void ExportSelectedKits();
     void ReportFailures(const std::vector<std::string> &failed);
 
     // The folder as the file system names it, ending in "/".

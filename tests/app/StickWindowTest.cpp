@@ -119,6 +119,34 @@ private slots:
             QVERIFY2(std::filesystem::exists(stick.folder.Path(name)) == there, name);
     }
 
+    // Two kits chosen with Ctrl+click go to another folder, the WAV file
+    // they share copied once, each kit whole there.
+    void selectedKitsAreExportedTogether()
+    {
+        const kitfixtures::ThreeKitStick stick;
+        const TempFolder other;
+        ScriptedDialogs dialogs;
+        StickWindow window(dialogs, nullptr);
+        window.show();
+        window.ShowFolder(QString::fromStdString(stick.folder.Path()));
+        QVERIFY(!window.ExportKits->isEnabled());
+        QTest::mouseClick(window.Kits->viewport(), Qt::LeftButton, {}, RowCentre(window.Kits, 1));
+        QTest::mouseClick(window.Kits->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(window.Kits, 2));
+        QVERIFY(!window.RemoveKit->isEnabled());
+        dialogs.folders.enqueue(QString::fromStdString(other.Path()));
+        QTest::mouseClick(window.ExportKits, Qt::LeftButton);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].style, MsgStyle::Ok);
+        QVERIFY2(dialogs.messages[0].text.startsWith(QStringLiteral("PIANO.MSP:")), qPrintable(dialogs.messages[0].text));
+        QVERIFY2(dialogs.messages[0].text.contains(QStringLiteral("STRINGS.MSP:")), qPrintable(dialogs.messages[0].text));
+        for (const char *name : {"PIANO.MSP", "STRINGS.MSP", "C2.WAV", "C3.WAV", "D3.WAV"})
+            QVERIFY2(std::filesystem::exists(other.Path(name)), name);
+        QVERIFY(!std::filesystem::exists(other.Path("ORGAN.MSP")));
+        const std::vector<kit::StickKit> exported = kit::ReadStickKits(other.Path());
+        QCOMPARE(exported.size(), std::size_t{2});
+        for (const kit::StickKit &k : exported) QVERIFY2(k.errors == 0, k.name.c_str());
+    }
+
     // The kit open as the document is not removed from under it.
     void theOpenKitIsNotRemoved()
     {
