@@ -14,11 +14,13 @@ using namespace recording;
 
 namespace {
 
-// PipeWire's graph takes the stream's sound a quantum at a time (1024 frames
-// at 48 kHz by default, 21 ms): a stall of the machine longer than a few
-// quanta leaves the sink a cycle without sound however much the stream holds
-// ahead (seen: a 42 ms gap after a 98 ms stall, with 200 ms held).
-constexpr std::chrono::milliseconds GraphBuffer{64};
+// PipeWire's graph renders a quantum (1024 frames at 48 kHz, 21 ms) a cycle
+// and must be done within the cycle, however much the stream holds ahead: a
+// processor held up for about half a quantum makes a cycle late, and the sink
+// plays that quantum silent (seen: single 5 to 42 ms gaps after stalls of 11
+// to 98 ms on a busy machine, none in 30 runs on a quiet one). Three quarters
+// of this is the stall that excuses a gap.
+constexpr std::chrono::milliseconds CycleSlack{13};
 
 }  // namespace
 
@@ -42,7 +44,7 @@ private slots:
         PreviewDocument doc({QStringLiteral("TONE")});
         doc.Write(QStringLiteral("TONE.wav"), wavfixtures::Wav({}, wavfixtures::Tone(660, 2, Rate, 12000)));
         doc.ReleaseOn(0);
-        QVERIFY_PLAYED_THROUGH(GraphBuffer, [&]() -> QString {
+        QVERIFY_PLAYED_THROUGH(CycleSlack, [&]() -> QString {
             if (!sound_->FallsQuiet()) return QStringLiteral("the sound before never ended");
             const qsizetype start = sound_->Now();
             Widget<QPushButton>(*doc.form, "Command6")->click();
