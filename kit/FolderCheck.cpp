@@ -1,6 +1,7 @@
 #include "kit/FolderCheck.h"
 
 #include "kit/KitCommandLine.h"
+#include "kit/ParallelWork.h"
 #include "kit/PrintableText.h"
 #include "kit/SampleFiles.h"
 #include "msp/FreeNames.h"
@@ -12,6 +13,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <sys/statvfs.h>
 
 namespace kit {
@@ -91,15 +93,20 @@ int RunCheckFolder(const std::string &folder, std::ostream &out, std::ostream &e
 {
     const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     const FolderKits kits = ReadFolderKits(dir);
+    std::vector<std::string> msps;
+    for (const std::string &name : kits.names)
+        if (HasExtension(name, ".MSP") && msps.size() < MaxFolderKits) msps.push_back(name);
+    // Each kit is checked into its own report, side by side; the reports are then printed in order.
+    std::vector<std::ostringstream> outs(msps.size()), errs(msps.size());
+    std::vector<int> results(msps.size());
+    ParallelFor(msps.size(), [&](std::size_t i) { results[i] = RunCheck(dir + msps[i], outs[i], errs[i]); });
     int worst = KitClean;
-    std::size_t checked = 0;
-    for (const std::string &name : kits.names) {
-        if (!HasExtension(name, ".MSP")) continue;
-        if (checked++ == MaxFolderKits) break;
-        out << (checked > 1 ? "\n==> " : "==> ") << PrintableText(dir + name) << " <==\n";
-        worst = std::max(worst, RunCheck(dir + name, out, err));
+    for (std::size_t i = 0; i < msps.size(); ++i) {
+        out << (i > 0 ? "\n==> " : "==> ") << PrintableText(dir + msps[i]) << " <==\n" << outs[i].str();
+        err << errs[i].str();
+        worst = std::max(worst, results[i]);
     }
-    out << (checked > 0 ? "\n==> " : "==> ") << PrintableText(dir) << " <==\n";
+    out << (msps.empty() ? "==> " : "\n==> ") << PrintableText(dir) << " <==\n";
     for (const std::string &line : FolderLines(kits, CheckFolderFiles(kits, dir))) out << PrintableText(line) << '\n';
     return worst;
 }

@@ -1,6 +1,7 @@
 #include "kit/PitchDetection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kit {
@@ -32,7 +33,23 @@ std::vector<float> Decimated(std::vector<float> samples, int &rate)
     return samples;
 }
 
+// The squared difference between the frame and itself `lag` samples later.
+double Difference(const std::vector<float> &x, std::size_t start, std::size_t window, std::size_t lag)
+{
+    double sum = 0;
+    // Summed in vector lanes: the order of a sum of squares does not matter to YIN's threshold.
+#pragma omp simd reduction(+ : sum)
+    for (std::size_t i = 0; i < window; ++i) {
+        const double diff = double(x[start + i]) - x[start + i + lag];
+        sum += diff * diff;
+    }
+    return sum;
+}
+
 // YIN on one frame of `window` samples from `start`: the period in samples, or nothing.
+// The normalised difference of a lag depends only on the lags before it, so
+// the lags are worked out one by one and the search stops at the first dip:
+// a high note costs a few of the low notes' hundreds of lags.
 std::optional<double> FramePeriod(const std::vector<float> &x, std::size_t start, std::size_t window,
                                   std::size_t minLag, std::size_t maxLag)
 {
@@ -40,27 +57,23 @@ std::optional<double> FramePeriod(const std::vector<float> &x, std::size_t start
     for (std::size_t i = 0; i < window; ++i) energy += double(x[start + i]) * x[start + i];
     if (std::sqrt(energy / double(window)) < SilenceRms) return std::nullopt;
 
-    std::vector<double> d(maxLag + 2, 0.0);
-    for (std::size_t lag = 1; lag <= maxLag + 1; ++lag) {
-        double sum = 0;
-        for (std::size_t i = 0; i < window; ++i) {
-            const double diff = double(x[start + i]) - x[start + i + lag];
-            sum += diff * diff;
-        }
-        d[lag] = sum;
-    }
-    // Cumulative mean normalised difference.
-    std::vector<double> cmnd(d.size(), 1.0);
+    // Cumulative mean normalised difference, filled up to `known`.
+    std::vector<double> cmnd(maxLag + 2, 1.0);
+    std::size_t known = 0;
     double running = 0;
-    for (std::size_t lag = 1; lag < d.size(); ++lag) {
-        running += d[lag];
-        cmnd[lag] = running > 0 ? d[lag] * double(lag) / running : 1.0;
-    }
+    const auto upTo = [&](std::size_t lag) {
+        for (; known < lag; ++known) {
+            const double d = Difference(x, start, window, known + 1);
+            running += d;
+            cmnd[known + 1] = running > 0 ? d * double(known + 1) / running : 1.0;
+        }
+        return cmnd[lag];
+    };
     for (std::size_t lag = minLag; lag <= maxLag; ++lag) {
-        if (cmnd[lag] >= Threshold) continue;
-        while (lag + 1 <= maxLag && cmnd[lag + 1] < cmnd[lag]) ++lag;
+        if (upTo(lag) >= Threshold) continue;
+        while (lag + 1 <= maxLag && upTo(lag + 1) < cmnd[lag]) ++lag;
         // A parabola through the dip and its neighbours places it between samples.
-        const double a = cmnd[lag - 1], b = cmnd[lag], c = cmnd[lag + 1];
+        const double a = cmnd[lag - 1], b = cmnd[lag], c = upTo(lag + 1);
         const double bend = a - 2 * b + c;
         const double shift = bend > 0 ? 0.5 * (a - c) / bend : 0.0;
         return double(lag) + std::clamp(shift, -0.5, 0.5);
@@ -68,27 +81,29 @@ std::optional<double> FramePeriod(const std::vector<float> &x, std::size_t start
     return std::nullopt;
 }
 
-// The power of `frame` (already windowed) at `hertz`, by Goertzel's recurrence.
-double PowerAt(const std::vector<double> &frame, double hertz, int rate)
-{
-    const double coefficient = 2 * std::cos(2 * M_PI * hertz / rate);
-    double s1 = 0, s2 = 0;
-    for (const double v : frame) {
-        const double s = v + coefficient * s1 - s2;
-        s2 = s1;
-        s1 = s;
-    }
-    return s1 * s1 + s2 * s2 - coefficient * s1 * s2;
-}
-
-// The power of a partial near `hertz`: a sound's partials stray a little
-// from exact multiples of the pitch found, so the strongest of a few
-// neighbouring frequencies counts.
+// The power of a partial near `hertz`, by Goertzel's recurrence: a sound's
+// partials stray a little from exact multiples of the pitch found, so the
+// strongest of a few neighbouring frequencies counts. The neighbours run
+// side by side through one pass over the frame, as their recurrences are
+// independent.
 double PartialPower(const std::vector<double> &frame, double hertz, int rate)
 {
+    constexpr std::array<double, 5> Strays{-0.004, -0.002, 0.0, 0.002, 0.004};
+    std::array<double, Strays.size()> coefficient{}, s1{}, s2{};
+    for (std::size_t j = 0; j < Strays.size(); ++j) {
+        const double near = hertz * (1 + Strays[j]);
+        coefficient[j] = 2 * std::cos(2 * M_PI * near / rate);
+    }
+    for (const double v : frame) {
+        for (std::size_t j = 0; j < Strays.size(); ++j) {
+            const double s = v + coefficient[j] * s1[j] - s2[j];
+            s2[j] = s1[j];
+            s1[j] = s;
+        }
+    }
     double strongest = 0;
-    for (const double stray : {-0.004, -0.002, 0.0, 0.002, 0.004})
-        strongest = std::max(strongest, PowerAt(frame, hertz * (1 + stray), rate));
+    for (std::size_t j = 0; j < Strays.size(); ++j)
+        strongest = std::max(strongest, s1[j] * s1[j] + s2[j] * s2[j] - coefficient[j] * s1[j] * s2[j]);
     return strongest;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/FolderCheck.h"
 #include "kit/KitCheck.h"
+#include "kit/ParallelWork.h"
 #include "msp/FreeNames.h"
 
 #include <algorithm>
@@ -18,12 +19,21 @@ namespace fs = std::filesystem;
 
 // The folder's spellings of an upper-case name: on a Linux disk "c2.wav" and
 // "C2.WAV" are two files, on the stick's FAT one.
-std::vector<std::string> Spellings(const FolderKits &kits, const std::string &upper)
+using SpellingTable = std::map<std::string, std::vector<std::string>>;
+
+// The folder's names by their upper case.
+SpellingTable SpellingsOf(const FolderKits &kits)
 {
-    std::vector<std::string> found;
-    for (const std::string &name : kits.names)
-        if (msp::UpperName(name) == upper) found.push_back(name);
-    return found;
+    SpellingTable table;
+    for (const std::string &name : kits.names) table[msp::UpperName(name)].push_back(name);
+    return table;
+}
+
+const std::vector<std::string> &Spellings(const SpellingTable &table, const std::string &upper)
+{
+    static const std::vector<std::string> none;
+    const auto it = table.find(upper);
+    return it == table.end() ? none : it->second;
 }
 
 std::uint64_t SizeOf(const std::string &path)
@@ -33,7 +43,8 @@ std::uint64_t SizeOf(const std::string &path)
     return ec ? 0 : static_cast<std::uint64_t>(size);
 }
 
-StickKit RowOf(const FolderKits &kits, const FolderKit &kit, const std::string &folder)
+StickKit RowOf(const FolderKits &kits, const SpellingTable &spellings, const FolderKit &kit,
+               const std::string &folder)
 {
     StickKit row;
     row.name = kit.name;
@@ -43,7 +54,7 @@ StickKit RowOf(const FolderKits &kits, const FolderKit &kit, const std::string &
         ++(finding.severity == Severity::Error ? row.errors : row.warnings);
     const auto others = WavOwners(kits, kit.name);
     for (const std::string &wav : WavNamesOf(kit.kit.record)) {
-        for (const std::string &spelling : Spellings(kits, wav)) row.bytes += SizeOf(folder + spelling);
+        for (const std::string &spelling : Spellings(spellings, wav)) row.bytes += SizeOf(folder + spelling);
         if (others.count(wav)) row.shared.push_back(wav);
     }
     return row;
@@ -54,11 +65,11 @@ StickKit RowOf(const FolderKits &kits, const FolderKit &kit, const std::string &
 std::vector<StickKit> ReadStickKits(const std::string &folder, const StickProgress &progress)
 {
     const FolderKits kits = ReadFolderKits(folder);
-    std::vector<StickKit> rows;
-    for (const FolderKit &kit : kits.kits) {
-        if (progress && !progress(rows.size(), kits.kits.size())) return {};
-        rows.push_back(RowOf(kits, kit, folder));
-    }
+    const SpellingTable spellings = SpellingsOf(kits);
+    std::vector<StickKit> rows(kits.kits.size());
+    const auto reported = [&](std::size_t done) { return !progress || progress(done, rows.size()); };
+    if (!ParallelFor(rows.size(), [&](std::size_t i) { rows[i] = RowOf(kits, spellings, kits.kits[i], folder); }, reported))
+        return {};
     return rows;
 }
 
@@ -70,12 +81,13 @@ KitRemoval PlanKitRemoval(const FolderKits &kits, const std::string &mspName)
     if (it == kits.kits.end()) return removal;
     removal.unreadable = kits.skipped;
     const auto others = WavOwners(kits, mspName);
+    const SpellingTable table = SpellingsOf(kits);
     for (const std::string &wav : WavNamesOf(it->kit.record)) {
         if (others.count(wav) || !removal.unreadable.empty()) {
             removal.kept.push_back(wav);
             continue;
         }
-        const std::vector<std::string> spellings = Spellings(kits, wav);
+        const std::vector<std::string> &spellings = Spellings(table, wav);
         removal.wavs.insert(removal.wavs.end(), spellings.begin(), spellings.end());
     }
     return removal;
