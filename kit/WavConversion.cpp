@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -73,6 +74,23 @@ struct Source {
     explicit Source(const std::string &path) : file(path) {}
 };
 
+// A fingerprint of 16-bit samples in their order (FNV-1a), so that the copy
+// read back can be matched with what was written without holding either.
+class SampleDigest {
+public:
+    void Add(const std::int16_t *samples, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned value = static_cast<std::uint16_t>(samples[i]);
+            for (const unsigned byte : {value & 0xFFu, value >> 8u}) value_ = (value_ ^ byte) * 0x100000001B3ull;
+        }
+    }
+    bool operator==(const SampleDigest &) const = default;
+
+private:
+    std::uint64_t value_ = 0xCBF29CE484222325ull;
+};
+
 class Conversion {
 public:
     Conversion(Source &source, SNDFILE *target) : source_(source), target_(target) {}
@@ -113,6 +131,7 @@ public:
     }
 
     sf_count_t Written() const { return written_; }
+    const SampleDigest &Digest() const { return digest_; }
 
 private:
     std::string Resample(soxr *resampler, const float *in, std::size_t frames, std::vector<float> &resampled,
@@ -141,16 +160,25 @@ private:
         if (frames == 0) return true;
         if (sf_writef_short(target_, samples.data(), frames) != frames) return false;
         written_ += frames;
+        digest_.Add(samples.data(), samples.size());
         return true;
     }
 
     Source &source_;
     SNDFILE *target_;
     sf_count_t written_ = 0;
+    SampleDigest digest_;
 };
 
-// The copy as libsndfile reads it back: the format asked for, every frame.
-std::string CheckWritten(const std::string &path, int channels, sf_count_t frames)
+// What was written, to be matched with the copy read back.
+struct Written {
+    sf_count_t frames = 0;
+    SampleDigest digest;
+};
+
+// The copy as libsndfile reads it back: the format asked for, every frame,
+// and the samples that were written, not ones the device changed on the way.
+std::string CheckWritten(const std::string &path, int channels, const Written &written)
 {
     const msp::ReadOnlyFile file(path);
     if (!file.IsOpen()) return "reading the converted copy back: " + file.Error();
@@ -159,12 +187,17 @@ std::string CheckWritten(const std::string &path, int channels, sf_count_t frame
     const Sndfile sound(sf_open_fd(file.Descriptor(), SFM_READ, &info, SF_FALSE));
     if (!sound) return std::string("reading the converted copy back: ") + sf_strerror(nullptr);
     if (info.format != (SF_FORMAT_WAV | SF_FORMAT_PCM_16) || info.samplerate != InstrumentRate ||
-        info.channels != channels || info.frames != frames)
+        info.channels != channels || info.frames != written.frames)
         return "the converted copy does not read back as written";
+    std::vector<std::int16_t> block(static_cast<std::size_t>(BlockFrames) * static_cast<std::size_t>(channels));
+    SampleDigest read;
+    for (sf_count_t got; (got = sf_readf_short(sound.get(), block.data(), BlockFrames)) > 0;)
+        read.Add(block.data(), static_cast<std::size_t>(got) * static_cast<std::size_t>(channels));
+    if (read != written.digest) return "the converted copy's samples read back different from those written";
     return {};
 }
 
-std::string WriteConverted(Source &source, int fd, sf_count_t &written)
+std::string WriteConverted(Source &source, int fd, Written &written)
 {
     SF_INFO format{};
     format.samplerate = InstrumentRate;
@@ -181,7 +214,7 @@ std::string WriteConverted(Source &source, int fd, sf_count_t &written)
     }
     Conversion conversion(source, target.get());
     const std::string error = conversion.Run();
-    written = conversion.Written();
+    written = {conversion.Written(), conversion.Digest()};
     return error;
 }
 
@@ -209,7 +242,7 @@ std::string ConvertWav(const std::string &from, const std::string &to)
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return SystemError("creating a file in " + msp::SplitPath(temporary).folder);
     ::fchmod(fd, 0644);
-    sf_count_t written = 0;
+    Written written;
     std::string error = WriteConverted(source, fd, written);
     if (error.empty() && ::fsync(fd) != 0) error = SystemError("writing the converted copy");
     if (::close(fd) != 0 && error.empty()) error = SystemError("writing the converted copy");

@@ -196,6 +196,29 @@ TEST(ImportReduction, OfEqualCostsTheFirstNarrowestZoneGoes)
     EXPECT_EQ(imported.kit.largestTransposition, 27);
 }
 
+// Keys 1, 2 and 127 alone, and two-key zones from 3-4 to 125-126 rooted at their lower key,
+// but for 63-64, rooted at 76: one of the 65 must go. Without 63-64 the largest
+// transposition is 2 (61 takes 61-63); without any other it stays 13, so 63-64 goes,
+// though a single key is narrower.
+TEST(ImportReduction, TheLeastTranspositionGoesBeforeTheNarrowestZone)
+{
+    std::string sfz = "<region> sample=a.wav key=1\n<region> sample=a.wav key=2\n";
+    for (int low = 3; low <= 125; low += 2)
+        sfz += "<region> sample=a.wav lokey=" + std::to_string(low) + " hikey=" + std::to_string(low + 1) +
+               " pitch_keycenter=" + std::to_string(low == 63 ? 76 : low) + "\n";
+    sfz += "<region> sample=a.wav key=127\n";
+    const Imported imported(sfz, {{"a.wav", Source{}}});
+    ASSERT_EQ(imported.kit.error, "");
+    std::vector<importfixtures::Slot> expected{{1, 1, 1, 0, 127}, {2, 2, 2, 0, 127}};
+    for (int low = 3; low <= 59; low += 2) expected.push_back({low, low + 1, low, 0, 127});
+    expected.push_back({61, 63, 61, 0, 127});
+    expected.push_back({64, 66, 65, 0, 127});
+    for (int low = 67; low <= 125; low += 2) expected.push_back({low, low + 1, low, 0, 127});
+    expected.push_back({127, 127, 127, 0, 127});
+    EXPECT_EQ(importfixtures::SlotsOf(imported.kit.record), expected);
+    EXPECT_EQ(imported.kit.largestTransposition, 2);
+}
+
 TEST(ImportFaults, FatalFaultsWriteNothing)
 {
     const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases{

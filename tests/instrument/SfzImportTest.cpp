@@ -47,6 +47,19 @@ const SfzCase Cases[] = {
      {"a.wav", "b.wav"},
      {{60, 60, 61, 70, 127}, {62, 62, 62, 0, 127}},
      {}},
+    // Each header sets what the one below it sets again, and one opcode more: every
+    // header's value is seen over the one above it.
+    {"each header over the one above it",
+     {{"main.sfz", "<control> lokey=10 hikey=100 pitch_keycenter=40 tune=10\n<global> hikey=90 pitch_keycenter=50 tune=20\n"
+                   "<master> pitch_keycenter=55 tune=30\n<group> tune=40 volume=-6\n<region> sample=a.wav volume=0\n"}},
+     {"a.wav"},
+     {{10, 90, 55, 40, 127}},
+     {}},
+    {"a new global forgets the masters before it",
+     {{"main.sfz", "<master> volume=-6\n<region> sample=a.wav key=60\n<global>\n<region> sample=b.wav key=62\n"}},
+     {"a.wav", "b.wav"},
+     {{60, 60, 60, 0, 64}, {62, 62, 62, 0, 127}},
+     {}},
     {"transpose moves KEY",
      {{"main.sfz", "<region> sample=a.wav lokey=50 hikey=70 pitch_keycenter=60 transpose=2 tune=5\n"}},
      {"a.wav"},

@@ -118,6 +118,19 @@ TEST(KitExport, ABadCopyNeverReplacesTheOldFile)
              return __real_fsync(fd);
          },
          true},
+        // libsndfile writes the converted copy itself, past the wrapped write: the byte is
+        // changed on the device, the file's last, a sample's, so that its header stays whole.
+        {"a byte of a converted copy's samples changed on the device", nullptr, "samples read back different",
+         [](int fd) {
+             struct stat st {};
+             char last = 0;
+             if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, &last, 1, st.st_size - 1) == 1) {
+                 last ^= 0x01;
+                 if (::pwrite(fd, &last, 1, st.st_size - 1) != 1) return -1;
+             }
+             return __real_fsync(fd);
+         },
+         true},
     };
     for (const Case &c : cases) {
         Kit kit;

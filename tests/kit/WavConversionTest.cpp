@@ -144,13 +144,15 @@ TEST(WavConversion, DitherKeepsDetailBelowOneStep)
     for (const double s : out.samples) mean += s * 32768;
     EXPECT_NEAR(mean / double(out.samples.size()), 0.3, 0.05);
 
-    // A 16-bit source that is resampled is dithered as well: its silence comes out as the
-    // dither's floor, about -96 dB, where rounding alone would leave digital silence.
-    const wavfixtures::Format sixteen = FormatOf(48000, 16, 1);
-    wavfixtures::WriteFile(folder.Path("sixteen.wav"),
-                           wavfixtures::Wav(sixteen, wavfixtures::Encode(sixteen, std::vector<double>(48000, 0.0))));
-    ASSERT_EQ(ConvertWav(folder.Path("sixteen.wav"), folder.Path("SIXTEEN.WAV")), "");
-    EXPECT_NEAR(RmsDb(Decode(folder.Path("SIXTEEN.WAV")).samples, 0), -96.3, 1.0);
+    // A 16-bit source that is resampled, down or up, is dithered as well: its silence comes
+    // out as the dither's floor, about -96 dB, where rounding alone would leave digital silence.
+    for (const int rate : {48000, 22050}) {
+        const wavfixtures::Format sixteen = FormatOf(rate, 16, 1);
+        wavfixtures::WriteFile(folder.Path("sixteen.wav"),
+                               wavfixtures::Wav(sixteen, wavfixtures::Encode(sixteen, std::vector<double>(std::size_t(rate), 0.0))));
+        ASSERT_EQ(ConvertWav(folder.Path("sixteen.wav"), folder.Path("SIXTEEN.WAV")), "") << rate;
+        EXPECT_NEAR(RmsDb(Decode(folder.Path("SIXTEEN.WAV")).samples, 0), -96.3, 1.0) << rate;
+    }
 
     // 8-bit samples at the right rate need no dither: each becomes its 16-bit value exactly.
     const wavfixtures::Format eight = FormatOf(44100, 8, 1);
