@@ -333,31 +333,35 @@ private slots:
         });
     }
 
-    // A note played after any pause, in particular while the output closes
-    // after its silence, is heard whole (its 0.5 s held) and on time.
+    // A note played after any pause, in particular while the output goes
+    // idle after its silence, is heard whole (its 0.5 s held) and on time,
+    // on a quiet and on a busy machine.
+    void aNoteAfterAnyPauseIsHeardWholeAndOnTime_data() { QuietAndBusy(); }
+
     void aNoteAfterAnyPauseIsHeardWholeAndOnTime()
     {
+        QFETCH(int, perCore);
         KitDocument kit;
-        // The release ends the sound after the kit's buffer and the fade.
-        const int ending = AudioOutput::LowMilliseconds + audio::Mixer::FadeMilliseconds;
-        QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
-        kit.Play(69, 500);
-        QList<qsizetype> starts;
-        for (int pause = 1500; pause <= 3500; pause += 100) {
-            QTest::qWait(ending + pause);
-            starts.append(sound_->Now());
-            kit.Play(69, 500);
-        }
-        QVERIFY2(sound_->FallsQuiet(), "the last note never ended");
-        starts.append(sound_->Now());
-        for (int i = 0; i + 1 < starts.size(); ++i) {
-            const QList<Sound> sounds = Sounds(sound_->pcm.left(starts[i + 1] * 2), starts[i]);
-            const QString what = QStringLiteral("after %1 ms: heard %2").arg(1500 + 100 * i).arg(Pieces(sounds, starts[i]));
-            // Whole: from its onset to its end, whatever gaps a loaded machine's underflows leave inside.
-            QVERIFY2(!sounds.isEmpty() && double(sounds.last().To - sounds[0].From) / Rate >= 0.48, qPrintable(what));
-            // The recorder lags the sink by up to a tenth of a second on a busy machine.
-            QVERIFY2(sounds[0].From - starts[i] < Rate * 15 / 100, qPrintable(what));
-        }
+        const BusyLoad load(perCore);
+        Sound heard{};
+        QVERIFY_PLAYED_THROUGH(LowBuffer, [&] { return HeardOnce(kit, 69, 0.4, heard); });
+        qsizetype lastEnd = heard.To;
+        for (int pause = 1500; pause <= 3500; pause += 100)
+            QVERIFY_PLAYED_THROUGH(LowBuffer, [&]() -> QString {
+                // The pause runs from the end of the last sound heard, as the output's silence does.
+                QTest::qWait(std::max(0, pause - int(1000 * (sound_->Now() - lastEnd) / Rate)));
+                const qsizetype start = sound_->Now();
+                kit.Play(69, 500);
+                if (!sound_->FallsQuiet()) return QStringLiteral("after %1 ms: the note never ended").arg(pause);
+                const QList<Sound> sounds = Sounds(sound_->pcm, start);
+                if (!sounds.isEmpty()) lastEnd = sounds.last().To;
+                const QString what = QStringLiteral("after %1 ms: heard %2").arg(pause).arg(Pieces(sounds, start));
+                // Whole: from its onset to its end, whatever gaps a loaded machine's underflows leave inside.
+                if (sounds.isEmpty() || double(sounds.last().To - sounds[0].From) / Rate < 0.48) return what;
+                // The recorder lags the sink by up to a tenth of a second on a busy machine.
+                if (sounds[0].From - start >= Rate * 15 / 100) return what;
+                return {};
+            });
     }
 
     // Note On and Note Off of any channel sent to the program's JACK port

@@ -176,33 +176,42 @@ private slots:
     }
 
     // A click on Play after any pause, in particular while the output goes
-    // idle after its silence, is heard whole and on time.
+    // idle after its silence, is heard whole and on time, on a quiet and on
+    // a busy machine.
+    void aPlayAfterAnyPauseIsHeardWholeAndOnTime_data()
+    {
+        QTest::addColumn<int>("perCore");
+        QTest::newRow("quiet") << 0;
+        QTest::newRow("8 busy processes per core") << HeavyLoad;
+    }
+
     void aPlayAfterAnyPauseIsHeardWholeAndOnTime()
     {
+        QFETCH(int, perCore);
         PreviewDocument doc({QStringLiteral("TONE")});
         doc.Write(QStringLiteral("TONE.wav"), ToneWav(ToneHertz, 0.3));
         doc.ReleaseOn(0);
         auto *play = Widget<QPushButton>(*doc.form, "Command6");
+        const BusyLoad load(perCore);
         QVERIFY2(sound_->FallsQuiet(), "the sound before never ended");
-        // The tone ends after its 0.3 s and the preview's buffer.
-        const int ending = 300 + AudioOutput::RelaxedMilliseconds;
-        play->click();
-        QList<qsizetype> starts;
-        for (int pause = 1500; pause <= 3500; pause += 100) {
-            QTest::qWait(ending + pause);
-            starts.append(Now());
-            play->click();
-        }
-        QTest::qWait(ending);
-        QVERIFY2(sound_->FallsQuiet(), "the last tone never ended");
-        starts.append(Now());
-        for (int i = 0; i + 1 < starts.size(); ++i) {
-            const QList<Sound> sounds = Sounds(sound_->pcm.left(starts[i + 1] * 2), starts[i]);
-            const QString what = QStringLiteral("after %1 ms: heard %2").arg(1500 + 100 * i).arg(Pieces(sounds, starts[i]));
-            QVERIFY2(sounds.size() == 1 && std::abs(sounds[0].Seconds() - 0.3) < LengthTolerance, qPrintable(what));
-            // The click's decode, the buffer, and the recorder's lag on a busy machine.
-            QVERIFY2(sounds[0].From - starts[i] < Rate / 4, qPrintable(what));
-        }
+        qsizetype lastEnd = Now();
+        for (int pause = 1500; pause <= 3500; pause += 100)
+            QVERIFY_PLAYED_THROUGH(RelaxedBuffer, [&]() -> QString {
+                // The pause runs from the end of the last sound heard, as the output's silence does.
+                QTest::qWait(std::max(0, pause - int(1000 * (Now() - lastEnd) / Rate)));
+                const qsizetype start = Now();
+                play->click();
+                if (!QTest::qWaitFor([&] { return !Sounds(sound_->pcm, start).isEmpty(); }, 5000))
+                    return QStringLiteral("after %1 ms: nothing heard").arg(pause);
+                if (!sound_->FallsQuiet()) return QStringLiteral("after %1 ms: the tone never ended").arg(pause);
+                const QList<Sound> sounds = Sounds(sound_->pcm, start);
+                if (!sounds.isEmpty()) lastEnd = sounds.last().To;
+                const QString what = QStringLiteral("after %1 ms: heard %2").arg(pause).arg(Pieces(sounds, start));
+                if (sounds.size() != 1 || std::abs(sounds[0].Seconds() - 0.3) >= LengthTolerance) return what;
+                // The click's decode, the buffer, and the recorder's lag on a busy machine.
+                if (sounds[0].From - start >= Rate / 4) return what;
+                return {};
+            });
     }
 
     // Without a sound server the output says so, and sound started on it goes nowhere, harmlessly.
