@@ -1,6 +1,7 @@
 // Adding WAV files as samples and removing samples.
 #include "app/Form1.h"
 
+#include "kit/SampleFiles.h"
 #include "msp/SampleSlots.h"
 #include "msp/ShortNames.h"
 #include "ui/ChosenFolder.h"
@@ -11,6 +12,7 @@
 #include "ui/LocalPath.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -66,11 +68,14 @@ void Form1::AddSamples(const QStringList &chosen)
     if (wavFiles.isEmpty()) return;
     if (!BringIntoKitFolder(wavFiles) || !AskAboutLetterCase(wavFiles)) return;
     const int before = document_->record().SampleCount;
-    // The first sample added is shown, ready to be set (and again on a redo).
-    document_->change(Command9->text(), [&](msp::MspRecord &record) {
+    msp::MspRecord added = document_->record();
+    {
         Hourglass hourglass;
-        AddWavFile(record, wavFiles);
-    }, before);
+        // Known before the change, so that the views it refreshes find the new samples' files.
+        document_->placeSamples(AddWavFile(added, wavFiles));
+    }
+    // The first sample added is shown, ready to be set (and again on a redo).
+    document_->change(Command9->text(), [&](msp::MspRecord &record) { record = added; }, before);
     // Add counts as a change even when the limit let no file in.
     document_->markModified();
     SuggestMapKeys(document_->record().SampleCount - before);
@@ -118,8 +123,9 @@ void Form1::SuggestMapKeys(int added)
         QStringLiteral("%1 samples added. Kit > Map Keys (Ctrl+M) sets their keys and ranges.").arg(added), 20000);
 }
 
-void Form1::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)
+std::map<std::string, std::string> Form1::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)
 {
+    std::map<std::string, std::string> added;
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(Fichiers.size()));
     for (const QString &path : Fichiers) paths.push_back(LocalPath(path));
@@ -133,7 +139,9 @@ void Form1::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)
         if (shortPath.empty()) continue;
         const QString fileName = fileNameExtract(FromLocalPath(shortPath));
         msp::AppendSample(record, msp::SampleNameOf(fileName.toStdString()));
+        added[kit::SlotFileName(record, record.SampleCount)] = LocalPath(QFileInfo(FromLocalPath(shortPath)).absoluteFilePath());
     }
+    return added;
 }
 
 void Form1::RemoveCommand()
