@@ -35,8 +35,8 @@ public:
     // Takes up the document's changes: new values at once, new files (another
     // sample name, count or place of the files) found and decoded ahead.
     void Follow();
-    // The kit's files changed on disk (copied beside it, renamed): found
-    // again, and decoded ahead once a note has played.
+    // The kit's files changed on disk (copied beside it, renamed): a player
+    // already made finds and decodes them again.
     void FilesChanged();
     // The files found for the slots (index = slot; empty where none is).
     const std::vector<std::string> &Files() const { return files_; }
