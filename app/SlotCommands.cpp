@@ -83,33 +83,50 @@ void Form1::AddSamples(const QStringList &chosen)
 
 // On a FAT stick, as the instrument reads it, two names that differ only in
 // letter case are one file: a file named so against a sample the kit holds,
-// or against one added before it, is asked about. False on Cancel.
+// or against one added before it, is asked about. So is, in a kit without a
+// file, a file from another folder named as a sample of the kit: a kit finds
+// one file by one name. False on Cancel.
 bool Form1::AskAboutLetterCase(QStringList &wavFiles)
 {
     const msp::MspRecord &record = document_->record();
+    const kit::SampleLocation location = document_->sampleLocation();
     std::vector<std::string> names;
-    for (int slot = 1; slot <= std::min<int>(record.SampleCount, msp::SlotCount); ++slot)
+    // The folder each sample of a kit without a file came from.
+    std::map<std::string, std::string> folders;
+    for (int slot = 1; slot <= std::min<int>(record.SampleCount, msp::SlotCount); ++slot) {
         names.push_back(Trimmed(record.SampleName[slot]));
+        if (location.added.contains(names.back())) folders[names.back()] = location.FolderFor(names.back());
+    }
     std::vector<std::string> paths;
     for (const QString &path : wavFiles) paths.push_back(LocalPath(path));
     const std::vector<std::string> shortPaths = msp::ShortFileNames(paths);
     QStringList kept;
     for (qsizetype i = 0; i < wavFiles.size(); ++i) {
         const std::string name = SampleNameFor(shortPaths[static_cast<std::size_t>(i)]);
+        const std::string folder = LocalPath(QFileInfo(wavFiles[i]).absolutePath()) + "/";
         const auto other = std::find_if(names.begin(), names.end(), [&](const std::string &held) {
             return held != name && msp::EqualIgnoringCase(held, name);
         });
-        if (other != names.end()) {
-            const int answer = dialogs_.MsgBox(
-                this,
+        const auto namesake = folders.find(name);
+        QString question;
+        if (other != names.end())
+            question =
                 tr("%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument "
                    "reads it, both would be one file.\r\n\r\nYes adds it all the same, No leaves it out, Cancel adds nothing.")
-                    .arg(FromLocalPath(name), FromLocalPath(*other)),
-                MsgStyle::YesNoCancelNoFirst);
+                    .arg(FromLocalPath(name), FromLocalPath(*other));
+        else if (namesake != folders.end() && namesake->second != folder)
+            question = tr("%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one "
+                          "name, so both samples would play %3.\r\n\r\nYes adds it all the same, No leaves it out, "
+                          "Cancel adds nothing.")
+                           .arg(FromLocalPath(name), QDir::toNativeSeparators(FromLocalPath(namesake->second)),
+                                QFileInfo(wavFiles[i]).fileName());
+        if (!question.isEmpty()) {
+            const int answer = dialogs_.MsgBox(this, question, MsgStyle::YesNoCancelNoFirst);
             if (answer == MsgNo) continue;
             if (answer != MsgYes) return false;
         }
         names.push_back(name);
+        if (document_->path().isEmpty()) folders[name] = folder;
         kept << wavFiles[i];
     }
     wavFiles = kept;

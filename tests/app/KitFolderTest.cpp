@@ -199,6 +199,40 @@ private slots:
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 1);
     }
 
+    // "Piano C3.wav" here and "Piano C5.wav" there are both PIANOC~1: a kit
+    // finds one file by one name, so the second is asked about.
+    void aNewKitAsksAboutASampleNameTakenFromAnotherFolder()
+    {
+        const WorkingFolderKept kept;
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("first");
+        QDir(root.path()).mkpath("second");
+        const QString first = root.filePath("first/Piano C3.wav"), second = root.filePath("second/Piano C5.wav");
+        WriteFile(first, Tone(130.81));
+        WriteFile(second, Tone(523.25));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.AddSamples({first});
+        form.AddSamples({first});  // the same file again: nothing to ask
+        QVERIFY(dialogs.messages.isEmpty());
+
+        dialogs.answers << MsgNo;
+        form.AddSamples({second});
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].text.startsWith("PIANOC~1 is the name of a sample of the kit already, taken from " +
+                                                     QDir::toNativeSeparators(root.filePath("first"))),
+                 qPrintable(dialogs.messages[0].text));
+        QCOMPARE(dialogs.messages[0].style, MsgStyle::YesNoCancelNoFirst);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 2);
+        QCOMPARE(form.FindSampleWav(0), first);
+
+        // Yes adds it: the name finds the file added last.
+        dialogs.answers << MsgYes;
+        form.AddSamples({second});
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
+        QCOMPARE(form.FindSampleWav(2), second);
+    }
+
     void saveAsIntoAnotherFolderOffersToCopyTheWavFiles()
     {
         Setup s;
