@@ -2,6 +2,7 @@
 
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
+#include "msp/PathParts.h"
 #include "ui/LocalPath.h"
 #include "ui/ProgramState.h"
 
@@ -59,6 +60,7 @@ void Document::start(const msp::MspRecord &record, const QString &path)
 {
     record_ = record;
     path_ = path;
+    added_.clear();
     selection_ = -1;
     savedIndex_ = 0;
     StoreModified(false);
@@ -96,10 +98,23 @@ QString Document::write(msp::Tail tail, Parts parts)
         return QString::fromLocal8Bit(error.c_str());
     }
     savedIndex_ = undoStack_->index();
+    // Saved, the kit finds its samples beside its file (copied there, if the user chose to).
+    added_.clear();
     StoreModified(false);
     // The view shows the record again as it was written.
     emit changed(parts | Part::Record | Part::Modified);
     return {};
+}
+
+kit::SampleLocation Document::sampleLocation() const
+{
+    return {msp::SplitPath(LocalPath(path_)).folder, added_};
+}
+
+void Document::placeSamples(const std::map<std::string, std::string> &added)
+{
+    if (!path_.isEmpty()) return;
+    for (const auto &[name, file] : added) added_[name] = file;
 }
 
 void Document::restore(const DocumentSnapshot &snapshot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecordStep.h"
+#include "kit/SampleFiles.h"
 #include "msp/MspFile.h"
 #include "msp/MspRecord.h"
 
@@ -11,9 +12,10 @@
 
 class QUndoStack;
 
-// The open document: the record, the path of its file, its undo history and
-// whether it has unsaved changes. It is the only writer of all four; the
-// window's views follow its `changed` signal.
+// The open document: the record, the path of its file, its undo history,
+// whether it has unsaved changes and where the samples of a kit without a
+// file lie. It is the only writer of all five; the window's views follow its
+// `changed` signal.
 //
 // Unsaved changes are kept in the program-wide IsModified (-1 unsaved, 0
 // saved), which nothing else writes: the undo stack's own clean state is not
@@ -38,6 +40,16 @@ public:
     // The sample (list index, -1 for none) to show after a change that names
     // one, an undo or a redo: read it when `changed` includes Selection.
     int selection() const { return selection_; }
+    // Where the kit's WAV files are looked for: beside its file, and while it
+    // has none, where each added sample came from.
+    kit::SampleLocation sampleLocation() const;
+    // True while samples lie where they were added from, not beside the kit.
+    bool hasSamplesElsewhere() const { return !added_.empty(); }
+    // A kit without a file finds these samples (sample name -> the file it
+    // was added from) where they lie, until a save succeeds, Open or New.
+    // Kept by name, across undo and redo: the name is what finds the file.
+    // A kit with a file finds its samples beside it alone.
+    void placeSamples(const std::map<std::string, std::string> &added);
     // Where an undo step reads the sample shown before the change.
     void setSelectionSource(std::function<int()> source) { selectionSource_ = std::move(source); }
 
@@ -87,6 +99,7 @@ private:
     // The history's index at which the file holds the record; none when no
     // index does (never saved there, a failed save, or its step discarded).
     std::optional<int> savedIndex_ = 0;
+    std::map<std::string, std::string> added_;
     int selection_ = -1;
     std::function<int()> selectionSource_;
 };

@@ -146,12 +146,15 @@ void Form1::OpenFile(const QString &path)
 bool Form1::Save()
 {
     if (document_->path().isEmpty()) return SaveAs();
+    // A kit whose Save As failed still finds its samples where they were added from.
+    const QStringList wavFiles = document_->hasSamplesElsewhere() ? KitWavFiles() : QStringList();
     const QString error = document_->save();
     if (!error.isEmpty()) {
         ReportFileError(QStringLiteral("Could not save %1."), document_->path(), error);
         return false;
     }
     RememberRecent(document_->path());
+    OfferToCopyKitWavs(wavFiles);
     return true;
 }
 

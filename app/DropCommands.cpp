@@ -46,7 +46,7 @@ void Form1::dropEvent(QDropEvent *event)
     // The drop is answered before any question or message: the file manager
     // that dropped must not wait for a message box to be closed.
     QTimer::singleShot(0, this, [this, dropped] {
-        // As Add's file dialog does: a kit not saved yet finds its WAV files in the working folder.
+        // As Add's file dialog does: the folder of the files becomes the working folder.
         if (dropped.kind == DroppedFiles::Kind::WavFiles) {
             MakeChosenFolderCurrent(dropped.paths);
             AddSamples(dropped.paths);

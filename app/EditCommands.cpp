@@ -3,6 +3,7 @@
 // list) or toggles, and stores through one change; the effect chain's list.
 #include "app/Form1.h"
 
+#include "app/KitPlayback.h"
 #include "app/ParameterTable.h"
 
 #include "msp/Codecs.h"
@@ -137,6 +138,7 @@ void Form1::RefreshKeepingSelection()
     const int index = List1->ListIndex();
     RefreshView();
     List1->SetListIndex(index);
-    // The kit's files changed on disk: an open Kit Check looks at them again.
+    // The kit's files changed on disk: an open Kit Check and the player look at them again.
     FollowKitCheck();
+    Playback->FilesChanged();
 }

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -98,8 +99,9 @@ public:
     // Sample view.
     void List1_Click();
     static QString pathNameExtract(const QString &pathFileName);
-    // The WAV file of the selected sample as found beside the MSP file, or
-    // an empty text when there is none.
+    // The WAV file of the selected sample as found beside the MSP file (for
+    // a kit without one, where it was added from), or an empty text when
+    // there is none.
     QString FindSelectedWav() const;
     // The same for the sample at `index` of the list, and what its tooltip
     // says: the file's full path, or where none was found.
@@ -107,8 +109,9 @@ public:
     QString SampleToolTip(int index) const;
 
     // Sample slots. AddWavFile appends the chosen files, given by their full
-    // paths in order, to `record`.
-    void AddWavFile(msp::MspRecord &record, const QStringList &Fichiers);
+    // paths in order, to `record`: the name of each sample added and the file
+    // it came from.
+    std::map<std::string, std::string> AddWavFile(msp::MspRecord &record, const QStringList &Fichiers);
     // Adds the files as Add Wav Sample does once they are chosen; a file
     // whose name Qt could not read is reported and left out.
     void AddSamples(const QStringList &wavFiles);
@@ -234,8 +237,8 @@ private:
     std::optional<QStringList> CopyWavFiles(const QStringList &files, const QString &folder);
     // The WAV files the kit's samples are found by, each once.
     QStringList KitWavFiles() const;
-    // After Save As: offers to copy `wavFiles` (found beside the kit before)
-    // into its new folder.
+    // After a save: offers to copy `wavFiles` (found beside the kit before,
+    // or where a kit without a file found them) into its folder.
     void OfferToCopyKitWavs(const QStringList &wavFiles);
 
     // Sample slots.
@@ -261,8 +264,10 @@ private:
     void RefreshKeepingSelection();
     static std::uint8_t FindListIndex(const ListBox *list, const QString &text);
 
-    // Kit commands.
+    // Kit commands. KitFolder is the folder of the kit's file (Rename works
+    // there alone); KitLocation is where its WAV files are found.
     std::string KitFolder() const;
+    kit::SampleLocation KitLocation() const { return document_->sampleLocation(); }
     bool SavedBeforeExport();
     void SelectSlot(int slot);
 

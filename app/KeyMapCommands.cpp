@@ -15,7 +15,7 @@
 
 void Form1::WireKeyMap()
 {
-    Playback = new KitPlayback(document_->record(), document_->path(), this);
+    Playback = new KitPlayback(*document_, this);
 }
 
 void Form1::ShowKeyMap()

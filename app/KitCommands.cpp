@@ -75,11 +75,11 @@ void Form1::CheckKit()
 
 void Form1::RunKitCheck()
 {
-    std::vector<kit::Finding> findings = kit::CheckKit(document_->record(), KitFolder());
-    // A document never saved has no folder of its own; its WAV files are looked for where the program runs.
+    std::vector<kit::Finding> findings = kit::CheckKit(document_->record(), KitLocation());
+    // A document never saved has no folder of its own; its WAV files are looked for where they were added from.
     if (document_->path().isEmpty())
         findings.insert(findings.begin(), {0, kit::Severity::Warning,
-                                           "the kit has no file yet: its WAV files were looked for in the working folder"});
+                                           "the kit has no file yet: its WAV files were looked for where they were added from"});
     KitCheck->ShowFindings(findings);
 }
 
@@ -103,9 +103,9 @@ void Form1::MapKeys()
     // drawn, and Cancel (after half a second) leaves the kit as it was.
     std::optional<kit::KeyMapping> mapping;
     const msp::MspRecord record = document_->record();
-    const std::string folder = KitFolder();
+    const kit::SampleLocation location = KitLocation();
     RunInBackground(this, QStringLiteral("Reading the samples' keys…"), [&](const ProgressFn &progress) {
-        mapping = kit::MapKeys(record, folder, progress, *octaves);
+        mapping = kit::MapKeys(record, location, progress, *octaves);
     });
     if (!mapping) {
         statusBar()->showMessage(QStringLiteral("Map Keys cancelled: no key was changed."), 10000);

@@ -103,11 +103,11 @@ QStringList Form1::KitWavFiles() const
 {
     QStringList files;
     const msp::MspRecord &record = document_->record();
-    const std::string mspFile = LocalPath(document_->path());
+    const kit::SampleLocation location = KitLocation();
     const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
     msp::WavLookup lookup;
     for (int slot = 1; slot <= listed; ++slot) {
-        const QString file = FromLocalPath(kit::SampleWavFile(record, slot, mspFile, lookup));
+        const QString file = FromLocalPath(kit::SlotWavFile(record, slot, location, lookup));
         if (!file.isEmpty() && !files.contains(file)) files << file;
     }
     return files;
@@ -120,12 +120,16 @@ void Form1::OfferToCopyKitWavs(const QStringList &wavFiles)
     for (const QString &file : wavFiles)
         if (FolderOf(file) != kitFolder) outside << file;
     if (outside.isEmpty()) return;
+    // A kit never saved before may have taken its samples from several folders.
+    QStringList folders;
+    for (const QString &file : outside)
+        if (!folders.contains(Native(FolderOf(file)))) folders << Native(FolderOf(file));
     const int answer = dialogs_.MsgBox(
         this,
         tr("The kit's %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them."
            "\r\n\r\nCopy them into %3 too?")
             .arg(outside.size())
-            .arg(Native(FolderOf(outside.first())), Native(kitFolder)),
+            .arg(folders.join(QStringLiteral(", ")), Native(kitFolder)),
         MsgStyle::YesNoQuestion);
     if (answer == MsgYes) CopyWavFiles(outside, kitFolder);
     RefreshKeepingSelection();

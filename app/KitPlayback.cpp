@@ -1,17 +1,17 @@
 #include "app/KitPlayback.h"
 
+#include "app/Document.h"
 #include "audio/qt/AudioOutput.h"
 #include "kit/SampleFiles.h"
 #include "midi/MidiInput.h"
 #include "player/KitPlayer.h"
-#include "ui/LocalPath.h"
 
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
 
-KitPlayback::KitPlayback(const msp::MspRecord &record, const QString &mspPath, QObject *parent)
-    : QObject(parent), record_(record), mspPath_(mspPath)
+KitPlayback::KitPlayback(const Document &document, QObject *parent)
+    : QObject(parent), document_(document), record_(document.record())
 {
     whileHeld_ = new QTimer(this);
     whileHeld_->setInterval(50);
@@ -54,11 +54,19 @@ void KitPlayback::Prepare()
 
 void KitPlayback::Follow()
 {
-    // Finding the files reads the folder: only for other names or another MSP file.
+    // Finding the files reads the folder: only for other names or another place for them.
     if (!player_ || record_.SampleCount != named_.SampleCount || record_.SampleName != named_.SampleName ||
-        mspPath_ != namedPath_)
+        document_.sampleLocation() != namedLocation_)
         FindFiles();
     Player().SetKit({record_, files_});
+}
+
+void KitPlayback::FilesChanged()
+{
+    // Before the first note the files are found then.
+    if (!player_) return;
+    FindFiles();
+    player_->SetKit({record_, files_});
 }
 
 void KitPlayback::NoteOn(int note, int velocity)
@@ -85,11 +93,10 @@ std::vector<int> KitPlayback::SoundingSlots() const { return player_ ? player_->
 void KitPlayback::FindFiles()
 {
     named_ = record_;
-    namedPath_ = mspPath_;
+    namedLocation_ = document_.sampleLocation();
     files_.assign(1, std::string());
-    const std::string mspFile = LocalPath(mspPath_);
     msp::WavLookup lookup;
     const int listed = std::min<int>(record_.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot)
-        files_.push_back(kit::SampleWavFile(record_, slot, mspFile, lookup));
+        files_.push_back(kit::SlotWavFile(record_, slot, namedLocation_, lookup));
 }

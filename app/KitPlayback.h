@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/SampleFiles.h"
 #include "msp/MspRecord.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class AudioOutput;
+class Document;
 class QTimer;
 namespace midi { class MidiInput; }
 namespace player { class KitPlayer; }
@@ -23,16 +25,21 @@ namespace player { class KitPlayer; }
 class KitPlayback : public QObject {
     Q_OBJECT
 public:
-    // `record` and `mspPath` are the document's own, read at each note.
-    KitPlayback(const msp::MspRecord &record, const QString &mspPath, QObject *parent);
+    // The document's record and where its WAV files lie are read at each note.
+    KitPlayback(const Document &document, QObject *parent);
     ~KitPlayback() override;
 
     // Opens the MIDI port if it is not open yet, finds the kit's files and
     // decodes them ahead, so that its first notes sound at once.
     void Prepare();
     // Takes up the document's changes: new values at once, new files (another
-    // sample name, count or MSP file) found and decoded ahead.
+    // sample name, count or place of the files) found and decoded ahead.
     void Follow();
+    // The kit's files changed on disk (copied beside it, renamed): a player
+    // already made finds and decodes them again.
+    void FilesChanged();
+    // The files found for the slots (index = slot; empty where none is).
+    const std::vector<std::string> &Files() const { return files_; }
 
     void NoteOn(int note, int velocity);
     void NoteOff(int note);
@@ -55,14 +62,14 @@ private:
     void OpenMidi();
     void FindFiles();
 
+    const Document &document_;
     const msp::MspRecord &record_;
-    const QString &mspPath_;
-    // The files found for these names beside this MSP file (index = slot).
+    // The files found for these names where this location says (index = slot).
     std::vector<std::string> files_;
     std::set<int> notesOn_;
     QTimer *whileHeld_ = nullptr;
     msp::MspRecord named_{};
-    QString namedPath_;
+    kit::SampleLocation namedLocation_;
     std::shared_ptr<AudioOutput> output_;
     std::unique_ptr<player::KitPlayer> player_;
     // Last, so that it stops delivering before the player goes.

@@ -21,7 +21,7 @@ bool Form1::MapKeysAsDrums()
     std::vector<kit::DrumSound> sounds;
     {
         Hourglass hourglass;
-        sounds = kit::ReadDrumSounds(document_->record(), KitFolder());
+        sounds = kit::ReadDrumSounds(document_->record(), KitLocation());
     }
     if (!kit::MostlyUnpitched(sounds)) return false;
     const int answer = dialogs_.MsgBox(
@@ -51,7 +51,7 @@ void Form1::BalanceLevels()
     std::vector<kit::SlotLevel> levels;
     {
         Hourglass hourglass;
-        levels = kit::MeasureKitLevels(document_->record(), KitFolder());
+        levels = kit::MeasureKitLevels(document_->record(), KitLocation());
     }
     if (kit::NothingMeasured(levels)) {
         dialogs_.MsgBox(this,

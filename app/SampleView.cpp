@@ -43,7 +43,7 @@ QString Form1::FindSelectedWav() const { return FindSampleWav(List1->ListIndex()
 QString Form1::WavCandidate(int index) const
 {
     if (index < 0 || index >= List1->count()) return {};
-    return FromLocalPath(kit::SampleWavCandidate(document_->record(), index + 1, LocalPath(document_->path())));
+    return FromLocalPath(kit::SlotWavCandidate(document_->record(), index + 1, KitLocation()));
 }
 
 QString Form1::FindSampleWav(int index) const

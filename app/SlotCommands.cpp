@@ -1,6 +1,7 @@
 // Adding WAV files as samples and removing samples.
 #include "app/Form1.h"
 
+#include "kit/SampleFiles.h"
 #include "msp/SampleSlots.h"
 #include "msp/ShortNames.h"
 #include "ui/ChosenFolder.h"
@@ -11,6 +12,7 @@
 #include "ui/LocalPath.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -66,11 +68,14 @@ void Form1::AddSamples(const QStringList &chosen)
     if (wavFiles.isEmpty()) return;
     if (!BringIntoKitFolder(wavFiles) || !AskAboutLetterCase(wavFiles)) return;
     const int before = document_->record().SampleCount;
-    // The first sample added is shown, ready to be set (and again on a redo).
-    document_->change(Command9->text(), [&](msp::MspRecord &record) {
+    msp::MspRecord added = document_->record();
+    {
         Hourglass hourglass;
-        AddWavFile(record, wavFiles);
-    }, before);
+        // Known before the change, so that the views it refreshes find the new samples' files.
+        document_->placeSamples(AddWavFile(added, wavFiles));
+    }
+    // The first sample added is shown, ready to be set (and again on a redo).
+    document_->change(Command9->text(), [&](msp::MspRecord &record) { record = added; }, before);
     // Add counts as a change even when the limit let no file in.
     document_->markModified();
     SuggestMapKeys(document_->record().SampleCount - before);
@@ -78,33 +83,50 @@ void Form1::AddSamples(const QStringList &chosen)
 
 // On a FAT stick, as the instrument reads it, two names that differ only in
 // letter case are one file: a file named so against a sample the kit holds,
-// or against one added before it, is asked about. False on Cancel.
+// or against one added before it, is asked about. So is, in a kit without a
+// file, a file from another folder named as a sample of the kit: a kit finds
+// one file by one name. False on Cancel.
 bool Form1::AskAboutLetterCase(QStringList &wavFiles)
 {
     const msp::MspRecord &record = document_->record();
+    const kit::SampleLocation location = document_->sampleLocation();
     std::vector<std::string> names;
-    for (int slot = 1; slot <= std::min<int>(record.SampleCount, msp::SlotCount); ++slot)
+    // The folder each sample of a kit without a file came from.
+    std::map<std::string, std::string> folders;
+    for (int slot = 1; slot <= std::min<int>(record.SampleCount, msp::SlotCount); ++slot) {
         names.push_back(Trimmed(record.SampleName[slot]));
+        if (location.added.contains(names.back())) folders[names.back()] = location.FolderFor(names.back());
+    }
     std::vector<std::string> paths;
     for (const QString &path : wavFiles) paths.push_back(LocalPath(path));
     const std::vector<std::string> shortPaths = msp::ShortFileNames(paths);
     QStringList kept;
     for (qsizetype i = 0; i < wavFiles.size(); ++i) {
         const std::string name = SampleNameFor(shortPaths[static_cast<std::size_t>(i)]);
+        const std::string folder = LocalPath(QFileInfo(wavFiles[i]).absolutePath()) + "/";
         const auto other = std::find_if(names.begin(), names.end(), [&](const std::string &held) {
             return held != name && msp::EqualIgnoringCase(held, name);
         });
-        if (other != names.end()) {
-            const int answer = dialogs_.MsgBox(
-                this,
+        const auto namesake = folders.find(name);
+        QString question;
+        if (other != names.end())
+            question =
                 tr("%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument "
                    "reads it, both would be one file.\r\n\r\nYes adds it all the same, No leaves it out, Cancel adds nothing.")
-                    .arg(FromLocalPath(name), FromLocalPath(*other)),
-                MsgStyle::YesNoCancelNoFirst);
+                    .arg(FromLocalPath(name), FromLocalPath(*other));
+        else if (namesake != folders.end() && namesake->second != folder)
+            question = tr("%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one "
+                          "name, so both samples would play %3.\r\n\r\nYes adds it all the same, No leaves it out, "
+                          "Cancel adds nothing.")
+                           .arg(FromLocalPath(name), QDir::toNativeSeparators(FromLocalPath(namesake->second)),
+                                QFileInfo(wavFiles[i]).fileName());
+        if (!question.isEmpty()) {
+            const int answer = dialogs_.MsgBox(this, question, MsgStyle::YesNoCancelNoFirst);
             if (answer == MsgNo) continue;
             if (answer != MsgYes) return false;
         }
         names.push_back(name);
+        if (document_->path().isEmpty()) folders[name] = folder;
         kept << wavFiles[i];
     }
     wavFiles = kept;
@@ -118,8 +140,9 @@ void Form1::SuggestMapKeys(int added)
         QStringLiteral("%1 samples added. Kit > Map Keys (Ctrl+M) sets their keys and ranges.").arg(added), 20000);
 }
 
-void Form1::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)
+std::map<std::string, std::string> Form1::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)
 {
+    std::map<std::string, std::string> added;
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(Fichiers.size()));
     for (const QString &path : Fichiers) paths.push_back(LocalPath(path));
@@ -133,7 +156,9 @@ void Form1::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)
         if (shortPath.empty()) continue;
         const QString fileName = fileNameExtract(FromLocalPath(shortPath));
         msp::AppendSample(record, msp::SampleNameOf(fileName.toStdString()));
+        added[kit::SlotFileName(record, record.SampleCount)] = LocalPath(QFileInfo(FromLocalPath(shortPath)).absoluteFilePath());
     }
+    return added;
 }
 
 void Form1::RemoveCommand()

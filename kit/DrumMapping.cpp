@@ -339,13 +339,13 @@ msp::MspRecord DrumRecord(const msp::MspRecord &record, const std::vector<DrumKe
     return mapped;
 }
 
-std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const std::string &folder)
+std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const SampleLocation &location)
 {
     std::vector<DrumSound> sounds;
     const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot) {
         DrumSound sound{slot, SlotFileName(record, slot), false, std::nullopt, false};
-        const SlotFile file = FindSlotFile(folder, sound.name);
+        const SlotFile file = FindSlotFile(location, sound.name);
         if (file.match != WavMatch::Missing) {
             sound.name = file.FileName();
             const WavFacts facts = ReadWavFacts(file.path, {.firstSecond = true});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/SampleFiles.h"
 #include "msp/MspRecord.h"
 
 #include <optional>
@@ -49,10 +50,9 @@ std::vector<DrumKey> DrumKeys(const std::vector<DrumSound> &sounds);
 // `record` with each slot of `keys` on its key alone: START = END = KEY.
 msp::MspRecord DrumRecord(const msp::MspRecord &record, const std::vector<DrumKey> &keys);
 
-// The sounds of the record's listed slots, their WAV files looked for in
-// `folder` (a path ending in "/", or empty for the working folder) and their
-// first second listened to.
-std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const std::string &folder);
+// The sounds of the record's listed slots, their WAV files looked for where
+// `location` says (SampleFiles.h) and their first second listened to.
+std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const SampleLocation &location);
 
 // One line a slot: its number, name, KEY and the drum it stands for.
 std::string DrumSummary(const msp::MspRecord &record, const std::vector<DrumSound> &sounds,

@@ -50,11 +50,11 @@ std::optional<int> OctavesApart(int named, int heard)
 
 MiddleC MiddleCOf(NameOctaves octaves) { return octaves == NameOctaves::MiddleC4 ? MiddleC::C4 : MiddleC::C3; }
 
-SlotKey KeyOf(const msp::MspRecord &record, int slot, const std::string &folder, msp::WavLookup &lookup,
+SlotKey KeyOf(const msp::MspRecord &record, int slot, const SampleLocation &location, msp::WavLookup &lookup,
               NameOctaves octaves, std::optional<NameEvidence> &evidence)
 {
     SlotKey key{slot, record.Pitch[slot].Key, KeySource::Kept, {}, {}, {}, false};
-    const SlotFile file = FindSlotFile(lookup, folder, SlotFileName(record, slot));
+    const SlotFile file = FindSlotFile(lookup, location, SlotFileName(record, slot));
     if (file.match == WavMatch::Missing) {
         key.reason = "its WAV file is missing";
         return key;
@@ -132,7 +132,7 @@ std::string SourceText(const SlotKey &key)
 
 }  // namespace
 
-std::optional<FoundKeys> FindKeys(const msp::MspRecord &record, const std::string &folder, const Progress &progress,
+std::optional<FoundKeys> FindKeys(const msp::MspRecord &record, const SampleLocation &location, const Progress &progress,
                                   NameOctaves octaves)
 {
     FoundKeys found;
@@ -142,7 +142,7 @@ std::optional<FoundKeys> FindKeys(const msp::MspRecord &record, const std::strin
     const auto total = static_cast<std::size_t>(std::max(listed, 0));
     for (int slot = 1; slot <= listed; ++slot) {
         if (progress && !progress(found.keys.size(), total)) return std::nullopt;
-        found.keys.push_back(KeyOf(record, slot, folder, lookup, octaves, evidence.emplace_back()));
+        found.keys.push_back(KeyOf(record, slot, location, lookup, octaves, evidence.emplace_back()));
     }
     if (progress && !progress(found.keys.size(), total)) return std::nullopt;
     found.nameShift = KitNameShift(evidence);
@@ -178,10 +178,10 @@ msp::MspRecord MappedRecord(const msp::MspRecord &record, const std::vector<Slot
     return mapped;
 }
 
-std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const std::string &folder, const Progress &progress,
+std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const SampleLocation &location, const Progress &progress,
                                   NameOctaves octaves)
 {
-    std::optional<FoundKeys> found = FindKeys(record, folder, progress, octaves);
+    std::optional<FoundKeys> found = FindKeys(record, location, progress, octaves);
     if (!found) return std::nullopt;
     return KeyMapping{MappedRecord(record, found->keys), std::move(found->keys), found->nameShift};
 }

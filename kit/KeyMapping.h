@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/NoteInName.h"
+#include "kit/SampleFiles.h"
 #include "msp/MspRecord.h"
 
 #include <functional>
@@ -43,9 +44,8 @@ struct FoundKeys {
     int nameShift = 0;
 };
 
-// The KEY of every used slot, looking for its WAV file in `folder` (a path
-// ending in "/", or empty for the working folder). Nothing when `progress`
-// stops it.
+// The KEY of every used slot, looking for its WAV file where `location`
+// says (SampleFiles.h). Nothing when `progress` stops it.
 //
 // With NameOctaves::AsSounds a note name is read in the octave its sound
 // has: when the name and a clear pitch agree on the note but differ by whole
@@ -53,7 +53,7 @@ struct FoundKeys {
 // a clear pitch differ the same way, all of the kit's note names (those
 // without a clear pitch too) are read in that convention. Without any pitch
 // to go by, C3 is middle C, as on the instrument.
-std::optional<FoundKeys> FindKeys(const msp::MspRecord &record, const std::string &folder,
+std::optional<FoundKeys> FindKeys(const msp::MspRecord &record, const SampleLocation &location,
                                   const Progress &progress = {}, NameOctaves octaves = NameOctaves::AsSounds);
 
 // The note a KEY's range is built around: KEY kept within C#-2 to G8.
@@ -75,7 +75,7 @@ struct KeyMapping {
 };
 
 // FindKeys, then MappedRecord; nothing when `progress` stops it.
-std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const std::string &folder,
+std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const SampleLocation &location,
                                   const Progress &progress = {}, NameOctaves octaves = NameOctaves::AsSounds);
 
 // One line a slot: its number, name, KEY and where the KEY came from; first,

@@ -27,7 +27,7 @@ std::string Span(int first, int last) { return first == last ? Note(first) : Not
 
 class Checker {
 public:
-    Checker(const msp::MspRecord &record, const std::string &folder) : record_(record), folder_(folder) {}
+    Checker(const msp::MspRecord &record, const SampleLocation &location) : record_(record), location_(location) {}
 
     std::vector<Finding> Run()
     {
@@ -56,7 +56,7 @@ private:
             Add(slot, Severity::Error, "the name " + Quoted(name) +
                                            " is no 8.3 file name: FAT allows only letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~");
         CheckLetterCase(slot, name);
-        const SlotFile file = FindSlotFile(lookup_, folder_, name);
+        const SlotFile file = FindSlotFile(lookup_, location_, name);
         if (file.match == WavMatch::Missing)
             return Add(slot, Severity::Error, "the WAV file " + Quoted(name + ".wav") + " is missing from the kit's folder");
         CheckMatch(slot, name, file);
@@ -264,7 +264,7 @@ private:
     }
 
     const msp::MspRecord &record_;
-    const std::string &folder_;
+    const SampleLocation &location_;
     msp::WavLookup lookup_;
     std::map<std::string, int> slotOfFile_;
     std::map<std::string, int> slotOfLowerName_;
@@ -273,9 +273,9 @@ private:
 
 }  // namespace
 
-std::vector<Finding> CheckKit(const msp::MspRecord &record, const std::string &folder)
+std::vector<Finding> CheckKit(const msp::MspRecord &record, const SampleLocation &location)
 {
-    return Checker(record, folder).Run();
+    return Checker(record, location).Run();
 }
 
 bool HasError(const std::vector<Finding> &findings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/SampleFiles.h"
 #include "msp/MspRecord.h"
 
 #include <string>
@@ -19,9 +20,9 @@ struct Finding {
 
 // Everything that keeps the kit from playing as the window shows it, or from
 // resolving the same once copied: the whole kit's findings first, then each
-// slot's in slot order. WAV files are looked for in `folder` (a path ending
-// in "/", or empty for the working folder), as the window does.
-std::vector<Finding> CheckKit(const msp::MspRecord &record, const std::string &folder);
+// slot's in slot order. WAV files are looked for where `location` says
+// (SampleFiles.h), as the window does.
+std::vector<Finding> CheckKit(const msp::MspRecord &record, const SampleLocation &location);
 
 bool HasError(const std::vector<Finding> &findings);
 

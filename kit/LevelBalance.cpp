@@ -112,14 +112,14 @@ SampleLevel MeasureLevel(const std::string &path)
     return level;
 }
 
-std::vector<SlotLevel> MeasureKitLevels(const msp::MspRecord &record, const std::string &folder)
+std::vector<SlotLevel> MeasureKitLevels(const msp::MspRecord &record, const SampleLocation &location)
 {
     std::vector<SlotLevel> levels;
     std::map<std::string, SampleLevel> byFile;
     const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
     for (int slot = 1; slot <= listed; ++slot) {
         SlotLevel level{slot, {}, {}};
-        const SlotFile file = FindSlotFile(folder, SlotFileName(record, slot));
+        const SlotFile file = FindSlotFile(location, SlotFileName(record, slot));
         if (file.match == WavMatch::Missing) {
             level.level = Failed("its WAV file is missing");
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/SampleFiles.h"
 #include "msp/MspRecord.h"
 
 #include <string>
@@ -26,10 +27,9 @@ struct SlotLevel {
     SampleLevel level;
 };
 
-// The level of every listed slot's WAV file, looked for in `folder` (a path
-// ending in "/", or empty for the working folder). Slots naming the same
-// file share its measure.
-std::vector<SlotLevel> MeasureKitLevels(const msp::MspRecord &record, const std::string &folder);
+// The level of every listed slot's WAV file, looked for where `location`
+// says (SampleFiles.h). Slots naming the same file share its measure.
+std::vector<SlotLevel> MeasureKitLevels(const msp::MspRecord &record, const SampleLocation &location);
 
 // The VOLUME that brings a sample of level `db` down to `quietest` dB under
 // the player's law (gain = VOLUME / 127): 127 * 10^((quietest - db) / 20),

@@ -55,18 +55,24 @@ bool IsPortableBaseName(const std::string &name)
 
 std::string SlotFile::FileName() const { return msp::SplitPath(path).name; }
 
-SlotFile FindSlotFile(const std::string &folder, const std::string &name)
+std::string SampleLocation::FolderFor(const std::string &name) const
 {
-    msp::WavLookup lookup;
-    return FindSlotFile(lookup, folder, name);
+    const auto source = added.find(name);
+    return source == added.end() ? folder : msp::SplitPath(source->second).folder;
 }
 
-SlotFile FindSlotFile(msp::WavLookup &lookup, const std::string &folder, const std::string &name)
+SlotFile FindSlotFile(const SampleLocation &location, const std::string &name)
+{
+    msp::WavLookup lookup;
+    return FindSlotFile(lookup, location, name);
+}
+
+SlotFile FindSlotFile(msp::WavLookup &lookup, const SampleLocation &location, const std::string &name)
 {
     // A name holding "/" would point into another folder; the window never follows it.
     if (name.empty() || name.find('/') != std::string::npos) return {};
     const std::string wanted = name + ".wav";
-    SlotFile file{lookup.Find(folder + wanted), WavMatch::Missing};
+    SlotFile file{lookup.Find(location.FolderFor(name) + wanted), WavMatch::Missing};
     if (file.path.empty()) return file;
     const std::string found = file.FileName();
     if (!msp::EqualIgnoringCase(found, wanted))
@@ -78,15 +84,26 @@ SlotFile FindSlotFile(msp::WavLookup &lookup, const std::string &folder, const s
 
 std::string SampleWavCandidate(const msp::MspRecord &record, int slot, const std::string &mspPath)
 {
+    return SlotWavCandidate(record, slot, SampleLocation(msp::SplitPath(mspPath).folder));
+}
+
+std::string SlotWavCandidate(const msp::MspRecord &record, int slot, const SampleLocation &location)
+{
     const std::string name = SlotFileName(record, slot);
     if (name.find('/') != std::string::npos) return {};
-    return msp::SplitPath(mspPath).folder + name + ".wav";
+    return location.FolderFor(name) + name + ".wav";
 }
 
 std::string SampleWavFile(const msp::MspRecord &record, int slot, const std::string &mspPath,
                           msp::WavLookup &lookup)
 {
-    const std::string candidate = SampleWavCandidate(record, slot, mspPath);
+    return SlotWavFile(record, slot, SampleLocation(msp::SplitPath(mspPath).folder), lookup);
+}
+
+std::string SlotWavFile(const msp::MspRecord &record, int slot, const SampleLocation &location,
+                        msp::WavLookup &lookup)
+{
+    const std::string candidate = SlotWavCandidate(record, slot, location);
     return candidate.empty() ? std::string() : lookup.Find(candidate);
 }
 

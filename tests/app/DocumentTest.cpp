@@ -128,6 +128,40 @@ private slots:
         QCOMPARE(fixture.document.path(), file.isEmpty() ? QString() : fixture.At(file));
     }
 
+    // A kit without a file finds the samples added to it where they came
+    // from, through undo and redo, until a save succeeds or another kit comes.
+    void knowsWhereANewKitsSamplesLieUntilSaved_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("added") << QStringList{} << true;
+        QTest::newRow("undone and redone") << QStringList{"change", "undo", "undo", "redo"} << true;
+        QTest::newRow("a failed save as") << QStringList{"failed save as"} << true;
+        QTest::newRow("saved as") << QStringList{"save as"} << false;
+        QTest::newRow("saved after a failed save as") << QStringList{"failed save as", "save as"} << false;
+        QTest::newRow("another kit opened") << QStringList{"open"} << false;
+        QTest::newRow("a new kit") << QStringList{"clear"} << false;
+    }
+
+    void knowsWhereANewKitsSamplesLieUntilSaved()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, kept);
+        Fixture fixture;
+        fixture.Run("clear");
+        const std::map<std::string, std::string> added{{"PIANO", "/first/Piano.wav"}, {"ORGAN", "/second/ORGAN.WAV"}};
+        fixture.document.placeSamples(added);
+        fixture.document.change(QStringLiteral("Add"), [](msp::MspRecord &record) { record.SampleCount = 2; });
+        for (const QString &step : steps) fixture.Run(step);
+        QVERIFY(fixture.document.sampleLocation().added == (kept ? added : decltype(added){}));
+        QCOMPARE(fixture.document.hasSamplesElsewhere(), kept);
+        // A kit with a file takes no sample from elsewhere.
+        if (!fixture.document.path().isEmpty()) {
+            fixture.document.placeSamples({{"BASS", "/third/BASS.WAV"}});
+            QVERIFY(!fixture.document.sampleLocation().added.contains("BASS"));
+        }
+    }
+
     void theRecordFollowsItsHistory()
     {
         Fixture fixture;

@@ -2,6 +2,7 @@
 // beside it (Add, drops and Save As); a copy never replaces another file.
 #include "app/Form1.h"
 #include "app/FormAccess.h"
+#include "app/KitPlayback.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace testing_support;
 
@@ -46,6 +48,25 @@ struct Setup {
         return names;
     }
 };
+
+// Add changes the working folder: it is the test's own again afterwards.
+struct WorkingFolderKept {
+    const QString folder = QDir::currentPath();
+    ~WorkingFolderKept() { QDir::setCurrent(folder); }
+};
+
+// What Kit Check lists for the open kit, one "slot severity text" line a finding.
+QStringList KitCheckLines(Form1 &form)
+{
+    Widget<QAction>(form, "MnuCheckKit")->trigger();
+    const QTreeWidget *findings = Widget<KitCheckWindow>(form, "KitCheck")->Findings;
+    QStringList lines;
+    for (int i = 0; i < findings->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = findings->topLevelItem(i);
+        lines << item->text(0) + ' ' + item->text(1) + ' ' + item->text(2);
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -178,6 +199,40 @@ private slots:
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 1);
     }
 
+    // "Piano C3.wav" here and "Piano C5.wav" there are both PIANOC~1: a kit
+    // finds one file by one name, so the second is asked about.
+    void aNewKitAsksAboutASampleNameTakenFromAnotherFolder()
+    {
+        const WorkingFolderKept kept;
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("first");
+        QDir(root.path()).mkpath("second");
+        const QString first = root.filePath("first/Piano C3.wav"), second = root.filePath("second/Piano C5.wav");
+        WriteFile(first, Tone(130.81));
+        WriteFile(second, Tone(523.25));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        form.AddSamples({first});
+        form.AddSamples({first});  // the same file again: nothing to ask
+        QVERIFY(dialogs.messages.isEmpty());
+
+        dialogs.answers << MsgNo;
+        form.AddSamples({second});
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].text.startsWith("PIANOC~1 is the name of a sample of the kit already, taken from " +
+                                                     QDir::toNativeSeparators(root.filePath("first"))),
+                 qPrintable(dialogs.messages[0].text));
+        QCOMPARE(dialogs.messages[0].style, MsgStyle::YesNoCancelNoFirst);
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 2);
+        QCOMPARE(form.FindSampleWav(0), first);
+
+        // Yes adds it: the name finds the file added last.
+        dialogs.answers << MsgYes;
+        form.AddSamples({second});
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
+        QCOMPARE(form.FindSampleWav(2), second);
+    }
+
     void saveAsIntoAnotherFolderOffersToCopyTheWavFiles()
     {
         Setup s;
@@ -208,6 +263,79 @@ private slots:
         QVERIFY(s.form.SaveAs());
         QVERIFY(!QFile::exists(s.root.filePath("fourth/OWN.WAV")));
         QVERIFY(s.dialogs.answers.isEmpty());
+    }
+
+    // A kit not saved yet finds the samples added to it from two folders
+    // where they lie, in every tool, until Save As puts copies beside it.
+    void aNewKitFindsItsSamplesInEveryFolderTheyCameFrom()
+    {
+        const WorkingFolderKept kept;
+        QTemporaryDir root;
+        for (const char *folder : {"first", "second", "saved"}) QDir(root.path()).mkpath(folder);
+        const QString first = root.filePath("first"), second = root.filePath("second"), saved = root.filePath("saved");
+        const auto clearTone = [](double hertz) {
+            return QByteArray::fromStdString(wavfixtures::Wav({}, wavfixtures::Tone(hertz, 0.5, 44100, 12000)));
+        };
+        WriteFile(first + "/Piano C3.wav", clearTone(130.81));
+        WriteFile(first + "/Piano C4.wav", clearTone(261.63));
+        WriteFile(second + "/Organ C5.wav", clearTone(523.25));
+        const QStringList sources{first + "/Piano C3.wav", first + "/Piano C4.wav", second + "/Organ C5.wav"};
+
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices << QStringList{sources[0], sources[1]} << QStringList{sources[2]};
+        Widget<QPushButton>(form, "Command9")->click();
+        Widget<QPushButton>(form, "Command9")->click();
+        QVERIFY(dialogs.messages.isEmpty());
+        // Undone and redone, the second Add still finds its file.
+        Widget<QAction>(form, "MnuUndo")->trigger();
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 2);
+        Widget<QAction>(form, "MnuRedo")->trigger();
+        QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
+
+        dialogs.picks.enqueue(0);  // middle C as the sounds say
+        Widget<QAction>(form, "MnuMapKeys")->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(!dialogs.messages.first().text.contains("missing"), qPrintable(dialogs.messages.first().text));
+        for (int slot = 1; slot <= 3; ++slot) QCOMPARE(int(form.document().record().Pitch[slot].Key), 36 + 12 * slot);
+
+        const QString noFile = "kit warning the kit has no file yet: its WAV files were looked for where they were added from";
+        const QStringList unsaved = KitCheckLines(form);
+        QCOMPARE(unsaved.first(), noFile);
+        QVERIFY2(unsaved.filter(" error ").isEmpty(), qPrintable(unsaved.join('\n')));
+
+        Widget<QAction>(form, "MnuKeyMap")->trigger();
+        const auto playerFiles = [&] {
+            QStringList files;
+            for (const std::string &file : form.Playback->Files()) files << QString::fromStdString(file);
+            return files;
+        };
+        QCOMPARE(playerFiles(), (QStringList{QString()} + sources));
+
+        Widget<ListBox>(form, "List1")->SetListIndex(2);
+        QCOMPARE(form.WavPath, sources[2]);
+
+        // Saved into a third folder: the copies are offered as Save As offers
+        // them, and a file by that name already there is asked about, never replaced.
+        WriteFile(saved + "/Piano C4.wav", clearTone(261.63) + "tail");
+        dialogs.choices << QStringList{saved + "/KIT.MSP"};
+        dialogs.answers << MsgYes << MsgYes;  // copy them; take the file already there
+        QVERIFY(form.SaveAs());
+        QCOMPARE(dialogs.messages.size(), 3);
+        QVERIFY2(dialogs.messages[1].text.contains(QDir::toNativeSeparators(first) + ", " + QDir::toNativeSeparators(second)),
+                 qPrintable(dialogs.messages[1].text));
+        QVERIFY(dialogs.messages[2].text.contains("already holds another file named Piano C4.wav"));
+        QCOMPARE(ReadFile(saved + "/Piano C3.wav"), clearTone(130.81));
+        QCOMPARE(ReadFile(saved + "/Piano C4.wav"), clearTone(261.63) + "tail");
+        QCOMPARE(ReadFile(saved + "/Organ C5.wav"), clearTone(523.25));
+
+        // Saved, the kit finds its WAV files beside it, and there alone.
+        const QStringList beside{saved + "/Piano C3.wav", saved + "/Piano C4.wav", saved + "/Organ C5.wav"};
+        QCOMPARE(playerFiles(), (QStringList{QString()} + beside));
+        for (int index = 0; index < 3; ++index) QCOMPARE(form.FindSampleWav(index), beside[index]);
+        const QStringList savedCheck = KitCheckLines(form);
+        QVERIFY2(!savedCheck.contains(noFile) && savedCheck.filter(" error ").isEmpty(), qPrintable(savedCheck.join('\n')));
+        QVERIFY(dialogs.answers.isEmpty());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "kit/SampleFiles.h"
 #include "msp/MspDefaults.h"
+#include "msp/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,52 @@ TEST(SampleFile, FoundIgnoringCase)
     EXPECT_EQ(kit::SampleWavFile(KitNaming("ORGAN   "), 1, msp, lookup), "");
     EXPECT_EQ(kit::SampleWavFile(KitNaming("../PIANO"), 1, msp, lookup), "");
     std::filesystem::remove_all(folder);
+}
+
+// A kit not saved yet finds each sample added from another folder in that
+// folder, matched as a kit's own folder matches it; the names it was not
+// given stay with the kit's folder, and a kit's folder alone finds what it
+// always found.
+TEST(SampleFile, LocationFindsSamplesAddedFromElsewhere)
+{
+    TempFolder kitFolder, first, second;
+    kitFolder.Touch({"KICK.WAV", "SNARE.WAV"});
+    first.Touch({"KICK.WAV", "organ.wav", "Organ C5.wav"});
+    second.Touch({"HAT.WAV"});
+    const kit::SampleLocation saved(kitFolder.Path());
+    const kit::SampleLocation unsaved(kitFolder.Path(), {{"KICK", first.Path("KICK.WAV")},
+                                                         {"ORGAN", first.Path("organ.wav")},
+                                                         {"ORGANC~1", first.Path("Organ C5.wav")},
+                                                         {"HAT", second.Path("HAT.WAV")},
+                                                         {"GONE", second.Path("GONE.WAV")}});
+    struct Case {
+        const char *what;
+        const kit::SampleLocation &location;
+        std::string name;
+        std::string path;
+        kit::WavMatch match;
+    };
+    const Case cases[] = {
+        {"the kit's folder alone", saved, "KICK", kitFolder.Path("KICK.WAV"), kit::WavMatch::Exact},
+        {"a kit's folder alone knows no other", saved, "HAT", "", kit::WavMatch::Missing},
+        {"where it was added from, not its namesake beside", unsaved, "KICK", first.Path("KICK.WAV"),
+         kit::WavMatch::Exact},
+        {"from a second folder", unsaved, "HAT", second.Path("HAT.WAV"), kit::WavMatch::Exact},
+        {"by its letter case there", unsaved, "ORGAN", first.Path("organ.wav"), kit::WavMatch::LetterCase},
+        {"by its 8.3 name there", unsaved, "ORGANC~1", first.Path("Organ C5.wav"), kit::WavMatch::ShortName},
+        {"a name not added stays with the kit's folder", unsaved, "SNARE", kitFolder.Path("SNARE.WAV"),
+         kit::WavMatch::Exact},
+        {"a file gone since is missing", unsaved, "GONE", "", kit::WavMatch::Missing},
+    };
+    msp::WavLookup lookup;
+    for (const Case &c : cases) {
+        const kit::SlotFile file = kit::FindSlotFile(lookup, c.location, c.name);
+        EXPECT_EQ(file.path, c.path) << c.what;
+        EXPECT_EQ(file.match, c.match) << c.what;
+    }
+
+    const msp::MspRecord record = KitNaming("HAT     ");
+    EXPECT_EQ(kit::SlotWavCandidate(record, 1, unsaved), second.Path("HAT.wav"));
+    EXPECT_EQ(kit::SlotWavFile(record, 1, unsaved, lookup), second.Path("HAT.WAV"));
+    EXPECT_EQ(kit::SlotWavFile(record, 1, saved, lookup), "");
 }
