@@ -1,6 +1,7 @@
 #include "instrument/KitImport.h"
 
 #include "instrument/KitNames.h"
+#include "instrument/LayerMix.h"
 #include "instrument/SharedWavs.h"
 #include "instrument/StereoPairs.h"
 #include "instrument/ZoneSelection.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -35,6 +37,7 @@ struct Written {
     bool stereo;
     bool shared = false;  // an earlier kit's file, never removed here
     bool loopLeftOut = false;
+    double attenuationDb = zone->attenuationDb;  // less where its layers' mix was scaled down
 };
 
 // The zone's part of its sample, with its loop measured from the part's start.
@@ -47,7 +50,9 @@ struct ZoneSound {
 
 std::string LoopLeftOut(const Zone &zone) { return zone.where + ": its loop lies outside its part of the sample and is left out"; }
 
-ZoneSound SoundOf(const Zone &zone)
+// The zone's part at the instrument's rate, raised `cents` (a layer taken to
+// its slot's pitch) by converting it from a rate that much higher.
+ZoneSound SoundOf(const Zone &zone, double cents = 0.0)
 {
     ZoneSound sound;
     SampleAudio audio;
@@ -86,6 +91,12 @@ ZoneSound SoundOf(const Zone &zone)
         else
             sound.loopLeftOut = true;
     }
+    const double heardRate = sound.pcm.rate * std::pow(2.0, cents / 1200.0);
+    if (static_cast<double>(sound.pcm.Frames()) * channels * InstrumentRate / heardRate > static_cast<double>(MostValues)) {
+        sound.error = "taken to its slot's pitch it would play longer than a slot may hold";
+        return sound;
+    }
+    sound.pcm.rate = static_cast<int>(std::max(1L, std::lround(heardRate)));
     if (sound.pcm.rate != InstrumentRate) sound.pcm = audio::ConvertRate(sound.pcm, InstrumentRate, &sound.loop);
     return sound;
 }
@@ -118,7 +129,7 @@ msp::MspRecord RecordOf(const std::vector<Written> &written)
         record.Pitch[slot].PitchMode = w.zone->fixedPitch ? 1 : 0;  // FIXED or STANDARD
         record.Pitch[slot].Key = static_cast<std::uint8_t>(w.pitch.key);
         record.Pitch[slot].Fine = *msp::FineCodec.store(0, w.pitch.fineCents);
-        record.Volume[slot] = VolumeOfAttenuation(w.zone->attenuationDb);
+        record.Volume[slot] = VolumeOfAttenuation(w.attenuationDb);
     }
     return record;
 }
@@ -195,11 +206,66 @@ void ReportLoopLeftOut(const Zone &zone, std::vector<std::string> &report, Tally
     tally.Add(Finding::LoopLeftOut);
 }
 
+std::string Decibels(double db)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f dB", db);
+    return text;
+}
+
+// The layer's part at the slot's pitch and at its level and pan beside the
+// slot's zone; false, reported, when it cannot be read.
+bool AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts, std::vector<std::string> &report, Tally &tally)
+{
+    const int cents = (zone.rootKey - layer.rootKey) * 100 + layer.tuneCents - zone.tuneCents;
+    ZoneSound sound = SoundOf(layer, cents);
+    if (sound.loopLeftOut) ReportLoopLeftOut(layer, report, tally);
+    if (!sound.error.empty()) {
+        report.push_back(layer.where + ": left out: " + sound.error);
+        tally.Add(Finding::Unreadable);
+        return false;
+    }
+    const double gain = std::pow(10.0, (zone.attenuationDb - layer.attenuationDb) / 20.0);
+    const auto [left, right] = PanGains(layer.pan);
+    parts.push_back({std::move(sound.pcm), sound.loop, gain * left, gain * right});
+    report.push_back(layer.where + (layer.sampleName.empty() ? "" : " (" + layer.sampleName + ")") + ": sounds with " +
+                     zone.where + " over keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) +
+                     "; mixed into its slot at its own pitch, level and pan");
+    return true;
+}
+
+// The zone's sound with its layers mixed in. A mix over full scale is scaled
+// down, and the slot's VOLUME raised as far as the zone's attenuation allows.
+void MixLayersIn(const Zone &zone, ZoneSound &sound, double &attenuationDb, std::vector<std::string> &report, Tally &tally)
+{
+    std::vector<LayerPart> parts;
+    const auto [left, right] = PanGains(zone.pan);
+    parts.push_back({std::move(sound.pcm), sound.loop, left, right});
+    for (const Zone &layer : zone.layers) AddLayer(zone, layer, parts, report, tally);
+    LayerMix mix = MixLayers(parts, MostValues);
+    const std::string slot = zone.where + " and its layers (keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) + ")";
+    if (!mix.unlooped.empty()) {
+        report.push_back(slot + ": play unlooped: " + mix.unlooped);
+        tally.Add(Finding::LayersLoopApart);
+    }
+    if (mix.scaledDownDb > 0.0) {
+        const double raised = std::min(mix.scaledDownDb, std::max(0.0, zone.attenuationDb));
+        attenuationDb = zone.attenuationDb - raised;
+        const double quieter = mix.scaledDownDb - raised;
+        report.push_back(slot + ": together they exceed full scale; the mix is scaled down " + Decibels(mix.scaledDownDb) +
+                         (raised > 0.0 ? ", VOLUME raised " + Decibels(raised) : std::string()) +
+                         (quieter >= 0.05 ? "; the slot plays " + Decibels(quieter) + " below the preset" : std::string()));
+    }
+    sound.pcm = std::move(mix.pcm);
+    sound.loop = mix.loop;
+}
+
 // The file an earlier kit wrote for the zone, unless this kit names it
 // already: a kit naming one file in two slots would be a fault of its own.
 SharedWavs::Wav *SharedFile(SharedWavs *shared, const Zone &zone, const KeyAndFine &pitch, const std::vector<Written> &written)
 {
-    SharedWavs::Wav *wav = shared ? shared->Find(zone, pitch) : nullptr;
+    // A mix of layers is this slot's own.
+    SharedWavs::Wav *wav = shared && zone.layers.empty() ? shared->Find(zone, pitch) : nullptr;
     if (!wav) return nullptr;
     const bool named = std::any_of(written.begin(), written.end(), [&](const Written &w) { return w.fileName == wav->fileName; });
     return named ? nullptr : wav;
@@ -211,7 +277,7 @@ void KeepShared(SharedWavs &shared, const std::vector<Written> &written)
 {
     for (const Written &w : written) {
         if (w.shared) ++shared.Find(*w.zone, w.pitch)->kits;
-        else shared.Add(*w.zone, w.pitch, {w.fileName, w.loopLeftOut, 1, w.stereo});
+        else if (w.zone->layers.empty()) shared.Add(*w.zone, w.pitch, {w.fileName, w.loopLeftOut, 1, w.stereo});
     }
 }
 
@@ -266,8 +332,10 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
             ++result.sharedSlots;
             continue;
         }
-        const ZoneSound sound = SoundOf(zone);
+        ZoneSound sound = SoundOf(zone);
         if (sound.loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
+        double attenuationDb = zone.attenuationDb;
+        if (sound.error.empty() && !zone.layers.empty()) MixLayersIn(zone, sound, attenuationDb, result.report, tally);
         if (!sound.error.empty()) {
             result.report.push_back(zone.where + ": left out: " + sound.error);
             tally.Add(Finding::Unreadable);
@@ -280,7 +348,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
             [&](const std::string &path) { return audio::WriteWav16(path, sound.pcm, FactsOf(pitch, sound.loop)); },
             fileName);
         if (!error.empty()) return fail("the WAV file " + fileName + " cannot be written: " + error);
-        written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2, false, sound.loopLeftOut});
+        written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2, false, sound.loopLeftOut, attenuationDb});
     }
     if (written.empty()) {
         result.error = "no zone of preset \"" + name + "\" could be imported:" +

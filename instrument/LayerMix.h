@@ -1,0 +1,39 @@
+#pragma once
+
+// Zones that sound together on a key mixed into the one sound a slot plays.
+
+#include "audio/WavWriter.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace instrument {
+
+// One zone's part, already at the slot's rate and pitch, with its level on
+// each side (a mono part goes to both; a stereo part's channels to their own).
+struct LayerPart {
+    audio::PcmBuffer pcm;
+    std::optional<audio::LoopFrames> loop;
+    double leftGain = 1.0, rightGain = 1.0;
+};
+
+struct LayerMix {
+    audio::PcmBuffer pcm;
+    std::optional<audio::LoopFrames> loop;
+    std::string unlooped;   // why a part's loop could not be kept, or empty
+    double scaledDownDb = 0.0;  // taken off so that the sum stays within full scale
+};
+
+// Linear gains for a zone `pan` (-100 left to 100 right) by the constant
+// power law, 1 on each side in the middle so that a centred part keeps its level.
+std::pair<double, double> PanGains(int pan);
+
+// The parts played together from their first frames. The loop is kept when
+// every looping part loops over the same number of frames and the parts that
+// do not loop have ended before the last loop starts; the mix then ends with
+// that loop. Otherwise it plays each part once, unlooped. Stereo when any part
+// is stereo or off centre. At most `mostValues` values: a longer mix is cut.
+LayerMix MixLayers(const std::vector<LayerPart> &parts, std::uint64_t mostValues);
+
+}  // namespace instrument
