@@ -53,6 +53,7 @@ std::optional<std::uint64_t> FrameAt(const LayerPart &part, std::uint64_t frame,
 
 std::pair<double, double> PanGains(int pan)
 {
+    if (pan == 0) return {1.0, 1.0};  // exactly: a centred mono mix stays mono
     const double angle = (std::clamp(pan, -100, 100) + 100) / 200.0 * M_PI / 2;
     return {std::sqrt(2.0) * std::cos(angle), std::sqrt(2.0) * std::sin(angle)};
 }
