@@ -7,6 +7,9 @@ namespace instrument {
 
 namespace {
 
+// An unlooped mix plays its parts' loops on for this long, as a held note would.
+constexpr std::uint64_t HeldFrames = 4 * 44100;
+
 struct Shape {
     std::uint64_t frames = 0;
     std::optional<audio::LoopFrames> loop;
@@ -32,7 +35,7 @@ Shape ShapeOf(const std::vector<LayerPart> &parts)
         if (length && !part.loop && part.pcm.Frames() > start && shape.unlooped.empty())
             shape.unlooped = "a layer that does not loop sounds on into the loop of another";
     if (!length || !shape.unlooped.empty()) {
-        shape.frames = longest;
+        shape.frames = length ? std::max(longest, HeldFrames) : longest;
         return shape;
     }
     shape.frames = start + *length;
@@ -40,10 +43,10 @@ Shape ShapeOf(const std::vector<LayerPart> &parts)
     return shape;
 }
 
-// The part's frame heard at `frame` of the mix: its loop repeats when the mix keeps loops.
-std::optional<std::uint64_t> FrameAt(const LayerPart &part, std::uint64_t frame, bool looped)
+// The part's frame heard at `frame` of the mix: its loop repeats to the mix's end.
+std::optional<std::uint64_t> FrameAt(const LayerPart &part, std::uint64_t frame)
 {
-    if (looped && part.loop && frame >= part.loop->end)
+    if (part.loop && frame >= part.loop->end)
         return part.loop->start + (frame - part.loop->start) % (part.loop->end - part.loop->start);
     if (frame < part.pcm.Frames()) return frame;
     return std::nullopt;
@@ -79,7 +82,7 @@ LayerMix MixLayers(const std::vector<LayerPart> &parts, std::uint64_t mostValues
         mix.pcm.rate = part.pcm.rate;
         const auto partChannels = static_cast<std::uint64_t>(part.pcm.channels);
         for (std::uint64_t f = 0; f < shape.frames; ++f) {
-            const std::optional<std::uint64_t> from = FrameAt(part, f, shape.loop.has_value());
+            const std::optional<std::uint64_t> from = FrameAt(part, f);
             if (!from) continue;
             const float left = part.pcm.samples[*from * partChannels];
             const float right = part.pcm.samples[*from * partChannels + partChannels - 1];

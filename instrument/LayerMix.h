@@ -32,7 +32,8 @@ std::pair<double, double> PanGains(int pan);
 // The parts played together from their first frames. The loop is kept when
 // every looping part loops over the same number of frames and the parts that
 // do not loop have ended before the last loop starts; the mix then ends with
-// that loop. Otherwise it plays each part once, unlooped. Stereo when any part
+// that loop. Otherwise it is unlooped, each part's loop playing on for a few
+// seconds (or as long as the longest part) as a held note would. Stereo when any part
 // is stereo or off centre. At most `mostValues` values: a longer mix is cut.
 LayerMix MixLayers(const std::vector<LayerPart> &parts, std::uint64_t mostValues);
 

@@ -155,6 +155,11 @@ TEST(LayerImport, LoopsKeptOnlyWhereTheyLineUp)
         const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
         EXPECT_EQ(wav.loop, c.loop);
         EXPECT_EQ(Summarizes(kit, "1 slot plays unlooped (the loops of the zones mixed into it do not line up)"), !c.loop);
+        if (!c.loop) {
+            // Unlooped, the main zone's loop plays on as a held note would.
+            EXPECT_EQ(wav.frames, 4 * Rate);
+            EXPECT_NEAR(ToneAmplitude(wav, 0, 441, 4 * Rate - 2000, 4 * Rate), Amplitude, Amplitude * 0.03);
+        }
         if (c.loop) {
             // The loop ends the mix, and its last frame runs on into its first.
             EXPECT_EQ(wav.frames, long{c.loop->second} + 1);
