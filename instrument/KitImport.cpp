@@ -50,9 +50,26 @@ struct ZoneSound {
 
 std::string LoopLeftOut(const Zone &zone) { return zone.where + ": its loop lies outside its part of the sample and is left out"; }
 
+// The loop played on, in the sound's own frames, until `frames` long or the
+// values reach MostValues: a loop of a fraction of a frame at the new rate
+// stays true through the conversion.
+void PlayLoopOn(ZoneSound &sound, std::uint64_t frames)
+{
+    if (!sound.loop) return;
+    const auto channels = static_cast<std::uint64_t>(sound.pcm.channels);
+    std::vector<float> &samples = sound.pcm.samples;
+    samples.resize(sound.loop->end * channels);  // the tail after the loop is never heard while held
+    frames = std::min(frames, MostValues / channels);
+    samples.reserve(frames * channels);
+    for (std::uint64_t f = sound.loop->end; f < frames; ++f)
+        for (std::uint64_t c = 0; c < channels; ++c)
+            samples.push_back(samples[(sound.loop->start + (f - sound.loop->start) % (sound.loop->end - sound.loop->start)) * channels + c]);
+}
+
 // The zone's part at the instrument's rate, raised `cents` (a layer taken to
-// its slot's pitch) by converting it from a rate that much higher.
-ZoneSound SoundOf(const Zone &zone, double cents = 0.0)
+// its slot's pitch) by converting it from a rate that much higher; with
+// `heldFrames`, its loop played on to that many frames at the new rate.
+ZoneSound SoundOf(const Zone &zone, double cents = 0.0, std::uint64_t heldFrames = 0)
 {
     ZoneSound sound;
     SampleAudio audio;
@@ -96,6 +113,7 @@ ZoneSound SoundOf(const Zone &zone, double cents = 0.0)
         sound.error = "taken to its slot's pitch it would play longer than a slot may hold";
         return sound;
     }
+    if (heldFrames > 0) PlayLoopOn(sound, static_cast<std::uint64_t>(std::ceil(heldFrames * heardRate / InstrumentRate)));
     sound.pcm.rate = static_cast<int>(std::max(1L, std::lround(heardRate)));
     if (sound.pcm.rate != InstrumentRate) sound.pcm = audio::ConvertRate(sound.pcm, InstrumentRate, &sound.loop);
     return sound;
@@ -218,7 +236,7 @@ std::string Decibels(double db)
 bool AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts, std::vector<std::string> &report, Tally &tally)
 {
     const int cents = (zone.rootKey - layer.rootKey) * 100 + layer.tuneCents - zone.tuneCents;
-    ZoneSound sound = SoundOf(layer, cents);
+    ZoneSound sound = SoundOf(layer, cents, HeldFrames);
     if (sound.loopLeftOut) ReportLoopLeftOut(layer, report, tally);
     if (!sound.error.empty()) {
         report.push_back(layer.where + ": left out: " + sound.error);
@@ -332,7 +350,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
             ++result.sharedSlots;
             continue;
         }
-        ZoneSound sound = SoundOf(zone);
+        ZoneSound sound = SoundOf(zone, 0.0, zone.layers.empty() ? 0 : HeldFrames);
         if (sound.loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
         double attenuationDb = zone.attenuationDb;
         if (sound.error.empty() && !zone.layers.empty()) MixLayersIn(zone, sound, attenuationDb, result.report, tally);

@@ -7,9 +7,6 @@ namespace instrument {
 
 namespace {
 
-// An unlooped mix plays its parts' loops on for this long, as a held note would.
-constexpr std::uint64_t HeldFrames = 4 * 44100;
-
 struct Shape {
     std::uint64_t frames = 0;
     std::optional<audio::LoopFrames> loop;
@@ -43,9 +40,12 @@ Shape ShapeOf(const std::vector<LayerPart> &parts)
     return shape;
 }
 
-// The part's frame heard at `frame` of the mix: its loop repeats to the mix's end.
-std::optional<std::uint64_t> FrameAt(const LayerPart &part, std::uint64_t frame)
+// The part's frame heard at `frame` of the mix: a kept loop repeats over the
+// loop's whole frames; an unlooped mix plays on what the part holds (its loop
+// played on before its rate was converted, true to a loop of any length).
+std::optional<std::uint64_t> FrameAt(const LayerPart &part, std::uint64_t frame, bool keptLoop)
 {
+    if (!keptLoop && frame < part.pcm.Frames()) return frame;
     if (part.loop && frame >= part.loop->end)
         return part.loop->start + (frame - part.loop->start) % (part.loop->end - part.loop->start);
     if (frame < part.pcm.Frames()) return frame;
@@ -82,7 +82,7 @@ LayerMix MixLayers(const std::vector<LayerPart> &parts, std::uint64_t mostValues
         mix.pcm.rate = part.pcm.rate;
         const auto partChannels = static_cast<std::uint64_t>(part.pcm.channels);
         for (std::uint64_t f = 0; f < shape.frames; ++f) {
-            const std::optional<std::uint64_t> from = FrameAt(part, f);
+            const std::optional<std::uint64_t> from = FrameAt(part, f, shape.loop.has_value());
             if (!from) continue;
             const float left = part.pcm.samples[*from * partChannels];
             const float right = part.pcm.samples[*from * partChannels + partChannels - 1];

@@ -13,7 +13,7 @@ namespace instrument {
 // One zone's part, already at the slot's rate and pitch, with its level on
 // each side (a mono part goes to both; a stereo part's channels to their own).
 struct LayerPart {
-    audio::PcmBuffer pcm;
+    audio::PcmBuffer pcm;  // a looping part holds its loop played on to HeldFrames, where memory allows
     std::optional<audio::LoopFrames> loop;
     double leftGain = 1.0, rightGain = 1.0;
 };
@@ -24,6 +24,9 @@ struct LayerMix {
     std::string unlooped;   // why a part's loop could not be kept, or empty
     double scaledDownDb = 0.0;  // taken off so that the sum stays within full scale
 };
+
+// An unlooped mix plays its parts' loops on for this long, as a held note would.
+constexpr std::uint64_t HeldFrames = 4 * 44100;
 
 // Linear gains for a zone `pan` (-100 left to 100 right) by the constant
 // power law, 1 on each side in the middle so that a centred part keeps its level.

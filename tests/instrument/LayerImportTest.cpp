@@ -200,4 +200,52 @@ TEST(LayerImport, AMixOverFullScaleIsScaledDown)
     EXPECT_EQ(kit.record.Volume[1], instrument::VolumeOfAttenuation(10 - 20 * std::log10(60000.0 / 32768)));
 }
 
+// A MIDI file of one note, `key` at velocity 100, held two seconds.
+std::string OneNote(int key)
+{
+    const std::string track{'\x00', '\x90', static_cast<char>(key), 100, '\x8F', '\x00', '\x80', static_cast<char>(key), 0,
+                            '\x00', '\xFF', '\x2F', '\x00'};  // 1920 ticks of 480 a beat at 120 beats a minute
+    return std::string("MThd\0\0\0\6\0\0\0\1\1\xE0", 14) + "MTrk" + std::string{'\0', '\0', '\0', static_cast<char>(track.size())} + track;
+}
+
+// The frequency near `hertz` (within 30 cents) where the tone is strongest, to half a cent.
+double Pitch(const importfixtures::WavOut &wav, double hertz, long from, long to)
+{
+    double best = hertz, loudest = 0;
+    for (double cents = -30; cents <= 30; cents += 0.5) {
+        const double at = hertz * std::pow(2.0, cents / 1200);
+        if (const double level = ToneAmplitude(wav, 0, at, from, to); level > loudest) loudest = level, best = at;
+    }
+    return best;
+}
+
+// The layer a fifth up and 6 dB down, against the zone it sounds with: as
+// fluidsynth plays the font at the root, so the slot's WAV holds it.
+TEST(LayerImport, TheMixSoundsAsFluidsynthPlaysTheFont)
+{
+    if (std::system("fluidsynth --version >/dev/null 2>&1") != 0) GTEST_FAIL() << "fluidsynth is missing: install fluidsynth";
+    Sample main{"main", Sine(441)}, layer{"layer", Sine(441)};
+    main.loopStart = layer.loopStart = 1000, main.loopEnd = layer.loopEnd = 1100;
+    const Font font = Stack(main, layer, {{SampleModes, 1}}, {{SampleModes, 1}, {CoarseTune, 7}, {Attenuation, 150}});
+    TempFolder source, out;
+    importfixtures::WriteText(source.Path("font.sf2"), Bytes(font));
+    importfixtures::WriteText(source.Path("note.mid"), OneNote(60));
+    const std::string render = "fluidsynth -n -i -q -R 0 -C 0 -r 44100 -F '" + source.Path("played.wav") + "' '" +
+                               source.Path("font.sf2") + "' '" + source.Path("note.mid") + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(render.c_str()), 0);
+    const importfixtures::WavOut played = importfixtures::ReadWav(source.Path("played.wav"));
+    const instrument::KitImport kit = importfixtures::Import(source.Path("font.sf2"), out.Path());
+    ASSERT_EQ(kit.error, "");
+    const importfixtures::WavOut slot = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
+    // Steady, past the attack: half a second to a second and a half.
+    const long from = Rate / 2, to = 3 * Rate / 2;
+    const double fifth = 441 * std::pow(2.0, 7 / 12.0);
+    const auto layerDb = [&](const importfixtures::WavOut &wav) {
+        return 20 * std::log10(ToneAmplitude(wav, 0, fifth, from, to) / ToneAmplitude(wav, 0, 441, from, to));
+    };
+    ASSERT_GT(ToneAmplitude(played, 0, 441, from, to), 100);
+    EXPECT_NEAR(layerDb(slot), layerDb(played), 3);
+    EXPECT_NEAR(1200 * std::log2(Pitch(slot, fifth, from, to) / Pitch(played, fifth, from, to)), 0, 5);
+}
+
 }  // namespace
