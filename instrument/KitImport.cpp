@@ -232,8 +232,8 @@ std::string Decibels(double db)
 }
 
 // The layer's part at the slot's pitch and at its level and pan beside the
-// slot's zone; false, reported, when it cannot be read.
-bool AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts, std::vector<std::string> &report, Tally &tally)
+// slot's zone; reported and left out when it cannot be read.
+void AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts, std::vector<std::string> &report, Tally &tally)
 {
     const int cents = (zone.rootKey - layer.rootKey) * 100 + layer.tuneCents - zone.tuneCents;
     ZoneSound sound = SoundOf(layer, cents, HeldFrames);
@@ -241,7 +241,7 @@ bool AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts
     if (!sound.error.empty()) {
         report.push_back(layer.where + ": left out: " + sound.error);
         tally.Add(Finding::Unreadable);
-        return false;
+        return;
     }
     const double gain = std::pow(10.0, (zone.attenuationDb - layer.attenuationDb) / 20.0);
     const auto [left, right] = PanGains(layer.pan);
@@ -249,7 +249,6 @@ bool AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts
     report.push_back(layer.where + (layer.sampleName.empty() ? "" : " (" + layer.sampleName + ")") + ": sounds with " +
                      zone.where + " over keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) +
                      "; mixed into its slot at its own pitch, level and pan");
-    return true;
 }
 
 // The zone's sound with its layers mixed in. A mix over full scale is scaled

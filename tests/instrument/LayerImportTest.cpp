@@ -126,6 +126,36 @@ TEST(LayerImport, SfzRegionsStackedAreMixed)
     EXPECT_NEAR(ToneAmplitude(wav, 0, 882, From, To), Amplitude * std::pow(10.0, -6 / 20.0), Amplitude * 0.03);
 }
 
+// Which stacked zones are mixed in: one over part of the keys only when it
+// covers the slot's root, never a copy of the same sound.
+TEST(LayerImport, OnlyLayersCoveringTheRootAndNoCopiesAreMixed)
+{
+    struct Case {
+        const char *name;
+        int layerLo, layerHi;
+        int layerSample;  // 0: the main zone's own
+        bool mixed;
+    };
+    const std::vector<Case> cases{
+        {"over part of the keys, the root among them", 50, 70, 1, true},
+        {"over keys above the root", 70, 90, 1, false},
+        {"the same sample again", 0, 127, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Font font = Stack(Sample{"main", Sine(441)}, Sample{"layer", Sine(882)}, {}, {{KeyRange, Range(c.layerLo, c.layerHi)}});
+        font.zones[1].sample = c.layerSample;
+        TempFolder out;
+        const instrument::KitImport kit = ImportFont(font, out);
+        ASSERT_EQ(kit.error, "");
+        ASSERT_EQ(kit.record.SampleCount, 1);
+        EXPECT_EQ(Summarizes(kit, "1 zone sounding with another over the same keys from the same root"), !c.mixed);
+        const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
+        EXPECT_NEAR(ToneAmplitude(wav, 0, 882, From, To), c.mixed ? Amplitude : 0, Amplitude * 0.03);
+        EXPECT_NEAR(ToneAmplitude(wav, 0, 441, From, To), Amplitude, Amplitude * 0.03);
+    }
+}
+
 // The slot keeps a loop only where the layers' loops line up.
 TEST(LayerImport, LoopsKeptOnlyWhereTheyLineUp)
 {
