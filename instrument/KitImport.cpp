@@ -30,6 +30,10 @@ constexpr int NameAttempts = 100;
 // rate): a sample at any other rate is converted on the way in.
 constexpr int InstrumentRate = 44100;
 
+// A layer is taken to its slot's pitch by converting it from a rate this
+// many cents higher at most: ten octaves, so the rate stays an int.
+constexpr double MostLayerCents = 12000;
+
 struct Written {
     std::string fileName;
     const Zone *zone;
@@ -107,6 +111,10 @@ ZoneSound SoundOf(const Zone &zone, double cents = 0.0, std::uint64_t heldFrames
             sound.loop = audio::LoopFrames{loop->start - first, loop->end - first};
         else
             sound.loopLeftOut = true;
+    }
+    if (std::abs(cents) > MostLayerCents) {
+        sound.error = "it sounds more than ten octaves from its slot's pitch";
+        return sound;
     }
     const double heardRate = sound.pcm.rate * std::pow(2.0, cents / 1200.0);
     if (static_cast<double>(sound.pcm.Frames()) * channels * InstrumentRate / heardRate > static_cast<double>(MostValues)) {

@@ -156,6 +156,19 @@ TEST(LayerImport, OnlyLayersCoveringTheRootAndNoCopiesAreMixed)
     }
 }
 
+// A layer tuned beyond what a rate conversion can take is left out, reported; the slot stays.
+TEST(LayerImport, ALayerTooFarInPitchIsLeftOut)
+{
+    TempFolder out;
+    const instrument::KitImport kit =
+        ImportFont(Stack(Sample{"main", Sine(441)}, Sample{"layer", Sine(882)}, {{CoarseTune, Signed(-120)}}, {{CoarseTune, 120}}), out);
+    ASSERT_EQ(kit.error, "");
+    ASSERT_EQ(kit.record.SampleCount, 1);
+    EXPECT_TRUE(importfixtures::Reports(kit, ": left out: it sounds more than ten octaves from its slot's pitch"));
+    const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
+    EXPECT_NEAR(ToneAmplitude(wav, 0, 441, From, To), Amplitude, Amplitude * 0.03);
+}
+
 // The slot keeps a loop only where the layers' loops line up.
 TEST(LayerImport, LoopsKeptOnlyWhereTheyLineUp)
 {
