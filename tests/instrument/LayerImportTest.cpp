@@ -3,6 +3,7 @@
 
 #include "ImportFixtures.h"
 #include "Sf2Writer.h"
+#include "instrument/PresetsImport.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,29 @@ TEST(LayerImport, ALayerTooFarInPitchIsLeftOut)
     EXPECT_TRUE(importfixtures::Reports(kit, ": left out: it sounds more than ten octaves from its slot's pitch"));
     const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
     EXPECT_NEAR(ToneAmplitude(wav, 0, 441, From, To), Amplitude, Amplitude * 0.03);
+}
+
+// Of presets imported together, one playing a zone alone and one playing it
+// with a layer, neither names the other's file: a mix is its slot's own.
+TEST(LayerImport, AMixIsNeverSharedWithTheZoneAlone)
+{
+    Font font = Stack(Sample{"main", Sine(441)}, Sample{"layer", Sine(882)}, {}, {});
+    font.morePresets = {{"Alone", 1, {Zone{{}, 0}}}};
+    TempFolder source;
+    importfixtures::WriteText(source.Path("font.sf2"), Bytes(font));
+    const instrument::ReadResult read = instrument::ReadInstrument(source.Path("font.sf2"));
+    ASSERT_TRUE(read.instrument);
+    for (const std::vector<std::size_t> &order : {std::vector<std::size_t>{0, 1}, std::vector<std::size_t>{1, 0}}) {
+        SCOPED_TRACE(order[0]);
+        TempFolder out;
+        const instrument::PresetsImport import = instrument::ImportPresets(*read.instrument, order, out.Path());
+        ASSERT_EQ(import.KitsWritten(), 2u);
+        EXPECT_EQ(import.slotsShared, 0u);
+        for (const instrument::PresetKit &kit : import.kits) {
+            const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.kit.record, 1, out));
+            EXPECT_NEAR(ToneAmplitude(wav, 0, 882, From, To), kit.preset == 0 ? Amplitude : 0, Amplitude * 0.03) << kit.preset;
+        }
+    }
 }
 
 // The slot keeps a loop only where the layers' loops line up.
