@@ -24,7 +24,7 @@ Shape ShapeOf(const std::vector<LayerPart> &parts)
         if (!part.loop) continue;
         const std::uint64_t frames = part.loop->end - part.loop->start;
         if (length && *length != frames)
-            shape.unlooped = "its layers loop over " + std::to_string(*length) + " and " + std::to_string(frames) + " frames";
+            shape.unlooped = "their loops run over " + std::to_string(*length) + " and " + std::to_string(frames) + " frames";
         length = frames;
         start = std::max(start, part.loop->start);
     }
@@ -70,7 +70,7 @@ LayerMix MixLayers(const std::vector<LayerPart> &parts, std::uint64_t mostValues
     Shape shape = ShapeOf(parts);
     if (shape.frames * channels > mostValues) {
         shape.frames = mostValues / channels;
-        if (shape.loop) shape.unlooped = "its loop would lie beyond the longest sound a slot may hold";
+        if (shape.loop) shape.unlooped = "their loop would end beyond the longest sound a slot may hold";
         shape.loop.reset();
     }
     mix.loop = shape.loop;

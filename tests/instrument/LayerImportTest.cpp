@@ -201,12 +201,14 @@ TEST(LayerImport, LoopsKeptOnlyWhereTheyLineUp)
         std::uint32_t layerLoopStart, layerLoopEnd;  // none when equal
         int layerFrames;
         std::optional<std::pair<std::uint32_t, std::uint32_t>> loop;  // in the smpl chunk: start, last frame
+        const char *why = "";  // in the full report, when unlooped
     };
     const std::vector<Case> cases{
         {"the same length from a later start", 2000, 2100, Frames, std::pair{2000u, 2099u}},
         {"a shorter layer ends before the loop", 0, 0, 800, std::pair{1000u, 1099u}},
-        {"loops of 100 and 150 frames", 2000, 2150, Frames, std::nullopt},
-        {"a layer without loop sounds on into it", 0, 0, Frames, std::nullopt},
+        {"loops of 100 and 150 frames", 2000, 2150, Frames, std::nullopt, "play unlooped: their loops run over 100 and 150 frames"},
+        {"a layer without loop sounds on into it", 0, 0, Frames, std::nullopt,
+         "play unlooped: a layer that does not loop sounds on into the loop of another"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +225,7 @@ TEST(LayerImport, LoopsKeptOnlyWhereTheyLineUp)
         EXPECT_EQ(wav.loop, c.loop);
         EXPECT_EQ(Summarizes(kit, "1 slot plays unlooped (the loops of the zones mixed into it do not line up)"), !c.loop);
         if (!c.loop) {
+            EXPECT_TRUE(importfixtures::Reports(kit, std::string("and its layers (keys 0-127): ") + c.why));
             // Unlooped, the main zone's loop plays on as a held note would.
             EXPECT_EQ(wav.frames, 4 * Rate);
             EXPECT_NEAR(ToneAmplitude(wav, 0, 441, 4 * Rate - 2000, 4 * Rate), Amplitude, Amplitude * 0.03);
