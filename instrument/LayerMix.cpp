@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace instrument {
 
@@ -13,7 +14,9 @@ struct Shape {
     std::string unlooped;
 };
 
-// The mix's length and loop: the loops laid over each other from the latest start.
+// The mix's length and loop: the loops laid over each other from the latest
+// start, over the least common multiple of their lengths, where that is at
+// most HeldFrames (loops of 50 and 100 frames make one of 100).
 Shape ShapeOf(const std::vector<LayerPart> &parts)
 {
     Shape shape;
@@ -23,9 +26,10 @@ Shape ShapeOf(const std::vector<LayerPart> &parts)
         longest = std::max<std::uint64_t>(longest, part.pcm.Frames());
         if (!part.loop) continue;
         const std::uint64_t frames = part.loop->end - part.loop->start;
-        if (length && *length != frames)
+        if (length && shape.unlooped.empty() && *length / std::gcd(*length, frames) * frames > HeldFrames)
             shape.unlooped = "their loops run over " + std::to_string(*length) + " and " + std::to_string(frames) + " frames";
-        length = frames;
+        else if (shape.unlooped.empty())
+            length = length ? *length / std::gcd(*length, frames) * frames : frames;
         start = std::max(start, part.loop->start);
     }
     for (const LayerPart &part : parts)

@@ -33,9 +33,10 @@ constexpr std::uint64_t HeldFrames = 4 * 44100;
 std::pair<double, double> PanGains(int pan);
 
 // The parts played together from their first frames. The loop is kept when
-// every looping part loops over the same number of frames and the parts that
-// do not loop have ended before the last loop starts; the mix then ends with
-// that loop. Otherwise it is unlooped, each part's loop playing on for a few
+// the looping parts' loops line up within HeldFrames (the same number of
+// frames, or lengths whose least common multiple is at most that) and the
+// parts that do not loop have ended before the last loop starts; the mix then
+// ends with that loop, over the common multiple. Otherwise it is unlooped, each part's loop playing on for a few
 // seconds (or as long as the longest part) as a held note would. Stereo when any part
 // is stereo or off centre. At most `mostValues` values: a longer mix is cut.
 LayerMix MixLayers(const std::vector<LayerPart> &parts, std::uint64_t mostValues);

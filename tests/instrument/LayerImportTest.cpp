@@ -206,7 +206,10 @@ TEST(LayerImport, LoopsKeptOnlyWhereTheyLineUp)
     const std::vector<Case> cases{
         {"the same length from a later start", 2000, 2100, Frames, std::pair{2000u, 2099u}},
         {"a shorter layer ends before the loop", 0, 0, 800, std::pair{1000u, 1099u}},
-        {"loops of 100 and 150 frames", 2000, 2150, Frames, std::nullopt, "play unlooped: their loops run over 100 and 150 frames"},
+        {"loops of 100 and 50 frames make one of 100", 2000, 2050, Frames, std::pair{2000u, 2099u}},
+        {"loops of 100 and 150 frames make one of 300", 2000, 2150, Frames, std::pair{2000u, 2299u}},
+        {"loops of 100 and 1999 frames, a common one over 4 s", 1000, 2999, Frames, std::nullopt,
+         "play unlooped: their loops run over 100 and 1999 frames"},
         {"a layer without loop sounds on into it", 0, 0, Frames, std::nullopt,
          "play unlooped: a layer that does not loop sounds on into the loop of another"},
     };
@@ -295,7 +298,8 @@ TEST(LayerImport, TheMixSoundsAsFluidsynthPlaysTheFont)
 {
     if (std::system("fluidsynth --version >/dev/null 2>&1") != 0) GTEST_FAIL() << "fluidsynth is missing: install fluidsynth";
     Sample main{"main", Sine(441)}, layer{"layer", Sine(441)};
-    main.loopStart = layer.loopStart = 1000, main.loopEnd = layer.loopEnd = 1100;
+    // Loops of whole periods, long enough that a fifth up they still are within a fraction of a cent.
+    main.loopStart = layer.loopStart = 1000, main.loopEnd = layer.loopEnd = 4000;
     const Font font = Stack(main, layer, {{SampleModes, 1}}, {{SampleModes, 1}, {CoarseTune, 7}, {Attenuation, 150}});
     TempFolder source, out;
     importfixtures::WriteText(source.Path("font.sf2"), Bytes(font));
