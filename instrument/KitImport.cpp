@@ -42,6 +42,7 @@ struct Written {
     bool shared = false;  // an earlier kit's file, never removed here
     bool loopLeftOut = false;
     double attenuationDb = zone->attenuationDb;  // less where its layers' mix was scaled down
+    std::optional<MixFacts> mix;                 // what mixing its layers left out or changed
 };
 
 // The zone's part of its sample, with its loop measured from the part's start.
@@ -240,57 +241,71 @@ std::string Decibels(double db)
 }
 
 // The layer's part at the slot's pitch and at its level and pan beside the
-// slot's zone; reported and left out when it cannot be read.
-void AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts, std::vector<std::string> &report, Tally &tally)
+// slot's zone; left out, with the reason in `facts`, when it cannot be read.
+void AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts, MixFacts &facts)
 {
     const int cents = (zone.rootKey - layer.rootKey) * 100 + layer.tuneCents - zone.tuneCents;
     ZoneSound sound = SoundOf(layer, cents, HeldFrames);
-    if (sound.loopLeftOut) ReportLoopLeftOut(layer, report, tally);
-    if (!sound.error.empty()) {
-        report.push_back(layer.where + ": left out: " + sound.error);
-        tally.Add(Finding::Unreadable);
-        return;
-    }
+    facts.layerLoopsLeftOut.push_back(sound.loopLeftOut);
+    facts.layerErrors.push_back(sound.error);
+    if (!sound.error.empty()) return;
     const double gain = std::pow(10.0, (zone.attenuationDb - layer.attenuationDb) / 20.0);
     const auto [left, right] = PanGains(layer.pan);
     parts.push_back({std::move(sound.pcm), sound.loop, gain * left, gain * right});
-    report.push_back(layer.where + (layer.sampleName.empty() ? "" : " (" + layer.sampleName + ")") + ": sounds with " +
-                     zone.where + " over keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) +
-                     "; mixed into its slot at its own pitch, level and pan");
 }
 
-// The zone's sound with its layers mixed in. A mix over full scale is scaled
-// down, and the slot's VOLUME raised as far as the zone's attenuation allows.
-void MixLayersIn(const Zone &zone, ZoneSound &sound, double &attenuationDb, std::vector<std::string> &report, Tally &tally)
+// The zone's sound with its layers mixed in.
+MixFacts MixLayersIn(const Zone &zone, ZoneSound &sound)
 {
+    MixFacts facts;
     std::vector<LayerPart> parts;
     const auto [left, right] = PanGains(zone.pan);
     parts.push_back({std::move(sound.pcm), sound.loop, left, right});
-    for (const Zone &layer : zone.layers) AddLayer(zone, layer, parts, report, tally);
+    for (const Zone &layer : zone.layers) AddLayer(zone, layer, parts, facts);
     LayerMix mix = MixLayers(parts, MostValues);
-    const std::string slot = zone.where + " and its layers (keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) + ")";
-    if (!mix.unlooped.empty()) {
-        report.push_back(slot + ": play unlooped: " + mix.unlooped);
-        tally.Add(Finding::LayersLoopApart);
-    }
-    if (mix.scaledDownDb > 0.0) {
-        const double raised = std::min(mix.scaledDownDb, std::max(0.0, zone.attenuationDb));
-        attenuationDb = zone.attenuationDb - raised;
-        const double quieter = mix.scaledDownDb - raised;
-        report.push_back(slot + ": together they exceed full scale; the mix is scaled down " + Decibels(mix.scaledDownDb) +
-                         (raised > 0.0 ? ", VOLUME raised " + Decibels(raised) : std::string()) +
-                         (quieter >= 0.05 ? "; the slot plays " + Decibels(quieter) + " below the preset" : std::string()));
-    }
+    facts.unlooped = mix.unlooped;
+    facts.scaledDownDb = mix.scaledDownDb;
     sound.pcm = std::move(mix.pcm);
     sound.loop = mix.loop;
+    return facts;
+}
+
+// Reports what the mix left out or changed; returns the attenuation VOLUME
+// is written from: a mix scaled down below full scale raises VOLUME as far
+// as the zone's attenuation allows.
+double ReportMix(const Zone &zone, const MixFacts &facts, std::vector<std::string> &report, Tally &tally)
+{
+    for (std::size_t l = 0; l < zone.layers.size() && l < facts.layerErrors.size(); ++l) {
+        const Zone &layer = zone.layers[l];
+        if (facts.layerLoopsLeftOut[l]) ReportLoopLeftOut(layer, report, tally);
+        if (!facts.layerErrors[l].empty()) {
+            report.push_back(layer.where + ": left out: " + facts.layerErrors[l]);
+            tally.Add(Finding::Unreadable);
+            continue;
+        }
+        report.push_back(layer.where + (layer.sampleName.empty() ? "" : " (" + layer.sampleName + ")") + ": sounds with " +
+                         zone.where + " over keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) +
+                         "; mixed into its slot at its own pitch, level and pan");
+    }
+    const std::string slot = zone.where + " and its layers (keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) + ")";
+    if (!facts.unlooped.empty()) {
+        report.push_back(slot + ": play unlooped: " + facts.unlooped);
+        tally.Add(Finding::LayersLoopApart);
+    }
+    if (facts.scaledDownDb <= 0.0) return zone.attenuationDb;
+    const double raised = std::min(facts.scaledDownDb, std::max(0.0, zone.attenuationDb));
+    const double quieter = facts.scaledDownDb - raised;
+    report.push_back(slot + ": together they exceed full scale; the mix is scaled down " + Decibels(facts.scaledDownDb) +
+                     (raised > 0.0 ? ", VOLUME raised " + Decibels(raised) : std::string()) +
+                     (quieter >= 0.05 ? "; the slot plays " + Decibels(quieter) + " below the preset" : std::string()));
+    return zone.attenuationDb - raised;
 }
 
 // The file an earlier kit wrote for the zone, unless this kit names it
 // already: a kit naming one file in two slots would be a fault of its own.
 SharedWavs::Wav *SharedFile(SharedWavs *shared, const Zone &zone, const KeyAndFine &pitch, const std::vector<Written> &written)
 {
-    // A mix of layers is this slot's own.
-    SharedWavs::Wav *wav = shared && zone.layers.empty() ? shared->Find(zone, pitch) : nullptr;
+    SharedWavs::Wav *wav = shared ? shared->Find(zone, pitch) : nullptr;
     if (!wav) return nullptr;
     const bool named = std::any_of(written.begin(), written.end(), [&](const Written &w) { return w.fileName == wav->fileName; });
     return named ? nullptr : wav;
@@ -302,7 +317,7 @@ void KeepShared(SharedWavs &shared, const std::vector<Written> &written)
 {
     for (const Written &w : written) {
         if (w.shared) ++shared.Find(*w.zone, w.pitch)->kits;
-        else if (w.zone->layers.empty()) shared.Add(*w.zone, w.pitch, {w.fileName, w.loopLeftOut, 1, w.stereo});
+        else shared.Add(*w.zone, w.pitch, {w.fileName, w.loopLeftOut, 1, w.stereo, w.mix});
     }
 }
 
@@ -352,15 +367,20 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         const KeyAndFine pitch = KeyAndFineOf(zone.rootKey, zone.tuneCents);
         if (const SharedWavs::Wav *wav = SharedFile(shared, zone, pitch, written)) {
             if (wav->loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
+            const double attenuationDb = wav->mix ? ReportMix(zone, *wav->mix, result.report, tally) : zone.attenuationDb;
             ReportTuning(zone, pitch, result.report, tally);
-            written.push_back({wav->fileName, &zone, pitch, wav->stereo, true, wav->loopLeftOut});
+            written.push_back({wav->fileName, &zone, pitch, wav->stereo, true, wav->loopLeftOut, attenuationDb, wav->mix});
             ++result.sharedSlots;
             continue;
         }
         ZoneSound sound = SoundOf(zone, 0.0, zone.layers.empty() ? 0 : HeldFrames);
         if (sound.loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
         double attenuationDb = zone.attenuationDb;
-        if (sound.error.empty() && !zone.layers.empty()) MixLayersIn(zone, sound, attenuationDb, result.report, tally);
+        std::optional<MixFacts> mix;
+        if (sound.error.empty() && !zone.layers.empty()) {
+            mix = MixLayersIn(zone, sound);
+            attenuationDb = ReportMix(zone, *mix, result.report, tally);
+        }
         if (!sound.error.empty()) {
             result.report.push_back(zone.where + ": left out: " + sound.error);
             tally.Add(Finding::Unreadable);
@@ -373,7 +393,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
             [&](const std::string &path) { return audio::WriteWav16(path, sound.pcm, FactsOf(pitch, sound.loop)); },
             fileName);
         if (!error.empty()) return fail("the WAV file " + fileName + " cannot be written: " + error);
-        written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2, false, sound.loopLeftOut, attenuationDb});
+        written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2, false, sound.loopLeftOut, attenuationDb, mix});
     }
     if (written.empty()) {
         result.error = "no zone of preset \"" + name + "\" could be imported:" +

@@ -28,6 +28,16 @@ struct LayerMix {
 // An unlooped mix plays its parts' loops on for this long, as a held note would.
 constexpr std::uint64_t HeldFrames = 4 * 44100;
 
+// What a slot's mix left out or changed, to report it again for every kit
+// that names its file: each layer's reason for being left out (empty when
+// mixed) and whether its loop was, then the mix's own.
+struct MixFacts {
+    std::vector<std::string> layerErrors;
+    std::vector<bool> layerLoopsLeftOut;
+    std::string unlooped;
+    double scaledDownDb = 0.0;
+};
+
 // Linear gains for a zone `pan` (-100 left to 100 right) by the constant
 // power law, 1 on each side in the middle so that a centred part keeps its level.
 std::pair<double, double> PanGains(int pan);

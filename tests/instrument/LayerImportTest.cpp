@@ -193,6 +193,32 @@ TEST(LayerImport, AMixIsNeverSharedWithTheZoneAlone)
     }
 }
 
+// Presets playing the same stack the same way name one file, and each
+// kit's report and VOLUME say what the mix did, as if it had written it.
+TEST(LayerImport, TheSameMixIsSharedBetweenKits)
+{
+    const std::vector<std::pair<std::uint16_t, std::uint16_t>> loud{{Attenuation, 250}};
+    Font font = Stack(Sample{"main", Sine(441, 30000)}, Sample{"layer", Sine(882, 30000)}, loud, loud);
+    font.morePresets = {{"Again", 1, {Zone{loud, 0}, Zone{loud, 1}}}, {"Other level", 2, {Zone{loud, 0}, Zone{{}, 1}}}};
+    TempFolder source, out;
+    importfixtures::WriteText(source.Path("font.sf2"), Bytes(font));
+    const instrument::ReadResult read = instrument::ReadInstrument(source.Path("font.sf2"));
+    ASSERT_TRUE(read.instrument);
+    const instrument::PresetsImport import = instrument::ImportPresets(*read.instrument, {0, 1, 2}, out.Path());
+    ASSERT_EQ(import.KitsWritten(), 3u);
+    EXPECT_EQ(import.slotsShared, 1u);
+    const auto &kits = import.kits;
+    EXPECT_EQ(importfixtures::SlotFile(kits[1].kit.record, 1, out), importfixtures::SlotFile(kits[0].kit.record, 1, out));
+    EXPECT_NE(importfixtures::SlotFile(kits[2].kit.record, 1, out), importfixtures::SlotFile(kits[0].kit.record, 1, out));
+    EXPECT_EQ(kits[1].kit.record.Volume[1], kits[0].kit.record.Volume[1]);
+    EXPECT_LT(kits[0].kit.record.Volume[1], 127);
+    for (const instrument::PresetKit &kit : kits) {
+        SCOPED_TRACE(kit.preset);
+        EXPECT_TRUE(importfixtures::Reports(kit.kit, "(layer): sounds with"));
+        EXPECT_TRUE(importfixtures::Reports(kit.kit, "together they exceed full scale"));
+    }
+}
+
 // The slot keeps a loop only where the layers' loops line up.
 TEST(LayerImport, LoopsKeptOnlyWhereTheyLineUp)
 {
