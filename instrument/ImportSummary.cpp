@@ -27,6 +27,9 @@ std::vector<std::string> FindingLines(const Tally &tally, int layerVelocity)
         lines.push_back("changed: " + Zones(loops) + " play unlooped (the loop lies outside the part of the sample played)");
     if (const int fine = tally[Finding::FineLeftOut]; fine > 0)
         lines.push_back("changed: " + Zones(fine) + " with FINE 0 (the tuning takes KEY outside the keyboard)");
+    if (const int slots = tally[Finding::LayersLoopApart]; slots > 0)
+        lines.push_back("changed: " + std::to_string(slots) + (slots == 1 ? " slot plays" : " slots play") +
+                        " unlooped (the loops of the zones mixed into it do not line up)");
     return lines;
 }
 

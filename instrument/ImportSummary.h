@@ -22,8 +22,9 @@ enum class Finding {
     Unreadable,     // its sample cannot be read
     LoopLeftOut,    // its loop lies outside its part of the sample
     FineLeftOut,    // its tuning takes KEY outside the keyboard
+    LayersLoopApart,  // a slot whose layers' loops do not line up plays unlooped
 };
-constexpr std::size_t FindingKinds = 10;
+constexpr std::size_t FindingKinds = 11;
 
 class Tally {
 public:

@@ -67,6 +67,9 @@ struct Zone {
     bool loopFromFile = false;  // loop over the sample file's own loop, if it has one
     Trigger trigger = Trigger::Attack;
     int seqLength = 1, seqPosition = 1;
+    // Zones sounding with this one on its keys, mixed into its slot: each
+    // plays its own part at its own pitch, level and pan.
+    std::vector<Zone> layers;
 };
 
 struct Preset {

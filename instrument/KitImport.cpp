@@ -1,6 +1,7 @@
 #include "instrument/KitImport.h"
 
 #include "instrument/KitNames.h"
+#include "instrument/LayerMix.h"
 #include "instrument/SharedWavs.h"
 #include "instrument/StereoPairs.h"
 #include "instrument/ZoneSelection.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -28,6 +30,10 @@ constexpr int NameAttempts = 100;
 // rate): a sample at any other rate is converted on the way in.
 constexpr int InstrumentRate = 44100;
 
+// A layer is taken to its slot's pitch by converting it from a rate this
+// many cents higher at most: ten octaves, so the rate stays an int.
+constexpr double MostLayerCents = 12000;
+
 struct Written {
     std::string fileName;
     const Zone *zone;
@@ -35,6 +41,8 @@ struct Written {
     bool stereo;
     bool shared = false;  // an earlier kit's file, never removed here
     bool loopLeftOut = false;
+    double attenuationDb = zone->attenuationDb;  // less where its layers' mix was scaled down
+    std::optional<MixFacts> mix;                 // what mixing its layers left out or changed
 };
 
 // The zone's part of its sample, with its loop measured from the part's start.
@@ -47,7 +55,26 @@ struct ZoneSound {
 
 std::string LoopLeftOut(const Zone &zone) { return zone.where + ": its loop lies outside its part of the sample and is left out"; }
 
-ZoneSound SoundOf(const Zone &zone)
+// The loop played on, in the sound's own frames, until `frames` long or the
+// values reach MostValues: a loop of a fraction of a frame at the new rate
+// stays true through the conversion.
+void PlayLoopOn(ZoneSound &sound, std::uint64_t frames)
+{
+    if (!sound.loop) return;
+    const auto channels = static_cast<std::uint64_t>(sound.pcm.channels);
+    std::vector<float> &samples = sound.pcm.samples;
+    samples.resize(sound.loop->end * channels);  // the tail after the loop is never heard while held
+    frames = std::min(frames, MostValues / channels);
+    samples.reserve(frames * channels);
+    for (std::uint64_t f = sound.loop->end; f < frames; ++f)
+        for (std::uint64_t c = 0; c < channels; ++c)
+            samples.push_back(samples[(sound.loop->start + (f - sound.loop->start) % (sound.loop->end - sound.loop->start)) * channels + c]);
+}
+
+// The zone's part at the instrument's rate, raised `cents` (a layer taken to
+// its slot's pitch) by converting it from a rate that much higher; with
+// `heldFrames`, its loop played on to that many frames at the new rate.
+ZoneSound SoundOf(const Zone &zone, double cents = 0.0, std::uint64_t heldFrames = 0)
 {
     ZoneSound sound;
     SampleAudio audio;
@@ -86,6 +113,17 @@ ZoneSound SoundOf(const Zone &zone)
         else
             sound.loopLeftOut = true;
     }
+    if (std::abs(cents) > MostLayerCents) {
+        sound.error = "it sounds more than ten octaves from its slot's pitch";
+        return sound;
+    }
+    const double heardRate = sound.pcm.rate * std::pow(2.0, cents / 1200.0);
+    if (static_cast<double>(sound.pcm.Frames()) * channels * InstrumentRate / heardRate > static_cast<double>(MostValues)) {
+        sound.error = "taken to its slot's pitch it would play longer than a slot may hold";
+        return sound;
+    }
+    if (heldFrames > 0) PlayLoopOn(sound, static_cast<std::uint64_t>(std::ceil(heldFrames * heardRate / InstrumentRate)));
+    sound.pcm.rate = static_cast<int>(std::max(1L, std::lround(heardRate)));
     if (sound.pcm.rate != InstrumentRate) sound.pcm = audio::ConvertRate(sound.pcm, InstrumentRate, &sound.loop);
     return sound;
 }
@@ -118,7 +156,7 @@ msp::MspRecord RecordOf(const std::vector<Written> &written)
         record.Pitch[slot].PitchMode = w.zone->fixedPitch ? 1 : 0;  // FIXED or STANDARD
         record.Pitch[slot].Key = static_cast<std::uint8_t>(w.pitch.key);
         record.Pitch[slot].Fine = *msp::FineCodec.store(0, w.pitch.fineCents);
-        record.Volume[slot] = VolumeOfAttenuation(w.zone->attenuationDb);
+        record.Volume[slot] = VolumeOfAttenuation(w.attenuationDb);
     }
     return record;
 }
@@ -195,6 +233,74 @@ void ReportLoopLeftOut(const Zone &zone, std::vector<std::string> &report, Tally
     tally.Add(Finding::LoopLeftOut);
 }
 
+std::string Decibels(double db)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f dB", db);
+    return text;
+}
+
+// The layer's part at the slot's pitch and at its level and pan beside the
+// slot's zone; left out, with the reason in `facts`, when it cannot be read.
+void AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts, MixFacts &facts)
+{
+    const int cents = (zone.rootKey - layer.rootKey) * 100 + layer.tuneCents - zone.tuneCents;
+    ZoneSound sound = SoundOf(layer, cents, HeldFrames);
+    facts.layerLoopsLeftOut.push_back(sound.loopLeftOut);
+    facts.layerErrors.push_back(sound.error);
+    if (!sound.error.empty()) return;
+    const double gain = std::pow(10.0, (zone.attenuationDb - layer.attenuationDb) / 20.0);
+    const auto [left, right] = PanGains(layer.pan);
+    parts.push_back({std::move(sound.pcm), sound.loop, gain * left, gain * right});
+}
+
+// The zone's sound with its layers mixed in.
+MixFacts MixLayersIn(const Zone &zone, ZoneSound &sound)
+{
+    MixFacts facts;
+    std::vector<LayerPart> parts;
+    const auto [left, right] = PanGains(zone.pan);
+    parts.push_back({std::move(sound.pcm), sound.loop, left, right});
+    for (const Zone &layer : zone.layers) AddLayer(zone, layer, parts, facts);
+    LayerMix mix = MixLayers(parts, MostValues);
+    facts.unlooped = mix.unlooped;
+    facts.scaledDownDb = mix.scaledDownDb;
+    sound.pcm = std::move(mix.pcm);
+    sound.loop = mix.loop;
+    return facts;
+}
+
+// Reports what the mix left out or changed; returns the attenuation VOLUME
+// is written from: a mix scaled down below full scale raises VOLUME as far
+// as the zone's attenuation allows.
+double ReportMix(const Zone &zone, const MixFacts &facts, std::vector<std::string> &report, Tally &tally)
+{
+    for (std::size_t l = 0; l < zone.layers.size() && l < facts.layerErrors.size(); ++l) {
+        const Zone &layer = zone.layers[l];
+        if (facts.layerLoopsLeftOut[l]) ReportLoopLeftOut(layer, report, tally);
+        if (!facts.layerErrors[l].empty()) {
+            report.push_back(layer.where + ": left out: " + facts.layerErrors[l]);
+            tally.Add(Finding::Unreadable);
+            continue;
+        }
+        report.push_back(layer.where + (layer.sampleName.empty() ? "" : " (" + layer.sampleName + ")") + ": sounds with " +
+                         zone.where + " over keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) +
+                         "; mixed into its slot at its own pitch, level and pan");
+    }
+    const std::string slot = zone.where + " and its layers (keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) + ")";
+    if (!facts.unlooped.empty()) {
+        report.push_back(slot + ": play unlooped: " + facts.unlooped);
+        tally.Add(Finding::LayersLoopApart);
+    }
+    if (facts.scaledDownDb <= 0.0) return zone.attenuationDb;
+    const double raised = std::min(facts.scaledDownDb, std::max(0.0, zone.attenuationDb));
+    const double quieter = facts.scaledDownDb - raised;
+    report.push_back(slot + ": together they exceed full scale; the mix is scaled down " + Decibels(facts.scaledDownDb) +
+                     (raised > 0.0 ? ", VOLUME raised " + Decibels(raised) : std::string()) +
+                     (quieter >= 0.05 ? "; the slot plays " + Decibels(quieter) + " below the preset" : std::string()));
+    return zone.attenuationDb - raised;
+}
+
 // The file an earlier kit wrote for the zone, unless this kit names it
 // already: a kit naming one file in two slots would be a fault of its own.
 SharedWavs::Wav *SharedFile(SharedWavs *shared, const Zone &zone, const KeyAndFine &pitch, const std::vector<Written> &written)
@@ -211,7 +317,7 @@ void KeepShared(SharedWavs &shared, const std::vector<Written> &written)
 {
     for (const Written &w : written) {
         if (w.shared) ++shared.Find(*w.zone, w.pitch)->kits;
-        else shared.Add(*w.zone, w.pitch, {w.fileName, w.loopLeftOut, 1, w.stereo});
+        else shared.Add(*w.zone, w.pitch, {w.fileName, w.loopLeftOut, 1, w.stereo, w.mix});
     }
 }
 
@@ -261,13 +367,20 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
         const KeyAndFine pitch = KeyAndFineOf(zone.rootKey, zone.tuneCents);
         if (const SharedWavs::Wav *wav = SharedFile(shared, zone, pitch, written)) {
             if (wav->loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
+            const double attenuationDb = wav->mix ? ReportMix(zone, *wav->mix, result.report, tally) : zone.attenuationDb;
             ReportTuning(zone, pitch, result.report, tally);
-            written.push_back({wav->fileName, &zone, pitch, wav->stereo, true, wav->loopLeftOut});
+            written.push_back({wav->fileName, &zone, pitch, wav->stereo, true, wav->loopLeftOut, attenuationDb, wav->mix});
             ++result.sharedSlots;
             continue;
         }
-        const ZoneSound sound = SoundOf(zone);
+        ZoneSound sound = SoundOf(zone, 0.0, zone.layers.empty() ? 0 : HeldFrames);
         if (sound.loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
+        double attenuationDb = zone.attenuationDb;
+        std::optional<MixFacts> mix;
+        if (sound.error.empty() && !zone.layers.empty()) {
+            mix = MixLayersIn(zone, sound);
+            attenuationDb = ReportMix(zone, *mix, result.report, tally);
+        }
         if (!sound.error.empty()) {
             result.report.push_back(zone.where + ": left out: " + sound.error);
             tally.Add(Finding::Unreadable);
@@ -280,7 +393,7 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
             [&](const std::string &path) { return audio::WriteWav16(path, sound.pcm, FactsOf(pitch, sound.loop)); },
             fileName);
         if (!error.empty()) return fail("the WAV file " + fileName + " cannot be written: " + error);
-        written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2, false, sound.loopLeftOut});
+        written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2, false, sound.loopLeftOut, attenuationDb, mix});
     }
     if (written.empty()) {
         result.error = "no zone of preset \"" + name + "\" could be imported:" +

@@ -7,11 +7,21 @@
 
 namespace instrument {
 
-SharedWavs::Key SharedWavs::KeyOf(const Zone &zone, const KeyAndFine &pitch)
+SharedWavs::Part SharedWavs::PartOf(const Zone &zone)
 {
     const audio::LoopFrames loop = zone.loop.value_or(audio::LoopFrames{});
     return {zone.sample.get(), zone.offset, zone.end.value_or(std::numeric_limits<std::uint64_t>::max()),
-            zone.loop.has_value(), loop.start, loop.end, zone.loopFromFile, pitch.key, pitch.fineCents};
+            zone.loop.has_value(), loop.start, loop.end, zone.loopFromFile, zone.rootKey, zone.tuneCents, zone.attenuationDb, zone.pan};
+}
+
+SharedWavs::Key SharedWavs::KeyOf(const Zone &zone, const KeyAndFine &pitch)
+{
+    Part part = PartOf(zone);
+    std::vector<Part> layers;
+    for (const Zone &layer : zone.layers) layers.push_back(PartOf(layer));
+    // Alone, the zone's root, tuning, level and pan are no part of its file: KEY, FINE and VOLUME hold them.
+    if (layers.empty()) std::get<7>(part) = std::get<8>(part) = std::get<10>(part) = 0, std::get<9>(part) = 0.0;
+    return {part, pitch.key, pitch.fineCents, layers};
 }
 
 SharedWavs::Wav *SharedWavs::Find(const Zone &zone, const KeyAndFine &pitch)

@@ -36,6 +36,7 @@ public:
         FillGaps(layer, covered);
         Join(layer);
         Reduce(layer);
+        AddLayers(layer);
         selection_.zones = std::move(layer);
         return std::move(selection_);
     }
@@ -119,9 +120,7 @@ private:
                 if (z >= 0) plays[static_cast<std::size_t>(z)] = true;
             for (std::size_t z = 0; z < zones.size(); ++z) {
                 if (plays[z]) continue;
-                if (Stacked(zones[z], zones, owner))
-                    LeaveOut(zones[z], "it sounds with another zone over the same keys from the same root; one zone plays each key",
-                             Finding::Stacked);
+                if (Stacked(zones[z], zones, owner)) stacked_.push_back(std::move(zones[z]));
                 else
                     LeaveOut(zones[z], "every key of it is played by a zone nearer in pitch", Finding::NearerInPitch);
                 changed = true;
@@ -141,6 +140,42 @@ private:
         for (int key = std::max(0, zone.loKey); key <= std::min(Keys - 1, zone.hiKey); ++key)
             if (owner[key] < 0 || zones[static_cast<std::size_t>(owner[key])].rootKey != zone.rootKey) return false;
         return true;
+    }
+
+    // Each zone stacked on others goes into the slot of the one with its root
+    // whose root key it covers, unless it only repeats that zone's sound or
+    // is a stereo half that found no partner; else it is left out.
+    void AddLayers(std::vector<Zone> &zones)
+    {
+        for (Zone &layer : stacked_) {
+            const auto main = std::find_if(zones.begin(), zones.end(), [&](const Zone &zone) {
+                return zone.rootKey == layer.rootKey && layer.loKey <= zone.rootKey && zone.rootKey <= layer.hiKey &&
+                       layer.loKey <= zone.hiKey && zone.loKey <= layer.hiKey;
+            });
+            const auto repeats = [&](const Zone &zone) { return Repeats(zone, layer); };
+            if (main == zones.end() || UnjoinedHalves(*main, layer) || repeats(*main) ||
+                std::any_of(main->layers.begin(), main->layers.end(), repeats))
+                LeaveOut(layer, "it sounds with another zone over the same keys from the same root; one zone plays each key",
+                         Finding::Stacked);
+            else
+                main->layers.push_back(std::move(layer));
+        }
+        stacked_.clear();
+    }
+
+    // The same part of the same sample at the same pitch: only louder, or elsewhere in the stereo image.
+    static bool Repeats(const Zone &a, const Zone &b)
+    {
+        return a.sample == b.sample && a.rootKey == b.rootKey && a.tuneCents == b.tuneCents && a.offset == b.offset &&
+               a.end == b.end;
+    }
+
+    // Two halves of one sound panned apart that could not be joined (their
+    // samples differ in length): mixed, each would play alone on its side.
+    static bool UnjoinedHalves(const Zone &a, const Zone &b)
+    {
+        return a.pan * b.pan < 0 && a.sample != b.sample && a.tuneCents == b.tuneCents &&
+               a.attenuationDb == b.attenuationDb && a.offset == b.offset && a.end == b.end;
     }
 
     static std::array<bool, Keys> Covered(const std::vector<Zone> &zones)
@@ -257,6 +292,7 @@ private:
     int slots_;
     int velocity_;
     Selection selection_;
+    std::vector<Zone> stacked_;  // zones whose every key went to another of the same root
 };
 
 }  // namespace

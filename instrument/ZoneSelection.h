@@ -27,7 +27,9 @@ constexpr int DefaultLayerVelocity = 100;
 // zone nearest in pitch of those that play it, so the ranges no longer
 // overlap. While more than `slotCount` zones remain, the one whose keys its
 // neighbours take over with the smallest largest transposition of any key is
-// dropped.
+// dropped. A zone whose every key went to a zone of the same root sounds
+// with it (a layer): it becomes one of that zone's `layers` when it covers
+// that zone's root key and is not a copy of its sound.
 Selection SelectZones(const std::vector<Zone> &zones, int slotCount = 64, int velocity = DefaultLayerVelocity);
 
 // The largest distance, in semitones, of any key of the zones from its root.

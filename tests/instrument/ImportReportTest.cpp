@@ -92,7 +92,7 @@ TEST(ImportReport, TheSummaryIsCutToItsLines)
     ASSERT_EQ(lines.size(), instrument::MostSummaryLines);
     EXPECT_EQ(lines[0], "keys transposed by at most 7 semitones, at keys 1-9 of A.WAV");
     EXPECT_EQ(lines[1], "stereo: 2 of the 4 slots");
-    EXPECT_EQ(lines.back(), "and 7 more findings: the full report lists them (40 lines)");
+    EXPECT_EQ(lines.back(), "and 8 more findings: the full report lists them (40 lines)");
 
     facts.notes.clear();
     facts.tally = {};
