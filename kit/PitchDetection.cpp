@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace kit {
 
@@ -95,6 +96,7 @@ double PartialPower(const std::vector<double> &frame, double hertz, int rate)
         coefficient[j] = 2 * std::cos(2 * M_PI * near / rate);
     }
     for (const double v : frame) {
+#pragma omp simd
         for (std::size_t j = 0; j < Strays.size(); ++j) {
             const double s = v + coefficient[j] * s1[j] - s2[j];
             s2[j] = s1[j];
@@ -107,15 +109,36 @@ double PartialPower(const std::vector<double> &frame, double hertz, int rate)
     return strongest;
 }
 
-// Whether the partials of `frame` back `hertz` as the pitch heard: its own
-// fundamental must sound (not below `floor` times its strongest partial's
-// power), and its odd partials must carry at least FaintOddShare of the
-// power of its even ones, or the sound is heard an octave higher.
-bool Heard(const std::vector<double> &frame, int rate, double hertz, double floor = FundamentalFloor)
+// The partials' powers of one frame, each worked out once: the octave
+// check weighs the partials of a pitch and of the octave below it, whose
+// even partials are the same frequencies.
+class Partials {
+public:
+    Partials(const std::vector<double> &frame, int rate) : frame_(frame), rate_(rate) {}
+
+    double operator()(double hertz)
+    {
+        const auto [it, fresh] = known_.try_emplace(hertz, 0.0);
+        if (fresh) it->second = PartialPower(frame_, hertz, rate_);
+        return it->second;
+    }
+    int Rate() const { return rate_; }
+
+private:
+    const std::vector<double> &frame_;
+    int rate_;
+    std::map<double, double> known_;
+};
+
+// Whether the partials back `hertz` as the pitch heard: its own fundamental
+// must sound (not below `floor` times its strongest partial's power), and
+// its odd partials must carry at least FaintOddShare of the power of its
+// even ones, or the sound is heard an octave higher.
+bool Heard(Partials &partials, double hertz, double floor = FundamentalFloor)
 {
     double odd = 0, even = 0, strongest = 0, fundamental = 0;
-    for (int k = 1; k <= HarmonicCount && k * hertz < 0.45 * rate; ++k) {
-        const double power = PartialPower(frame, k * hertz, rate);
+    for (int k = 1; k <= HarmonicCount && k * hertz < 0.45 * partials.Rate(); ++k) {
+        const double power = partials(k * hertz);
         (k % 2 ? odd : even) += power;
         strongest = std::max(strongest, power);
         if (k == 1) fundamental = power;
@@ -136,8 +159,9 @@ double OctaveByHarmonics(const std::vector<float> &x, int rate, double hertz)
     std::vector<double> frame(n);
     for (std::size_t i = 0; i < n; ++i)
         frame[i] = x[start + i] * (0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n - 1)));
-    if (hertz / 2 >= LowestHertz && Heard(frame, rate, hertz / 2, SubOctaveFloor)) return hertz / 2;
-    while (2 * hertz < HighestHertz && !Heard(frame, rate, hertz)) hertz *= 2;
+    Partials partials(frame, rate);
+    if (hertz / 2 >= LowestHertz && Heard(partials, hertz / 2, SubOctaveFloor)) return hertz / 2;
+    while (2 * hertz < HighestHertz && !Heard(partials, hertz)) hertz *= 2;
     return hertz;
 }
 
