@@ -5,6 +5,7 @@
 #include "instrument/SoundFileSource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -96,6 +97,7 @@ public:
             if (!db) Problem("volume " + Quoted(*volume) + " is no number");
             else zone_.attenuationDb = -*db;
         }
+        Pan();
         Frames();
         Loop();
         Trigger();
@@ -106,6 +108,16 @@ public:
 
 private:
     static std::string Quoted(const std::string &text) { return "\"" + text + "\""; }
+
+    // -100 hard left to 100 hard right, as a zone's pan counts it.
+    void Pan()
+    {
+        const auto text = Value("pan");
+        if (!text) return;
+        const auto pan = Number<double>(*text);
+        if (!pan || *pan < -100 || *pan > 100) return Problem("pan " + Quoted(*text) + " is no number from -100 to 100");
+        zone_.pan = static_cast<int>(std::lround(*pan));
+    }
 
     std::optional<std::string> Value(const std::string &opcode) const
     {

@@ -13,7 +13,7 @@ namespace instrument {
 namespace {
 
 constexpr std::array KnownOpcodes{"sample", "lokey", "hikey", "key", "pitch_keycenter", "lovel", "hivel",
-                                  "tune", "transpose", "volume", "offset", "end", "loop_mode", "loop_start",
+                                  "tune", "transpose", "volume", "pan", "offset", "end", "loop_mode", "loop_start",
                                   "loop_end", "pitch_keytrack", "trigger", "seq_length", "seq_position", "default_path"};
 
 // SFZ 1 spellings of opcodes that SFZ 2 renamed.

@@ -140,6 +140,19 @@ TEST_P(SfzImport, WritesTheKit)
         EXPECT_EQ(importfixtures::ReadWav(importfixtures::SlotFile(kit.record, slot, out)).frames, 1000);
 }
 
+// Left and right halves of a sound, stored as two files panned apart, make one stereo slot.
+TEST(SfzImportStereo, HalvesPannedApartBecomeOneStereoSample)
+{
+    TempFolder source, out;
+    importfixtures::WriteText(source.Path("main.sfz"), "<region> sample=l.wav key=60 pan=-100\n<region> sample=r.wav key=60 pan=100\n");
+    for (const char *name : {"l.wav", "r.wav"}) importfixtures::WriteSource(source.Path(name));
+    const instrument::KitImport kit = importfixtures::Import(source.Path("main.sfz"), out.Path());
+    ASSERT_EQ(kit.error, "");
+    ASSERT_EQ(kit.record.SampleCount, 1);
+    EXPECT_EQ(importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out)).channels, 2);
+    EXPECT_TRUE(importfixtures::Reports(kit, "left and right halves of one sound, joined into a stereo sample"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SfzImport, ::testing::ValuesIn(Cases),
                          [](const auto &info) {
                              std::string name = info.param.name;
