@@ -126,6 +126,9 @@ Preset DlsPreset(const std::shared_ptr<OpenFile<DLS::File>> &open, DLS::Instrume
     return preset;
 }
 
+// A GigaStudio region's pan runs from -64 (left) to 63 (right).
+constexpr int GigPanRange = 64;
+
 // The dimension values velocity 100 on the first round robin, key down, gives.
 gig::DimensionRegion *PlayedDimensionRegion(gig::Region &region)
 {
@@ -151,6 +154,7 @@ Preset GigPreset(const std::shared_ptr<OpenFile<gig::File>> &open, gig::Instrume
         } else {
             zone.sampleName = NameOf(*sample, "sample");
             SamplerFacts(zone, played->UnityNote, played->FineTune, played->Gain, played->SampleLoops, played->pSampleLoops);
+            zone.pan = played->Pan * 100 / GigPanRange;
             auto &source = sources[sample];
             if (!source) source = std::make_shared<LibgigSource<gig::File, gig::Sample>>(open, sample);
             zone.sample = source;

@@ -101,6 +101,32 @@ inline void WriteGig(const std::string &path)
         path);
 }
 
+// One sound's left and right halves as two regions over every key, rooted
+// on 60 and panned hard to either side.
+inline void WriteGigHalves(const std::string &path)
+{
+    gig::File file;
+    file.pInfo->Name = "Libgig Halves";
+    auto *instrument = file.AddInstrument();
+    instrument->pInfo->Name = "Libgig Halves";
+    std::vector<gig::Sample *> samples;
+    for (const int pan : {-64, 63}) {
+        gig::Sample *sample = file.AddSample();
+        Describe(*sample);
+        samples.push_back(sample);
+        gig::Region *region = instrument->AddRegion();
+        region->SetKeyRange(0, 127);
+        region->SetSample(sample);
+        gig::DimensionRegion *played = region->pDimensionRegions[0];
+        played->pSample = sample;
+        played->UnityNote = 60;
+        played->Pan = static_cast<std::int8_t>(pan);
+    }
+    file.Save(path);
+    std::vector<std::int16_t> points = Points();
+    for (gig::Sample *sample : samples) sample->Write(points.data(), Frames);
+}
+
 inline std::string Bytes(const std::function<void(const std::string &)> &write, const std::string &path)
 {
     write(path);

@@ -34,4 +34,16 @@ TEST(LibgigImport, Gig)
     Check(importfixtures::Import(source.Path("keys.gig"), out.Path()), out);
 }
 
+// A GigaStudio sound's halves, two regions panned apart, make one stereo slot.
+TEST(LibgigImport, GigHalvesPannedApartBecomeOneStereoSample)
+{
+    TempFolder source, out;
+    libgigfiles::WriteGigHalves(source.Path("halves.gig"));
+    const instrument::KitImport kit = importfixtures::Import(source.Path("halves.gig"), out.Path());
+    ASSERT_EQ(kit.error, "");
+    ASSERT_EQ(kit.record.SampleCount, 1);
+    EXPECT_EQ(importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out)).channels, 2);
+    EXPECT_TRUE(importfixtures::Reports(kit, "left and right halves of one sound, joined into a stereo sample"));
+}
+
 }  // namespace
