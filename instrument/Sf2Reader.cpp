@@ -85,6 +85,7 @@ struct OpenSf2 {
     std::unique_ptr<RIFF::File> riff;
     std::unique_ptr<Sf2File> file;
     std::map<const sf2::Sample *, SampleHeader> vorbis;  // the compressed samples' real headers
+    std::map<const sf2::Sample *, std::optional<std::uint64_t>> streamPoints;  // their lengths, once read
     ~OpenSf2() { file.reset(); }
 };
 
@@ -309,6 +310,24 @@ private:
         }
     }
 
+    // A compressed sample's length, which its header (counting bytes) does
+    // not give: from its stream's last page, read once for all its zones.
+    std::optional<std::uint64_t> StreamPoints(const sf2::Sample &sample) const
+    {
+        constexpr std::uint32_t TailBytes = 65536;  // more than an Ogg page holds
+        const auto vorbis = open_->vorbis.find(&sample);
+        if (vorbis == open_->vorbis.end()) return std::nullopt;
+        const auto [known, fresh] = open_->streamPoints.try_emplace(&sample);
+        if (!fresh) return known->second;
+        const SampleHeader &header = vorbis->second;
+        RIFF::Chunk *data = sample.pCkSmpl;
+        if (!data || header.end <= header.start || header.end > data->GetSize()) return std::nullopt;
+        std::vector<std::uint8_t> tail(std::min(TailBytes, header.end - header.start));
+        data->SetPos(header.end - tail.size());
+        if (data->Read(tail.data(), tail.size(), 1) == tail.size()) known->second = OggStreamPoints(tail.data(), tail.size());
+        return known->second;
+    }
+
     // Where the zone starts and ends in its sample, moved by the offset
     // generators (the loop's are in libgig's loop already); the write keeps
     // them within the sample. A compressed sample's length is known only
@@ -322,6 +341,7 @@ private:
         const std::int64_t end = shift(region.endAddrsOffset, region.endAddrsCoarseOffset);
         const bool plain = !open_->vorbis.count(&sample) && sample.End > sample.Start;
         if (plain) zone.frames = sample.End - sample.Start;
+        else zone.frames = StreamPoints(sample);
         if (end != 0 && plain)
             zone.end = static_cast<std::uint64_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(sample.End - sample.Start) + end));
     }

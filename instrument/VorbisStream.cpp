@@ -73,4 +73,18 @@ DecodedStream DecodeVorbis(const std::uint8_t *bytes, std::size_t size, std::siz
     return result;
 }
 
+std::optional<std::uint64_t> OggStreamPoints(const std::uint8_t *tail, std::size_t size)
+{
+    // A page header: "OggS", the version 0, a type byte, then the granule position (64 bits, little-endian).
+    constexpr std::size_t GranuleAt = 6, HeaderBytes = 27;
+    constexpr std::uint64_t NoGranule = ~std::uint64_t{0};
+    for (std::size_t at = size >= HeaderBytes ? size - HeaderBytes + 1 : 0; at-- > 0;) {
+        if (tail[at] != 'O' || tail[at + 1] != 'g' || tail[at + 2] != 'g' || tail[at + 3] != 'S' || tail[at + 4] != 0) continue;
+        std::uint64_t granule = 0;
+        for (int i = 7; i >= 0; --i) granule = (granule << 8) | tail[at + GranuleAt + static_cast<std::size_t>(i)];
+        if (granule != NoGranule) return granule;
+    }
+    return std::nullopt;
+}
+
 }  // namespace instrument

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,10 @@ struct DecodedStream {
 // Decodes `size` bytes of a mono Ogg Vorbis stream, refusing one that
 // decodes to more than `maxPoints`: a few compressed bytes can claim hours.
 DecodedStream DecodeVorbis(const std::uint8_t *bytes, std::size_t size, std::size_t maxPoints);
+
+// The number of points an Ogg stream holds, from `tail`, its last bytes: the
+// granule position of its last page that gives one. Nothing when the tail
+// holds no whole page header that does.
+std::optional<std::uint64_t> OggStreamPoints(const std::uint8_t *tail, std::size_t size);
 
 }  // namespace instrument

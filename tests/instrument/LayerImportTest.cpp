@@ -26,8 +26,6 @@ std::vector<std::int16_t> Sine(double hertz, double amplitude = Amplitude, int f
     return points;
 }
 
-std::uint16_t Signed(int value) { return static_cast<std::uint16_t>(static_cast<std::int16_t>(value)); }
-
 // The amplitude of a tone of `hertz` in one channel of a WAV over frames [from, to), by the Goertzel filter.
 double ToneAmplitude(const importfixtures::WavOut &wav, int channel, double hertz, long from, long to)
 {

@@ -17,8 +17,6 @@ std::vector<std::int16_t> Points(int count, int seed = 1)
     return points;
 }
 
-std::uint16_t Signed(int value) { return static_cast<std::uint16_t>(static_cast<std::int16_t>(value)); }
-
 struct Sf2Case {
     const char *name;
     Font font;

@@ -32,6 +32,8 @@ enum Generator : std::uint16_t {
 };
 
 inline std::uint16_t Range(int lo, int hi) { return static_cast<std::uint16_t>(lo | (hi << 8)); }
+// A signed generator amount as the file stores it.
+inline std::uint16_t Signed(int value) { return static_cast<std::uint16_t>(static_cast<std::int16_t>(value)); }
 
 struct Sample {
     std::string name;

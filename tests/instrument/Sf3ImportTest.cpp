@@ -126,6 +126,31 @@ TEST_P(Sf3Import, DecodesTheToneAndKeepsTheLoop)
     EXPECT_NEAR(Crossings(wav.samples), Crossings(tone), 1);
 }
 
+// A sound's halves, two compressed samples panned apart, make one stereo slot
+// only when their streams hold as many points: their headers count bytes, so
+// the length comes from the streams themselves.
+TEST(Sf3ImportStereo, HalvesJoinOnlyWhenTheirStreamsAreAsLong)
+{
+    for (const int rightFrames : {Frames, Frames - 1000}) {
+        SCOPED_TRACE(rightFrames);
+        Font font;
+        std::vector<std::int16_t> right = Tone();
+        right.resize(static_cast<std::size_t>(rightFrames));
+        font.samples = {Sample{"left", Tone(), 44100, 60}, Sample{"right", right, 44100, 60}};
+        for (const int pan : {-500, 500})
+            font.zones.push_back(Zone{{{KeyRange, Range(0, 127)}, {Pan, Signed(pan)}}, pan < 0 ? 0 : 1});
+        font.encode = Vorbis;
+        TempFolder source, out;
+        importfixtures::WriteText(source.Path("font.sf3"), Bytes(font));
+        const instrument::KitImport kit = importfixtures::Import(source.Path("font.sf3"), out.Path());
+        ASSERT_EQ(kit.error, "");
+        ASSERT_EQ(kit.record.SampleCount, 1);
+        const importfixtures::WavOut wav = importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out));
+        EXPECT_EQ(wav.channels, rightFrames == Frames ? 2 : 1);
+        EXPECT_EQ(wav.frames, Frames);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, Sf3Import, ::testing::Values(Sf3Case{"padded", true}, Sf3Case{"pad_byte_missing", false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
