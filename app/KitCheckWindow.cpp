@@ -1,5 +1,7 @@
 #include "app/KitCheckWindow.h"
 
+#include "app/TranslatedMessage.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <algorithm>
@@ -89,7 +91,7 @@ void KitCheckWindow::ShowFindings(const std::vector<kit::Finding> &findings)
         auto *item = new QTreeWidgetItem(Findings);
         item->setText(0, f.slot == 0 ? tr("kit") : QString::number(f.slot));
         item->setText(1, f.severity == kit::Severity::Error ? tr("error") : tr("warning"));
-        item->setText(2, QString::fromStdString(f.text));
+        item->setText(2, TranslatedMessage("KitCheck", f.message));
         item->setToolTip(2, item->text(2));
         item->setData(0, SlotRole, f.slot);
         if (f.severity == kit::Severity::Error) item->setForeground(1, QColor(192, 0, 0));

@@ -78,8 +78,10 @@ void Form1::RunKitCheck()
     std::vector<kit::Finding> findings = kit::CheckKit(document_->record(), KitFolder());
     // A document never saved has no folder of its own; its WAV files are looked for where the program runs.
     if (document_->path().isEmpty())
-        findings.insert(findings.begin(), {0, kit::Severity::Warning,
-                                           "the kit has no file yet: its WAV files were looked for in the working folder"});
+        findings.insert(findings.begin(),
+                        kit::MakeFinding(0, kit::Severity::Warning,
+                                         kit::Text(QT_TRANSLATE_NOOP("KitCheck", "the kit has no file yet: its WAV files "
+                                                                                 "were looked for in the working folder"))));
     KitCheck->ShowFindings(findings);
 }
 

@@ -820,6 +820,193 @@ PITCH FIXED: seine eigene Tonhöhe auf jeder Taste</translation>
     </message>
 </context>
 <context>
+    <name>KitCheck</name>
+    <message>
+        <source>the kit has no file yet: its WAV files were looked for in the working folder</source>
+        <translation>das Kit hat noch keine Datei: seine WAV-Dateien wurden im Arbeitsordner gesucht</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>the sample count is %1, above the 64 slots a kit has</source>
+        <translation>die Sample-Anzahl ist %1, mehr als die 64 Slots eines Kits</translation>
+    </message>
+    <message>
+        <source>the sample has no name</source>
+        <translation>das Sample hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the name %1 is no 8.3 file name: FAT allows only letters, digits and ! # $ % &amp; &apos; ( ) - @ ^ _ ` { } ~</source>
+        <translation>der Name %1 ist kein 8.3-Dateiname: FAT erlaubt nur Buchstaben, Ziffern und ! # $ % &amp; &apos; ( ) - @ ^ _ ` { } ~</translation>
+    </message>
+    <message>
+        <source>the WAV file %1 is missing from the kit&apos;s folder</source>
+        <translation>die WAV-Datei %1 fehlt im Ordner des Kits</translation>
+    </message>
+    <message>
+        <source>%1 was found only as the made-up 8.3 name of %2: copied elsewhere it may be missing or be another file (Kit &gt; Rename WAV Files to Sample Names)</source>
+        <translation>%1 wurde nur als erzeugter 8.3-Name von %2 gefunden: anderswohin kopiert kann es fehlen oder eine andere Datei sein (Kit &gt; WAV-Dateien nach Sample-Namen umbenennen)</translation>
+    </message>
+    <message>
+        <source>%1 was found as %2 only by ignoring letter case: where case counts it may be missing</source>
+        <translation>%1 wurde nur unter Missachtung der Groß-/Kleinschreibung als %2 gefunden: wo sie zählt, kann es fehlen</translation>
+    </message>
+    <message>
+        <source>names the same file as slot %1 (%2)</source>
+        <translation>nennt dieselbe Datei wie Slot %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as audio: %2</source>
+        <translation>%1 kann nicht als Audio gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no WAV file: it is %2, %3</source>
+        <translation>%1 ist keine WAV-Datei: es ist %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 plays nothing: it holds %2</source>
+        <translation>%1 spielt nichts: es enthält %2</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 is empty; the note plays without it</source>
+        <translation>%1: seine smpl-Schleife von Frame %2 bis %3 ist leer; die Note spielt ohne sie</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 runs past its last frame (%4); the note plays without it</source>
+        <translation>%1: seine smpl-Schleife von Frame %2 bis %3 reicht über seinen letzten Frame (%4) hinaus; die Note spielt ohne sie</translation>
+    </message>
+    <message>
+        <source>alternating</source>
+        <translation>alternierend</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>rückwärts</translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation>unbekannter Art</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 is %4; the kit player plays it forward</source>
+        <translation>%1: seine smpl-Schleife von Frame %2 bis %3 ist %4; der Kit-Player spielt sie vorwärts</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at %3 Hz, not 16-bit PCM: Export Kit to Folder can convert it (&quot;Convert samples to 16-bit 44.1 kHz PCM&quot;, or --export --convert)</source>
+        <translation>%1 enthält %2 mit %3 Hz, kein 16-Bit-PCM: Kit in Ordner exportieren kann es umwandeln („Samples in 16-Bit-PCM mit 44,1 kHz umwandeln“ oder --export --convert)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at %3 Hz, not 44100 Hz: Export Kit to Folder can convert it (&quot;Convert samples to 16-bit 44.1 kHz PCM&quot;, or --export --convert)</source>
+        <translation>%1 enthält %2 mit %3 Hz, nicht 44100 Hz: Kit in Ordner exportieren kann es umwandeln („Samples in 16-Bit-PCM mit 44,1 kHz umwandeln“ oder --export --convert)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 channels: the instrument plays mono and stereo only, and no conversion mixes it down</source>
+        <translation>%1 hat %2 Kanäle: das Instrument spielt nur Mono und Stereo, und keine Umwandlung mischt es herunter</translation>
+    </message>
+    <message>
+        <source>the name %1 differs from slot %2&apos;s %3 only in letter case: on a FAT stick, as the instrument reads it, both name one file</source>
+        <translation>der Name %1 unterscheidet sich von %3 in Slot %2 nur in der Groß-/Kleinschreibung: auf einem FAT-Stick, wie das Instrument ihn liest, nennen beide dieselbe Datei</translation>
+    </message>
+    <message>
+        <source>no sample frames</source>
+        <translation>keine Frames</translation>
+    </message>
+    <message>
+        <source>a single sample frame</source>
+        <translation>einen einzigen Frame</translation>
+    </message>
+    <message>
+        <source>only silence</source>
+        <translation>nur Stille</translation>
+    </message>
+    <message>
+        <source>the smpl chunk of %1 gives the root key %2, but it sounds near %3</source>
+        <translation>der smpl-Chunk von %1 gibt den Grundton %2 an, aber es klingt nahe %3</translation>
+    </message>
+    <message>
+        <source>KEY %1 is not the note %2 sounds: it sounds near %3%4</source>
+        <translation>KEY %1 ist nicht die Note, die %2 klingt: es klingt nahe %3%4</translation>
+    </message>
+    <message>
+        <source>KEY %1 with FINE %2 is not the note %3 sounds: it sounds near %4%5</source>
+        <translation>KEY %1 mit FINE %2 ist nicht die Note, die %3 klingt: es klingt nahe %4%5</translation>
+    </message>
+    <message>
+        <source>, an octave below</source>
+        <translation>, eine Oktave darunter</translation>
+    </message>
+    <message>
+        <source>, an octave above</source>
+        <translation>, eine Oktave darüber</translation>
+    </message>
+    <message>
+        <source>, %1 octaves below</source>
+        <translation>, %1 Oktaven darunter</translation>
+    </message>
+    <message>
+        <source>, %1 octaves above</source>
+        <translation>, %1 Oktaven darüber</translation>
+    </message>
+    <message>
+        <source>START %1 is above END %2</source>
+        <translation>START %1 liegt über END %2</translation>
+    </message>
+    <message>
+        <source>KEY %1 is outside its range %2</source>
+        <translation>KEY %1 liegt außerhalb seines Bereichs %2</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed first, plays all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 ist nie zu hören: %2, als Erstes aufgeführt, spielt alle seine Tasten; Kit &gt; Tasten zuordnen teilt die Tastatur auf</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed first, plays all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 sind nie zu hören: %2, als Erstes aufgeführt, spielt alle ihre Tasten; Kit &gt; Tasten zuordnen teilt die Tastatur auf</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed earlier, plays all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 ist nie zu hören: %2, weiter oben aufgeführt, spielt alle seine Tasten; Kit &gt; Tasten zuordnen teilt die Tastatur auf</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed earlier, plays all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 sind nie zu hören: %2, weiter oben aufgeführt, spielt alle ihre Tasten; Kit &gt; Tasten zuordnen teilt die Tastatur auf</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed earlier, play all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 ist nie zu hören: %2, weiter oben aufgeführt, spielen alle seine Tasten; Kit &gt; Tasten zuordnen teilt die Tastatur auf</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed earlier, play all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 sind nie zu hören: %2, weiter oben aufgeführt, spielen alle ihre Tasten; Kit &gt; Tasten zuordnen teilt die Tastatur auf</translation>
+    </message>
+    <message>
+        <source>slot %1 on %2</source>
+        <translation>Slot %1 auf %2</translation>
+    </message>
+    <message>
+        <source>its range %1 overlaps %2</source>
+        <translation>sein Bereich %1 überschneidet sich mit %2</translation>
+    </message>
+    <message>
+        <source>no slot plays %1</source>
+        <translation>kein Slot spielt %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>slots %1</source>
+        <translation>die Slots %1</translation>
+    </message>
+</context>
+<context>
     <name>KitCheckWindow</name>
     <message>
         <source>No errors, no warnings: the kit is ready for the instrument.</source>

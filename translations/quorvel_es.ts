@@ -820,6 +820,193 @@ PITCH FIXED: su propia altura en todas las teclas</translation>
     </message>
 </context>
 <context>
+    <name>KitCheck</name>
+    <message>
+        <source>the kit has no file yet: its WAV files were looked for in the working folder</source>
+        <translation>el kit aún no tiene archivo: sus archivos WAV se buscaron en la carpeta de trabajo</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the sample count is %1, above the 64 slots a kit has</source>
+        <translation>el número de muestras es %1, más que las 64 ranuras de un kit</translation>
+    </message>
+    <message>
+        <source>the sample has no name</source>
+        <translation>la muestra no tiene nombre</translation>
+    </message>
+    <message>
+        <source>the name %1 is no 8.3 file name: FAT allows only letters, digits and ! # $ % &amp; &apos; ( ) - @ ^ _ ` { } ~</source>
+        <translation>el nombre %1 no es un nombre de archivo 8.3: FAT solo admite letras, cifras y ! # $ % &amp; &apos; ( ) - @ ^ _ ` { } ~</translation>
+    </message>
+    <message>
+        <source>the WAV file %1 is missing from the kit&apos;s folder</source>
+        <translation>falta el archivo WAV %1 en la carpeta del kit</translation>
+    </message>
+    <message>
+        <source>%1 was found only as the made-up 8.3 name of %2: copied elsewhere it may be missing or be another file (Kit &gt; Rename WAV Files to Sample Names)</source>
+        <translation>%1 solo se encontró como el nombre 8.3 generado de %2: copiado a otro sitio puede faltar o ser otro archivo (Kit &gt; Renombrar archivos WAV con los nombres de las muestras)</translation>
+    </message>
+    <message>
+        <source>%1 was found as %2 only by ignoring letter case: where case counts it may be missing</source>
+        <translation>%1 solo se encontró como %2 sin distinguir mayúsculas y minúsculas: donde se distinguen puede faltar</translation>
+    </message>
+    <message>
+        <source>names the same file as slot %1 (%2)</source>
+        <translation>nombra el mismo archivo que la ranura %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as audio: %2</source>
+        <translation>%1 no se puede leer como audio: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no WAV file: it is %2, %3</source>
+        <translation>%1 no es un archivo WAV: es %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 plays nothing: it holds %2</source>
+        <translation>%1 no suena nada: contiene %2</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 is empty; the note plays without it</source>
+        <translation>%1: su bucle smpl del fotograma %2 al %3 está vacío; la nota suena sin él</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 runs past its last frame (%4); the note plays without it</source>
+        <translation>%1: su bucle smpl del fotograma %2 al %3 pasa de su último fotograma (%4); la nota suena sin él</translation>
+    </message>
+    <message>
+        <source>alternating</source>
+        <translation>alterno</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>hacia atrás</translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation>de un tipo desconocido</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 is %4; the kit player plays it forward</source>
+        <translation>%1: su bucle smpl del fotograma %2 al %3 es %4; el reproductor del kit lo toca hacia delante</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at %3 Hz, not 16-bit PCM: Export Kit to Folder can convert it (&quot;Convert samples to 16-bit 44.1 kHz PCM&quot;, or --export --convert)</source>
+        <translation>%1 contiene %2 a %3 Hz, no PCM de 16 bits: Exportar kit a una carpeta puede convertirlo (&quot;Convertir las muestras a PCM de 16 bits y 44,1 kHz&quot;, o --export --convert)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at %3 Hz, not 44100 Hz: Export Kit to Folder can convert it (&quot;Convert samples to 16-bit 44.1 kHz PCM&quot;, or --export --convert)</source>
+        <translation>%1 contiene %2 a %3 Hz, no a 44100 Hz: Exportar kit a una carpeta puede convertirlo (&quot;Convertir las muestras a PCM de 16 bits y 44,1 kHz&quot;, o --export --convert)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 channels: the instrument plays mono and stereo only, and no conversion mixes it down</source>
+        <translation>%1 tiene %2 canales: el instrumento solo toca mono y estéreo, y ninguna conversión lo mezcla a menos canales</translation>
+    </message>
+    <message>
+        <source>the name %1 differs from slot %2&apos;s %3 only in letter case: on a FAT stick, as the instrument reads it, both name one file</source>
+        <translation>el nombre %1 solo difiere de %3 de la ranura %2 en mayúsculas y minúsculas: en una memoria USB FAT, tal como la lee el instrumento, ambos nombran el mismo archivo</translation>
+    </message>
+    <message>
+        <source>no sample frames</source>
+        <translation>ningún fotograma</translation>
+    </message>
+    <message>
+        <source>a single sample frame</source>
+        <translation>un solo fotograma</translation>
+    </message>
+    <message>
+        <source>only silence</source>
+        <translation>solo silencio</translation>
+    </message>
+    <message>
+        <source>the smpl chunk of %1 gives the root key %2, but it sounds near %3</source>
+        <translation>el bloque smpl de %1 indica la nota raíz %2, pero suena cerca de %3</translation>
+    </message>
+    <message>
+        <source>KEY %1 is not the note %2 sounds: it sounds near %3%4</source>
+        <translation>KEY %1 no es la nota que suena %2: suena cerca de %3%4</translation>
+    </message>
+    <message>
+        <source>KEY %1 with FINE %2 is not the note %3 sounds: it sounds near %4%5</source>
+        <translation>KEY %1 con FINE %2 no es la nota que suena %3: suena cerca de %4%5</translation>
+    </message>
+    <message>
+        <source>, an octave below</source>
+        <translation>, una octava por debajo</translation>
+    </message>
+    <message>
+        <source>, an octave above</source>
+        <translation>, una octava por encima</translation>
+    </message>
+    <message>
+        <source>, %1 octaves below</source>
+        <translation>, %1 octavas por debajo</translation>
+    </message>
+    <message>
+        <source>, %1 octaves above</source>
+        <translation>, %1 octavas por encima</translation>
+    </message>
+    <message>
+        <source>START %1 is above END %2</source>
+        <translation>START %1 está por encima de END %2</translation>
+    </message>
+    <message>
+        <source>KEY %1 is outside its range %2</source>
+        <translation>KEY %1 está fuera de su rango %2</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed first, plays all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 nunca se oye: %2, listada primero, toca todas sus teclas; Kit &gt; Mapear teclas reparte el teclado</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed first, plays all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 nunca se oyen: %2, listada primero, toca todas sus teclas; Kit &gt; Mapear teclas reparte el teclado</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed earlier, plays all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 nunca se oye: %2, listada antes, toca todas sus teclas; Kit &gt; Mapear teclas reparte el teclado</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed earlier, plays all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 nunca se oyen: %2, listada antes, toca todas sus teclas; Kit &gt; Mapear teclas reparte el teclado</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed earlier, play all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 nunca se oye: %2, listadas antes, tocan todas sus teclas; Kit &gt; Mapear teclas reparte el teclado</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed earlier, play all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 nunca se oyen: %2, listadas antes, tocan todas sus teclas; Kit &gt; Mapear teclas reparte el teclado</translation>
+    </message>
+    <message>
+        <source>slot %1 on %2</source>
+        <translation>la ranura %1 en %2</translation>
+    </message>
+    <message>
+        <source>its range %1 overlaps %2</source>
+        <translation>su rango %1 se solapa con %2</translation>
+    </message>
+    <message>
+        <source>no slot plays %1</source>
+        <translation>ninguna ranura toca %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>la ranura %1</translation>
+    </message>
+    <message>
+        <source>slots %1</source>
+        <translation>las ranuras %1</translation>
+    </message>
+</context>
+<context>
     <name>KitCheckWindow</name>
     <message>
         <source>No errors, no warnings: the kit is ready for the instrument.</source>

@@ -820,6 +820,193 @@ PITCH FIXED : sa propre hauteur sur toutes les touches</translation>
     </message>
 </context>
 <context>
+    <name>KitCheck</name>
+    <message>
+        <source>the kit has no file yet: its WAV files were looked for in the working folder</source>
+        <translation>le kit n&apos;a pas encore de fichier : ses fichiers WAV ont été cherchés dans le dossier de travail</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>the sample count is %1, above the 64 slots a kit has</source>
+        <translation>le nombre d&apos;échantillons est %1, au-delà des 64 emplacements d&apos;un kit</translation>
+    </message>
+    <message>
+        <source>the sample has no name</source>
+        <translation>l&apos;échantillon n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>the name %1 is no 8.3 file name: FAT allows only letters, digits and ! # $ % &amp; &apos; ( ) - @ ^ _ ` { } ~</source>
+        <translation>le nom %1 n&apos;est pas un nom de fichier 8.3 : FAT n&apos;admet que les lettres, les chiffres et ! # $ % &amp; &apos; ( ) - @ ^ _ ` { } ~</translation>
+    </message>
+    <message>
+        <source>the WAV file %1 is missing from the kit&apos;s folder</source>
+        <translation>le fichier WAV %1 manque dans le dossier du kit</translation>
+    </message>
+    <message>
+        <source>%1 was found only as the made-up 8.3 name of %2: copied elsewhere it may be missing or be another file (Kit &gt; Rename WAV Files to Sample Names)</source>
+        <translation>%1 n&apos;a été trouvé que comme nom 8.3 fabriqué de %2 : copié ailleurs, il peut manquer ou être un autre fichier (Kit &gt; Renommer les fichiers WAV comme les échantillons)</translation>
+    </message>
+    <message>
+        <source>%1 was found as %2 only by ignoring letter case: where case counts it may be missing</source>
+        <translation>%1 n&apos;a été trouvé comme %2 qu&apos;en ignorant la casse : là où elle compte, il peut manquer</translation>
+    </message>
+    <message>
+        <source>names the same file as slot %1 (%2)</source>
+        <translation>nomme le même fichier que l&apos;emplacement %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as audio: %2</source>
+        <translation>%1 ne peut pas être lu comme de l&apos;audio : %2</translation>
+    </message>
+    <message>
+        <source>%1 is no WAV file: it is %2, %3</source>
+        <translation>%1 n&apos;est pas un fichier WAV : c&apos;est %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 plays nothing: it holds %2</source>
+        <translation>%1 ne joue rien : il contient %2</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 is empty; the note plays without it</source>
+        <translation>%1 : sa boucle smpl de la trame %2 à %3 est vide ; la note joue sans elle</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 runs past its last frame (%4); the note plays without it</source>
+        <translation>%1 : sa boucle smpl de la trame %2 à %3 dépasse sa dernière trame (%4) ; la note joue sans elle</translation>
+    </message>
+    <message>
+        <source>alternating</source>
+        <translation>alternée</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>à l&apos;envers</translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation>d&apos;un type inconnu</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 is %4; the kit player plays it forward</source>
+        <translation>%1 : sa boucle smpl de la trame %2 à %3 est %4 ; le lecteur du kit la joue vers l&apos;avant</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at %3 Hz, not 16-bit PCM: Export Kit to Folder can convert it (&quot;Convert samples to 16-bit 44.1 kHz PCM&quot;, or --export --convert)</source>
+        <translation>%1 contient du %2 à %3 Hz, pas du PCM 16 bits : Exporter le kit vers un dossier peut le convertir (« Convertir les échantillons en PCM 16 bits à 44,1 kHz », ou --export --convert)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at %3 Hz, not 44100 Hz: Export Kit to Folder can convert it (&quot;Convert samples to 16-bit 44.1 kHz PCM&quot;, or --export --convert)</source>
+        <translation>%1 contient du %2 à %3 Hz, pas à 44100 Hz : Exporter le kit vers un dossier peut le convertir (« Convertir les échantillons en PCM 16 bits à 44,1 kHz », ou --export --convert)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 channels: the instrument plays mono and stereo only, and no conversion mixes it down</source>
+        <translation>%1 a %2 canaux : l&apos;instrument ne joue que du mono et de la stéréo, et aucune conversion ne le réduit</translation>
+    </message>
+    <message>
+        <source>the name %1 differs from slot %2&apos;s %3 only in letter case: on a FAT stick, as the instrument reads it, both name one file</source>
+        <translation>le nom %1 ne diffère de %3 de l&apos;emplacement %2 que par la casse : sur une clé FAT, telle que l&apos;instrument la lit, les deux nomment le même fichier</translation>
+    </message>
+    <message>
+        <source>no sample frames</source>
+        <translation>aucune trame</translation>
+    </message>
+    <message>
+        <source>a single sample frame</source>
+        <translation>une seule trame</translation>
+    </message>
+    <message>
+        <source>only silence</source>
+        <translation>que du silence</translation>
+    </message>
+    <message>
+        <source>the smpl chunk of %1 gives the root key %2, but it sounds near %3</source>
+        <translation>le bloc smpl de %1 indique la note de base %2, mais il sonne près de %3</translation>
+    </message>
+    <message>
+        <source>KEY %1 is not the note %2 sounds: it sounds near %3%4</source>
+        <translation>KEY %1 n&apos;est pas la note que fait entendre %2 : il sonne près de %3%4</translation>
+    </message>
+    <message>
+        <source>KEY %1 with FINE %2 is not the note %3 sounds: it sounds near %4%5</source>
+        <translation>KEY %1 avec FINE %2 n&apos;est pas la note que fait entendre %3 : il sonne près de %4%5</translation>
+    </message>
+    <message>
+        <source>, an octave below</source>
+        <translation>, une octave en dessous</translation>
+    </message>
+    <message>
+        <source>, an octave above</source>
+        <translation>, une octave au-dessus</translation>
+    </message>
+    <message>
+        <source>, %1 octaves below</source>
+        <translation>, %1 octaves en dessous</translation>
+    </message>
+    <message>
+        <source>, %1 octaves above</source>
+        <translation>, %1 octaves au-dessus</translation>
+    </message>
+    <message>
+        <source>START %1 is above END %2</source>
+        <translation>START %1 est au-dessus de END %2</translation>
+    </message>
+    <message>
+        <source>KEY %1 is outside its range %2</source>
+        <translation>KEY %1 est hors de sa plage %2</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed first, plays all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 n&apos;est jamais entendu : %2, listé en premier, joue toutes ses touches ; Kit &gt; Répartir les touches partage le clavier</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed first, plays all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 ne sont jamais entendus : %2, listé en premier, joue toutes leurs touches ; Kit &gt; Répartir les touches partage le clavier</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed earlier, plays all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 n&apos;est jamais entendu : %2, listé avant, joue toutes ses touches ; Kit &gt; Répartir les touches partage le clavier</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed earlier, plays all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 ne sont jamais entendus : %2, listé avant, joue toutes leurs touches ; Kit &gt; Répartir les touches partage le clavier</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed earlier, play all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 n&apos;est jamais entendu : %2, listés avant, jouent toutes ses touches ; Kit &gt; Répartir les touches partage le clavier</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed earlier, play all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 ne sont jamais entendus : %2, listés avant, jouent toutes leurs touches ; Kit &gt; Répartir les touches partage le clavier</translation>
+    </message>
+    <message>
+        <source>slot %1 on %2</source>
+        <translation>l&apos;emplacement %1 sur %2</translation>
+    </message>
+    <message>
+        <source>its range %1 overlaps %2</source>
+        <translation>sa plage %1 chevauche %2</translation>
+    </message>
+    <message>
+        <source>no slot plays %1</source>
+        <translation>aucun emplacement ne joue %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>l&apos;emplacement %1</translation>
+    </message>
+    <message>
+        <source>slots %1</source>
+        <translation>les emplacements %1</translation>
+    </message>
+</context>
+<context>
     <name>KitCheckWindow</name>
     <message>
         <source>No errors, no warnings: the kit is ready for the instrument.</source>

@@ -820,6 +820,193 @@ PITCH FIXED: la sua altezza originale su ogni tasto</translation>
     </message>
 </context>
 <context>
+    <name>KitCheck</name>
+    <message>
+        <source>the kit has no file yet: its WAV files were looked for in the working folder</source>
+        <translation>il kit non ha ancora un file: i suoi file WAV sono stati cercati nella cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>the sample count is %1, above the 64 slots a kit has</source>
+        <translation>il numero di campioni è %1, oltre i 64 slot di un kit</translation>
+    </message>
+    <message>
+        <source>the sample has no name</source>
+        <translation>il campione non ha nome</translation>
+    </message>
+    <message>
+        <source>the name %1 is no 8.3 file name: FAT allows only letters, digits and ! # $ % &amp; &apos; ( ) - @ ^ _ ` { } ~</source>
+        <translation>il nome %1 non è un nome di file 8.3: FAT ammette solo lettere, cifre e ! # $ % &amp; &apos; ( ) - @ ^ _ ` { } ~</translation>
+    </message>
+    <message>
+        <source>the WAV file %1 is missing from the kit&apos;s folder</source>
+        <translation>il file WAV %1 manca dalla cartella del kit</translation>
+    </message>
+    <message>
+        <source>%1 was found only as the made-up 8.3 name of %2: copied elsewhere it may be missing or be another file (Kit &gt; Rename WAV Files to Sample Names)</source>
+        <translation>%1 è stato trovato solo come nome 8.3 generato di %2: copiato altrove potrebbe mancare o essere un altro file (Kit &gt; Rinomina i file WAV come i campioni)</translation>
+    </message>
+    <message>
+        <source>%1 was found as %2 only by ignoring letter case: where case counts it may be missing</source>
+        <translation>%1 è stato trovato come %2 solo ignorando maiuscole e minuscole: dove contano potrebbe mancare</translation>
+    </message>
+    <message>
+        <source>names the same file as slot %1 (%2)</source>
+        <translation>indica lo stesso file dello slot %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as audio: %2</source>
+        <translation>%1 non si può leggere come audio: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no WAV file: it is %2, %3</source>
+        <translation>%1 non è un file WAV: è %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 plays nothing: it holds %2</source>
+        <translation>%1 non suona nulla: contiene %2</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 is empty; the note plays without it</source>
+        <translation>%1: il suo loop smpl dal frame %2 al %3 è vuoto; la nota suona senza</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 runs past its last frame (%4); the note plays without it</source>
+        <translation>%1: il suo loop smpl dal frame %2 al %3 va oltre il suo ultimo frame (%4); la nota suona senza</translation>
+    </message>
+    <message>
+        <source>alternating</source>
+        <translation>alternato</translation>
+    </message>
+    <message>
+        <source>backward</source>
+        <translation>all&apos;indietro</translation>
+    </message>
+    <message>
+        <source>of an unknown kind</source>
+        <translation>di tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1: its smpl loop from frame %2 to %3 is %4; the kit player plays it forward</source>
+        <translation>%1: il suo loop smpl dal frame %2 al %3 è %4; il lettore del kit lo suona in avanti</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at %3 Hz, not 16-bit PCM: Export Kit to Folder can convert it (&quot;Convert samples to 16-bit 44.1 kHz PCM&quot;, or --export --convert)</source>
+        <translation>%1 contiene %2 a %3 Hz, non PCM a 16 bit: Esporta kit in una cartella può convertirlo (&quot;Converti i campioni in PCM a 16 bit e 44,1 kHz&quot;, o --export --convert)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 at %3 Hz, not 44100 Hz: Export Kit to Folder can convert it (&quot;Convert samples to 16-bit 44.1 kHz PCM&quot;, or --export --convert)</source>
+        <translation>%1 contiene %2 a %3 Hz, non a 44100 Hz: Esporta kit in una cartella può convertirlo (&quot;Converti i campioni in PCM a 16 bit e 44,1 kHz&quot;, o --export --convert)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 channels: the instrument plays mono and stereo only, and no conversion mixes it down</source>
+        <translation>%1 ha %2 canali: lo strumento suona solo mono e stereo, e nessuna conversione lo riduce</translation>
+    </message>
+    <message>
+        <source>the name %1 differs from slot %2&apos;s %3 only in letter case: on a FAT stick, as the instrument reads it, both name one file</source>
+        <translation>il nome %1 differisce da %3 dello slot %2 solo per maiuscole e minuscole: su una chiavetta FAT, come la legge lo strumento, indicano lo stesso file</translation>
+    </message>
+    <message>
+        <source>no sample frames</source>
+        <translation>nessun frame</translation>
+    </message>
+    <message>
+        <source>a single sample frame</source>
+        <translation>un solo frame</translation>
+    </message>
+    <message>
+        <source>only silence</source>
+        <translation>solo silenzio</translation>
+    </message>
+    <message>
+        <source>the smpl chunk of %1 gives the root key %2, but it sounds near %3</source>
+        <translation>il blocco smpl di %1 indica la nota base %2, ma suona vicino a %3</translation>
+    </message>
+    <message>
+        <source>KEY %1 is not the note %2 sounds: it sounds near %3%4</source>
+        <translation>KEY %1 non è la nota che suona %2: suona vicino a %3%4</translation>
+    </message>
+    <message>
+        <source>KEY %1 with FINE %2 is not the note %3 sounds: it sounds near %4%5</source>
+        <translation>KEY %1 con FINE %2 non è la nota che suona %3: suona vicino a %4%5</translation>
+    </message>
+    <message>
+        <source>, an octave below</source>
+        <translation>, un&apos;ottava sotto</translation>
+    </message>
+    <message>
+        <source>, an octave above</source>
+        <translation>, un&apos;ottava sopra</translation>
+    </message>
+    <message>
+        <source>, %1 octaves below</source>
+        <translation>, %1 ottave sotto</translation>
+    </message>
+    <message>
+        <source>, %1 octaves above</source>
+        <translation>, %1 ottave sopra</translation>
+    </message>
+    <message>
+        <source>START %1 is above END %2</source>
+        <translation>START %1 è sopra END %2</translation>
+    </message>
+    <message>
+        <source>KEY %1 is outside its range %2</source>
+        <translation>KEY %1 è fuori dalla sua estensione %2</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed first, plays all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 non si sente mai: %2, elencato per primo, ne suona tutti i tasti; Kit &gt; Mappa i tasti divide la tastiera</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed first, plays all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 non si sentono mai: %2, elencato per primo, ne suona tutti i tasti; Kit &gt; Mappa i tasti divide la tastiera</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed earlier, plays all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 non si sente mai: %2, elencato prima, ne suona tutti i tasti; Kit &gt; Mappa i tasti divide la tastiera</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed earlier, plays all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 non si sentono mai: %2, elencato prima, ne suona tutti i tasti; Kit &gt; Mappa i tasti divide la tastiera</translation>
+    </message>
+    <message>
+        <source>%1 is never heard: %2, listed earlier, play all its keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 non si sente mai: %2, elencati prima, ne suonano tutti i tasti; Kit &gt; Mappa i tasti divide la tastiera</translation>
+    </message>
+    <message>
+        <source>%1 are never heard: %2, listed earlier, play all their keys; Kit &gt; Map Keys splits the keyboard</source>
+        <translation>%1 non si sentono mai: %2, elencati prima, ne suonano tutti i tasti; Kit &gt; Mappa i tasti divide la tastiera</translation>
+    </message>
+    <message>
+        <source>slot %1 on %2</source>
+        <translation>lo slot %1 su %2</translation>
+    </message>
+    <message>
+        <source>its range %1 overlaps %2</source>
+        <translation>la sua estensione %1 si sovrappone a %2</translation>
+    </message>
+    <message>
+        <source>no slot plays %1</source>
+        <translation>nessuno slot suona %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>lo slot %1</translation>
+    </message>
+    <message>
+        <source>slots %1</source>
+        <translation>gli slot %1</translation>
+    </message>
+</context>
+<context>
     <name>KitCheckWindow</name>
     <message>
         <source>No errors, no warnings: the kit is ready for the instrument.</source>

@@ -142,14 +142,18 @@ private slots:
         QVERIFY(kit.dialogs.messages.constLast().text.startsWith(QStringLiteral("Quorvel for Ketron SD1")));
     }
 
-    // Kit Check's summary counts in the language's plural forms.
-    void countsTakeTheLanguagesPluralForms()
+    // Kit Check's findings and its summary, counted in the language's plural
+    // forms; the names in a finding stay as they are.
+    void kitCheckSpeaksTheLanguage()
     {
         const InstalledTranslations translations{QLocale(QStringLiteral("de_DE.UTF-8"))};
         KitWindow kit;
         kit.Open(testing_support::RecordWithSamples(1));
         Widget<QAction>(*kit.form, "MnuCheckKit")->trigger();
         QVERIFY(Widget<QLabel>(*kit.form, "KitCheckSummary")->text().startsWith(QStringLiteral("1 Fehler, ")));
+        const QString finding = Widget<QTreeWidget>(*kit.form, "KitCheckFindings")->topLevelItem(0)->text(2);
+        QVERIFY2(finding.startsWith(QStringLiteral("die WAV-Datei \"")) && finding.endsWith(QStringLiteral("\" fehlt im Ordner des Kits")),
+                 qPrintable(finding));
         QCOMPARE(Widget<QLabel>(*kit.form, "StatusSamples")->text(), QStringLiteral("1 Sample"));
     }
 };
