@@ -25,7 +25,8 @@ FileDialogRequest MspDialog(FileDialogRequest::Mode mode)
     // The folder used last in this run, which starts as the one the program
     // was started in.
     request.folder = QDir::currentPath();
-    request.filter = mode == FileDialogRequest::Mode::Open ? MspFilter + QStringLiteral(";;All files (*)") : MspFilter;
+    request.filter = mode == FileDialogRequest::Mode::Open ? MspFilter + QStringLiteral(";;") + QCoreApplication::translate("Form1", "All files (*)")
+                                                           : MspFilter;
     return request;
 }
 

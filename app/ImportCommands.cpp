@@ -20,8 +20,8 @@
 
 namespace {
 
-const QString InstrumentFilter = QStringLiteral(
-    "Instruments (*.sf2 *.SF2 *.Sf2 *.sf3 *.SF3 *.Sf3 *.sfz *.SFZ *.Sfz *.dls *.DLS *.Dls *.gig *.GIG *.Gig);;All files (*)");
+const QString InstrumentPatterns = QStringLiteral(
+    "*.sf2 *.SF2 *.Sf2 *.sf3 *.SF3 *.Sf3 *.sfz *.SFZ *.Sfz *.dls *.DLS *.Dls *.gig *.GIG *.Gig");
 
 // The kit written and the report's summary.
 QString ImportSummary(const instrument::KitImport &kit)
@@ -81,7 +81,7 @@ void Form1::ImportInstrument()
     FileDialogRequest request;
     request.title = tr("Import Instrument");
     request.folder = LastFolder(QStringLiteral("import"), QDir::currentPath());
-    request.filter = InstrumentFilter;
+    request.filter = tr("Instruments (%1);;All files (*)").arg(InstrumentPatterns);
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
     RememberFolderOf(QStringLiteral("import"), chosen);

@@ -715,6 +715,14 @@ Nein: die Samples teilen sich die Tastatur als Noten.</translation>
         <source>Open Folder of Kits</source>
         <translation>Ordner mit Kits öffnen</translation>
     </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Instruments (%1);;All files (*)</source>
+        <translation>Instrumente (%1);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -715,6 +715,14 @@ No: las muestras se reparten el teclado como notas.</translation>
         <source>Open Folder of Kits</source>
         <translation>Abrir una carpeta de kits</translation>
     </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Instruments (%1);;All files (*)</source>
+        <translation>Instrumentos (%1);;Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

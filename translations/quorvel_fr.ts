@@ -715,6 +715,14 @@ Non : les échantillons se partagent le clavier comme des notes.</translation>
         <source>Open Folder of Kits</source>
         <translation>Ouvrir un dossier de kits</translation>
     </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Instruments (%1);;All files (*)</source>
+        <translation>Instruments (%1);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -715,6 +715,14 @@ No: i campioni si dividono la tastiera come note.</translation>
         <source>Open Folder of Kits</source>
         <translation>Apri una cartella di kit</translation>
     </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Instruments (%1);;All files (*)</source>
+        <translation>Strumenti (%1);;Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
