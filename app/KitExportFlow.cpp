@@ -1,5 +1,6 @@
 #include "app/KitExportFlow.h"
 
+#include "app/TranslatedMessage.h"
 #include "kit/KitExport.h"
 #include "ui/BackgroundWork.h"
 #include "ui/Dialogs.h"
@@ -47,5 +48,5 @@ std::optional<ExportOutcome> ExportKitTo(QWidget *parent, Dialogs &dialogs, cons
     });
     const bool whole = result.failed.empty() && plan.missing.empty() && !result.cancelled && result.flushError.empty() &&
                        !result.copied.empty();
-    return ExportOutcome{QString::fromStdString(kit::ExportReport(plan, result, target)), whole};
+    return ExportOutcome{TranslatedMessage("KitExport", kit::ExportReportMessage(plan, result, target)), whole};
 }

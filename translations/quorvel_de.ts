@@ -1072,6 +1072,63 @@ PITCH FIXED: seine eigene Tonhöhe auf jeder Taste</translation>
     </message>
 </context>
 <context>
+    <name>KitExport</name>
+    <message>
+        <source>Export cancelled. </source>
+        <translation>Export abgebrochen. </translation>
+    </message>
+    <message>
+        <source>%1 file(s) to %2</source>
+        <translation>%1 Datei(en) nach %2</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.
+</source>
+        <translation>Nichts wurde nach %1 kopiert.
+</translation>
+    </message>
+    <message>
+        <source>Copied %1, each compared byte for byte, but the folder could not be flushed to the device (%2): the copies may not all be on it yet:
+</source>
+        <translation>Kopiert: %1, jede Byte für Byte verglichen, aber der Ordner konnte nicht auf das Gerät geschrieben werden (%2): die Kopien sind vielleicht noch nicht alle darauf:
+</translation>
+    </message>
+    <message>
+        <source>Copied %1, each verified byte for byte:
+</source>
+        <translation>Kopiert: %1, jede Byte für Byte geprüft:
+</translation>
+    </message>
+    <message>
+        <source>Converted %1 WAV file(s) to 16-bit 44.1 kHz PCM, each read back (the originals are left as they are)</source>
+        <translation>%1 WAV-Datei(en) in 16-Bit-PCM mit 44,1 kHz umgewandelt, jede zurückgelesen (die Originale bleiben, wie sie sind)</translation>
+    </message>
+    <message>
+        <source>Not copied (cancelled)</source>
+        <translation>Nicht kopiert (abgebrochen)</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlend</translation>
+    </message>
+    <message>
+        <source>Renamed in %1 (other kits there name these files; the kit itself is unchanged)</source>
+        <translation>Umbenannt in %1 (andere Kits dort nennen diese Dateien; das Kit selbst bleibt unverändert)</translation>
+    </message>
+    <message>
+        <source>Shared with the kits in %1, not copied again</source>
+        <translation>Mit den Kits in %1 gemeinsam, nicht erneut kopiert</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Nicht gelesen</translation>
+    </message>
+</context>
+<context>
     <name>KitExportFlow</name>
     <message>
         <source>Could not export the kit.</source>

@@ -1072,6 +1072,63 @@ PITCH FIXED: su propia altura en todas las teclas</translation>
     </message>
 </context>
 <context>
+    <name>KitExport</name>
+    <message>
+        <source>Export cancelled. </source>
+        <translation>Exportación cancelada. </translation>
+    </message>
+    <message>
+        <source>%1 file(s) to %2</source>
+        <translation>%1 archivo(s) a %2</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.
+</source>
+        <translation>No se copió nada a %1.
+</translation>
+    </message>
+    <message>
+        <source>Copied %1, each compared byte for byte, but the folder could not be flushed to the device (%2): the copies may not all be on it yet:
+</source>
+        <translation>Copiados %1, cada uno comparado byte a byte, pero la carpeta no se pudo volcar al dispositivo (%2): puede que las copias aún no estén todas en él:
+</translation>
+    </message>
+    <message>
+        <source>Copied %1, each verified byte for byte:
+</source>
+        <translation>Copiados %1, cada uno verificado byte a byte:
+</translation>
+    </message>
+    <message>
+        <source>Converted %1 WAV file(s) to 16-bit 44.1 kHz PCM, each read back (the originals are left as they are)</source>
+        <translation>Convertidos %1 archivo(s) WAV a PCM de 16 bits y 44,1 kHz, cada uno releído (los originales se quedan como están)</translation>
+    </message>
+    <message>
+        <source>Not copied (cancelled)</source>
+        <translation>No copiados (cancelado)</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallidos</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Faltan</translation>
+    </message>
+    <message>
+        <source>Renamed in %1 (other kits there name these files; the kit itself is unchanged)</source>
+        <translation>Renombrados en %1 (otros kits de allí nombran estos archivos; el kit en sí no cambia)</translation>
+    </message>
+    <message>
+        <source>Shared with the kits in %1, not copied again</source>
+        <translation>Compartidos con los kits de %1, no se copian de nuevo</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>No leídos</translation>
+    </message>
+</context>
+<context>
     <name>KitExportFlow</name>
     <message>
         <source>Could not export the kit.</source>

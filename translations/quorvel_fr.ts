@@ -1072,6 +1072,63 @@ PITCH FIXED : sa propre hauteur sur toutes les touches</translation>
     </message>
 </context>
 <context>
+    <name>KitExport</name>
+    <message>
+        <source>Export cancelled. </source>
+        <translation>Exportation annulée. </translation>
+    </message>
+    <message>
+        <source>%1 file(s) to %2</source>
+        <translation>%1 fichier(s) vers %2</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.
+</source>
+        <translation>Rien n&apos;a été copié vers %1.
+</translation>
+    </message>
+    <message>
+        <source>Copied %1, each compared byte for byte, but the folder could not be flushed to the device (%2): the copies may not all be on it yet:
+</source>
+        <translation>Copié %1, chacun comparé octet par octet, mais le dossier n&apos;a pas pu être écrit sur le périphérique (%2) : les copies n&apos;y sont peut-être pas encore toutes :
+</translation>
+    </message>
+    <message>
+        <source>Copied %1, each verified byte for byte:
+</source>
+        <translation>Copié %1, chacun vérifié octet par octet :
+</translation>
+    </message>
+    <message>
+        <source>Converted %1 WAV file(s) to 16-bit 44.1 kHz PCM, each read back (the originals are left as they are)</source>
+        <translation>%1 fichier(s) WAV convertis en PCM 16 bits à 44,1 kHz, chacun relu (les originaux restent tels quels)</translation>
+    </message>
+    <message>
+        <source>Not copied (cancelled)</source>
+        <translation>Non copiés (annulé)</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échecs</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Manquants</translation>
+    </message>
+    <message>
+        <source>Renamed in %1 (other kits there name these files; the kit itself is unchanged)</source>
+        <translation>Renommés dans %1 (d&apos;autres kits de ce dossier nomment ces fichiers ; le kit lui-même est inchangé)</translation>
+    </message>
+    <message>
+        <source>Shared with the kits in %1, not copied again</source>
+        <translation>Partagés avec les kits de %1, non recopiés</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Non lus</translation>
+    </message>
+</context>
+<context>
     <name>KitExportFlow</name>
     <message>
         <source>Could not export the kit.</source>

@@ -1072,6 +1072,63 @@ PITCH FIXED: la sua altezza originale su ogni tasto</translation>
     </message>
 </context>
 <context>
+    <name>KitExport</name>
+    <message>
+        <source>Export cancelled. </source>
+        <translation>Esportazione annullata. </translation>
+    </message>
+    <message>
+        <source>%1 file(s) to %2</source>
+        <translation>%1 file in %2</translation>
+    </message>
+    <message>
+        <source>Nothing was copied to %1.
+</source>
+        <translation>Nulla è stato copiato in %1.
+</translation>
+    </message>
+    <message>
+        <source>Copied %1, each compared byte for byte, but the folder could not be flushed to the device (%2): the copies may not all be on it yet:
+</source>
+        <translation>Copiati %1, ciascuno confrontato byte per byte, ma non è stato possibile scrivere la cartella sul dispositivo (%2): le copie potrebbero non esserci ancora tutte:
+</translation>
+    </message>
+    <message>
+        <source>Copied %1, each verified byte for byte:
+</source>
+        <translation>Copiati %1, ciascuno verificato byte per byte:
+</translation>
+    </message>
+    <message>
+        <source>Converted %1 WAV file(s) to 16-bit 44.1 kHz PCM, each read back (the originals are left as they are)</source>
+        <translation>Convertiti %1 file WAV in PCM a 16 bit e 44,1 kHz, ciascuno riletto (gli originali restano come sono)</translation>
+    </message>
+    <message>
+        <source>Not copied (cancelled)</source>
+        <translation>Non copiati (annullato)</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riusciti</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Mancanti</translation>
+    </message>
+    <message>
+        <source>Renamed in %1 (other kits there name these files; the kit itself is unchanged)</source>
+        <translation>Rinominati in %1 (altri kit lì nominano questi file; il kit stesso resta invariato)</translation>
+    </message>
+    <message>
+        <source>Shared with the kits in %1, not copied again</source>
+        <translation>Condivisi con i kit in %1, non copiati di nuovo</translation>
+    </message>
+    <message>
+        <source>Not read</source>
+        <translation>Non letti</translation>
+    </message>
+</context>
+<context>
     <name>KitExportFlow</name>
     <message>
         <source>Could not export the kit.</source>

@@ -156,6 +156,26 @@ private slots:
                  qPrintable(finding));
         QCOMPARE(Widget<QLabel>(*kit.form, "StatusSamples")->text(), QStringLiteral("1 Sample"));
     }
+
+    // The export's report in the language; the files it names stay as they are.
+    void theExportReportSpeaksTheLanguage()
+    {
+        const InstalledTranslations translations{QLocale(QStringLiteral("it_IT.UTF-8"))};
+        KitWindow kit;
+        kit.Add("PIANO", kitfixtures::ToneWav(220));
+        kit.Open(kit.record);
+        QTemporaryDir stick;
+        kit.dialogs.folders.enqueue(stick.path());
+        kit.dialogs.optionChoices.enqueue(false);
+        kit.dialogs.answers.enqueue(MsgOk);
+        Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
+        const ScriptedDialogs::Message &report = kit.dialogs.messages.constLast();
+        QCOMPARE(report.title, QStringLiteral("Esporta kit"));
+        QVERIFY2(report.text.startsWith(QStringLiteral("Copiati 2 file in ")) &&
+                     report.text.contains(QStringLiteral(", ciascuno verificato byte per byte:\n")) &&
+                     report.text.contains(QStringLiteral("\n  PIANO.WAV\n")),
+                 qPrintable(report.text));
+    }
 };
 
 QUORVEL_TEST(TranslationsTest);
