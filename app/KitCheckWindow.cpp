@@ -43,7 +43,8 @@ QString SummaryText(const std::vector<kit::Finding> &findings)
     const int errors = static_cast<int>(std::count_if(findings.begin(), findings.end(),
                                       [](const kit::Finding &f) { return f.severity == kit::Severity::Error; }));
     const int warnings = static_cast<int>(findings.size()) - errors;
-    if (findings.empty()) return QCoreApplication::translate("KitCheckWindow", "No errors, no warnings: the kit is ready for the instrument.");
+    if (findings.empty()) return QCoreApplication::translate("KitCheckWindow", "No errors, no warnings: the kit is "
+                                                                               "ready for the instrument.");
     const QString errorCount = QCoreApplication::translate("KitCheckWindow", "%n error(s)", nullptr, errors);
     const QString warningCount = QCoreApplication::translate("KitCheckWindow", "%n warning(s)", nullptr, warnings);
     return errorCount + QStringLiteral(", ") + warningCount + QStringLiteral(". ") +

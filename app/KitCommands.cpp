@@ -80,7 +80,8 @@ void Form1::RunKitCheck()
     if (document_->path().isEmpty())
         findings.insert(findings.begin(),
                         kit::MakeFinding(0, kit::Severity::Warning,
-                                         kit::Text(QT_TRANSLATE_NOOP("KitCheck", "the kit has no file yet: its WAV files "
+                                         kit::Text(QT_TRANSLATE_NOOP("KitCheck", "the kit has no file yet: its WAV "
+                                                                                 "files "
                                                                                  "were looked for in the working folder"))));
     KitCheck->ShowFindings(findings);
 }

@@ -34,7 +34,8 @@ std::optional<ExportOutcome> ExportKitTo(QWidget *parent, Dialogs &dialogs, cons
         return ExportOutcome{QCoreApplication::translate("KitExportFlow", "Could not export the kit.") + Paragraph + QString::fromStdString(plan.error), false};
     if (!plan.existing.empty() &&
         dialogs.MsgBox(parent,
-                       QCoreApplication::translate("KitExportFlow", "These files are in %1 already, and no other kit there names them:").arg(folder) +
+                       QCoreApplication::translate("KitExportFlow", "These files are in %1 already, and no other kit "
+                                                                    "there names them:").arg(folder) +
                            Paragraph + Lines(plan.existing) + QCoreApplication::translate("KitExportFlow", "\r\nReplace them ? Nothing is copied otherwise."),
                        MsgStyle::YesNoQuestion) != MsgYes)
         return std::nullopt;

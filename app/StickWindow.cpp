@@ -36,12 +36,14 @@ QString RemovalQuestion(const kit::KitRemoval &removal, const QString &folder)
 {
     QString text = QCoreApplication::translate("StickWindow", "Remove the kit %1 from %2?").arg(FromLocalPath(removal.msp), folder);
     if (!removal.wavs.empty())
-        text += QCoreApplication::translate("StickWindow", "\n\nThese WAV files, which no other kit plays, are deleted with it:\n  ") +
+        text += QCoreApplication::translate("StickWindow", "\n\nThese WAV files, which no other kit plays, are "
+                                                           "deleted with it:\n  ") +
                 Joined(removal.wavs, QStringLiteral("\n  "));
     if (!removal.kept.empty() && removal.unreadable.empty())
         text += QCoreApplication::translate("StickWindow", "\n\nThese stay, as other kits play them:\n  ") + Joined(removal.kept, QStringLiteral("\n  "));
     if (!removal.unreadable.empty())
-        text += QCoreApplication::translate("StickWindow", "\n\nIts WAV files stay, as kits that could not be read might play them:\n  ") +
+        text += QCoreApplication::translate("StickWindow", "\n\nIts WAV files stay, as kits that could not be read "
+                                                           "might play them:\n  ") +
                 Joined(removal.unreadable, QStringLiteral("\n  "));
     return text;
 }

@@ -54,14 +54,17 @@ private:
     void CheckFile(int slot)
     {
         const std::string name = SlotFileName(record_, slot);
-        if (name.empty()) return Add(slot, Severity::Error, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the sample has no name")));
+        if (name.empty())
+            return Add(slot, Severity::Error, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the sample has no name")));
         if (!IsPortableBaseName(name))
             Add(slot, Severity::Error,
-                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the name %1 is no 8.3 file name: FAT allows only letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~"), {Quoted(name)}));
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the name %1 is no 8.3 file name: FAT allows only letters, "
+                                                        "digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~"), {Quoted(name)}));
         CheckLetterCase(slot, name);
         const SlotFile file = FindSlotFile(lookup_, folder_, name);
         if (file.match == WavMatch::Missing)
-            return Add(slot, Severity::Error, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the WAV file %1 is missing from the kit's folder"), {Quoted(name + ".wav")}));
+            return Add(slot, Severity::Error, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the WAV file %1 is missing "
+                                                                                      "from the kit's folder"), {Quoted(name + ".wav")}));
         CheckMatch(slot, name, file);
         if (CheckSameFile(slot, file)) CheckAudio(slot, file);
     }
@@ -70,11 +73,14 @@ private:
     {
         if (file.match == WavMatch::ShortName)
             Add(slot, Severity::Warning,
-                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 was found only as the made-up 8.3 name of %2: copied elsewhere it may be missing or be another file (Kit > Rename WAV Files to Sample Names)"),
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 was found only as the made-up 8.3 name of %2: copied "
+                                                        "elsewhere it may be missing or be another file (Kit > Rename "
+                                                        "WAV Files to Sample Names)"),
                      {Quoted(name), Quoted(file.FileName())}));
         if (file.match == WavMatch::LetterCase)
             Add(slot, Severity::Warning,
-                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 was found as %2 only by ignoring letter case: where case counts it may be missing"),
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 was found as %2 only by ignoring letter case: where case "
+                                                        "counts it may be missing"),
                      {Quoted(name), Quoted(file.FileName())}));
     }
 
@@ -116,17 +122,20 @@ private:
         const std::string last = std::to_string(static_cast<std::uint32_t>(loop.End - 1));
         if (loop.Start >= loop.End)
             return Add(slot, Severity::Warning,
-                       Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1: its smpl loop from frame %2 to %3 is empty; the note plays without it"), {name, first, last}));
+                       Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1: its smpl loop from frame %2 to %3 is empty; the "
+                                                               "note plays without it"), {name, first, last}));
         if (!loop.PlayableIn(static_cast<std::size_t>(frames)))
             return Add(slot, Severity::Warning,
-                       Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1: its smpl loop from frame %2 to %3 runs past its last frame (%4); the note plays without it"),
+                       Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1: its smpl loop from frame %2 to %3 runs past its "
+                                                               "last frame (%4); the note plays without it"),
                             {name, first, last, std::to_string(frames - 1)}));
         if (loop.Direction == Kind::Forward) return;
         const char *kind = loop.Direction == Kind::Alternating ? QUORVEL_TRANSLATE_NOOP("KitCheck", "alternating")
                            : loop.Direction == Kind::Backward  ? QUORVEL_TRANSLATE_NOOP("KitCheck", "backward")
                                                                : QUORVEL_TRANSLATE_NOOP("KitCheck", "of an unknown kind");
         Add(slot, Severity::Warning,
-            Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1: its smpl loop from frame %2 to %3 is %4; the kit player plays it forward"), {name, first, last, Text(kind)}));
+            Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1: its smpl loop from frame %2 to %3 is %4; the kit player "
+                                                    "plays it forward"), {name, first, last, Text(kind)}));
     }
 
     static Message Heard(double pitch)
@@ -144,15 +153,20 @@ private:
         const std::vector<Message> held{name, facts.encoding, std::to_string(facts.rate)};
         if (!facts.pcm16Wav)
             Add(slot, Severity::Warning,
-                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 holds %2 at %3 Hz, not 16-bit PCM: Export Kit to Folder can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\", or --export --convert)"),
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 holds %2 at %3 Hz, not 16-bit PCM: Export Kit to Folder "
+                                                        "can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\", "
+                                                        "or --export --convert)"),
                      held));
         else if (facts.rate != InstrumentRate)
             Add(slot, Severity::Warning,
-                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 holds %2 at %3 Hz, not 44100 Hz: Export Kit to Folder can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\", or --export --convert)"),
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 holds %2 at %3 Hz, not 44100 Hz: Export Kit to Folder can "
+                                                        "convert it (\"Convert samples to 16-bit 44.1 kHz PCM\", or "
+                                                        "--export --convert)"),
                      held));
         if (facts.channels > 2)
             Add(slot, Severity::Warning,
-                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 has %2 channels: the instrument plays mono and stereo only, and no conversion mixes it down"),
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 has %2 channels: the instrument plays mono and stereo "
+                                                        "only, and no conversion mixes it down"),
                      {name, std::to_string(facts.channels)}));
     }
 
@@ -164,7 +178,8 @@ private:
         const std::string other = SlotFileName(record_, it->second);
         if (other != name)
             Add(slot, Severity::Error,
-                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the name %1 differs from slot %2's %3 only in letter case: on a FAT stick, as the instrument reads it, both name one file"),
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the name %1 differs from slot %2's %3 only in letter case: "
+                                                        "on a FAT stick, as the instrument reads it, both name one file"),
                      {Quoted(name), std::to_string(it->second), Quoted(other)}));
     }
 
@@ -207,7 +222,8 @@ private:
                      {Note(key), Quoted(file.FileName()), Heard(pitch), apart}));
         else
             Add(slot, Severity::Warning,
-                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "KEY %1 with FINE %2 is not the note %3 sounds: it sounds near %4%5"),
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "KEY %1 with FINE %2 is not the note %3 sounds: it sounds "
+                                                        "near %4%5"),
                      {Note(key), std::to_string(fine), Quoted(file.FileName()), Heard(pitch), apart}));
     }
 
@@ -240,13 +256,19 @@ private:
             const bool one = never.silent.size() == 1, onePlayer = never.players.size() == 1;
             const bool first = onePlayer && *never.players.begin() == 1;
             const char *form =
-                first ? (one ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is never heard: %2, listed first, plays all its keys; Kit > Map Keys splits the keyboard")
-                             : QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 are never heard: %2, listed first, plays all their keys; Kit > Map Keys splits the keyboard"))
+                first ? (one ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is never heard: %2, listed first, plays all its "
+                                                                  "keys; Kit > Map Keys splits the keyboard")
+                             : QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 are never heard: %2, listed first, plays all "
+                                                                  "their keys; Kit > Map Keys splits the keyboard"))
                 : onePlayer
-                    ? (one ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is never heard: %2, listed earlier, plays all its keys; Kit > Map Keys splits the keyboard")
-                           : QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 are never heard: %2, listed earlier, plays all their keys; Kit > Map Keys splits the keyboard"))
-                    : (one ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is never heard: %2, listed earlier, play all its keys; Kit > Map Keys splits the keyboard")
-                           : QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 are never heard: %2, listed earlier, play all their keys; Kit > Map Keys splits the keyboard"));
+                    ? (one ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is never heard: %2, listed earlier, plays all its "
+                                                                "keys; Kit > Map Keys splits the keyboard")
+                           : QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 are never heard: %2, listed earlier, plays all "
+                                                                "their keys; Kit > Map Keys splits the keyboard"))
+                    : (one ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is never heard: %2, listed earlier, play all its "
+                                                                "keys; Kit > Map Keys splits the keyboard")
+                           : QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 are never heard: %2, listed earlier, play all "
+                                                                "their keys; Kit > Map Keys splits the keyboard"));
             Add(0, Severity::Warning, Text(form, {SlotList(never.silent), SlotList(never.players)}));
         }
         std::map<int, Message> overlapsOf;

@@ -343,19 +343,23 @@ Message ExportReportMessage(const ExportPlan &plan, const ExportResult &result, 
     if (result.copied.empty() && result.converted.empty())
         Append(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Nothing was copied to %1.\n"), {folder}));
     else if (!result.flushError.empty())
-        Append(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Copied %1, each compared byte for byte, but the folder could not be flushed to the device (%2): the copies may not all be on it yet:\n"),
+        Append(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Copied %1, each compared byte for byte, but the folder "
+                                                              "could not be flushed to the device (%2): the copies "
+                                                              "may not all be on it yet:\n"),
                           {count, result.flushError}));
     else
         Append(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Copied %1, each verified byte for byte:\n"), {count}));
     for (const std::string &name : result.copied) Append(text, "  " + name + "\n");
     AddLines(text,
-             Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Converted %1 WAV file(s) to 16-bit 44.1 kHz PCM, each read back (the originals are left as they are)"),
+             Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Converted %1 WAV file(s) to 16-bit 44.1 kHz PCM, each read "
+                                                      "back (the originals are left as they are)"),
                   {std::to_string(result.converted.size())}),
              result.converted);
     AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Not copied (cancelled)")), result.notCopied);
     AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Failed")), result.failed);
     AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Missing")), plan.missing);
-    AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Renamed in %1 (other kits there name these files; the kit itself is unchanged)"), {folder}),
+    AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Renamed in %1 (other kits there name these files; the "
+                                                            "kit itself is unchanged)"), {folder}),
              plan.renamed);
     AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Shared with the kits in %1, not copied again"), {folder}), plan.shared);
     AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Not read")), plan.notes);
