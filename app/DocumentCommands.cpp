@@ -25,7 +25,8 @@ FileDialogRequest MspDialog(FileDialogRequest::Mode mode)
     // The folder used last in this run, which starts as the one the program
     // was started in.
     request.folder = QDir::currentPath();
-    request.filter = mode == FileDialogRequest::Mode::Open ? MspFilter + QStringLiteral(";;All files (*)") : MspFilter;
+    request.filter = mode == FileDialogRequest::Mode::Open ? MspFilter + QStringLiteral(";;") + QCoreApplication::translate("Form1", "All files (*)")
+                                                           : MspFilter;
     return request;
 }
 
@@ -49,26 +50,26 @@ QKeySequence StandardKeys(QKeySequence::StandardKey key, const QKeySequence &usu
 
 void Form1::BuildMenus()
 {
-    MnuFichier = menuBar()->addMenu(QStringLiteral("&File"));
+    MnuFichier = menuBar()->addMenu(tr("&File"));
     MnuFichier->setObjectName(QStringLiteral("MnuFichier"));
-    MnuNew = MnuFichier->addAction(QStringLiteral("&New"));
-    MnuOuvrir = MnuFichier->addAction(QStringLiteral("&Open"));
-    MnuSave = MnuFichier->addAction(QStringLiteral("&Save"));
-    MnuSaveAs = MnuFichier->addAction(QStringLiteral("Save &As..."));
-    MnuEnd = MnuFichier->addAction(QStringLiteral("&Quit"));
+    MnuNew = MnuFichier->addAction(tr("&New"));
+    MnuOuvrir = MnuFichier->addAction(tr("&Open"));
+    MnuSave = MnuFichier->addAction(tr("&Save"));
+    MnuSaveAs = MnuFichier->addAction(tr("Save &As..."));
+    MnuEnd = MnuFichier->addAction(tr("&Quit"));
     MnuNew->setShortcut(QKeySequence::New);
     MnuOuvrir->setShortcut(QKeySequence::Open);
     MnuSave->setShortcut(QKeySequence::Save);
     MnuSaveAs->setShortcut(StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     MnuEnd->setShortcut(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     // Editing and kit commands sit between the file menu and help.
-    MnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    MnuEdit = menuBar()->addMenu(tr("&Edit"));
     MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
-    MnuKit = menuBar()->addMenu(QStringLiteral("&Kit"));
+    MnuKit = menuBar()->addMenu(tr("&Kit"));
     MnuKit->setObjectName(QStringLiteral("MnuKit"));
     MnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
-    MnuAbout = MnuHelp->addAction(QStringLiteral("A&bout"));
+    MnuAbout = MnuHelp->addAction(tr("A&bout"));
     MnuAbout->setShortcut(QKeySequence::HelpContents);
     MnuNew->setObjectName(QStringLiteral("MnuNew"));
     MnuOuvrir->setObjectName(QStringLiteral("MnuOuvrir"));
@@ -123,7 +124,7 @@ void Form1::Open()
 void Form1::OpenFile(const QString &path)
 {
     if (LostItsName(path)) {
-        ReportFileError(QStringLiteral("Could not open %1."), path, LostNameReason());
+        ReportFileError(tr("Could not open %1."), path, LostNameReason());
         return;
     }
     QString error;
@@ -140,7 +141,7 @@ void Form1::OpenFile(const QString &path)
     if (error == Document::NotMspText)
         WarnNotMsp(path);
     else
-        ReportFileError(QStringLiteral("Could not open %1."), path, error);
+        ReportFileError(tr("Could not open %1."), path, error);
 }
 
 bool Form1::Save()
@@ -150,7 +151,7 @@ bool Form1::Save()
     const QStringList wavFiles = document_->hasSamplesElsewhere() ? KitWavFiles() : QStringList();
     const QString error = document_->save();
     if (!error.isEmpty()) {
-        ReportFileError(QStringLiteral("Could not save %1."), document_->path(), error);
+        ReportFileError(tr("Could not save %1."), document_->path(), error);
         return false;
     }
     RememberRecent(document_->path());
@@ -184,14 +185,14 @@ bool Form1::SaveAs()
         OfferToCopyKitWavs(wavFiles);
         return true;
     }
-    ReportFileError(QStringLiteral("Could not save %1."), target, error);
+    ReportFileError(tr("Could not save %1."), target, error);
     return false;
 }
 
 bool Form1::ConfirmReplace(const QString &path)
 {
     const int answer = dialogs_.MsgBox(
-        this, QStringLiteral("%1 already exists.\r\n\r\nDo you want to replace it ?").arg(QDir::toNativeSeparators(path)),
+        this, tr("%1 already exists.\r\n\r\nDo you want to replace it ?").arg(QDir::toNativeSeparators(path)),
         MsgStyle::YesNoQuestion);
     return answer == MsgYes;
 }

@@ -10,6 +10,7 @@
 #include "ui/LocalPath.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -19,13 +20,13 @@
 
 namespace {
 
-const QString InstrumentFilter = QStringLiteral(
-    "Instruments (*.sf2 *.SF2 *.Sf2 *.sf3 *.SF3 *.Sf3 *.sfz *.SFZ *.Sfz *.dls *.DLS *.Dls *.gig *.GIG *.Gig);;All files (*)");
+const QString InstrumentPatterns = QStringLiteral(
+    "*.sf2 *.SF2 *.Sf2 *.sf3 *.SF3 *.Sf3 *.sfz *.SFZ *.Sfz *.dls *.DLS *.Dls *.gig *.GIG *.Gig");
 
 // The kit written and the report's summary.
 QString ImportSummary(const instrument::KitImport &kit)
 {
-    QString text = QStringLiteral("Imported %1 samples into %2.").arg(kit.record.SampleCount).arg(FromLocalPath(kit.mspPath));
+    QString text = QCoreApplication::translate("Form1", "Imported %n samples into %1.", nullptr, kit.record.SampleCount).arg(FromLocalPath(kit.mspPath));
     if (kit.summary.empty()) return text;
     text += QLatin1Char('\n');
     for (const std::string &line : kit.summary) text += QStringLiteral("\n- ") + QString::fromStdString(line);
@@ -47,7 +48,7 @@ QString PresetsReport(const instrument::Instrument &instrument, const instrument
     QString text = QString::fromStdString(instrument::PresetsSummary(import)) + QLatin1Char('.');
     for (const instrument::PresetKit &preset : import.kits)
         if (preset.kit.mspPath.empty())
-            text += QStringLiteral("\n- %1: nothing written: %2")
+            text += QCoreApplication::translate("Form1", "\n- %1: nothing written: %2")
                         .arg(QString::fromStdString(instrument.presets[preset.preset].name), QString::fromStdString(preset.kit.error));
     return text;
 }
@@ -66,7 +67,7 @@ QString PresetsDetails(const instrument::Instrument &instrument, const instrumen
 
 void Form1::WireImport()
 {
-    MnuImport = new QAction(QStringLiteral("&Import Instrument…"), this);
+    MnuImport = new QAction(tr("&Import Instrument…"), this);
     MnuImport->setObjectName(QStringLiteral("MnuImport"));
     MnuImport->setShortcut(Qt::CTRL | Qt::Key_I);
     MnuFichier->insertAction(MnuEnd, MnuImport);
@@ -78,9 +79,9 @@ void Form1::ImportInstrument()
 {
     if (!ConfirmSaveIfModified()) return;
     FileDialogRequest request;
-    request.title = QStringLiteral("Import Instrument");
+    request.title = tr("Import Instrument");
     request.folder = LastFolder(QStringLiteral("import"), QDir::currentPath());
-    request.filter = InstrumentFilter;
+    request.filter = tr("Instruments (%1);;All files (*)").arg(InstrumentPatterns);
     const QStringList chosen = dialogs_.ChooseFiles(this, request);
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
     RememberFolderOf(QStringLiteral("import"), chosen);
@@ -88,7 +89,7 @@ void Form1::ImportInstrument()
     // Reading and writing run on a worker thread, the window drawn meanwhile;
     // what a damaged file throws is refused like any other fault.
     instrument::ReadResult read;
-    const bool readWhole = RunInBackground(this, QStringLiteral("Reading %1…").arg(path), [&](const ProgressFn &) {
+    const bool readWhole = RunInBackground(this, tr("Reading %1…").arg(path), [&](const ProgressFn &) {
         try {
             read = instrument::ReadInstrument(LocalPath(path));
         } catch (const std::exception &error) {
@@ -96,11 +97,11 @@ void Form1::ImportInstrument()
         }
     });
     if (!readWhole) {
-        statusBar()->showMessage(QStringLiteral("Import cancelled: nothing was written."), 10000);
+        statusBar()->showMessage(tr("Import cancelled: nothing was written."), 10000);
         return;
     }
     if (!read.instrument) {
-        dialogs_.MsgBox(this, QStringLiteral("Could not import %1:\n%2").arg(path, QString::fromStdString(read.error)),
+        dialogs_.MsgBox(this, tr("Could not import %1:\n%2").arg(path, QString::fromStdString(read.error)),
                         MsgStyle::OkExclamation);
         return;
     }
@@ -118,7 +119,7 @@ void Form1::ImportInstrument()
     const int velocity = dialog.ChosenVelocity();
     if (presets.size() > 1) return ImportPresets(path, *read.instrument, presets, folder, velocity);
     const std::size_t preset = presets.front();
-    const bool importedWhole = RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
+    const bool importedWhole = RunInBackground(this, tr("Importing %1…").arg(path), [&](const ProgressFn &progress) {
         try {
             kit = instrument::ImportKit(*read.instrument, preset, folder, progress, velocity);
         } catch (const std::exception &error) {
@@ -126,15 +127,15 @@ void Form1::ImportInstrument()
         }
     });
     if (!importedWhole && kit.mspPath.empty()) {
-        statusBar()->showMessage(QStringLiteral("Import cancelled: nothing was written."), 10000);
+        statusBar()->showMessage(tr("Import cancelled: nothing was written."), 10000);
         return;
     }
     if (kit.mspPath.empty()) {
-        dialogs_.MsgBox(this, QStringLiteral("Nothing was imported from %1:\n%2").arg(path, QString::fromStdString(kit.error)),
+        dialogs_.MsgBox(this, tr("Nothing was imported from %1:\n%2").arg(path, QString::fromStdString(kit.error)),
                         MsgStyle::OkExclamation);
         return;
     }
-    dialogs_.MsgBox(this, ImportSummary(kit), MsgStyle::Ok, QStringLiteral("Import Instrument"), ImportDetails(kit));
+    dialogs_.MsgBox(this, ImportSummary(kit), MsgStyle::Ok, tr("Import Instrument"), ImportDetails(kit));
     OpenFile(FromLocalPath(kit.mspPath));
 }
 
@@ -142,7 +143,7 @@ void Form1::ImportPresets(const QString &path, const instrument::Instrument &ins
                           const std::vector<std::size_t> &presets, const std::string &folder, int velocity)
 {
     instrument::PresetsImport import;
-    RunInBackground(this, QStringLiteral("Importing %1…").arg(path), [&](const ProgressFn &progress) {
+    RunInBackground(this, tr("Importing %1…").arg(path), [&](const ProgressFn &progress) {
         try {
             import = instrument::ImportPresets(instrument, presets, folder, progress, velocity);
         } catch (const std::exception &error) {
@@ -151,12 +152,12 @@ void Form1::ImportPresets(const QString &path, const instrument::Instrument &ins
         }
     });
     if (import.KitsWritten() == 0) {
-        const QString why = import.kits.empty() ? QStringLiteral("the import was cancelled")
+        const QString why = import.kits.empty() ? tr("the import was cancelled")
                                                 : QString::fromStdString(import.kits.back().kit.error);
-        dialogs_.MsgBox(this, QStringLiteral("Nothing was imported from %1:\n%2").arg(path, why), MsgStyle::OkExclamation);
+        dialogs_.MsgBox(this, tr("Nothing was imported from %1:\n%2").arg(path, why), MsgStyle::OkExclamation);
         return;
     }
-    dialogs_.MsgBox(this, PresetsReport(instrument, import), MsgStyle::Ok, QStringLiteral("Import Instrument"),
+    dialogs_.MsgBox(this, PresetsReport(instrument, import), MsgStyle::Ok, tr("Import Instrument"),
                     PresetsDetails(instrument, import));
     for (const instrument::PresetKit &preset : import.kits)
         if (!preset.kit.mspPath.empty()) return OpenFile(FromLocalPath(preset.kit.mspPath));

@@ -49,16 +49,16 @@ ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QStri
     : QDialog(parent), dialogs_(dialogs), beside_(beside), instrumentName_(QString::fromStdString(instrument.name))
 {
     setObjectName(QStringLiteral("ImportDialog"));
-    setWindowTitle(QStringLiteral("Import Instrument"));
+    setWindowTitle(tr("Import Instrument"));
     auto *layout = new QVBoxLayout(this);
-    auto *presetsLabel = new QLabel(QStringLiteral("&Preset of %1:").arg(QString::fromStdString(instrument.name)), this);
+    auto *presetsLabel = new QLabel(tr("&Preset of %1:").arg(QString::fromStdString(instrument.name)), this);
     layout->addWidget(presetsLabel);
     Presets = new QTreeWidget(this);
-    Presets->setObjectName(QStringLiteral("Presets"));
-    Presets->setHeaderLabels({QStringLiteral("Preset"), QStringLiteral("Bank/Program"), QStringLiteral("Zones")});
+    Presets->setObjectName(tr("Presets"));
+    Presets->setHeaderLabels({tr("Preset"), tr("Bank/Program"), tr("Zones")});
     Presets->setRootIsDecorated(false);
     Presets->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Presets->setAccessibleName(QStringLiteral("Presets"));
+    Presets->setAccessibleName(tr("Presets"));
     for (const instrument::Preset &preset : instrument.presets)
         new QTreeWidgetItem(Presets, {QString::fromStdString(preset.name),
                                       QStringLiteral("%1/%2").arg(preset.bank).arg(preset.program),
@@ -69,7 +69,7 @@ ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QStri
     layout->addWidget(Presets);
 
     auto *velocityRow = new QHBoxLayout;
-    auto *velocityLabel = new QLabel(QStringLiteral("Keep the layer played at &velocity:"), this);
+    auto *velocityLabel = new QLabel(tr("Keep the layer played at &velocity:"), this);
     Velocity = new QSpinBox(this);
     Velocity->setObjectName(QStringLiteral("Velocity"));
     Velocity->setRange(1, 127);
@@ -80,20 +80,20 @@ ImportDialog::ImportDialog(const instrument::Instrument &instrument, const QStri
     velocityRow->addStretch();
     layout->addLayout(velocityRow);
 
-    auto *folderLabel = new QLabel(QStringLiteral("Write the kit to the &folder:"), this);
+    auto *folderLabel = new QLabel(tr("Write the kit to the &folder:"), this);
     layout->addWidget(folderLabel);
     auto *folderRow = new QHBoxLayout;
     Folder = new QLineEdit(this);
     Folder->setObjectName(QStringLiteral("Folder"));
     folderLabel->setBuddy(Folder);
-    ChooseFolder = new QPushButton(QStringLiteral("&Choose…"), this);
+    ChooseFolder = new QPushButton(tr("&Choose…"), this);
     ChooseFolder->setObjectName(QStringLiteral("ChooseFolder"));
     folderRow->addWidget(Folder);
     folderRow->addWidget(ChooseFolder);
     layout->addLayout(folderRow);
 
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
+    Buttons->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
     layout->addWidget(Buttons);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -123,7 +123,7 @@ int ImportDialog::ChosenVelocity() const { return Velocity->value(); }
 
 void ImportDialog::Choose()
 {
-    const QString chosen = dialogs_.ChooseFolder(this, QStringLiteral("Folder for the Kit"), Folder->text());
+    const QString chosen = dialogs_.ChooseFolder(this, tr("Folder for the Kit"), Folder->text());
     if (!chosen.isEmpty()) Folder->setText(chosen);
 }
 

@@ -1,5 +1,8 @@
 #include "app/KitCheckWindow.h"
 
+#include "app/TranslatedMessage.h"
+
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <algorithm>
 #include <QLabel>
@@ -37,13 +40,15 @@ private:
 
 QString SummaryText(const std::vector<kit::Finding> &findings)
 {
-    const auto errors = std::count_if(findings.begin(), findings.end(),
-                                      [](const kit::Finding &f) { return f.severity == kit::Severity::Error; });
-    const auto warnings = static_cast<long>(findings.size()) - errors;
-    if (findings.empty()) return QStringLiteral("No errors, no warnings: the kit is ready for the instrument.");
-    return QStringLiteral("%1 error(s), %2 warning(s). Double-click a finding to select its sample.")
-        .arg(errors)
-        .arg(warnings);
+    const int errors = static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                      [](const kit::Finding &f) { return f.severity == kit::Severity::Error; }));
+    const int warnings = static_cast<int>(findings.size()) - errors;
+    if (findings.empty()) return QCoreApplication::translate("KitCheckWindow", "No errors, no warnings: the kit is "
+                                                                               "ready for the instrument.");
+    const QString errorCount = QCoreApplication::translate("KitCheckWindow", "%n error(s)", nullptr, errors);
+    const QString warningCount = QCoreApplication::translate("KitCheckWindow", "%n warning(s)", nullptr, warnings);
+    return errorCount + QStringLiteral(", ") + warningCount + QStringLiteral(". ") +
+           QCoreApplication::translate("KitCheckWindow", "Double-click a finding to select its sample.");
 }
 
 }  // namespace
@@ -53,12 +58,12 @@ QString SummaryText(const std::vector<kit::Finding> &findings)
 KitCheckWindow::KitCheckWindow(QWidget *parent) : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("KitCheck"));
-    setWindowTitle(QStringLiteral("Kit Check"));
+    setWindowTitle(tr("Kit Check"));
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("KitCheckSummary"));
     Findings = new QTreeWidget(this);
     Findings->setObjectName(QStringLiteral("KitCheckFindings"));
-    Findings->setHeaderLabels({QStringLiteral("Slot"), QStringLiteral("Severity"), QStringLiteral("Finding")});
+    Findings->setHeaderLabels({tr("Slot"), tr("Severity"), tr("Finding")});
     Findings->setRootIsDecorated(false);
     // A long finding wraps within the Finding column, never cut off; its
     // rows are measured again whenever that column's width changes.
@@ -69,7 +74,7 @@ KitCheckWindow::KitCheckWindow(QWidget *parent) : QDialog(parent, Qt::Tool)
     connect(Findings->header(), &QHeaderView::sectionResized, Findings, [this] { Findings->doItemsLayout(); });
     Findings->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Findings->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    auto *again = new QPushButton(QStringLiteral("Check &Again"), this);
+    auto *again = new QPushButton(tr("Check &Again"), this);
     again->setObjectName(QStringLiteral("KitCheckAgain"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Summary);
@@ -85,9 +90,9 @@ void KitCheckWindow::ShowFindings(const std::vector<kit::Finding> &findings)
     Findings->clear();
     for (const kit::Finding &f : findings) {
         auto *item = new QTreeWidgetItem(Findings);
-        item->setText(0, f.slot == 0 ? QStringLiteral("kit") : QString::number(f.slot));
-        item->setText(1, f.severity == kit::Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"));
-        item->setText(2, QString::fromStdString(f.text));
+        item->setText(0, f.slot == 0 ? tr("kit") : QString::number(f.slot));
+        item->setText(1, f.severity == kit::Severity::Error ? tr("error") : tr("warning"));
+        item->setText(2, TranslatedMessage("KitCheck", f.message));
         item->setToolTip(2, item->text(2));
         item->setData(0, SlotRole, f.slot);
         if (f.severity == kit::Severity::Error) item->setForeground(1, QColor(192, 0, 0));

@@ -78,8 +78,10 @@ void Form1::RunKitCheck()
     std::vector<kit::Finding> findings = kit::CheckKit(document_->record(), KitLocation());
     // A document never saved has no folder of its own; its WAV files are looked for where they were added from.
     if (document_->path().isEmpty())
-        findings.insert(findings.begin(), {0, kit::Severity::Warning,
-                                           "the kit has no file yet: its WAV files were looked for where they were added from"});
+        findings.insert(findings.begin(),
+                        kit::MakeFinding(0, kit::Severity::Warning,
+                                         kit::Text(QT_TRANSLATE_NOOP("KitCheck", "the kit has no file yet: its WAV files "
+                                                                                 "were looked for where they were added from"))));
     KitCheck->ShowFindings(findings);
 }
 
@@ -93,7 +95,7 @@ void Form1::SelectSlot(int slot)
 void Form1::MapKeys()
 {
     if (List1->count() == 0) {
-        dialogs_.MsgBox(this, QStringLiteral("The kit has no samples to map."), MsgStyle::OkExclamation);
+        dialogs_.MsgBox(this, tr("The kit has no samples to map."), MsgStyle::OkExclamation);
         return;
     }
     if (MapKeysAsDrums()) return;
@@ -104,18 +106,18 @@ void Form1::MapKeys()
     std::optional<kit::KeyMapping> mapping;
     const msp::MspRecord record = document_->record();
     const kit::SampleLocation location = KitLocation();
-    RunInBackground(this, QStringLiteral("Reading the samples' keys…"), [&](const ProgressFn &progress) {
+    RunInBackground(this, tr("Reading the samples' keys…"), [&](const ProgressFn &progress) {
         mapping = kit::MapKeys(record, location, progress, *octaves);
     });
     if (!mapping) {
-        statusBar()->showMessage(QStringLiteral("Map Keys cancelled: no key was changed."), 10000);
+        statusBar()->showMessage(tr("Map Keys cancelled: no key was changed."), 10000);
         return;
     }
-    ApplyKitRecord(mapping->record, QStringLiteral("Map Keys"));
+    ApplyKitRecord(mapping->record, tr("Map Keys"));
     dialogs_.MsgBox(this,
-                    QStringLiteral("KEY, START and END of every sample are set; each KEY came from:") + Paragraph +
+                    tr("KEY, START and END of every sample are set; each KEY came from:") + Paragraph +
                         Text(kit::MappingSummary(*mapping)),
-                    MsgStyle::Ok, QStringLiteral("Map Keys"));
+                    MsgStyle::Ok, tr("Map Keys"));
 }
 
 std::optional<kit::NameOctaves> Form1::AskNameOctaves()
@@ -123,11 +125,11 @@ std::optional<kit::NameOctaves> Form1::AskNameOctaves()
     // In the order of kit::NameOctaves; the last choice is offered again.
     const QString key = QStringLiteral("mapKeys/middleC");
     ChoiceRequest request;
-    request.title = QStringLiteral("Map Keys");
-    request.text = QStringLiteral("Note names in the file names (\"Piano C4.wav\") call middle C, note 60:");
-    request.options = {QStringLiteral("as the sounds say (C3 when they have no clear pitch)"),
-                       QStringLiteral("C3, as the instrument does"),
-                       QStringLiteral("C4, as most recorders and sample libraries do")};
+    request.title = tr("Map Keys");
+    request.text = tr("Note names in the file names (\"Piano C4.wav\") call middle C, note 60:");
+    request.options = {tr("as the sounds say (C3 when they have no clear pitch)"),
+                       tr("C3, as the instrument does"),
+                       tr("C4, as most recorders and sample libraries do")};
     request.chosen = std::clamp(QSettings().value(key, 0).toInt(), 0, int(request.options.size()) - 1);
     const int chosen = dialogs_.ChooseOne(this, request);
     if (chosen < 0 || chosen >= request.options.size()) return std::nullopt;
@@ -141,8 +143,8 @@ bool Form1::SavedBeforeExport()
 {
     if (!document_->path().isEmpty() && !document_->isModified()) return true;
     const int answer = dialogs_.MsgBox(
-        this, QStringLiteral("The kit is exported as it is saved on disk, and it has unsaved changes.") + Paragraph +
-                  QStringLiteral("Save it now ?"),
+        this, tr("The kit is exported as it is saved on disk, and it has unsaved changes.") + Paragraph +
+                  tr("Save it now ?"),
         MsgStyle::YesNoQuestion);
     return answer == MsgYes && Save() && !document_->path().isEmpty() && !document_->isModified();
 }
@@ -151,38 +153,38 @@ void Form1::ExportKit()
 {
     if (!SavedBeforeExport()) return;
     const QString convertKey = QStringLiteral("export/convertSamples");
-    FolderOption convert{QStringLiteral("Convert samples to 16-bit 44.1 kHz PCM"), QSettings().value(convertKey).toBool()};
+    FolderOption convert{tr("Convert samples to 16-bit 44.1 kHz PCM"), QSettings().value(convertKey).toBool()};
     // The stick's folder of the last export, while it is plugged in.
     const QString start = LastFolder(QStringLiteral("export"), pathNameExtract(document_->path()));
-    const QString chosen = dialogs_.ChooseFolder(this, QStringLiteral("Export Kit to Folder"), start, &convert);
+    const QString chosen = dialogs_.ChooseFolder(this, tr("Export Kit to Folder"), start, &convert);
     if (chosen.isEmpty()) return;
     RememberFolder(QStringLiteral("export"), chosen);
     QSettings().setValue(convertKey, convert.checked);
     const QString folder = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
     const std::optional<ExportOutcome> outcome = ExportKitTo(this, dialogs_, document_->path(), folder, convert.checked);
     if (outcome)
-        dialogs_.MsgBox(this, outcome->report, outcome->whole ? MsgStyle::Ok : MsgStyle::OkExclamation, QStringLiteral("Export Kit"));
+        dialogs_.MsgBox(this, outcome->report, outcome->whole ? MsgStyle::Ok : MsgStyle::OkExclamation, tr("Export Kit"));
 }
 
 void Form1::RenameWavFiles()
 {
     // Without a valid record the names are no samples' names: nothing may be renamed after them.
     if (List1->count() == 0) {
-        dialogs_.MsgBox(this, QStringLiteral("The kit has no samples whose files could be renamed."),
+        dialogs_.MsgBox(this, tr("The kit has no samples whose files could be renamed."),
                         MsgStyle::OkExclamation);
         return;
     }
     if (document_->path().isEmpty()) {
-        dialogs_.MsgBox(this, QStringLiteral("Save the kit first: its WAV files are the ones beside its MSP file."),
+        dialogs_.MsgBox(this, tr("Save the kit first: its WAV files are the ones beside its MSP file."),
                         MsgStyle::OkExclamation);
         return;
     }
     const kit::RenamePlan plan = kit::PlanRenames(document_->record(), KitFolder());
     const QString refused = plan.refused.empty() ? QString()
-                                                 : Paragraph + QStringLiteral("Left as they are:\r\n") + Lines(plan.refused);
+                                                 : Paragraph + tr("Left as they are:\r\n") + Lines(plan.refused);
     if (plan.renames.empty()) {
-        dialogs_.MsgBox(this, QStringLiteral("No WAV file needs a new name.") + refused, MsgStyle::Ok,
-                        QStringLiteral("Rename WAV Files"));
+        dialogs_.MsgBox(this, tr("No WAV file needs a new name.") + refused, MsgStyle::Ok,
+                        tr("Rename WAV Files"));
         return;
     }
     std::vector<std::string> renames;
@@ -190,35 +192,35 @@ void Form1::RenameWavFiles()
         renames.push_back(FromLocalPath(r.from).section(QLatin1Char('/'), -1).toStdString() + "  ->  " +
                           FromLocalPath(r.to).section(QLatin1Char('/'), -1).toStdString());
     if (dialogs_.MsgBox(this,
-                        QStringLiteral("Rename these WAV files to their samples' names ?") + Paragraph + Lines(renames) +
+                        tr("Rename these WAV files to their samples' names ?") + Paragraph + Lines(renames) +
                             refused,
                         MsgStyle::YesNoQuestion) != MsgYes)
         return;
     const std::vector<std::string> failures = kit::ApplyRenames(plan);
     RefreshKeepingSelection();
     const auto renamed = plan.renames.size() - failures.size();
-    QString report = QStringLiteral("Renamed %1 WAV file(s).").arg(renamed);
-    if (!failures.empty()) report += Paragraph + QStringLiteral("Failed:\r\n") + Lines(failures);
+    QString report = tr("Renamed %n WAV file(s).", nullptr, renamed);
+    if (!failures.empty()) report += Paragraph + tr("Failed:\r\n") + Lines(failures);
     dialogs_.MsgBox(this, report + refused, failures.empty() ? MsgStyle::Ok : MsgStyle::OkExclamation,
-                    QStringLiteral("Rename WAV Files"));
+                    tr("Rename WAV Files"));
 }
 
 void Form1::RenameSample()
 {
     const int index = List1->ListIndex();
     if (index < 0 || index >= List1->count()) {
-        dialogs_.MsgBox(this, QStringLiteral("Select the sample to rename first."), MsgStyle::OkExclamation);
+        dialogs_.MsgBox(this, tr("Select the sample to rename first."), MsgStyle::OkExclamation);
         return;
     }
     if (document_->path().isEmpty()) {
-        dialogs_.MsgBox(this, QStringLiteral("Save the kit first: its WAV files are the ones beside its MSP file."),
+        dialogs_.MsgBox(this, tr("Save the kit first: its WAV files are the ones beside its MSP file."),
                         MsgStyle::OkExclamation);
         return;
     }
     const int slot = index + 1;
     const QString typed = dialogs_.AskText(
-        this, QStringLiteral("Rename Sample"),
-        QStringLiteral("A new 8.3 name for the sample of slot %1 and its WAV file:").arg(slot),
+        this, tr("Rename Sample"),
+        tr("A new 8.3 name for the sample of slot %1 and its WAV file:").arg(slot),
         Text(kit::SlotFileName(document_->record(), slot)));
     if (typed.isEmpty()) return;
     const kit::SampleRename plan =
@@ -226,8 +228,8 @@ void Form1::RenameSample()
                               typed.toLocal8Bit().toStdString());
     std::string error = plan.error.empty() ? kit::RenameWithoutOverwriting(plan.from, plan.to) : plan.error;
     if (!error.empty()) {
-        dialogs_.MsgBox(this, QStringLiteral("Could not rename the sample.") + Paragraph + Text(error),
-                        MsgStyle::OkExclamation, QStringLiteral("Rename Sample"));
+        dialogs_.MsgBox(this, tr("Could not rename the sample.") + Paragraph + Text(error),
+                        MsgStyle::OkExclamation, tr("Rename Sample"));
         return;
     }
     // The file was renamed above; undo renames it back, redo renames it again.
@@ -235,8 +237,8 @@ void Form1::RenameSample()
         if (std::exchange(first, false)) return;
         const std::string failed = forward ? kit::RenameWithoutOverwriting(plan.from, plan.to)
                                            : kit::RenameWithoutOverwriting(plan.to, plan.from);
-        if (!failed.empty()) statusBar()->showMessage(QStringLiteral("Rename Sample: ") + Text(failed), 15000);
+        if (!failed.empty()) statusBar()->showMessage(tr("Rename Sample: ") + Text(failed), 15000);
     };
-    document_->change(QStringLiteral("Rename Sample"),
+    document_->change(tr("Rename Sample"),
                       [&](msp::MspRecord &record) { record = kit::Renamed(record, plan); }, std::nullopt, files);
 }

@@ -1,10 +1,13 @@
 #include "app/KitExportFlow.h"
 
+#include "app/TranslatedMessage.h"
 #include "kit/KitExport.h"
 #include "ui/BackgroundWork.h"
 #include "ui/Dialogs.h"
 #include "ui/Hourglass.h"
 #include "ui/LocalPath.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -28,22 +31,23 @@ std::optional<ExportOutcome> ExportKitTo(QWidget *parent, Dialogs &dialogs, cons
         plan = kit::PlanExport(LocalPath(mspPath), LocalPath(folder), convert);
     }
     if (!plan.error.empty())
-        return ExportOutcome{QStringLiteral("Could not export the kit.") + Paragraph + QString::fromStdString(plan.error), false};
+        return ExportOutcome{QCoreApplication::translate("KitExportFlow", "Could not export the kit.") + Paragraph + QString::fromStdString(plan.error), false};
     if (!plan.existing.empty() &&
         dialogs.MsgBox(parent,
-                       QStringLiteral("These files are in %1 already, and no other kit there names them:").arg(folder) +
-                           Paragraph + Lines(plan.existing) + QStringLiteral("\r\nReplace them ? Nothing is copied otherwise."),
+                       QCoreApplication::translate("KitExportFlow", "These files are in %1 already, and no other kit "
+                                                                    "there names them:").arg(folder) +
+                           Paragraph + Lines(plan.existing) + QCoreApplication::translate("KitExportFlow", "\r\nReplace them ? Nothing is copied otherwise."),
                        MsgStyle::YesNoQuestion) != MsgYes)
         return std::nullopt;
     // A large kit on a slow stick takes its time: the window stays alive and the copy can be cancelled.
     kit::ExportResult result;
     const std::string target = LocalPath(folder);
-    RunInBackground(parent, QStringLiteral("Exporting the kit to %1…").arg(folder), [&](const ProgressFn &progress) {
+    RunInBackground(parent, QCoreApplication::translate("KitExportFlow", "Exporting the kit to %1…").arg(folder), [&](const ProgressFn &progress) {
         result = kit::RunExport(plan, target, [&progress](std::uint64_t done, std::uint64_t total) {
             return progress(static_cast<std::size_t>(done), static_cast<std::size_t>(total));
         });
     });
     const bool whole = result.failed.empty() && plan.missing.empty() && !result.cancelled && result.flushError.empty() &&
                        !result.copied.empty();
-    return ExportOutcome{QString::fromStdString(kit::ExportReport(plan, result, target)), whole};
+    return ExportOutcome{TranslatedMessage("KitExport", kit::ExportReportMessage(plan, result, target)), whole};
 }

@@ -26,26 +26,26 @@ bool Form1::MapKeysAsDrums()
     if (!kit::MostlyUnpitched(sounds)) return false;
     const int answer = dialogs_.MsgBox(
         this,
-        QStringLiteral("Most samples have no clear pitch. Map them as a drum kit ?") + Paragraph +
-            QStringLiteral("Yes: each sample gets a key of its own, the General MIDI drum key where its name says "
+        tr("Most samples have no clear pitch. Map them as a drum kit ?") + Paragraph +
+            tr("Yes: each sample gets a key of its own, the General MIDI drum key where its name says "
                            "the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.\r\n"
                            "No: the samples share out the keyboard as notes."),
-        MsgStyle::YesNoCancelNoFirst, QStringLiteral("Map Keys"));
+        MsgStyle::YesNoCancelNoFirst, tr("Map Keys"));
     if (answer == MsgNo) return false;
     if (answer != MsgYes) return true;
     const std::vector<kit::DrumKey> keys = kit::DrumKeys(sounds);
-    ApplyKitRecord(kit::DrumRecord(document_->record(), keys), QStringLiteral("Map Keys"));
+    ApplyKitRecord(kit::DrumRecord(document_->record(), keys), tr("Map Keys"));
     dialogs_.MsgBox(this,
-                    QStringLiteral("Every sample now plays on its KEY alone (START = END = KEY):") + Paragraph +
+                    tr("Every sample now plays on its KEY alone (START = END = KEY):") + Paragraph +
                         Text(kit::DrumSummary(document_->record(), sounds, keys)),
-                    MsgStyle::Ok, QStringLiteral("Map Keys"));
+                    MsgStyle::Ok, tr("Map Keys"));
     return true;
 }
 
 void Form1::BalanceLevels()
 {
     if (List1->count() == 0) {
-        dialogs_.MsgBox(this, QStringLiteral("The kit has no samples to balance."), MsgStyle::OkExclamation);
+        dialogs_.MsgBox(this, tr("The kit has no samples to balance."), MsgStyle::OkExclamation);
         return;
     }
     std::vector<kit::SlotLevel> levels;
@@ -55,15 +55,15 @@ void Form1::BalanceLevels()
     }
     if (kit::NothingMeasured(levels)) {
         dialogs_.MsgBox(this,
-                        QStringLiteral("No sample's loudness could be measured; every VOLUME stays as it is.") +
+                        tr("No sample's loudness could be measured; every VOLUME stays as it is.") +
                             Paragraph + Text(kit::BalanceSummary(document_->record(), levels)),
-                        MsgStyle::OkExclamation, QStringLiteral("Balance Levels"));
+                        MsgStyle::OkExclamation, tr("Balance Levels"));
         return;
     }
-    ApplyKitRecord(kit::BalancedRecord(document_->record(), levels), QStringLiteral("Balance Levels"));
+    ApplyKitRecord(kit::BalancedRecord(document_->record(), levels), tr("Balance Levels"));
     dialogs_.MsgBox(this,
-                    QStringLiteral("Every sample now plays as loud as the quietest one at VOLUME 127 "
+                    tr("Every sample now plays as loud as the quietest one at VOLUME 127 "
                                    "(loudness by EBU R 128; the peak for samples under 0.4 s):") +
                         Paragraph + Text(kit::BalanceSummary(document_->record(), levels)),
-                    MsgStyle::Ok, QStringLiteral("Balance Levels"));
+                    MsgStyle::Ok, tr("Balance Levels"));
 }

@@ -120,7 +120,7 @@ void Form1::TellIfNoSound()
     // The output looks for its device on a thread of its own: a first sound may come before the answer.
     const auto tell = [this] {
         if (!AudioOutput::Shared()->Missing() || !StatusSound->isHidden()) return;
-        StatusSound->setText(QStringLiteral("No sound output (no sound server or device): nothing can be heard"));
+        StatusSound->setText(tr("No sound output (no sound server or device): nothing can be heard"));
         StatusSound->show();
     };
     tell();

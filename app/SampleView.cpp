@@ -57,7 +57,7 @@ QString Form1::SampleToolTip(int index) const
     const QString found = FindSampleWav(index);
     if (!found.isEmpty()) return QDir::toNativeSeparators(QFileInfo(found).absoluteFilePath());
     const QString candidate = WavCandidate(index);
-    if (candidate.isEmpty()) return QStringLiteral("No WAV file: the sample's name holds a folder separator");
-    return QStringLiteral("No WAV file found for \"%1\" in %2")
+    if (candidate.isEmpty()) return tr("No WAV file: the sample's name holds a folder separator");
+    return tr("No WAV file found for \"%1\" in %2")
         .arg(QFileInfo(candidate).fileName(), QDir::toNativeSeparators(QFileInfo(candidate).absolutePath()));
 }

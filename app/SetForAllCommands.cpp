@@ -54,7 +54,7 @@ void Form1::ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParamet
 {
     const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     menu->setObjectName(QStringLiteral("ValueMenu"));
-    auto *setForAll = new QAction(QStringLiteral("&Set for all samples"), menu.get());
+    auto *setForAll = new QAction(tr("&Set for all samples"), menu.get());
     setForAll->setObjectName(QStringLiteral("SetForAll"));
     setForAll->setEnabled(SelectedSlot() != 0);
     QAction *first = menu->actions().value(0);
@@ -67,6 +67,6 @@ void Form1::SetForAll(const QString &name, kit::SampleParameter parameter)
 {
     const int slot = SelectedSlot();
     if (slot == 0) return;
-    document_->change(name + QStringLiteral(" for all samples"),
+    document_->change(tr("%1 for all samples").arg(name),
                       [&](msp::MspRecord &record) { kit::SetForAllSamples(record, slot, parameter); });
 }

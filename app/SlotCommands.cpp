@@ -62,7 +62,7 @@ void Form1::AddSamples(const QStringList &chosen)
     for (const QString &path : chosen) (LostItsName(path) ? lost : wavFiles) << path;
     if (!lost.isEmpty())
         dialogs_.MsgBox(this,
-                        QStringLiteral("Could not add %1.").arg(lost.join(QStringLiteral(", "))) +
+                        tr("Could not add %1.").arg(lost.join(QStringLiteral(", "))) +
                             QStringLiteral("\r\n\r\n") + LostNameReason(),
                         MsgStyle::OkExclamation);
     if (wavFiles.isEmpty()) return;
@@ -137,7 +137,7 @@ void Form1::SuggestMapKeys(int added)
 {
     if (added < 2) return;
     statusBar()->showMessage(
-        QStringLiteral("%1 samples added. Kit > Map Keys (Ctrl+M) sets their keys and ranges.").arg(added), 20000);
+        tr("%n samples added. Kit > Map Keys (Ctrl+M) sets their keys and ranges.", nullptr, added), 20000);
 }
 
 std::map<std::string, std::string> Form1::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)

@@ -32,8 +32,8 @@ void Form1::BuildStatusBar()
 void Form1::ShowDocumentState()
 {
     const QString &path = document_->path();
-    StatusPath->setText(path.isEmpty() ? QStringLiteral("Untitled") : QDir::toNativeSeparators(path));
-    StatusModified->setText(document_->isModified() ? QStringLiteral("Unsaved changes") : QStringLiteral("No unsaved changes"));
+    StatusPath->setText(path.isEmpty() ? tr("Untitled") : QDir::toNativeSeparators(path));
+    StatusModified->setText(document_->isModified() ? tr("Unsaved changes") : tr("No unsaved changes"));
     const int samples = List1->count();
-    StatusSamples->setText(samples == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(samples));
+    StatusSamples->setText(samples == 1 ? tr("1 sample") : tr("%n samples", nullptr, samples));
 }

@@ -12,7 +12,7 @@
 
 void Form1::WireStick()
 {
-    MnuOpenFolder = new QAction(QStringLiteral("Open &Folder…"), this);
+    MnuOpenFolder = new QAction(tr("Open &Folder…"), this);
     MnuOpenFolder->setObjectName(QStringLiteral("MnuOpenFolder"));
     MnuOpenFolder->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     MnuFichier->insertAction(MnuImport, MnuOpenFolder);
@@ -22,7 +22,7 @@ void Form1::WireStick()
 void Form1::OpenStickFolder()
 {
     const QString folder =
-        dialogs_.ChooseFolder(this, QStringLiteral("Open Folder of Kits"), LastFolder(QStringLiteral("stick"), QDir::homePath()));
+        dialogs_.ChooseFolder(this, tr("Open Folder of Kits"), LastFolder(QStringLiteral("stick"), QDir::homePath()));
     if (!folder.isEmpty()) ShowStickFolder(folder);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/LastFolders.h"
 #include "ui/LocalPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -33,14 +34,16 @@ QString SizeText(std::uint64_t bytes) { return QLocale().formattedDataSize(stati
 // The question before Remove Kit: what goes, and what stays for other kits.
 QString RemovalQuestion(const kit::KitRemoval &removal, const QString &folder)
 {
-    QString text = QStringLiteral("Remove the kit %1 from %2?").arg(FromLocalPath(removal.msp), folder);
+    QString text = QCoreApplication::translate("StickWindow", "Remove the kit %1 from %2?").arg(FromLocalPath(removal.msp), folder);
     if (!removal.wavs.empty())
-        text += QStringLiteral("\n\nThese WAV files, which no other kit plays, are deleted with it:\n  ") +
+        text += QCoreApplication::translate("StickWindow", "\n\nThese WAV files, which no other kit plays, are "
+                                                           "deleted with it:\n  ") +
                 Joined(removal.wavs, QStringLiteral("\n  "));
     if (!removal.kept.empty() && removal.unreadable.empty())
-        text += QStringLiteral("\n\nThese stay, as other kits play them:\n  ") + Joined(removal.kept, QStringLiteral("\n  "));
+        text += QCoreApplication::translate("StickWindow", "\n\nThese stay, as other kits play them:\n  ") + Joined(removal.kept, QStringLiteral("\n  "));
     if (!removal.unreadable.empty())
-        text += QStringLiteral("\n\nIts WAV files stay, as kits that could not be read might play them:\n  ") +
+        text += QCoreApplication::translate("StickWindow", "\n\nIts WAV files stay, as kits that could not be read "
+                                                           "might play them:\n  ") +
                 Joined(removal.unreadable, QStringLiteral("\n  "));
     return text;
 }
@@ -60,19 +63,19 @@ StickWindow::StickWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), d
     Summary->setObjectName(QStringLiteral("StickSummary"));
     Kits = new QTreeWidget(this);
     Kits->setObjectName(QStringLiteral("StickKits"));
-    Kits->setAccessibleName(QStringLiteral("Kits"));
-    Kits->setHeaderLabels({QStringLiteral("Kit"), QStringLiteral("Samples"), QStringLiteral("Size"), QStringLiteral("Errors"),
-                           QStringLiteral("Warnings"), QStringLiteral("Shared WAV files")});
+    Kits->setAccessibleName(tr("Kits"));
+    Kits->setHeaderLabels({tr("Kit"), tr("Samples"), tr("Size"), tr("Errors"),
+                           tr("Warnings"), tr("Shared WAV files")});
     Kits->setRootIsDecorated(false);
     Kits->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Kits->header()->setStretchLastSection(true);
-    CheckAll = new QPushButton(QStringLiteral("Check &All"), this);
+    CheckAll = new QPushButton(tr("Check &All"), this);
     CheckAll->setObjectName(QStringLiteral("StickCheckAll"));
-    RemoveKit = new QPushButton(QStringLiteral("&Remove Kit…"), this);
+    RemoveKit = new QPushButton(tr("&Remove Kit…"), this);
     RemoveKit->setObjectName(QStringLiteral("StickRemoveKit"));
-    DeleteUnused = new QPushButton(QStringLiteral("Delete &Unused WAVs…"), this);
+    DeleteUnused = new QPushButton(tr("Delete &Unused WAVs…"), this);
     DeleteUnused->setObjectName(QStringLiteral("StickDeleteUnused"));
-    ExportKits = new QPushButton(QStringLiteral("E&xport Selected Kits…"), this);
+    ExportKits = new QPushButton(tr("E&xport Selected Kits…"), this);
     ExportKits->setObjectName(QStringLiteral("StickExportKits"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(CheckAll);
@@ -101,12 +104,12 @@ StickWindow::StickWindow(Dialogs &dialogs, QWidget *parent) : QDialog(parent), d
 bool StickWindow::ShowFolder(const QString &folder)
 {
     folder_ = folder;
-    setWindowTitle(QStringLiteral("Kits in %1").arg(QDir::toNativeSeparators(folder)));
+    setWindowTitle(tr("Kits in %1").arg(QDir::toNativeSeparators(folder)));
     std::vector<kit::StickKit> kits;
-    const bool whole = RunInBackground(this, QStringLiteral("Checking the kits in %1…").arg(folder),
+    const bool whole = RunInBackground(this, tr("Checking the kits in %1…").arg(folder),
                                        [&, dir = Dir()](const ProgressFn &progress) { kits = kit::ReadStickKits(dir, progress); });
     Fill(kits);
-    if (!whole) Summary->setText(QStringLiteral("Cancelled: Check All reads the folder again."));
+    if (!whole) Summary->setText(tr("Cancelled: Check All reads the folder again."));
     return whole;
 }
 
@@ -133,8 +136,7 @@ void StickWindow::Fill(const std::vector<kit::StickKit> &kits)
         errors += k.errors > 0;
     }
     for (const int column : {Name, Samples, Size, Errors, Warnings}) Kits->resizeColumnToContents(column);
-    Summary->setText(QStringLiteral("%1 kit(s), %2; %3 with errors. Double-click a kit to open it.")
-                         .arg(kits.size())
+    Summary->setText(tr("%n kit(s), %1; %2 with errors. Double-click a kit to open it.", nullptr, static_cast<int>(kits.size()))
                          .arg(SizeText(bytes))
                          .arg(errors));
     RemoveKit->setEnabled(false);
@@ -150,15 +152,15 @@ void StickWindow::RemoveChosenKit()
     const std::string name = kits_[static_cast<std::size_t>(row)].name;
     if (openKit_ && SameFile(openKit_(), FromLocalPath(dir + name))) {
         dialogs_.MsgBox(this,
-                        QStringLiteral("%1 is the kit open in the window. Open another kit, or start a new one (File > New), "
+                        tr("%1 is the kit open in the window. Open another kit, or start a new one (File > New), "
                                        "before removing it.")
                             .arg(FromLocalPath(name)),
-                        MsgStyle::OkExclamation, QStringLiteral("Remove Kit"));
+                        MsgStyle::OkExclamation, tr("Remove Kit"));
         return;
     }
     const kit::KitRemoval removal = kit::PlanKitRemoval(kit::ReadFolderKits(dir), name);
     if (dialogs_.MsgBox(this, RemovalQuestion(removal, QDir::toNativeSeparators(folder_)), MsgStyle::YesNoQuestion,
-                        QStringLiteral("Remove Kit")) != MsgYes)
+                        tr("Remove Kit")) != MsgYes)
         return;
     ReportFailures(kit::RemoveKit(dir, removal));
     ShowFolder(folder_);
@@ -169,20 +171,20 @@ void StickWindow::DeleteUnusedWavs()
     const std::string dir = Dir();
     const kit::UnusedWavs unused = kit::FindUnusedWavs(dir);
     const QString folder = QDir::toNativeSeparators(folder_);
-    const QString title = QStringLiteral("Delete Unused WAVs");
+    const QString title = tr("Delete Unused WAVs");
     if (!unused.unreadable.empty()) {
         dialogs_.MsgBox(this,
-                        QStringLiteral("Nothing is deleted: these kits in %1 could not be read, and might play any WAV file:\n  %2")
+                        tr("Nothing is deleted: these kits in %1 could not be read, and might play any WAV file:\n  %2")
                             .arg(folder, Joined(unused.unreadable, QStringLiteral("\n  "))),
                         MsgStyle::OkExclamation, title);
         return;
     }
     if (unused.names.empty()) {
-        dialogs_.MsgBox(this, QStringLiteral("Every WAV file in %1 is played by a kit there.").arg(folder), MsgStyle::Ok, title);
+        dialogs_.MsgBox(this, tr("Every WAV file in %1 is played by a kit there.").arg(folder), MsgStyle::Ok, title);
         return;
     }
-    const QString question = QStringLiteral("Delete these %1 WAV files from %2? No kit there plays them.\n  %3")
-                                 .arg(unused.names.size())
+    const QString question = tr("Delete these %n WAV files from %1? No kit there plays them.\n  %2", nullptr,
+                                static_cast<int>(unused.names.size()))
                                  .arg(folder, Joined(unused.names, QStringLiteral("\n  ")));
     if (dialogs_.MsgBox(this, question, MsgStyle::YesNoCancelNoFirst, title) != MsgYes) return;
     ReportFailures(kit::DeleteFiles(dir, unused.names));
@@ -196,8 +198,8 @@ void StickWindow::ExportSelectedKits()
         if (Kits->topLevelItem(row)->isSelected()) chosen.push_back(FromLocalPath(Dir() + kits_[static_cast<std::size_t>(row)].name));
     if (chosen.empty()) return;
     const QString convertKey = QStringLiteral("export/convertSamples");
-    FolderOption convert{QStringLiteral("Convert samples to 16-bit 44.1 kHz PCM"), QSettings().value(convertKey).toBool()};
-    const QString target = dialogs_.ChooseFolder(this, QStringLiteral("Export Selected Kits"), LastFolder(QStringLiteral("export"), folder_),
+    FolderOption convert{tr("Convert samples to 16-bit 44.1 kHz PCM"), QSettings().value(convertKey).toBool()};
+    const QString target = dialogs_.ChooseFolder(this, tr("Export Selected Kits"), LastFolder(QStringLiteral("export"), folder_),
                                                  &convert);
     if (target.isEmpty()) return;
     RememberFolder(QStringLiteral("export"), target);
@@ -209,15 +211,15 @@ void StickWindow::ExportSelectedKits()
     for (const QString &msp : chosen) {
         const std::optional<ExportOutcome> outcome = ExportKitTo(this, dialogs_, msp, folder, convert.checked);
         const QString name = QFileInfo(msp).fileName();
-        reports << (outcome ? name + QStringLiteral(":\r\n") + outcome->report : name + QStringLiteral(": not exported."));
+        reports << (outcome ? name + QStringLiteral(":\r\n") + outcome->report : name + tr(": not exported."));
         whole = whole && outcome && outcome->whole;
     }
     dialogs_.MsgBox(this, reports.join(QStringLiteral("\r\n\r\n")), whole ? MsgStyle::Ok : MsgStyle::OkExclamation,
-                    QStringLiteral("Export Selected Kits"));
+                    tr("Export Selected Kits"));
 }
 
 void StickWindow::ReportFailures(const std::vector<std::string> &failed)
 {
     if (!failed.empty())
-        dialogs_.MsgBox(this, QStringLiteral("Could not delete:\n") + Joined(failed, QStringLiteral("\n")), MsgStyle::OkExclamation);
+        dialogs_.MsgBox(this, tr("Could not delete:\n") + Joined(failed, QStringLiteral("\n")), MsgStyle::OkExclamation);
 }

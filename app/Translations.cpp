@@ -4,14 +4,23 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-QTranslator *InstallQtTranslations(const QLocale &locale)
+static QTranslator *Install(const QLocale &locale, const QString &catalogue, const QString &folder)
 {
-    // "qt" brings qtbase and the other modules' catalogues along.
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+    if (translator->load(locale, catalogue, QStringLiteral("_"), folder) &&
         QCoreApplication::installTranslator(translator))
         return translator;
     delete translator;
     return nullptr;
+}
+
+QTranslator *InstallQtTranslations(const QLocale &locale)
+{
+    // "qt" brings qtbase and the other modules' catalogues along.
+    return Install(locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QTranslator *InstallProgramTranslations(const QLocale &locale)
+{
+    return Install(locale, QStringLiteral("quorvel"), QStringLiteral(":/translations"));
 }

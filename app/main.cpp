@@ -19,8 +19,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(new StartUpStyle);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    // Qt's own buttons and file dialogs in the user's language.
+    // Qt's own buttons and file dialogs, and the program's menus, dialogs and
+    // reports, in the user's language.
     InstallQtTranslations();
+    InstallProgramTranslations();
     ScreenDialogs dialogs;
     Form1 window(dialogs);
     window.showMaximized();

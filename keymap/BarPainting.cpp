@@ -2,6 +2,7 @@
 
 #include "msp/Codecs.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -56,7 +57,7 @@ void PaintBarRow(QPainter &painter, const NoteAxis &axis, const BarRow &row, con
         painter.fillRect(bar, QBrush(WarningFill, Qt::BDiagPattern));
         painter.setPen(QPen(WarningFill, 2));
         painter.drawRect(bar.adjusted(1, 1, -1, -1));
-        label += QStringLiteral("  START %1 above END %2").arg(NoteText(range.first), NoteText(range.last));
+        label += QCoreApplication::translate("KeyMapView", "  START %1 above END %2").arg(NoteText(range.first), NoteText(range.last));
     } else {
         painter.fillRect(bar, row.sounding ? SoundingFill : (selected ? SelectedFill : BarFill));
         painter.setPen(row.sounding ? QPen(SoundingEdge, 3) : QPen(selected ? SelectedEdge : BarEdge, selected ? 2 : 1));

@@ -19,9 +19,9 @@
 KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("KeyMap"));
-    setWindowTitle(QStringLiteral("Key Map"));
+    setWindowTitle(tr("Key Map"));
 
-    Legend = new QLabel(QStringLiteral("Drag a bar's ends to set START and END, its mark to set KEY.   "
+    Legend = new QLabel(tr("Drag a bar's ends to set START and END, its mark to set KEY.   "
                                        "Red: keys more than one sample plays.   Yellow: keys no sample plays."),
                         this);
     Legend->setObjectName(QStringLiteral("Legend"));
@@ -79,7 +79,7 @@ KeyMapWindow::KeyMapWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 void KeyMapWindow::ShowOctave()
 {
     const int low = 60 + 12 * computerKeys_.OctaveShift();
-    PlayNote->setText(QStringLiteral("Plays each sample at its KEY, FINE, PITCH and VOLUME, the kit's OCTAVE and FINE TUNE, "
+    PlayNote->setText(tr("Plays each sample at its KEY, FINE, PITCH and VOLUME, the kit's OCTAVE and FINE TUNE, "
                                      "its loop while held; envelope, filter, effects and velocity curve are the "
                                      "instrument's own and not imitated.   Keys Z-M, Q-U: C%1 up; Page Up/Down: octave.")
                           .arg(low / 12 - 2));

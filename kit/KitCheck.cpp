@@ -23,7 +23,10 @@ namespace {
 
 std::string Quoted(const std::string &text) { return "\"" + text + "\""; }
 std::string Note(int note) { return msp::NoteName(static_cast<std::uint8_t>(note)); }
-std::string Span(int first, int last) { return first == last ? Note(first) : Note(first) + " to " + Note(last); }
+Message Span(int first, int last)
+{
+    return first == last ? Message(Note(first)) : Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 to %2"), {Note(first), Note(last)});
+}
 
 class Checker {
 public:
@@ -32,8 +35,8 @@ public:
     std::vector<Finding> Run()
     {
         if (record_.SampleCount > msp::SlotCount)
-            Add(0, Severity::Error, "the sample count is " + std::to_string(record_.SampleCount) +
-                                        ", above the 64 slots a kit has");
+            Add(0, Severity::Error,
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the sample count is %1, above the 64 slots a kit has"), {std::to_string(record_.SampleCount)}));
         const std::vector<SlotRange> ranges = UsedRanges(record_);
         for (const SlotRange &range : ranges) {
             CheckFile(range.slot);
@@ -46,19 +49,22 @@ public:
     }
 
 private:
-    void Add(int slot, Severity severity, std::string text) { findings_.push_back({slot, severity, std::move(text)}); }
+    void Add(int slot, Severity severity, Message message) { findings_.push_back(MakeFinding(slot, severity, std::move(message))); }
 
     void CheckFile(int slot)
     {
         const std::string name = SlotFileName(record_, slot);
-        if (name.empty()) return Add(slot, Severity::Error, "the sample has no name");
+        if (name.empty())
+            return Add(slot, Severity::Error, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the sample has no name")));
         if (!IsPortableBaseName(name))
-            Add(slot, Severity::Error, "the name " + Quoted(name) +
-                                           " is no 8.3 file name: FAT allows only letters, digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~");
+            Add(slot, Severity::Error,
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the name %1 is no 8.3 file name: FAT allows only letters, "
+                                                        "digits and ! # $ % & ' ( ) - @ ^ _ ` { } ~"), {Quoted(name)}));
         CheckLetterCase(slot, name);
         const SlotFile file = FindSlotFile(lookup_, location_, name);
         if (file.match == WavMatch::Missing)
-            return Add(slot, Severity::Error, "the WAV file " + Quoted(name + ".wav") + " is missing from the kit's folder");
+            return Add(slot, Severity::Error, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the WAV file %1 is missing "
+                                                                                      "from the kit's folder"), {Quoted(name + ".wav")}));
         CheckMatch(slot, name, file);
         if (CheckSameFile(slot, file)) CheckAudio(slot, file);
     }
@@ -67,12 +73,15 @@ private:
     {
         if (file.match == WavMatch::ShortName)
             Add(slot, Severity::Warning,
-                Quoted(name) + " was found only as the made-up 8.3 name of " + Quoted(file.FileName()) +
-                    ": copied elsewhere it may be missing or be another file (Kit > Rename WAV Files to Sample Names)");
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 was found only as the made-up 8.3 name of %2: copied "
+                                                        "elsewhere it may be missing or be another file (Kit > Rename "
+                                                        "WAV Files to Sample Names)"),
+                     {Quoted(name), Quoted(file.FileName())}));
         if (file.match == WavMatch::LetterCase)
             Add(slot, Severity::Warning,
-                Quoted(name) + " was found as " + Quoted(file.FileName()) +
-                    " only by ignoring letter case: where case counts it may be missing");
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 was found as %2 only by ignoring letter case: where case "
+                                                        "counts it may be missing"),
+                     {Quoted(name), Quoted(file.FileName())}));
     }
 
     // False when an earlier slot names the same file, which it has checked already.
@@ -81,7 +90,7 @@ private:
         const auto [it, fresh] = slotOfFile_.emplace(file.path, slot);
         if (fresh) return true;
         Add(slot, Severity::Warning,
-            "names the same file as slot " + std::to_string(it->second) + " (" + Quoted(file.FileName()) + ")");
+            Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "names the same file as slot %1 (%2)"), {std::to_string(it->second), Quoted(file.FileName())}));
         return false;
     }
 
@@ -89,12 +98,12 @@ private:
     {
         const std::string name = Quoted(file.FileName());
         const WavFacts facts = ReadWavFacts(file.path, {.sound = true});
-        if (!facts.readable) return Add(slot, Severity::Error, name + " cannot be read as audio: " + facts.error);
+        if (!facts.readable) return Add(slot, Severity::Error, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 cannot be read as audio: %2"), {name, facts.error}));
         if (!facts.wav)
             return Add(slot, Severity::Error,
-                       name + " is no WAV file: it is " + facts.container + ", " + facts.encoding);
+                       Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is no WAV file: it is %2, %3"), {name, facts.container, facts.encoding}));
         if (facts.frames <= 1 || !facts.audible)
-            return Add(slot, Severity::Error, name + " plays nothing: it holds " + NothingHeld(facts));
+            return Add(slot, Severity::Error, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 plays nothing: it holds %2"), {name, NothingHeld(facts)}));
         CheckFormat(slot, name, facts);
         if (facts.loop) CheckLoop(slot, name, *facts.loop, facts.frames);
         const auto pitch = FilePitch(file.path);
@@ -109,42 +118,56 @@ private:
     {
         using Kind = audio::SampleLoop::Kind;
         // As stored: the loop's last frame, not one past it.
-        const std::string span = "its smpl loop from frame " + std::to_string(loop.Start) + " to " +
-                                 std::to_string(static_cast<std::uint32_t>(loop.End - 1));
+        const std::string first = std::to_string(loop.Start);
+        const std::string last = std::to_string(static_cast<std::uint32_t>(loop.End - 1));
         if (loop.Start >= loop.End)
-            return Add(slot, Severity::Warning, name + ": " + span + " is empty; the note plays without it");
+            return Add(slot, Severity::Warning,
+                       Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1: its smpl loop from frame %2 to %3 is empty; the "
+                                                               "note plays without it"), {name, first, last}));
         if (!loop.PlayableIn(static_cast<std::size_t>(frames)))
             return Add(slot, Severity::Warning,
-                       name + ": " + span + " runs past its last frame (" + std::to_string(frames - 1) +
-                           "); the note plays without it");
+                       Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1: its smpl loop from frame %2 to %3 runs past its "
+                                                               "last frame (%4); the note plays without it"),
+                            {name, first, last, std::to_string(frames - 1)}));
         if (loop.Direction == Kind::Forward) return;
-        const char *kind = loop.Direction == Kind::Alternating ? "alternating"
-                           : loop.Direction == Kind::Backward  ? "backward"
-                                                               : "of an unknown kind";
-        Add(slot, Severity::Warning, name + ": " + span + " is " + kind + "; the kit player plays it forward");
+        const char *kind = loop.Direction == Kind::Alternating ? QUORVEL_TRANSLATE_NOOP("KitCheck", "alternating")
+                           : loop.Direction == Kind::Backward  ? QUORVEL_TRANSLATE_NOOP("KitCheck", "backward")
+                                                               : QUORVEL_TRANSLATE_NOOP("KitCheck", "of an unknown kind");
+        Add(slot, Severity::Warning,
+            Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1: its smpl loop from frame %2 to %3 is %4; the kit player "
+                                                    "plays it forward"), {name, first, last, Text(kind)}));
     }
 
-    static std::string Heard(double pitch)
+    static Message Heard(double pitch)
     {
         const auto heard = NearestNote(pitch);
         char hertz[32];
         std::snprintf(hertz, sizeof hertz, "%.1f Hz", pitch);
-        return heard ? Note(*heard) + " (" + hertz + ")" : std::string(hertz);
+        return heard ? Text("%1 (%2)", {Note(*heard), std::string(hertz)}) : Message(hertz);
     }
 
     // What the instrument cannot play as it is: the export's conversion
     // makes 16-bit 44.1 kHz PCM of any encoding and rate, but keeps the channels.
     void CheckFormat(int slot, const std::string &name, const WavFacts &facts)
     {
-        const std::string held = name + " holds " + facts.encoding + " at " + std::to_string(facts.rate) + " Hz, not ";
-        const std::string convert =
-            ": Export Kit to Folder can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\", or --export --convert)";
-        if (!facts.pcm16Wav) Add(slot, Severity::Warning, held + "16-bit PCM" + convert);
-        else if (facts.rate != InstrumentRate) Add(slot, Severity::Warning, held + "44100 Hz" + convert);
+        const std::vector<Message> held{name, facts.encoding, std::to_string(facts.rate)};
+        if (!facts.pcm16Wav)
+            Add(slot, Severity::Warning,
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 holds %2 at %3 Hz, not 16-bit PCM: Export Kit to Folder "
+                                                        "can convert it (\"Convert samples to 16-bit 44.1 kHz PCM\", "
+                                                        "or --export --convert)"),
+                     held));
+        else if (facts.rate != InstrumentRate)
+            Add(slot, Severity::Warning,
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 holds %2 at %3 Hz, not 44100 Hz: Export Kit to Folder can "
+                                                        "convert it (\"Convert samples to 16-bit 44.1 kHz PCM\", or "
+                                                        "--export --convert)"),
+                     held));
         if (facts.channels > 2)
             Add(slot, Severity::Warning,
-                name + " has " + std::to_string(facts.channels) +
-                    " channels: the instrument plays mono and stereo only, and no conversion mixes it down");
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 has %2 channels: the instrument plays mono and stereo "
+                                                        "only, and no conversion mixes it down"),
+                     {name, std::to_string(facts.channels)}));
     }
 
     // Two names one file on a FAT stick, which ignores letter case.
@@ -155,8 +178,9 @@ private:
         const std::string other = SlotFileName(record_, it->second);
         if (other != name)
             Add(slot, Severity::Error,
-                "the name " + Quoted(name) + " differs from slot " + std::to_string(it->second) + "'s " +
-                    Quoted(other) + " only in letter case: on a FAT stick, as the instrument reads it, both name one file");
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the name %1 differs from slot %2's %3 only in letter case: "
+                                                        "on a FAT stick, as the instrument reads it, both name one file"),
+                     {Quoted(name), std::to_string(it->second), Quoted(other)}));
     }
 
     static std::string Lower(std::string text)
@@ -165,11 +189,11 @@ private:
         return text;
     }
 
-    static std::string NothingHeld(const WavFacts &facts)
+    static Message NothingHeld(const WavFacts &facts)
     {
-        if (facts.frames == 0) return "no sample frames";
-        if (facts.frames == 1) return "a single sample frame";
-        return "only silence";
+        if (facts.frames == 0) return Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "no sample frames"));
+        if (facts.frames == 1) return Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "a single sample frame"));
+        return Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "only silence"));
     }
 
     // A smpl chunk written by another program may name a note the sample
@@ -178,8 +202,8 @@ private:
     {
         if (!MoreThanASemitoneFrom(pitch, rootKey + fraction)) return false;
         Add(slot, Severity::Warning,
-            "the smpl chunk of " + Quoted(file.FileName()) + " gives the root key " + Note(rootKey) +
-                ", but it sounds near " + Heard(pitch));
+            Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "the smpl chunk of %1 gives the root key %2, but it sounds near %3"),
+                 {Quoted(file.FileName()), Note(rootKey), Heard(pitch)}));
         return true;
     }
 
@@ -191,29 +215,36 @@ private:
         const int fine = msp::FineShown(record_.Pitch[slot].Fine);
         if (!MoreThanASemitoneFrom(pitch, key - fine / 100.0)) return;
         const auto heard = NearestNote(pitch);
-        Add(slot, Severity::Warning,
-            "KEY " + Note(key) + (fine != 0 ? " with FINE " + std::to_string(fine) : std::string()) +
-                " is not the note " + Quoted(file.FileName()) + " sounds: it sounds near " + Heard(pitch) +
-                (heard ? OctavesApart(*heard - key) : std::string()));
+        const Message apart = heard ? OctavesApart(*heard - key) : Message();
+        if (fine == 0)
+            Add(slot, Severity::Warning,
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "KEY %1 is not the note %2 sounds: it sounds near %3%4"),
+                     {Note(key), Quoted(file.FileName()), Heard(pitch), apart}));
+        else
+            Add(slot, Severity::Warning,
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "KEY %1 with FINE %2 is not the note %3 sounds: it sounds "
+                                                        "near %4%5"),
+                     {Note(key), std::to_string(fine), Quoted(file.FileName()), Heard(pitch), apart}));
     }
 
     // ", an octave below", ", 2 octaves above": when the two lie about whole octaves apart.
-    static std::string OctavesApart(int semitones)
+    static Message OctavesApart(int semitones)
     {
         const long octaves = std::lround(semitones / 12.0);
         if (octaves == 0 || std::abs(semitones - 12 * octaves) > 1) return {};
-        return ", " + (std::abs(octaves) == 1 ? std::string("an octave") : std::to_string(std::abs(octaves)) + " octaves") +
-               (octaves < 0 ? " below" : " above");
+        if (std::abs(octaves) == 1) return Text(octaves < 0 ? QUORVEL_TRANSLATE_NOOP("KitCheck", ", an octave below") : QUORVEL_TRANSLATE_NOOP("KitCheck", ", an octave above"));
+        return Text(octaves < 0 ? QUORVEL_TRANSLATE_NOOP("KitCheck", ", %1 octaves below") : QUORVEL_TRANSLATE_NOOP("KitCheck", ", %1 octaves above"),
+                    {std::to_string(std::abs(octaves))});
     }
 
     void CheckRange(const SlotRange &range)
     {
         if (range.Reversed())
             return Add(range.slot, Severity::Error,
-                       "START " + msp::StartKeyText(record_.StartKey[range.slot]) + " is above END " + Note(range.last));
+                       Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "START %1 is above END %2"), {msp::StartKeyText(record_.StartKey[range.slot]), Note(range.last)}));
         if (!range.Holds(range.key))
             Add(range.slot, Severity::Warning,
-                "KEY " + Note(range.key) + " is outside its range " + Span(range.first, range.last));
+                Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "KEY %1 is outside its range %2"), {Note(range.key), Span(range.first, range.last)}));
     }
 
     // Slots whose every note an earlier slot plays in one finding; one
@@ -224,43 +255,53 @@ private:
         if (!never.silent.empty()) {
             const bool one = never.silent.size() == 1, onePlayer = never.players.size() == 1;
             const bool first = onePlayer && *never.players.begin() == 1;
-            Add(0, Severity::Warning,
-                SlotList(never.silent) + (one ? " is" : " are") + " never heard: " +
-                    SlotList(never.players) + (first ? ", listed first, " : ", listed earlier, ") +
-                    (onePlayer ? "plays" : "play") + (one ? " all its keys" : " all their keys") +
-                    "; Kit > Map Keys splits the keyboard");
+            const char *form =
+                first ? (one ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is never heard: %2, listed first, plays all its "
+                                                                  "keys; Kit > Map Keys splits the keyboard")
+                             : QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 are never heard: %2, listed first, plays all "
+                                                                  "their keys; Kit > Map Keys splits the keyboard"))
+                : onePlayer
+                    ? (one ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is never heard: %2, listed earlier, plays all its "
+                                                                "keys; Kit > Map Keys splits the keyboard")
+                           : QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 are never heard: %2, listed earlier, plays all "
+                                                                "their keys; Kit > Map Keys splits the keyboard"))
+                    : (one ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 is never heard: %2, listed earlier, play all its "
+                                                                "keys; Kit > Map Keys splits the keyboard")
+                           : QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 are never heard: %2, listed earlier, play all "
+                                                                "their keys; Kit > Map Keys splits the keyboard"));
+            Add(0, Severity::Warning, Text(form, {SlotList(never.silent), SlotList(never.players)}));
         }
-        std::map<int, std::string> overlapsOf;
+        std::map<int, Message> overlapsOf;
         for (const Overlap &o : coverage.overlaps) {
             if (never.silent.count(o.slotA) || never.silent.count(o.slotB)) continue;
-            std::string &text = overlapsOf[o.slotA];
-            text += (text.empty() ? "" : ", ") + ("slot " + std::to_string(o.slotB)) + " on " +
-                    Span(o.notes.first, o.notes.last);
+            const Message overlap = Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "slot %1 on %2"), {std::to_string(o.slotB), Span(o.notes.first, o.notes.last)});
+            const auto [it, fresh] = overlapsOf.emplace(o.slotA, overlap);
+            if (!fresh) it->second = Text("%1, %2", {it->second, overlap});
         }
-        for (const auto &[slot, text] : overlapsOf) {
+        for (const auto &[slot, overlaps] : overlapsOf) {
             const SlotRange &range = ranges[msp::SlotIndex(slot)];
-            Add(slot, Severity::Warning, "its range " + Span(range.first, range.last) + " overlaps " + text);
+            Add(slot, Severity::Warning, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "its range %1 overlaps %2"), {Span(range.first, range.last), overlaps}));
         }
         for (const NoteSpan &gap : coverage.gaps)
-            Add(0, Severity::Warning, "no slot plays " + Span(gap.first, gap.last));
+            Add(0, Severity::Warning, Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "no slot plays %1"), {Span(gap.first, gap.last)}));
     }
 
     // "slot 4", "slots 2 to 25", "slots 1, 3 and 7 to 9".
-    static std::string SlotList(const std::set<int> &slots)
+    static Message SlotList(const std::set<int> &slots)
     {
-        std::vector<std::string> runs;
+        std::vector<Message> runs;
         for (auto it = slots.begin(); it != slots.end();) {
             const int first = *it;
             int last = first;
             while (++it != slots.end() && *it == last + 1) ++last;
-            if (last - first >= 2) runs.push_back(std::to_string(first) + " to " + std::to_string(last));
+            if (last - first >= 2) runs.push_back(Text(QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 to %2"), {std::to_string(first), std::to_string(last)}));
             else
                 for (int slot = first; slot <= last; ++slot) runs.push_back(std::to_string(slot));
         }
-        std::string text = slots.size() == 1 ? "slot " : "slots ";
-        for (std::size_t i = 0; i < runs.size(); ++i)
-            text += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i];
-        return text;
+        Message list = runs[0];
+        for (std::size_t i = 1; i < runs.size(); ++i)
+            list = Text(i + 1 == runs.size() ? QUORVEL_TRANSLATE_NOOP("KitCheck", "%1 and %2") : "%1, %2", {list, runs[i]});
+        return Text(slots.size() == 1 ? QUORVEL_TRANSLATE_NOOP("KitCheck", "slot %1") : QUORVEL_TRANSLATE_NOOP("KitCheck", "slots %1"), {list});
     }
 
     const msp::MspRecord &record_;
@@ -282,6 +323,12 @@ bool HasError(const std::vector<Finding> &findings)
 {
     return std::any_of(findings.begin(), findings.end(),
                        [](const Finding &f) { return f.severity == Severity::Error; });
+}
+
+Finding MakeFinding(int slot, Severity severity, Message message)
+{
+    std::string text = message.English();
+    return {slot, severity, std::move(text), std::move(message)};
 }
 
 std::string FindingLine(const Finding &finding)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Message.h"
 #include "kit/SampleFiles.h"
 #include "msp/MspRecord.h"
 
@@ -11,12 +12,27 @@ namespace kit {
 enum class Severity { Error, Warning };
 
 // One thing found wrong with a kit: about one slot, or (slot 0) the whole kit.
+// `text` is `message` in English; a finding made of its text alone shows it
+// as it is in every language.
 struct Finding {
+    Finding() = default;
+    Finding(int slot, Severity severity, std::string text, Message message = {})
+        : slot(slot), severity(severity), text(std::move(text)), message(std::move(message))
+    {
+        if (!this->message.form && this->message.plain.empty()) this->message.plain = this->text;
+    }
+
     int slot = 0;
     Severity severity = Severity::Warning;
     std::string text;
-    bool operator==(const Finding &) const = default;
+    Message message;
+    bool operator==(const Finding &other) const
+    {
+        return slot == other.slot && severity == other.severity && text == other.text;
+    }
 };
+
+Finding MakeFinding(int slot, Severity severity, Message message);
 
 // Everything that keeps the kit from playing as the window shows it, or from
 // resolving the same once copied: the whole kit's findings first, then each

@@ -323,39 +323,52 @@ ExportResult RunExport(const ExportPlan &plan, const std::string &folder, const 
 
 namespace {
 
-void AddLines(std::string &text, const std::string &title, const std::vector<std::string> &lines)
+// `part` after `text`.
+void Append(Message &text, Message part) { text = Text("%1%2", {std::move(text), std::move(part)}); }
+
+void AddLines(Message &text, Message title, const std::vector<std::string> &lines)
 {
     if (lines.empty()) return;
-    text += "\n" + title + ":\n";
-    for (const std::string &line : lines) text += "  " + line + "\n";
+    Append(text, Text("\n%1:\n", {std::move(title)}));
+    for (const std::string &line : lines) Append(text, "  " + line + "\n");
 }
 
 }  // namespace
 
+Message ExportReportMessage(const ExportPlan &plan, const ExportResult &result, const std::string &folder)
+{
+    Message text(std::string{});
+    if (result.cancelled) Append(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Export cancelled. ")));
+    const Message count = Text(QUORVEL_TRANSLATE_NOOP("KitExport", "%1 file(s) to %2"), {std::to_string(result.copied.size()), folder});
+    if (result.copied.empty() && result.converted.empty())
+        Append(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Nothing was copied to %1.\n"), {folder}));
+    else if (!result.flushError.empty())
+        Append(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Copied %1, each compared byte for byte, but the folder "
+                                                              "could not be flushed to the device (%2): the copies "
+                                                              "may not all be on it yet:\n"),
+                          {count, result.flushError}));
+    else
+        Append(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Copied %1, each verified byte for byte:\n"), {count}));
+    for (const std::string &name : result.copied) Append(text, "  " + name + "\n");
+    AddLines(text,
+             Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Converted %1 WAV file(s) to 16-bit 44.1 kHz PCM, each read "
+                                                      "back (the originals are left as they are)"),
+                  {std::to_string(result.converted.size())}),
+             result.converted);
+    AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Not copied (cancelled)")), result.notCopied);
+    AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Failed")), result.failed);
+    AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Missing")), plan.missing);
+    AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Renamed in %1 (other kits there name these files; the "
+                                                            "kit itself is unchanged)"), {folder}),
+             plan.renamed);
+    AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Shared with the kits in %1, not copied again"), {folder}), plan.shared);
+    AddLines(text, Text(QUORVEL_TRANSLATE_NOOP("KitExport", "Not read")), plan.notes);
+    return text;
+}
+
 std::string ExportReport(const ExportPlan &plan, const ExportResult &result, const std::string &folder)
 {
-    std::string text = result.cancelled ? "Export cancelled. " : "";
-    const std::string count = std::to_string(result.copied.size()) + " file(s) to " + folder;
-    if (result.copied.empty() && result.converted.empty())
-        text += "Nothing was copied to " + folder + ".\n";
-    else if (!result.flushError.empty())
-        text += "Copied " + count + ", each compared byte for byte, but the folder could not be flushed to the device (" +
-                result.flushError + "): the copies may not all be on it yet:\n";
-    else
-        text += "Copied " + count + ", each verified byte for byte:\n";
-    for (const std::string &name : result.copied) text += "  " + name + "\n";
-    AddLines(text,
-             "Converted " + std::to_string(result.converted.size()) +
-                 " WAV file(s) to 16-bit 44.1 kHz PCM, each read back (the originals are left as they are)",
-             result.converted);
-    AddLines(text, "Not copied (cancelled)", result.notCopied);
-    AddLines(text, "Failed", result.failed);
-    AddLines(text, "Missing", plan.missing);
-    AddLines(text, "Renamed in " + folder + " (other kits there name these files; the kit itself is unchanged)",
-             plan.renamed);
-    AddLines(text, "Shared with the kits in " + folder + ", not copied again", plan.shared);
-    AddLines(text, "Not read", plan.notes);
-    return text;
+    return ExportReportMessage(plan, result, folder).English();
 }
 
 }  // namespace kit

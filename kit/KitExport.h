@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Message.h"
 #include "msp/MspImage.h"
 
 #include <cstdint>
@@ -70,5 +71,7 @@ ExportResult RunExport(const ExportPlan &plan, const std::string &folder, const 
 
 // What was copied, what failed and what was missing, for the user.
 std::string ExportReport(const ExportPlan &plan, const ExportResult &result, const std::string &folder);
+// The same report, for the window to show in the user's language.
+Message ExportReportMessage(const ExportPlan &plan, const ExportResult &result, const std::string &folder);
 
 }  // namespace kit

@@ -67,7 +67,7 @@ bool RunInBackground(QWidget *parent, const QString &label, const std::function<
     std::atomic<bool> cancelled{false};
     std::exception_ptr failure;
 
-    QProgressDialog dialog(label, QStringLiteral("Cancel"), 0, Steps, parent);
+    QProgressDialog dialog(label, QCoreApplication::translate("RunInBackground", "Cancel"), 0, Steps, parent);
     dialog.setWindowTitle(QApplication::applicationName());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);
