@@ -182,7 +182,11 @@ private slots:
     {
         QTest::addColumn<int>("perCore");
         QTest::newRow("quiet") << 0;
+#ifndef __SANITIZE_ADDRESS__
+        // The address sanitizer slows the program's own decoding several
+        // times: on a busy machine its onsets would say nothing of the program.
         QTest::newRow("8 busy processes per core") << HeavyLoad;
+#endif
     }
 
     void aPlayAfterAnyPauseIsHeardWholeAndOnTime()
