@@ -4,22 +4,8 @@
 #include "msp/MspImage.h"
 #include "msp/PathParts.h"
 #include "ui/LocalPath.h"
-#include "ui/ProgramState.h"
 
 #include <QUndoStack>
-
-namespace {
-
-// True when that changed IsModified.
-bool StoreModified(bool modified)
-{
-    const std::int16_t value = modified ? -1 : 0;
-    if (IsModified == value) return false;
-    IsModified = value;
-    return true;
-}
-
-}  // namespace
 
 Document::Document(QObject *parent) : QObject(parent), record_(msp::NewRecord()), undoStack_(new QUndoStack(this))
 {
@@ -32,7 +18,17 @@ Document::~Document()
     undoStack_->disconnect(this);
 }
 
-bool Document::isModified() const { return IsModified != 0; }
+void Document::undo() { undoStack_->undo(); }
+
+void Document::redo() { undoStack_->redo(); }
+
+// True when that changed the flag.
+bool Document::storeModified(bool modified)
+{
+    if (modified_ == modified) return false;
+    modified_ = modified;
+    return true;
+}
 
 bool Document::change(const QString &name, const std::function<void(msp::MspRecord &)> &edit,
                       std::optional<int> selectionAfter, RecordStep::Files files)
@@ -63,7 +59,7 @@ void Document::start(const msp::MspRecord &record, const QString &path)
     added_.clear();
     selection_ = -1;
     savedIndex_ = 0;
-    StoreModified(false);
+    storeModified(false);
     undoStack_->clear();
     emit changed(Everything);
 }
@@ -93,14 +89,14 @@ QString Document::write(msp::Tail tail, Parts parts)
         // The file at path() does not hold the record (a new name, or a write
         // that stopped part-way).
         savedIndex_.reset();
-        StoreModified(true);
+        storeModified(true);
         emit changed(parts | Part::Modified);
         return QString::fromLocal8Bit(error.c_str());
     }
     savedIndex_ = undoStack_->index();
     // Saved, the kit finds its samples beside its file (copied there, if the user chose to).
     added_.clear();
-    StoreModified(false);
+    storeModified(false);
     // The view shows the record again as it was written.
     emit changed(parts | Part::Record | Part::Modified);
     return {};
@@ -126,10 +122,10 @@ void Document::restore(const DocumentSnapshot &snapshot)
 
 void Document::markModified()
 {
-    if (StoreModified(true)) emit changed(Part::Modified);
+    if (storeModified(true)) emit changed(Part::Modified);
 }
 
 void Document::followHistory()
 {
-    if (StoreModified(savedIndex_ != undoStack_->index())) emit changed(Part::Modified);
+    if (storeModified(savedIndex_ != undoStack_->index())) emit changed(Part::Modified);
 }

@@ -17,9 +17,8 @@ class QUndoStack;
 // file lie. It is the only writer of all five; the window's views follow its
 // `changed` signal.
 //
-// Unsaved changes are kept in the program-wide IsModified (-1 unsaved, 0
-// saved), which nothing else writes: the undo stack's own clean state is not
-// used, so a save that failed can never be undone into "saved".
+// Unsaved changes are its own flag, not the undo stack's clean state, so a
+// save that failed can never be undone into "saved".
 class Document : public QObject {
     Q_OBJECT
 public:
@@ -35,8 +34,11 @@ public:
 
     const msp::MspRecord &record() const { return record_; }
     const QString &path() const { return path_; }
-    bool isModified() const;
-    QUndoStack *undoStack() const { return undoStack_; }
+    bool isModified() const { return modified_; }
+    // The history, to follow and to read; undo() and redo() walk it.
+    const QUndoStack &history() const { return *undoStack_; }
+    void undo();
+    void redo();
     // The sample (list index, -1 for none) to show after a change that names
     // one, an undo or a redo: read it when `changed` includes Selection.
     int selection() const { return selection_; }
@@ -91,6 +93,7 @@ private:
     QString write(msp::Tail tail, Parts parts);
     void restore(const DocumentSnapshot &snapshot);
     void followHistory();
+    bool storeModified(bool modified);
     int currentSelection() const { return selectionSource_ ? selectionSource_() : -1; }
 
     msp::MspRecord record_;
@@ -99,6 +102,7 @@ private:
     // The history's index at which the file holds the record; none when no
     // index does (never saved there, a failed save, or its step discarded).
     std::optional<int> savedIndex_ = 0;
+    bool modified_ = false;
     std::map<std::string, std::string> added_;
     int selection_ = -1;
     std::function<int()> selectionSource_;

@@ -265,8 +265,8 @@ struct Form1::MenuCommand {
 void Form1::BuildCommandMenus()
 {
     const MenuCommand edit[] = {
-        {QT_TR_NOOP("&Undo"), "MnuUndo", "Ctrl+Z", &Form1::MnuUndo, [this] { document_->undoStack()->undo(); }, true},
-        {QT_TR_NOOP("&Redo"), "MnuRedo", "Ctrl+Shift+Z; Ctrl+Y", &Form1::MnuRedo, [this] { document_->undoStack()->redo(); }, true},
+        {QT_TR_NOOP("&Undo"), "MnuUndo", "Ctrl+Z", &Form1::MnuUndo, [this] { document_->undo(); }, true},
+        {QT_TR_NOOP("&Redo"), "MnuRedo", "Ctrl+Shift+Z; Ctrl+Y", &Form1::MnuRedo, [this] { document_->redo(); }, true},
         {},
         {QT_TR_NOOP("Set for &All Samples"), "MnuSetForAll", "", &Form1::MnuSetForAll, [this] { SetForAllFocused(); }},
         {QT_TR_NOOP("Re&name Sample…"), "MnuRenameSample", "F2", &Form1::MnuRenameSample, [this] { RenameSample(); }},

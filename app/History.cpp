@@ -21,7 +21,7 @@ void Form1::WireHistory()
 void Form1::FollowHistory(QAction *action, void (QUndoStack::*can)(bool), void (QUndoStack::*step)(const QString &))
 {
     // Enabled only when there is a step to take, and naming it ("Undo Map Keys").
-    QUndoStack *history = document_->undoStack();
+    const QUndoStack *history = &document_->history();
     action->setEnabled(false);
     connect(history, can, action, &QAction::setEnabled);
     connect(history, step, action, [action, label = action->text()](const QString &name) {

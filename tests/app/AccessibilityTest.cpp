@@ -8,7 +8,6 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QAccessible>

@@ -5,7 +5,6 @@
 #include "app/StickWindow.h"
 #include "kit/KitFixtures.h"
 #include "ui/ProgramSettings.h"
-#include "ui/ProgramState.h"
 #include "msp/MspDefaults.h"
 #include "pickers/Form2.h"
 #include "pickers/FrmSlider.h"
@@ -46,7 +45,6 @@ struct Window {
     explicit Window(int samples = 0)
     {
         form.document().start(RecordWithSamples(samples));
-        IsModified = 0;
         form.ShowDocumentState();
         form.move(0, 0);
         form.show();
@@ -92,7 +90,6 @@ private:
 private slots:
     void init()
     {
-        IsModified = 0;
         QDir::setCurrent(dir.path());
     }
 
@@ -198,7 +195,7 @@ private slots:
         QCOMPARE(Widget<ListBox>(window.form, "List1")->ItemText(63), QString("GRANDP~1"));
         QCOMPARE(window.dialogs.messages.size(), 1);
         QCOMPARE(window.dialogs.messages.first().text, QString("You can use only 64 Wav files in a Msp!"));
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(window.form.document().isModified());
     }
 
     // A kit not saved yet finds dropped WAV files where they lie, as it finds those added through the dialog.
@@ -230,7 +227,7 @@ private slots:
     {
         WriteFile(At("dropped.msp"), ImageBytes(RecordWithSamples(5)));
         Window window(1);
-        IsModified = -1;
+        window.form.document().markModified();
         window.dialogs.answers.enqueue(MsgNo);
         QVERIFY(Drop(window.form, Files({At("dropped.msp")})));
         QCOMPARE(window.dialogs.messages.size(), 0);  // asked once the drop is answered
@@ -238,7 +235,7 @@ private slots:
         QCOMPARE(window.dialogs.messages.first().style, MsgStyle::YesNoCancelQuestion);
         QCOMPARE(window.form.document().path(), At("dropped.msp"));
         QCOMPARE(Widget<ListBox>(window.form, "List1")->count(), 5);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!window.form.document().isModified());
     }
 
     // A stick dropped on the window: its kits shown as File > Open Folder shows them.
@@ -277,7 +274,7 @@ private slots:
         const msp::MspRecord before = window.form.document().record();
         QVERIFY(!Drop(window.form, urls));
         QVERIFY(window.form.document().record() == before);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!window.form.document().isModified());
         QVERIFY(window.dialogs.messages.isEmpty());
     }
 
@@ -317,7 +314,7 @@ private slots:
         QDir().mkpath(dir.path());
         WriteFile(At("Old.MSP"), "old");
         Window window(2);
-        IsModified = -1;
+        window.form.document().markModified();
         window.dialogs.choices.enqueue({At(typed)});
         if (answer) window.dialogs.answers.enqueue(answer);
         Widget<QAction>(window.form, "MnuSaveAs")->trigger();
@@ -328,7 +325,7 @@ private slots:
         if (saved.isEmpty()) {
             QCOMPARE(ReadFile(At("Old.MSP")), QByteArray("old"));
             QCOMPARE(window.form.document().path(), QString());
-            QCOMPARE(int(IsModified), -1);
+            QVERIFY(window.form.document().isModified());
         } else {
             QCOMPARE(ReadFile(At(saved)), ImageBytes(window.form.document().record()));
             QCOMPARE(window.form.document().path(), At(saved));
@@ -355,8 +352,7 @@ private slots:
         Widget<ValueBox>(window.form, "Text24")->setFocus();
         QTest::keyClick(Widget<ValueBox>(window.form, "Text24"), Qt::Key_Space);
         QCOMPARE(Widget<ValueBox>(window.form, "Text24")->text(), QString("ON"));
-        IsModified = 0;
-        window.form.ShowDocumentState();
+        window.form.document().undo();  // nothing unsaved when the slider opens
         const msp::MspRecord before = window.form.document().record();
         bool opened = false;
         picker_driver::WhenOpen<FrmSlider>([&opened](FrmSlider &slider) {
@@ -368,7 +364,7 @@ private slots:
         QTest::keyClick(Widget<ValueBox>(window.form, "Text22"), Qt::Key_Return);
         QVERIFY(opened);
         QVERIFY(window.form.document().record() == before);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!window.form.document().isModified());
         QCOMPARE(Widget<QLabel>(window.form, "StatusModified")->text(), QString("No unsaved changes"));
     }
 
@@ -383,7 +379,7 @@ private slots:
         });
         QTest::mouseClick(Widget<ValueBox>(window.form, "Text15"), Qt::LeftButton);  // START
         QVERIFY(window.form.document().record() == before);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!window.form.document().isModified());
 
         picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
             QTest::keyClick(&keyboard, Qt::Key_Right);
@@ -392,7 +388,7 @@ private slots:
         const int key = window.form.document().record().Pitch[2].Key;
         QTest::mouseClick(Widget<ValueBox>(window.form, "Text19"), Qt::LeftButton);  // KEY
         QCOMPARE(int(window.form.document().record().Pitch[2].Key), key + 1);
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(window.form.document().isModified());
     }
 
     void everyControlIsReachableOnASmallWindow()

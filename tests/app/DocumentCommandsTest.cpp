@@ -8,7 +8,6 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QLabel>
@@ -77,7 +76,6 @@ private:
     }
 
 private slots:
-    void init() { IsModified = 0; }
 
     void openShowsTheDocumentAndSavesItBackByteForByte()
     {
@@ -97,7 +95,7 @@ private slots:
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("3 SAMPLES"));
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
         QCOMPARE(Widget<ListBox>(form, "List1")->ItemText(0), QStringLiteral("S1      "));
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.document().isModified());
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Open);
         QCOMPARE(dialogs.requests.first().folder, startFolder);
 
@@ -137,14 +135,14 @@ private slots:
 
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        IsModified = -1;
+        form.document().markModified();
         dialogs.answers.enqueue(MsgNo);
         Open(form, dialogs, At("any.msp"));
 
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), label);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), listed);
         // A file that is no MSP file leaves the new document as it was.
-        QCOMPARE(IsModified, std::int16_t(warned ? -1 : 0));
+        QCOMPARE(form.document().isModified(), warned);
         QCOMPARE(form.document().path(), warned ? QString() : At("any.msp"));
         const bool sawWarning = dialogs.messages.size() == 2
             && dialogs.messages.last().text == QStringLiteral("This is not a valid Ketron MSP file !")
@@ -187,7 +185,7 @@ private slots:
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
         const QByteArray edited = ImageBytes(form.document().record());
         const int selected = Widget<ListBox>(form, "List1")->ListIndex();
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
 
         // The menu and a drop ask to save first (No keeps the changes unsaved for now).
         const bool asks = how != "command line";
@@ -215,7 +213,7 @@ private slots:
         QCOMPARE(ImageBytes(form.document().record()), edited);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), selected);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 4);
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
         QVERIFY(Widget<QAction>(form, "MnuUndo")->isEnabled());
 
         Widget<QAction>(form, "MnuSave")->trigger();
@@ -237,9 +235,9 @@ private slots:
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));
         QCOMPARE(form.document().path(), QString());
         QCOMPARE(ImageBytes(form.document().record()), ImageBytes(msp::NewRecord()));
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.document().isModified());
 
-        IsModified = -1;
+        form.document().markModified();
         dialogs.choices.enqueue({At("new.msp")});
         Widget<QAction>(form, "MnuSave")->trigger();  // asks for a name, as for any new document
         QCOMPARE(dialogs.requests.last().mode, FileDialogRequest::Mode::Save);
@@ -277,7 +275,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        IsModified = -1;
+        form.document().markModified();
         dialogs.choices.enqueue({At("named")});
         Widget<QAction>(form, "MnuSave")->trigger();
 
@@ -285,13 +283,13 @@ private slots:
         QCOMPARE(dialogs.requests.first().mode, FileDialogRequest::Mode::Save);
         QCOMPARE(ReadFile(At("named.MSP")), ImageBytes(msp::NewRecord()));
         QCOMPARE(form.document().path(), At("named.MSP"));
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.document().isModified());
 
-        IsModified = -1;
+        form.document().markModified();
         dialogs.choices.enqueue({});  // cancel
         Widget<QAction>(form, "MnuSaveAs")->trigger();
         QCOMPARE(form.document().path(), At("named.MSP"));
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
     }
 
     void saveOverALongerFileKeepsItsTail()
@@ -334,7 +332,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("good.msp"));
-        IsModified = -1;
+        form.document().markModified();
 
         dialogs.choices.enqueue({At("no/such/folder.msp")});
         Widget<QAction>(form, "MnuSaveAs")->trigger();
@@ -343,7 +341,7 @@ private slots:
         QVERIFY(dialogs.messages.first().text.contains(At("no/such/folder.msp")));
         QVERIFY(dialogs.messages.first().text.contains(QStringLiteral("No such file or directory")));
         QCOMPARE(form.document().path(), At("no/such/folder.msp"));
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
@@ -429,7 +427,7 @@ private slots:
         if (edited) Widget<QAction>(form, "MnuUndo")->trigger();
 
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 2);
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
         QCOMPARE(Widget<QLabel>(form, "StatusModified")->text(), QStringLiteral("Unsaved changes"));
         dialogs.answers.enqueue(MsgCancel);
         QVERIFY(!form.close());  // closing asks
@@ -438,7 +436,7 @@ private slots:
         // A save that succeeds makes it clean again.
         dialogs.choices.enqueue({At("saved.msp")});
         Widget<QAction>(form, "MnuSaveAs")->trigger();
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.document().isModified());
         QCOMPARE(Widget<QLabel>(form, "StatusModified")->text(), QStringLiteral("No unsaved changes"));
     }
 
@@ -514,7 +512,7 @@ private slots:
         QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
         QCOMPARE(ImageBytes(form.document().record()), before);
         QCOMPARE(form.document().path(), At("kit.msp"));
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.document().isModified());
         QVERIFY(!Widget<QAction>(form, "MnuUndo")->isEnabled());
         ::unlink(raw.constData());
     }
@@ -527,7 +525,7 @@ private slots:
         Form1 form(dialogs);
         Open(form, dialogs, At("template.msp"));
         form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
-        IsModified = -1;
+        form.document().markModified();
 
         dialogs.choices.enqueue({At("refused/copy.msp")});
         Widget<QAction>(form, "MnuSaveAs")->trigger();
@@ -537,7 +535,7 @@ private slots:
         QCOMPARE(form.document().path(), At("refused/copy.msp"));
         QCOMPARE(dialogs.messages.size(), 2);
         QVERIFY(dialogs.messages.last().text.contains(At("refused/copy.msp")));
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
     }
 
     // Each command that asks to save stops on Cancel, and on a Save As
@@ -567,7 +565,7 @@ private slots:
         if (!hasPath) form.document().start(form.document().record());
         Widget<ListBox>(form, "List1")->SetListIndex(0);
         form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
-        IsModified = -1;
+        form.document().markModified();
         const QByteArray edited = ImageBytes(form.document().record());
         const qsizetype dialogsBefore = dialogs.requests.size();
         for (int answer : answers) dialogs.answers.enqueue(answer);
@@ -587,7 +585,7 @@ private slots:
         QCOMPARE(dialogs.requests.size(), dialogsBefore + (hasPath ? 0 : 1));  // no Open dialog
         QCOMPARE(ImageBytes(form.document().record()), edited);
         QCOMPARE(form.document().path(), hasPath ? At("kept.msp") : QString());
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
         QCOMPARE(ReadFile(At("kept.msp")), onDisk);
     }
 
@@ -612,7 +610,7 @@ private slots:
         Open(form, dialogs, At("ends.msp"));
         Widget<ListBox>(form, "List1")->SetListIndex(0);
         form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
-        IsModified = -1;
+        form.document().markModified();
         const QByteArray edited = ImageBytes(form.document().record());
         dialogs.answers.enqueue(answer);
 
@@ -673,7 +671,7 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         Open(form, dialogs, At("doc.msp"));
-        IsModified = -1;
+        form.document().markModified();
 
         dialogs.answers.enqueue(MsgNo);
         Widget<QAction>(form, "MnuNew")->trigger();
@@ -685,7 +683,7 @@ private slots:
         QCOMPARE(dialogs.messages.first().title, QStringLiteral("Quorvel"));
         QCOMPARE(form.document().path(), QString());
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 0);
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.document().isModified());
         QCOMPARE(ReadFile(At("doc.msp")), ImageBytes(RecordWithSamples(2)));
     }
 
@@ -699,14 +697,14 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
 
         form->show();
-        IsModified = -1;
+        form->document().markModified();
         dialogs.answers.enqueue(MsgYes);
         dialogs.choices.enqueue({At("closing.msp")});
         QVERIFY(form->close());
         QCOMPARE(ReadFile(At("closing.msp")).size(), 2644);
 
         form->show();
-        IsModified = -1;
+        form->document().markModified();
         dialogs.answers.enqueue(MsgNo);
         QVERIFY(form->close());
         delete form;
@@ -717,12 +715,12 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         form.show();
-        IsModified = -1;
+        form.document().markModified();
         dialogs.answers.enqueue(MsgYes);
         dialogs.choices.enqueue({At("missing-folder/x.msp")});
         QVERIFY(!form.close());
         QVERIFY(form.isVisible());
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
     }
 
     void quitWithNothingToSaveEndsWithoutAsking()

@@ -1,7 +1,6 @@
 #include "app/Document.h"
 #include "support/Files.h"
 #include "support/TestRegistry.h"
-#include "ui/ProgramState.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,8 +43,8 @@ struct Fixture {
         else if (step == "no change") QVERIFY(!document.change(QStringLiteral("VOLUME"), [](msp::MspRecord &) {}));
         else if (step == "replace") document.replace(testing_support::RecordWithSamples(2), QStringLiteral("Map Keys"));
         else if (step == "mark") document.markModified();
-        else if (step == "undo") document.undoStack()->undo();
-        else if (step == "redo") document.undoStack()->redo();
+        else if (step == "undo") document.undo();
+        else if (step == "redo") document.redo();
         else if (step == "save") QVERIFY(document.save().isEmpty());
         else if (step == "save as") QVERIFY(document.saveAs(At("copy.msp"), msp::Tail::Drop).isEmpty());
         else if (step == "failed save as") QVERIFY(!document.saveAs(At("no/such/dir.msp"), msp::Tail::Drop).isEmpty());
@@ -61,7 +60,6 @@ struct Fixture {
 class DocumentTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void followsItsHistoryAndItsFile_data()
     {
@@ -121,10 +119,9 @@ private slots:
         for (const QString &step : steps) fixture.Run(step);
 
         QCOMPARE(fixture.document.isModified(), modified);
-        QCOMPARE(int(IsModified), modified ? -1 : 0);
         QCOMPARE(fixture.emitted, emitted);
         QCOMPARE(fixture.parts.toInt(), parts.toInt());
-        QCOMPARE(fixture.document.undoStack()->count(), undoSteps);
+        QCOMPARE(fixture.document.history().count(), undoSteps);
         QCOMPARE(fixture.document.path(), file.isEmpty() ? QString() : fixture.At(file));
     }
 
@@ -168,7 +165,7 @@ private slots:
         const msp::MspRecord opened = fixture.document.record();
         msp::MspRecord mapped = testing_support::RecordWithSamples(2);
         fixture.document.replace(mapped, QStringLiteral("Map Keys"));
-        QCOMPARE(fixture.document.undoStack()->undoText(), QStringLiteral("Map Keys"));
+        QCOMPARE(fixture.document.history().undoText(), QStringLiteral("Map Keys"));
         QVERIFY(fixture.document.record() == mapped);
         fixture.Run("undo");
         QVERIFY(fixture.document.record() == opened);

@@ -9,7 +9,6 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
@@ -85,7 +84,6 @@ struct Editor {
     {
         form.RefreshView();
         Widget<ListBox>(form, "List1")->SetListIndex(SelectedIndex);
-        IsModified = 0;
     }
 
     ValueBox *Box(const QString &name) const { return form.findChild<ValueBox *>(name); }
@@ -127,7 +125,6 @@ bool ClickOpensPopup(QWidget *control)
 class EditCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void sliderEditStoresThePickedValue_data()
     {
@@ -204,7 +201,7 @@ private slots:
         QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(editor.form.document().isModified());
     }
 
     void noteEditStoresThePickedKey_data()
@@ -250,7 +247,7 @@ private slots:
         QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(editor.form.document().isModified());
     }
 
     void togglesFlipTheirValue_data()
@@ -281,7 +278,7 @@ private slots:
         QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(editor.Box(box)->text(), shows);
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(editor.form.document().isModified());
     }
 
     void choiceListsOpenOnTheCurrentValue_data()
@@ -325,7 +322,7 @@ private slots:
         QCOMPARE(list->pos(), opener->geometry().bottomLeft() + QPoint(0, 1));
         QCOMPARE(list->ListIndex(), highlighted);
         QVERIFY(editor.form.document().record() == before);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
 
         ClickItem(list, item);
         QVERIFY(!list->isVisible());
@@ -334,7 +331,7 @@ private slots:
         QCOMPARE(opener->property("text").toString(), shows);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), SelectedIndex);
         QCOMPARE(Widget<ValueBox>(editor.form, "Text17")->text(), QString::number(editor.form.document().record().Volume[Slot]));  // shown again
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(editor.form.document().isModified());
     }
 
     void anOpenListClosesOnEscOrAClickElsewhereWithoutAChoice_data()
@@ -369,7 +366,7 @@ private slots:
 
         QVERIFY(!list->isVisible());
         QVERIFY(editor.form.document().record() == before);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
         if (how == "Esc") QVERIFY(opener->hasFocus());
     }
 
@@ -382,11 +379,11 @@ private slots:
         QVERIFY(Widget<ListBox>(editor.form, "List2")->isVisible());
         QTest::keyClick(Widget<ListBox>(editor.form, "List2"), Qt::Key_End);
         QTest::keyClick(Widget<ListBox>(editor.form, "List2"), Qt::Key_Up);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
         QTest::keyClick(Widget<ListBox>(editor.form, "List2"), Qt::Key_Return);
         QVERIFY(!Widget<ListBox>(editor.form, "List2")->isVisible());
         QCOMPARE(int(editor.form.document().record().Octave), 1);  // "+1"
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(editor.form.document().isModified());
         QVERIFY(Widget<ValueBox>(editor.form, "Text23")->hasFocus());
     }
 
@@ -401,7 +398,7 @@ private slots:
         QVERIFY(!Widget<ListBox>(editor.form, "List2")->isVisible());
         QVERIFY(!Widget<ListBox>(editor.form, "List3")->isVisible());
         QVERIFY(editor.form.document().record() == before);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
     }
 
     void withoutASelectionOnlyGlobalBoxesWork()
@@ -412,7 +409,7 @@ private slots:
         for (const QString &box : SampleBoxes)
             QVERIFY2(!ClickOpensPopup(editor.Box(box)), qPrintable(box));
         QVERIFY(editor.form.document().record() == before);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
 
         WhenOpen<FrmSlider>([](FrmSlider &slider) {
             DragTo(slider, 10);
@@ -480,7 +477,7 @@ private slots:
         QVERIFY(list->isVisible());
         QCOMPARE(list->ListIndex(), highlighted);
         QVERIFY(editor.form.document().record() == before);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
     }
 
     void popupsStayOnTheScreen()

@@ -8,7 +8,6 @@
 #include "support/TestRegistry.h"
 #include "support/WavFixtures.h"
 #include "ui/ProgramSettings.h"
-#include "ui/ProgramState.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -89,7 +88,6 @@ private slots:
     void init()
     {
         ProgramSettings().clear();
-        IsModified = 0;
     }
 
     // Each import proposes a new folder named after the preset: beside the
@@ -210,7 +208,7 @@ private slots:
         Form1 form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        IsModified = 1;
+        form.document().markModified();
         dialogs.answers.enqueue(MsgNo);  // unsaved changes: don't save
         dialogs.choices.enqueue({instrument.Sfz()});
         dialogs.folders.enqueue(instrument.out.path());
@@ -238,7 +236,7 @@ private slots:
         QCOMPARE(form.document().path(), instrument.out.filePath(QStringLiteral("SOFTKEYS.MSP")));
         QCOMPARE(form.document().record().SampleCount, 2);
         QCOMPARE(form.document().record().Pitch[2].Key, 72);
-        QCOMPARE(IsModified, 0);
+        QVERIFY(!form.document().isModified());
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC2.WAV"))));
         QVERIFY(QFile::exists(instrument.out.filePath(QStringLiteral("SOFTC4.WAV"))));
     }
@@ -281,11 +279,11 @@ private slots:
     {
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
-        IsModified = 1;
+        form.document().markModified();
         dialogs.answers.enqueue(MsgCancel);
         Widget<QAction>(form, "MnuImport")->trigger();
         QVERIFY(dialogs.requests.isEmpty());
-        QCOMPARE(IsModified, 1);
+        QVERIFY(form.document().isModified());
     }
 
     void cancellingThePresetListWritesNothing()

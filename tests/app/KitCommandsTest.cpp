@@ -8,7 +8,6 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QAction>
@@ -43,7 +42,6 @@ class KitCommandsTest : public QObject {
 private slots:
     void init()
     {
-        IsModified = 0;
         QSettings().remove(QStringLiteral("mapKeys/middleC"));  // each test starts from the default
     }
 
@@ -93,12 +91,12 @@ private slots:
         QCOMPARE(list->ItemText(0), QStringLiteral("GRAND1  "));
         QCOMPARE(fileNames(), (QStringList{"BASS.wav", "GRAND1.WAV"}));
         QCOMPARE(testing_support::ReadFile(kit.At("GRAND1.WAV")), QByteArray::fromStdString(ToneWav(220)));
-        QCOMPARE(IsModified, -1);
+        QVERIFY(kit.form->document().isModified());
 
-        kit.form->document().undoStack()->undo();
+        kit.form->document().undo();
         QCOMPARE(list->ItemText(0), QStringLiteral("PIANO   "));
         QCOMPARE(fileNames(), (QStringList{"BASS.wav", "PIANO.wav"}));
-        kit.form->document().undoStack()->redo();
+        kit.form->document().redo();
         QCOMPARE(list->ItemText(0), QStringLiteral("GRAND1  "));
         QCOMPARE(fileNames(), (QStringList{"BASS.wav", "GRAND1.WAV"}));
     }
@@ -242,7 +240,7 @@ private slots:
         QCOMPARE(int(mapped.EndKey[2]), 54);
         QCOMPARE(int(mapped.StartKey[1]), 54);
         QCOMPARE(int(mapped.EndKey[1]), 127);
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(kit.form->document().isModified());
         QCOMPARE(Widget<ListBox>(*kit.form, "List1")->ListIndex(), 1);
         QCOMPARE(Widget<ValueBox>(*kit.form, "Text19")->text(), QStringLiteral("C2"));
         QCOMPARE(kit.dialogs.messages.size(), 1);
@@ -254,7 +252,7 @@ private slots:
         QCOMPARE(Widget<QAction>(*kit.form, "MnuUndo")->text().remove(QLatin1Char('&')), QStringLiteral("Undo Map Keys"));
         Widget<QAction>(*kit.form, "MnuUndo")->trigger();
         QVERIFY(msp::ToImage(kit.form->document().record()) == msp::ToImage(record));
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!kit.form->document().isModified());
     }
 
     void addOfSeveralFilesSuggestsMapKeys()
@@ -310,7 +308,7 @@ private slots:
     {
         KitWindow kit;
         kit.Open(msp::NewRecord());
-        IsModified = -1;
+        kit.form->document().markModified();
         kit.dialogs.answers.enqueue(MsgNo);
         Widget<QAction>(*kit.form, "MnuExportKit")->trigger();
         QVERIFY(kit.dialogs.folderTitles.isEmpty());

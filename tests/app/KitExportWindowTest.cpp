@@ -7,7 +7,6 @@
 #include "support/KitWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
-#include "ui/ProgramState.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +64,6 @@ struct OpenKit : KitWindow {
 class KitExportWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void aTypedFolderThatDoesNotExistIsMade()
     {

@@ -8,7 +8,6 @@
 #include "support/TestRegistry.h"
 #include "support/WavFixtures.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -73,7 +72,6 @@ QStringList KitCheckLines(Form1 &form)
 class KitFolderTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void cancelAddsNothingAndCopiesNothing()
     {
@@ -84,7 +82,7 @@ private slots:
         QVERIFY(s.dialogs.messages[0].text.contains("another folder than the kit's"));
         QCOMPARE(Widget<ListBox>(s.form, "List1")->count(), 0);
         QVERIFY(!QFile::exists(s.kit + "/PIANO.WAV"));
-        QCOMPARE(IsModified, std::int16_t(0));
+        QVERIFY(!s.form.document().isModified());
     }
 
     void yesCopiesEachFileAndSelectsTheFirstAdded()

@@ -10,7 +10,6 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QAction>
@@ -50,7 +49,6 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     }
 
-    void init() { IsModified = 0; }
 
     void mapKeysOffersDrumModeForUnpitchedSamples()
     {
@@ -77,7 +75,7 @@ private slots:
             QCOMPARE(int(kit.form->document().record().EndKey[slot]), keys[slot - 1]);
         }
         QCOMPARE(Widget<ValueBox>(*kit.form, "Text19")->text(), QStringLiteral("C1"));  // the selected first sample's KEY
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(kit.form->document().isModified());
 
         // The whole drum mapping is one step back.
         QCOMPARE(UndoText(kit), QStringLiteral("Undo Map Keys"));
@@ -157,7 +155,7 @@ private slots:
         QCOMPARE(kit.dialogs.messages[0].style, MsgStyle::OkExclamation);
         QVERIFY(kit.dialogs.messages[0].text.contains(QStringLiteral("GONE: VOLUME 127 kept: its WAV file is missing")));
         QVERIFY(!Widget<QAction>(*kit.form, "MnuUndo")->isEnabled());
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!kit.form->document().isModified());
     }
 
     void exportConvertsOnRequestAndRemembersTheChoice()

@@ -8,7 +8,6 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QApplication>
@@ -114,7 +113,6 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         form.document().start(RecordWithSamples(3));
-        IsModified = 0;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QList<QWidget *> onTheBlue = Widgets<QWidget>(
@@ -130,7 +128,6 @@ private slots:
         ScriptedDialogs dialogs;
         Form1 form(dialogs);
         form.document().start(RecordWithSamples(3));
-        IsModified = 0;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Widget<ListBox>(form, "List2")->show();

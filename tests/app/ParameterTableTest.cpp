@@ -13,7 +13,6 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
@@ -52,7 +51,6 @@ enum class Edit { SliderHome, SliderEnd, Note, FirstItem, Click };
 class ParameterTableTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void everyBoxLiesUnderItsCaption_data()
     {
@@ -189,7 +187,7 @@ private slots:
             QVERIFY2((changed & ~(at == offset ? bits : 0)) == 0, qPrintable(QString("byte %1").arg(at)));
         }
         QVERIFY2(before[std::size_t(offset)] != after[std::size_t(offset)], "the box's own byte is unchanged");
-        QCOMPARE(editor.form.document().undoStack()->undoText(), step);
+        QCOMPARE(editor.form.document().history().undoText(), step);
     }
 };
 

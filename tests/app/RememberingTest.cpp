@@ -9,7 +9,6 @@
 #include "support/TestRegistry.h"
 #include "ui/ListBox.h"
 #include "ui/ProgramSettings.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QDir>
@@ -61,7 +60,6 @@ private slots:
     void init()
     {
         ProgramSettings().clear();
-        IsModified = 0;
     }
 
     void theListPutsAFileFirstOnceAndKeepsEight_data()
@@ -144,11 +142,11 @@ private slots:
         form.OpenFile(Kit("Other.MSP"));
         form.New();
         form.document().change(QStringLiteral("Remove"), [](msp::MspRecord &record) { record.SampleCount = 0; });
-        IsModified = -1;
+        form.document().markModified();
         dialogs.answers.enqueue(MsgCancel);
         MenuItem(Widget<QMenu>(form, "MnuRecent"), "&1")->trigger();
         QVERIFY(form.document().path().isEmpty());
-        QCOMPARE(IsModified, std::int16_t(-1));
+        QVERIFY(form.document().isModified());
     }
 
     // Open, Add, Import and Export start where they were last left, after a
@@ -179,7 +177,6 @@ private slots:
             if (command == "Import") Widget<QAction>(form, "MnuImport")->trigger();
             if (command == "Export") Widget<QAction>(form, "MnuExportKit")->trigger();
             QDir::setCurrent(working);
-            IsModified = 0;  // the next program starts with nothing unsaved
             return command == "Export" ? dialogs.folderStarts.value(0) : dialogs.requests.value(0).folder;
         };
         const auto choose = [&](ScriptedDialogs &dialogs) {
@@ -235,7 +232,7 @@ private slots:
         QCOMPARE(Widget<QAction>(form, "MnuSetForAll")->text(), QStringLiteral("Set VOLUME for &All Samples"));
         Widget<QAction>(form, "MnuSetForAll")->trigger();
         for (int slot = 1; slot <= 3; ++slot) QCOMPARE(form.document().record().Volume[slot], volume);
-        QCOMPARE(IsModified, std::int16_t(-1));
+        QVERIFY(form.document().isModified());
     }
 };
 

@@ -5,7 +5,6 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QDir>
@@ -47,7 +46,6 @@ void AddSamples(Form1 &form, std::initializer_list<const char *> names)
 class SampleViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void newSlotShowsItsDefaults()
     {
@@ -188,7 +186,7 @@ private slots:
             QCOMPARE(form.WavPath, files[i]);
         }
         QVERIFY(dialogs.messages.isEmpty());
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.document().isModified());
     }
 
     void pathNameExtract()

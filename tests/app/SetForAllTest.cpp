@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 #include "app/FormAccess.h"
-#include "ui/ProgramState.h"
 #include "kit/SampleParameters.h"
 #include "support/Files.h"
 #include "support/KeyMapDriver.h"
@@ -31,7 +30,6 @@ struct Editor {
         form.show();
         form.document().start(record);
         Widget<ListBox>(form, "List1")->SetListIndex(2);
-        IsModified = 0;
     }
 };
 
@@ -40,7 +38,6 @@ struct Editor {
 class SetForAllTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void copiesTheSelectedSamplesValue_data()
     {
@@ -90,9 +87,9 @@ private slots:
         QVERIFY(separated);
         QVERIFY(form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), 2);
-        QCOMPARE(form.document().undoStack()->count(), 1);
-        QCOMPARE(form.document().undoStack()->undoText(), step + QStringLiteral(" for all samples"));
-        QCOMPARE(int(IsModified), -1);
+        QCOMPARE(form.document().history().count(), 1);
+        QCOMPARE(form.document().history().undoText(), step + QStringLiteral(" for all samples"));
+        QVERIFY(form.document().isModified());
         // Every sample now shows the value.
         const QString shown = form.findChild<ValueBox *>(box)->text();
         Widget<ListBox>(form, "List1")->SetListIndex(0);
@@ -112,7 +109,7 @@ private slots:
             menu.close();
         });
         QVERIFY(!enabled);
-        QCOMPARE(editor.form.document().undoStack()->count(), 0);
+        QCOMPARE(editor.form.document().history().count(), 0);
     }
 
     void closingTheMenuChangesNothing()
@@ -121,7 +118,7 @@ private slots:
         const msp::MspRecord before = editor.form.document().record();
         WithContextMenu(Widget<ValueBox>(editor.form, "Text17"), [](QMenu &menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
         QVERIFY(editor.form.document().record() == before);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
     }
 
     void theGlobalBoxesHaveNoSuchItem()

@@ -6,7 +6,6 @@
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
-#include "ui/ProgramState.h"
 #include "ui/ValueBox.h"
 
 #include <QTest>
@@ -38,7 +37,6 @@ private:
     }
 
 private slots:
-    void init() { IsModified = 0; }
 
     void startsWithTheEmptyDocument()
     {
@@ -55,7 +53,7 @@ private slots:
         QCOMPARE(Widget<ValueBox>(form, "Text15")->text(), QString());
         QCOMPARE(form.document().path(), QString());
         QCOMPARE(form.WavPath, QString());
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.document().isModified());
         QVERIFY(dialogs.messages.isEmpty());
     }
 

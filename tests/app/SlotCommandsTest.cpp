@@ -8,7 +8,6 @@
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 #include "ui/ValueBox.h"
-#include "ui/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,7 +31,6 @@ QStringList Items(const ListBox *list)
 class SlotCommandsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void addsChosenFilesUnderTheirShortNames()
     {
@@ -63,7 +61,7 @@ private slots:
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("7 SAMPLES"));
         // The first sample added is selected.
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), 0);
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -76,7 +74,7 @@ private slots:
         dialogs.choices.enqueue({});
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
         QVERIFY(form.document().record() == before);
-        QCOMPARE(IsModified, std::int16_t{0});
+        QVERIFY(!form.document().isModified());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -112,7 +110,7 @@ private slots:
         QCOMPARE(dialogs.messages.first().style, MsgStyle::OkExclamation);
         QCOMPARE(form.document().record().SampleCount, 64);
         QCOMPARE(Items(Widget<ListBox>(form, "List1")).mid(61), lastNames);
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -141,7 +139,7 @@ private slots:
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), samples - 1);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), -1);
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("%1 SAMPLES").arg(samples - 1));
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
     }
 
     void aNewKitPreviewsTheSampleJustAdded()
@@ -200,7 +198,7 @@ private slots:
 
         QVERIFY(form.document().record() == before);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
-        QCOMPARE(IsModified, std::int16_t{-1});
+        QVERIFY(form.document().isModified());
     }
 
     void fileNameExtract()

@@ -6,7 +6,6 @@
 #include "kit/KitFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
-#include "ui/ProgramState.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,7 +25,6 @@ QPoint RowCentre(QTreeWidget *list, int row) { return list->visualItemRect(list-
 class StickWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void theMenuItemSitsBeforeImport()
     {

@@ -3,7 +3,6 @@
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
-#include "ui/ProgramState.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -26,7 +25,6 @@ const char *OpenerOf(const QString &window)
 class ToolWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void theMainWindowsCommandsWorkFromItsToolWindows_data()
     {
@@ -56,7 +54,7 @@ private slots:
 
         // Undo and Redo have a step to take.
         form.document().change(QStringLiteral("Level"), [](msp::MspRecord &record) { record.Level = 10; });
-        if (command == "MnuRedo") form.document().undoStack()->undo();
+        if (command == "MnuRedo") form.document().undo();
         // Whatever the command asks is cancelled.
         dialogs.choices.enqueue({});
         dialogs.answers.enqueue(MsgNo);

@@ -5,7 +5,6 @@
 #include "support/Files.h"
 #include "support/KitWindow.h"
 #include "support/TestRegistry.h"
-#include "ui/ProgramState.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -67,7 +66,6 @@ private slots:
 class ProgramTranslationsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void menusAndDialogsFollowTheLanguage_data()
     {

@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 #include "app/FormAccess.h"
-#include "ui/ProgramState.h"
 #include "keymap/KeyMapWindow.h"
 #include "pickers/Form2.h"
 #include "pickers/FrmSlider.h"
@@ -37,7 +36,6 @@ struct UndoEditor {
         form.show();
         form.document().start(record);
         Widget<ListBox>(form, "List1")->SetListIndex(1);
-        IsModified = 0;
     }
 
     QString Wav(const QString &name)
@@ -114,7 +112,6 @@ QString Plain(const QString &text) { return QString(text).remove(QLatin1Char('&'
 class UndoTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void editMenuHoldsUndoAndRedo()
     {
@@ -147,9 +144,9 @@ private slots:
         const QByteArray after = testing_support::ImageBytes(form.document().record());
         const int selectedAfter = Widget<ListBox>(form, "List1")->ListIndex();
         QVERIFY(after != before);
-        QCOMPARE(form.document().undoStack()->count(), 1);
+        QCOMPARE(form.document().history().count(), 1);
         QCOMPARE(Plain(Widget<QAction>(form, "MnuUndo")->text()), QStringLiteral("Undo ") + c.undoes);
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(form.document().isModified());
 
         Widget<QAction>(form, "MnuUndo")->trigger();
         QCOMPARE(testing_support::ImageBytes(form.document().record()), before);
@@ -157,13 +154,13 @@ private slots:
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 3);
         QCOMPARE(Widget<ValueBox>(form, "Text17")->text(), QString::number(form.document().record().Volume[selectedBefore + 1]));
         QCOMPARE(Plain(Widget<QAction>(form, "MnuRedo")->text()), QStringLiteral("Redo ") + c.undoes);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!form.document().isModified());
 
         Widget<QAction>(form, "MnuRedo")->trigger();
         QCOMPARE(testing_support::ImageBytes(form.document().record()), after);
         QCOMPARE(Widget<ListBox>(form, "List1")->ListIndex(), selectedAfter);
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), int(form.document().record().SampleCount));
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(form.document().isModified());
     }
 
     void theModifiedMarkFollowsTheSavedState()
@@ -176,23 +173,23 @@ private slots:
         QTest::mouseClick(Widget<ValueBox>(form, "Text24"), Qt::LeftButton);  // ROTOR
         editor.dialogs.choices.enqueue({editor.dir.filePath("KIT.MSP")});
         QVERIFY(form.Save());
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!form.document().isModified());
 
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);  // back before the save
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(form.document().isModified());
         QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);  // the saved state again
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!form.document().isModified());
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(&form, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!form.document().isModified());
 
         // A new change after undoing drops the redo; the saved state is then out of reach.
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
         QTest::mouseClick(Widget<ValueBox>(form, "Text18"), Qt::LeftButton);
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(form.document().isModified());
         QVERIFY(!Widget<QAction>(form, "MnuRedo")->isEnabled());
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(int(IsModified), -1);
+        QVERIFY(form.document().isModified());
     }
 
     void newAndOpenStartAnEmptyHistory()
@@ -205,20 +202,20 @@ private slots:
         QTest::mouseClick(Widget<ValueBox>(form, "Text18"), Qt::LeftButton);
         editor.dialogs.answers.enqueue(MsgNo);
         form.New();
-        QCOMPARE(form.document().undoStack()->count(), 0);
+        QCOMPARE(form.document().history().count(), 0);
         QVERIFY(!Widget<QAction>(form, "MnuUndo")->isEnabled());
 
         editor.dialogs.choices.enqueue({});
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);  // nothing chosen: no step
-        QCOMPARE(form.document().undoStack()->count(), 0);
+        QCOMPARE(form.document().history().count(), 0);
         editor.dialogs.choices.enqueue({editor.Wav("ONE.WAV")});
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
-        QCOMPARE(form.document().undoStack()->count(), 1);
+        QCOMPARE(form.document().history().count(), 1);
         editor.dialogs.answers.enqueue(MsgNo);
         editor.dialogs.choices.enqueue({path});
         form.Open();
-        QCOMPARE(form.document().undoStack()->count(), 0);
-        QCOMPARE(int(IsModified), 0);
+        QCOMPARE(form.document().history().count(), 0);
+        QVERIFY(!form.document().isModified());
     }
 };
 

@@ -12,7 +12,6 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 #include "support/WavFixtures.h"
-#include "ui/ProgramState.h"
 
 #include <QHelpEvent>
 #include <QTemporaryDir>
@@ -90,7 +89,6 @@ double Luminance(QRgb rgb)
 class KeyMapShowsPlayingTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void heldNotesLightTheirKeysAndTheSoundingBar()
     {

@@ -1,6 +1,5 @@
 #include "app/Form1.h"
 #include "app/FormAccess.h"
-#include "ui/ProgramState.h"
 #include "keymap/KeyMapView.h"
 #include "keymap/KeyMapWindow.h"
 #include "keymap/KeyboardStrip.h"
@@ -45,7 +44,6 @@ struct MapEditor {
             record.Pitch[slot].Key = std::uint8_t(c + 4);
         }
         form.document().start(record);
-        IsModified = 0;
         form.show();
         Widget<QAction>(form, "MnuKeyMap")->trigger();
         map = Widget<KeyMapWindow>(form, "KeyMap");
@@ -66,7 +64,6 @@ QColor PixelAt(QWidget *widget, QPointF at) { return widget->grab().toImage().pi
 class KeyMapWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { IsModified = 0; }
 
     void opensFromTheKitMenuAndShowsTheKit()
     {
@@ -113,7 +110,7 @@ private slots:
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), 2);
         QCOMPARE(Widget<ValueBox>(editor.form, "Text15")->text(), QStringLiteral("C4"));  // the main window shows slot 3
         QCOMPARE(editor.bars->SelectedSlot(), 3);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
 
         const QColor before = PixelAt(editor.bars, editor.Body(1));
         Widget<ListBox>(editor.form, "List1")->SetListIndex(0);
@@ -167,8 +164,8 @@ private slots:
         QVERIFY(editor.form.document().record() == expected);
         QCOMPARE(Widget<ListBox>(editor.form, "List1")->ListIndex(), slot - 1);
         QCOMPARE(editor.form.findChild<ValueBox *>(box)->text(), boxShows);
-        QCOMPARE(int(IsModified), -1);
-        QCOMPARE(editor.form.document().undoStack()->count(), 1);
+        QVERIFY(editor.form.document().isModified());
+        QCOMPARE(editor.form.document().history().count(), 1);
         QCOMPARE(Widget<QAction>(editor.form, "MnuUndo")->text(), QStringLiteral("&Undo ") + shownWhileDragging.section(' ', 0, 0));
         // The map shows the record as stored.
         QCOMPARE(editor.bars->ShownRanges()[1].first, editor.form.document().record().StartKey[slot] + 1);
@@ -178,7 +175,7 @@ private slots:
         QVERIFY(editor.form.document().record() == before);
         QCOMPARE(editor.ShownRange(slot).first, before.StartKey[slot] + 1);
         QCOMPARE(editor.ShownRange(slot).key, int(before.Pitch[slot].Key));
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
     }
 
     void aDragBackToWhereItStartedChangesNothing()
@@ -193,8 +190,8 @@ private slots:
         Send(editor.bars, QEvent::MouseMove, grip, Qt::NoButton, Qt::LeftButton);
         Send(editor.bars, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
         QVERIFY(editor.form.document().record() == before);
-        QCOMPARE(editor.form.document().undoStack()->count(), 0);
-        QCOMPARE(int(IsModified), 0);
+        QCOMPARE(editor.form.document().history().count(), 0);
+        QVERIFY(!editor.form.document().isModified());
         QCOMPARE(editor.ShownRange(2).last, 71);
     }
 
@@ -286,7 +283,7 @@ private slots:
         QTest::mouseClick(keyboard, Qt::LeftButton, {}, QPoint(int(axis.Centre(61)), 5));
         QCOMPARE(order, (QList<QString>{"+60", "-60", "+62", "-62", "+64", "-64", "+61", "-61"}));
         QCOMPARE(keyboard->HeldNote(), -1);
-        QCOMPARE(int(IsModified), 0);
+        QVERIFY(!editor.form.document().isModified());
     }
 
     // The computer's keys play while the window has the focus: a repeated
