@@ -104,7 +104,7 @@ QStringList Form1::KitWavFiles() const
     QStringList files;
     const msp::MspRecord &record = document_->record();
     const kit::SampleLocation location = KitLocation();
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     msp::WavLookup lookup;
     for (int slot = 1; slot <= listed; ++slot) {
         const QString file = FromLocalPath(kit::SlotWavFile(record, slot, location, lookup));

@@ -96,7 +96,7 @@ void KitPlayback::FindFiles()
     namedLocation_ = document_.sampleLocation();
     files_.assign(1, std::string());
     msp::WavLookup lookup;
-    const int listed = std::min<int>(record_.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record_);
     for (int slot = 1; slot <= listed; ++slot)
         files_.push_back(kit::SlotWavFile(record_, slot, namedLocation_, lookup));
 }

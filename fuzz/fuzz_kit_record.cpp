@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The bytes past the image are the KEYs to map.
     const auto extra = bytes.size() > msp::ImageSize ? bytes.subspan(msp::ImageSize) : std::span<const std::uint8_t>();
     std::vector<kit::SlotKey> keys;
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     for (int slot = 1; slot <= listed; ++slot)
         keys.push_back({slot, extra.size() >= std::size_t(slot) ? extra[std::size_t(slot) - 1] : record.Pitch[slot].Key, {}, {}, {}});
     const msp::MspRecord mapped = kit::MappedRecord(record, keys);

@@ -342,7 +342,7 @@ msp::MspRecord DrumRecord(const msp::MspRecord &record, const std::vector<DrumKe
 std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const SampleLocation &location)
 {
     std::vector<DrumSound> sounds;
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     for (int slot = 1; slot <= listed; ++slot) {
         DrumSound sound{slot, SlotFileName(record, slot), false, std::nullopt, false};
         const SlotFile file = FindSlotFile(location, sound.name);

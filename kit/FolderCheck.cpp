@@ -29,7 +29,7 @@ std::set<std::string> PlayedFiles(const FolderKits &kits, const std::string &fol
     std::set<std::string> played;
     msp::WavLookup lookup;
     for (const FolderKit &kit : kits.kits) {
-        const int listed = std::min<int>(kit.kit.record.SampleCount, msp::SlotCount);
+        const int listed = msp::ListedSlots(kit.kit.record);
         for (int slot = 1; slot <= listed; ++slot) {
             const SlotFile file = FindSlotFile(lookup, folder, SlotFileName(kit.kit.record, slot));
             if (!file.path.empty()) played.insert(file.FileName());

@@ -43,7 +43,7 @@ FolderKits ReadFolderKits(const std::string &folder)
 std::set<std::string> WavNamesOf(const msp::MspRecord &record)
 {
     std::set<std::string> names;
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     for (int slot = 1; slot <= listed; ++slot)
         if (const std::string name = SlotFileName(record, slot); !name.empty()) names.insert(msp::UpperName(name) + ".WAV");
     return names;

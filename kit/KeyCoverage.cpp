@@ -48,7 +48,7 @@ std::vector<Overlap> Overlaps(const std::vector<SlotRange> &ranges)
 
 std::vector<SlotRange> UsedRanges(const msp::MspRecord &record)
 {
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     std::vector<SlotRange> ranges;
     ranges.reserve(static_cast<std::size_t>(listed));
     for (int slot = 1; slot <= listed; ++slot)

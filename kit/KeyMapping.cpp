@@ -138,7 +138,7 @@ std::optional<FoundKeys> FindKeys(const msp::MspRecord &record, const SampleLoca
     FoundKeys found;
     std::vector<std::optional<NameEvidence>> evidence;
     msp::WavLookup lookup;
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     const auto total = static_cast<std::size_t>(std::max(listed, 0));
     for (int slot = 1; slot <= listed; ++slot) {
         if (progress && !progress(found.keys.size(), total)) return std::nullopt;

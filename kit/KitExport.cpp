@@ -80,7 +80,7 @@ void AddWavCopies(const KitFile &kit, bool convert, ExportPlan &plan)
 {
     std::map<std::string, std::size_t> sources;  // path -> its copy
     std::set<std::string> targets{msp::UpperName(plan.copies.front().name)};
-    const int listed = std::min<int>(kit.record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(kit.record);
     for (int slot = 1; slot <= listed; ++slot) {
         const std::string name = SlotFileName(kit.record, slot);
         if (!IsPortableBaseName(name)) {

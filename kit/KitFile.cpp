@@ -19,7 +19,7 @@ KitFile ReadKitFile(const std::string &path)
     kit.record = msp::FromImage(read.bytes);
     kit.length = read.bytes.size();
     kit.folder = msp::SplitPath(path).folder;
-    if (!std::equal(kit.record.Magic.begin(), kit.record.Magic.end(), msp::MagicText))
+    if (!msp::HasMagic(kit.record))
         kit.error = path + ": not an MSP file (" + msp::NotMspReason + ")";
     return kit;
 }

@@ -31,7 +31,7 @@ RenamePlan PlanRenames(const msp::MspRecord &record, const std::string &folder)
     const msp::FolderShortNames present(msp::FolderToList(folder));
     std::set<std::string> sources, targets;
     msp::WavLookup lookup;
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     for (int slot = 1; slot <= listed; ++slot) {
         const std::string name = SlotFileName(record, slot);
         const SlotFile file = FindSlotFile(lookup, folder, name);

@@ -116,7 +116,7 @@ std::vector<SlotLevel> MeasureKitLevels(const msp::MspRecord &record, const Samp
 {
     std::vector<SlotLevel> levels;
     std::map<std::string, SampleLevel> byFile;
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     for (int slot = 1; slot <= listed; ++slot) {
         SlotLevel level{slot, {}, {}};
         const SlotFile file = FindSlotFile(location, SlotFileName(record, slot));

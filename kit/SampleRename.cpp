@@ -36,7 +36,7 @@ SampleRename PlanSampleRename(const msp::MspRecord &record, int slot, const std:
         plan.error = "\"" + newName + "\" is no 8.3 name: 1 to 8 letters, digits or ! # $ % & ' ( ) - @ ^ _ ` { } ~";
         return plan;
     }
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     msp::WavLookup lookup;
     const SlotFile file = FindSlotFile(lookup, folder, SlotFileName(record, slot));
     if (file.path.empty()) {

@@ -1,20 +1,12 @@
 #include "msp/MspDefaults.h"
 
-#include <algorithm>
-
 namespace msp {
 
 void ResetSlotParameters(MspRecord &r, int slot)
 {
-    ForEachSlotByteTable(r, [slot](SlotTable<std::uint8_t> &table) { table[slot] = 0; });
-    r.EndKey[slot] = 127;
-    r.Volume[slot] = 127;
-    r.Dca[slot] = 0x14;
-    r.CutOff[slot] = 127;
-    r.Dcf[slot] = 0x34;
-    r.Pitch[slot] = SlotPitch{0, 0, 60};
-    r.Attack[slot] = 127;
-    r.Release[slot] = 96;
+    ForEachSlotTable(r, [slot](const char *, auto &table, const auto &fresh) {
+        if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(fresh)>, SampleNameBytes>) table[slot] = fresh;
+    });
 }
 
 void ResetSlot(MspRecord &r, int slot)
@@ -26,11 +18,12 @@ void ResetSlot(MspRecord &r, int slot)
 MspRecord NewRecord()
 {
     MspRecord r;
-    std::copy_n(MagicText, MagicLength, r.Magic.begin());
-    r.Level = 64;
-    r.FineTune = 64;
-    for (int slot = 1; slot <= SlotCount; ++slot)
-        ResetSlot(r, slot);
+    ForEachField(r, [](const char *, auto &field, const auto &fresh) {
+        if constexpr (IsSlotTable<std::remove_cvref_t<decltype(field)>>)
+            field.items.fill(fresh);
+        else
+            field = fresh;
+    });
     return r;
 }
 

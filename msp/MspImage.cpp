@@ -11,9 +11,9 @@ Image ToImage(const MspRecord &record)
 {
     Image image{};
     std::size_t offset = 0;
-    ForEachField(record, [&](const void *data, std::size_t size) {
-        std::memcpy(image.data() + offset, data, size);
-        offset += size;
+    ForEachField(record, [&](const char *, const auto &field, const auto &) {
+        std::memcpy(image.data() + offset, &field, sizeof field);
+        offset += sizeof field;
     });
     return image;
 }
@@ -24,9 +24,9 @@ MspRecord FromImage(std::span<const std::uint8_t> bytes)
     std::copy_n(bytes.begin(), std::min(bytes.size(), ImageSize), image.begin());
     MspRecord record;
     std::size_t offset = 0;
-    ForEachField(record, [&](void *data, std::size_t size) {
-        std::memcpy(data, image.data() + offset, size);
-        offset += size;
+    ForEachField(record, [&](const char *, auto &field, const auto &) {
+        std::memcpy(&field, image.data() + offset, sizeof field);
+        offset += sizeof field;
     });
     return record;
 }

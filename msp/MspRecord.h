@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace msp {
 
@@ -86,39 +88,90 @@ struct MspRecord {
     bool operator==(const MspRecord &) const = default;
 };
 
-// Calls f(data, size) for every field, in file order. The image codec and the
-// per-slot copy both walk the record through this one list.
+// Whether the record starts as a multisample does.
+inline bool HasMagic(const MspRecord &r) { return std::equal(r.Magic.begin(), r.Magic.end(), MagicText); }
+
+// The slots the record lists: its sample count, which a damaged file may make
+// larger than the slots there are.
+inline int ListedSlots(const MspRecord &r) { return std::min<int>(r.SampleCount, SlotCount); }
+
+// The fields of the record in file order, each with its name in the JSON
+// dump and what a new record holds: f(name, field, fresh), where `fresh` is a
+// header field's value or, for a per-slot table, each slot's. The image
+// codec, the slot edits, the new record and the dump are all made from this
+// one list.
 template <class Record, class F>
 void ForEachField(Record &r, F &&f)
 {
-    auto field = [&f](auto &value) { f(&value, sizeof value); };
-    field(r.Magic); field(r.Reserved06); field(r.SampleCount); field(r.Reverb);
-    field(r.Effects); field(r.EffectAmount1); field(r.EffectAmount2);
-    field(r.EffectAmount3); field(r.Octave); field(r.Level); field(r.Reserved15);
-    field(r.FineTune); field(r.SampleName); field(r.StartKey); field(r.EndKey);
-    field(r.Volume); field(r.Dca); field(r.CutOff); field(r.Dcf); field(r.Pitch);
-    field(r.SlotReserved0); field(r.SlotReserved1); field(r.SlotReserved2);
-    field(r.SlotReserved3); field(r.SlotReserved4); field(r.SlotReserved5);
-    field(r.SlotReserved6); field(r.SlotReserved7); field(r.SlotReserved8);
-    field(r.SlotReserved9); field(r.SlotReserved10); field(r.SlotReserved11);
-    field(r.Attack); field(r.Sustain); field(r.Decay); field(r.Release);
-    field(r.SlotReserved16); field(r.SlotReserved17); field(r.SlotReserved18);
-    field(r.SlotReserved19); field(r.SlotReserved20); field(r.SlotReserved21);
-    field(r.SlotReserved22); field(r.SlotReserved23);
+    using Byte = std::uint8_t;
+    f("magic", r.Magic, std::array<char, MagicLength>{'K', 'M', 'S', 'P', '0', '0'});
+    f("reserved06", r.Reserved06, Byte{0});
+    f("sampleCount", r.SampleCount, Byte{0});
+    f("reverb", r.Reverb, Byte{0});
+    f("effects", r.Effects, Byte{0});
+    f("effectAmount1", r.EffectAmount1, Byte{0});
+    f("effectAmount2", r.EffectAmount2, Byte{0});
+    f("effectAmount3", r.EffectAmount3, Byte{0});
+    f("octave", r.Octave, Byte{0});
+    f("level", r.Level, Byte{64});
+    f("reserved15", r.Reserved15, std::array<Byte, 4>{});
+    f("fineTune", r.FineTune, Byte{64});
+    f("name", r.SampleName, SampleNameBytes{});
+    f("startKey", r.StartKey, Byte{0});
+    f("endKey", r.EndKey, Byte{127});
+    f("volume", r.Volume, Byte{127});
+    f("dca", r.Dca, Byte{0x14});
+    f("cutOff", r.CutOff, Byte{127});
+    f("dcf", r.Dcf, Byte{0x34});
+    f("pitch", r.Pitch, SlotPitch{0, 0, 60});
+    f("slotReserved0", r.SlotReserved0, Byte{0});
+    f("slotReserved1", r.SlotReserved1, Byte{0});
+    f("slotReserved2", r.SlotReserved2, Byte{0});
+    f("slotReserved3", r.SlotReserved3, Byte{0});
+    f("slotReserved4", r.SlotReserved4, Byte{0});
+    f("slotReserved5", r.SlotReserved5, Byte{0});
+    f("slotReserved6", r.SlotReserved6, Byte{0});
+    f("slotReserved7", r.SlotReserved7, Byte{0});
+    f("slotReserved8", r.SlotReserved8, Byte{0});
+    f("slotReserved9", r.SlotReserved9, Byte{0});
+    f("slotReserved10", r.SlotReserved10, Byte{0});
+    f("slotReserved11", r.SlotReserved11, Byte{0});
+    f("attack", r.Attack, Byte{127});
+    f("sustain", r.Sustain, Byte{0});
+    f("decay", r.Decay, Byte{0});
+    f("release", r.Release, Byte{96});
+    f("slotReserved16", r.SlotReserved16, Byte{0});
+    f("slotReserved17", r.SlotReserved17, Byte{0});
+    f("slotReserved18", r.SlotReserved18, Byte{0});
+    f("slotReserved19", r.SlotReserved19, Byte{0});
+    f("slotReserved20", r.SlotReserved20, Byte{0});
+    f("slotReserved21", r.SlotReserved21, Byte{0});
+    f("slotReserved22", r.SlotReserved22, Byte{0});
+    f("slotReserved23", r.SlotReserved23, Byte{0});
 }
 
-// Calls f(table) for every per-slot table except SampleName and Pitch, whose
-// entries are not single bytes.
+template <class T>
+inline constexpr bool IsSlotTable = false;
+template <class T>
+inline constexpr bool IsSlotTable<SlotTable<T>> = true;
+
+// ForEachField's per-slot tables alone: f(name, table, fresh).
+template <class Record, class F>
+void ForEachSlotTable(Record &r, F &&f)
+{
+    ForEachField(r, [&f](const char *name, auto &field, const auto &fresh) {
+        if constexpr (IsSlotTable<std::remove_const_t<std::remove_reference_t<decltype(field)>>>) f(name, field, fresh);
+    });
+}
+
+// The per-slot tables of single bytes (all but SampleName and Pitch): f(table).
 template <class Record, class F>
 void ForEachSlotByteTable(Record &r, F &&f)
 {
-    f(r.StartKey); f(r.EndKey); f(r.Volume); f(r.Dca); f(r.CutOff); f(r.Dcf);
-    f(r.SlotReserved0); f(r.SlotReserved1); f(r.SlotReserved2); f(r.SlotReserved3);
-    f(r.SlotReserved4); f(r.SlotReserved5); f(r.SlotReserved6); f(r.SlotReserved7);
-    f(r.SlotReserved8); f(r.SlotReserved9); f(r.SlotReserved10); f(r.SlotReserved11);
-    f(r.Attack); f(r.Sustain); f(r.Decay); f(r.Release);
-    f(r.SlotReserved16); f(r.SlotReserved17); f(r.SlotReserved18); f(r.SlotReserved19);
-    f(r.SlotReserved20); f(r.SlotReserved21); f(r.SlotReserved22); f(r.SlotReserved23);
+    ForEachSlotTable(r, [&f](const char *, auto &table, const auto &) {
+        using Table = std::remove_const_t<std::remove_reference_t<decltype(table)>>;
+        if constexpr (std::is_same_v<Table, SlotTable<std::uint8_t>>) f(table);
+    });
 }
 
 }  // namespace msp

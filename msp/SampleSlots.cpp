@@ -28,9 +28,7 @@ bool AppendSample(MspRecord &r, const SampleNameBytes &name)
 void RemoveSample(MspRecord &r, int slot)
 {
     for (int i = slot; i < SlotCount; ++i) {
-        r.SampleName[i] = r.SampleName[i + 1];
-        r.Pitch[i] = r.Pitch[i + 1];
-        ForEachSlotByteTable(r, [i](SlotTable<std::uint8_t> &table) { table[i] = table[i + 1]; });
+        ForEachSlotTable(r, [i](const char *, auto &table, const auto &) { table[i] = table[i + 1]; });
     }
     ResetSlot(r, SlotCount);
     if (r.SampleCount > 0) --r.SampleCount;
