@@ -35,6 +35,8 @@ public:
     const msp::MspRecord &record() const { return record_; }
     const QString &path() const { return path_; }
     bool isModified() const { return modified_; }
+    // The samples the kit lists: none for a record that is no multisample.
+    int sampleCount() const { return msp::HasMagic(record_) ? msp::ListedSlots(record_) : 0; }
     // The history, to follow and to read; undo() and redo() walk it.
     const QUndoStack &history() const { return *undoStack_; }
     void undo();

@@ -44,7 +44,7 @@ ListBox *Form1::ListOf(const ParameterRow &row) const
 void Form1::EditParameter(const ParameterRow &row)
 {
     // Without samples nothing is edited; a sample's value needs a selected sample.
-    if (List1->count() == 0) return;
+    if (document_->sampleCount() == 0) return;
     const int slot = SelectedSlot();
     if (row.section == ParameterSection::Sample && slot == 0) return;
     const std::uint8_t byte = ByteOf(document_->record(), row, slot);
@@ -108,7 +108,7 @@ void Form1::StoreParameter(const ParameterRow &row, int slot,
 
 void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)
 {
-    if (List1->count() == 0) return;
+    if (document_->sampleCount() == 0) return;
     list->move(box->x(), box->y() + box->height());
     // Highlighting the current value is no choice: it must not store anything.
     list->SelectQuietly(FindListIndex(list, current));
@@ -135,9 +135,7 @@ void Form1::List3_Click()
 
 void Form1::RefreshKeepingSelection()
 {
-    const int index = List1->ListIndex();
-    RefreshView();
-    List1->SetListIndex(index);
+    ShowRecord(List1->ListIndex());
     // The kit's files changed on disk: an open Kit Check and the player look at them again.
     FollowKitCheck();
     Playback->FilesChanged();

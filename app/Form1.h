@@ -200,6 +200,8 @@ private:
 
     // The views follow the document: what changed is shown again.
     void ShowChanges(Document::Parts what);
+    // The record shown again, with the sample at list index `selection` selected.
+    void ShowRecord(int selection);
     void ShowDocument();
 
     // Key map.

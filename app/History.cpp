@@ -32,13 +32,19 @@ void Form1::FollowHistory(QAction *action, void (QUndoStack::*can)(bool), void (
 void Form1::ShowChanges(Document::Parts what)
 {
     if (what.testFlag(Document::Part::Record)) {
-        const int selected = what.testFlag(Document::Part::Selection) ? document_->selection() : List1->ListIndex();
-        RefreshView();
-        List1->SetListIndex(selected);
+        ShowRecord(what.testFlag(Document::Part::Selection) ? document_->selection() : List1->ListIndex());
+        // The view shows such a record empty; saying why is the window's business.
+        if (!msp::HasMagic(document_->record())) WarnNotMsp(document_->path());
     } else {
         ShowDocumentState();
     }
     if (what.testAnyFlags(Document::Part::Record | Document::Part::Path)) FollowKitCheck();
+}
+
+void Form1::ShowRecord(int selection)
+{
+    RefreshView();
+    List1->SetListIndex(selection);
 }
 
 void Form1::FollowKitCheck()

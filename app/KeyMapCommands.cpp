@@ -55,7 +55,7 @@ void Form1::ShowKitOnKeyMap()
 {
     // The map shows exactly the slots the list shows (none for an invalid file).
     std::vector<kit::SlotRange> ranges = kit::UsedRanges(document_->record());
-    ranges.resize(std::min(ranges.size(), static_cast<std::size_t>(List1->count())));
+    ranges.resize(std::min(ranges.size(), static_cast<std::size_t>(document_->sampleCount())));
     QStringList names;
     std::vector<msp::SlotPitch> pitches;
     for (int i = 0; i < static_cast<int>(ranges.size()); ++i) {

@@ -37,18 +37,13 @@ QString Lines(const std::vector<std::string> &lines)
     return text;
 }
 
-bool HasMagic(const msp::MspRecord &record)
-{
-    return std::equal(record.Magic.begin(), record.Magic.end(), msp::MagicText);
-}
-
 }  // namespace
 
 std::string Form1::KitFolder() const { return LocalPath(pathNameExtract(document_->path())); }
 
 void Form1::CheckKit()
 {
-    if (!HasMagic(document_->record())) {
+    if (!msp::HasMagic(document_->record())) {
         WarnNotMsp(document_->path());
         return;
     }
@@ -87,14 +82,14 @@ void Form1::RunKitCheck()
 
 void Form1::SelectSlot(int slot)
 {
-    if (slot > List1->count()) return;
+    if (slot > document_->sampleCount()) return;
     List1->SetListIndex(slot - 1);
     activateWindow();
 }
 
 void Form1::MapKeys()
 {
-    if (List1->count() == 0) {
+    if (document_->sampleCount() == 0) {
         dialogs_.MsgBox(this, tr("The kit has no samples to map."), MsgStyle::OkExclamation);
         return;
     }
@@ -169,7 +164,7 @@ void Form1::ExportKit()
 void Form1::RenameWavFiles()
 {
     // Without a valid record the names are no samples' names: nothing may be renamed after them.
-    if (List1->count() == 0) {
+    if (document_->sampleCount() == 0) {
         dialogs_.MsgBox(this, tr("The kit has no samples whose files could be renamed."),
                         MsgStyle::OkExclamation);
         return;
@@ -208,7 +203,7 @@ void Form1::RenameWavFiles()
 void Form1::RenameSample()
 {
     const int index = List1->ListIndex();
-    if (index < 0 || index >= List1->count()) {
+    if (index < 0 || index >= document_->sampleCount()) {
         dialogs_.MsgBox(this, tr("Select the sample to rename first."), MsgStyle::OkExclamation);
         return;
     }

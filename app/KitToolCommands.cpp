@@ -44,7 +44,7 @@ bool Form1::MapKeysAsDrums()
 
 void Form1::BalanceLevels()
 {
-    if (List1->count() == 0) {
+    if (document_->sampleCount() == 0) {
         dialogs_.MsgBox(this, tr("The kit has no samples to balance."), MsgStyle::OkExclamation);
         return;
     }

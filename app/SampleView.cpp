@@ -42,7 +42,7 @@ QString Form1::FindSelectedWav() const { return FindSampleWav(List1->ListIndex()
 
 QString Form1::WavCandidate(int index) const
 {
-    if (index < 0 || index >= List1->count()) return {};
+    if (index < 0 || index >= document_->sampleCount()) return {};
     return FromLocalPath(kit::SlotWavCandidate(document_->record(), index + 1, KitLocation()));
 }
 

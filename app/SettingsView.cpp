@@ -56,8 +56,8 @@ void Form1::ShowDocument()
     Label25->SetCaption(QStringLiteral("0 SAMPLES"));
     const msp::MspRecord &record = document_->record();
 
-    if (!std::equal(record.Magic.begin(), record.Magic.end(), msp::MagicText)) {
-        WarnNotMsp(document_->path());
+    // A record that is no multisample shows nothing.
+    if (!msp::HasMagic(record)) {
         ShowDocumentState();
         return;
     }
@@ -68,7 +68,7 @@ void Form1::ShowDocument()
     Label33->SetCaption(EffectName(record.Effects));
 
     // A damaged file may count more samples than the record has slots.
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     for (int slot = 1; slot <= listed; ++slot) List1->addItem(AnsiText(record.SampleName[slot]));
     ShowDocumentState();
 }

@@ -93,7 +93,7 @@ bool Form1::AskAboutLetterCase(QStringList &wavFiles)
     std::vector<std::string> names;
     // The folder each sample of a kit without a file came from.
     std::map<std::string, std::string> folders;
-    for (int slot = 1; slot <= std::min<int>(record.SampleCount, msp::SlotCount); ++slot) {
+    for (int slot = 1; slot <= msp::ListedSlots(record); ++slot) {
         names.push_back(Trimmed(record.SampleName[slot]));
         if (location.added.contains(names.back())) folders[names.back()] = location.FolderFor(names.back());
     }
@@ -164,7 +164,7 @@ std::map<std::string, std::string> Form1::AddWavFile(msp::MspRecord &record, con
 void Form1::RemoveCommand()
 {
     const int index = List1->ListIndex();
-    if (List1->count() > 0 && index >= 0) {
+    if (document_->sampleCount() > 0 && index >= 0) {
         // No sample is selected afterwards.
         document_->change(Command10->text(), [&](msp::MspRecord &record) { msp::RemoveSample(record, index + 1); }, -1);
     }

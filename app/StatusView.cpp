@@ -34,6 +34,6 @@ void Form1::ShowDocumentState()
     const QString &path = document_->path();
     StatusPath->setText(path.isEmpty() ? tr("Untitled") : QDir::toNativeSeparators(path));
     StatusModified->setText(document_->isModified() ? tr("Unsaved changes") : tr("No unsaved changes"));
-    const int samples = List1->count();
+    const int samples = document_->sampleCount();
     StatusSamples->setText(samples == 1 ? tr("1 sample") : tr("%n samples", nullptr, samples));
 }
