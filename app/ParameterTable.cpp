@@ -127,7 +127,7 @@ constexpr ParameterRow Rows[] = {
 
 constexpr bool EverySampleParameterHasARow()
 {
-    for (int p = 0; p <= int(P::DcfSlop); ++p)
+    for (int p = 0; p < int(P::Count); ++p)
         if (std::none_of(std::begin(Rows), std::end(Rows), [p](const ParameterRow &row) {
                 return row.section == S::Sample && row.parameter == P(p);
             }))

@@ -21,6 +21,7 @@ std::uint8_t &ByteOf(msp::MspRecord &record, int slot, SampleParameter parameter
     case P::CutOff: return record.CutOff[slot];
     case P::DcaOffs: case P::DcaSlop: return record.Dca[slot];
     case P::DcfOffs: case P::DcfSlop: return record.Dcf[slot];
+    case P::Count: break;
     }
     return record.Volume[slot];
 }
@@ -39,7 +40,7 @@ void SetForAllSamples(msp::MspRecord &record, int fromSlot, SampleParameter para
 {
     const std::uint8_t bits = BitsOf(parameter);
     const std::uint8_t value = ByteOf(record, fromSlot, parameter) & bits;
-    const int listed = std::min<int>(record.SampleCount, msp::SlotCount);
+    const int listed = msp::ListedSlots(record);
     for (int slot = 1; slot <= listed; ++slot) {
         std::uint8_t &byte = ByteOf(record, slot, parameter);
         byte = static_cast<std::uint8_t>((byte & ~bits) | value);

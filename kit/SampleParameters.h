@@ -11,6 +11,7 @@ namespace kit {
 enum class SampleParameter {
     Start, End, Volume, Pitch, Key, Fine, Attack, Decay, Sustain, Release, CutOff,
     DcaOffs, DcaSlop, DcfOffs, DcfSlop,
+    Count,  // not a parameter: how many come before it
 };
 
 // The byte that holds `parameter` in `slot` (1 to 64).
