@@ -147,23 +147,23 @@ private:
             throw RIFF::Exception("its points " + std::to_string(sample.Start) + " to " + std::to_string(sample.End) +
                                   " lie outside the file's sample data");
         const std::size_t count = sample.End - sample.Start;
-        std::vector<std::uint8_t> bytes(count * 3);
         std::vector<std::uint8_t> high(count * 2);
         data->SetPos(sample.Start * 2);
         if (data->Read(high.data(), count, 2) != count) throw RIFF::Exception("its sample data is cut short");
         RIFF::Chunk *low = sample.pCkSm24;
-        std::vector<std::uint8_t> lows(count, 0);
-        bool deep = low && low->GetSize() >= sample.End;
-        if (deep) {
-            low->SetPos(sample.Start);
-            deep = low->Read(lows.data(), count, 1) == count;
+        std::vector<std::uint8_t> lows(low && low->GetSize() >= sample.End ? count : 0);
+        if (!lows.empty()) low->SetPos(sample.Start);
+        if (lows.empty() || low->Read(lows.data(), count, 1) != count) {
+            bits = 16;
+            return FloatsOfPcm(high.data(), high.size(), 16);
         }
+        std::vector<std::uint8_t> bytes(count * 3);
         for (std::size_t i = 0; i < count; ++i) {
             bytes[3 * i] = lows[i];
             bytes[3 * i + 1] = high[2 * i];
             bytes[3 * i + 2] = high[2 * i + 1];
         }
-        bits = deep ? 24 : 16;
+        bits = 24;
         return FloatsOfPcm(bytes.data(), bytes.size(), 24);
     }
 
