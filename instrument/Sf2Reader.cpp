@@ -170,8 +170,10 @@ private:
     // from the sample's first point; a compressed sample's loop is so already.
     void Sample(Region &region, std::uint16_t index) const
     {
+        // The layout check bounds instrument zones' samples; a preset zone may name any.
+        if (index >= samples_.size()) throw BrokenFont("Broken SF2 file (missing samples)");
         region.sample = index;
-        const SampleRecord &sample = samples_.at(index);
+        const SampleRecord &sample = samples_[index];
         if (!region.hasLoop || sample.vorbis) return;
         region.loopStart += sample.loopStart, region.loopEnd += sample.loopEnd;
         if (region.loopStart < sample.start || region.loopStart > sample.end || region.loopStart > region.loopEnd ||

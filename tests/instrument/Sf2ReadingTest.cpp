@@ -125,16 +125,21 @@ TEST(Sf2Reading, ZonesAsLibgigGaveThem)
     }
 }
 
-// A loop that leaves its sample made libgig refuse the whole file; so does the reading.
-TEST(Sf2Reading, ALoopOutsideItsSampleRefusesTheFileAsLibgigDid)
+// A loop that leaves its sample, or a preset zone naming a sample the file
+// lacks, made libgig refuse the whole file; so does the reading.
+TEST(Sf2Reading, BrokenZonesRefuseTheFileAsLibgigDid)
 {
-    Font font = Fonts()[0].second;
-    font.zones[3].gens.push_back({StartLoopOffset, Signed(-200)});
-    TempFolder folder;
-    const std::string path = folder.Path("font.sf2");
-    importfixtures::WriteText(path, Bytes(font));
-    EXPECT_THROW(LibgigFacts(path), RIFF::Exception);
-    EXPECT_EQ(instrument::ReadInstrument(path).error, "it is no readable SoundFont: Broken SF2 file (invalid loops)");
+    Font loop = Fonts()[0].second;
+    loop.zones[3].gens.push_back({StartLoopOffset, Signed(-200)});
+    Font sample = Fonts()[0].second;
+    sample.presetZones[1].gens.push_back({SampleId, 999});
+    for (const auto &[font, reason] : {std::pair(loop, "invalid loops"), std::pair(sample, "missing samples")}) {
+        TempFolder folder;
+        const std::string path = folder.Path("font.sf2");
+        importfixtures::WriteText(path, Bytes(font));
+        EXPECT_THROW(LibgigFacts(path), RIFF::Exception) << reason;
+        EXPECT_EQ(instrument::ReadInstrument(path).error, std::string("it is no readable SoundFont: Broken SF2 file (") + reason + ")");
+    }
 }
 
 }  // namespace
