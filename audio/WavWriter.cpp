@@ -5,10 +5,13 @@
 #include <soxr.h>
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <string>
 #include <unistd.h>
 
@@ -91,17 +94,15 @@ std::string SamplerChunk(const SamplerFacts &facts, int rate)
     return chunk + body;
 }
 
-// The canonical 44-byte header, the sound, then the `smpl` chunk: the layout
-// the instrument's own files have and that the preview shows, the sampler
-// facts as the bytes that follow the sample data.
-std::string WavBytes(const PcmBuffer &audio, const std::optional<SamplerFacts> &facts)
+// The canonical 44-byte header for `dataSize` bytes of sound followed by
+// `trailing` bytes (the `smpl` chunk): the layout the instrument's own files
+// have and that the preview shows, the sampler facts as the bytes that
+// follow the sample data.
+std::string Header(const PcmBuffer &audio, std::uint32_t dataSize, std::size_t trailing)
 {
-    const std::vector<std::int16_t> pcm = ToPcm16(audio);
-    const auto dataSize = static_cast<std::uint32_t>(pcm.size() * 2);
-    const std::string sampler = facts ? SamplerChunk(*facts, audio.rate) : std::string();
     const auto channels = static_cast<std::uint32_t>(audio.channels);
     std::string out = "RIFF";
-    Put32(out, static_cast<std::uint32_t>(36 + dataSize + sampler.size()));
+    Put32(out, static_cast<std::uint32_t>(36 + dataSize + trailing));
     out += "WAVEfmt ";
     Put32(out, 16);
     Put16(out, 1);
@@ -112,9 +113,36 @@ std::string WavBytes(const PcmBuffer &audio, const std::optional<SamplerFacts> &
     Put16(out, 16);
     out += "data";
     Put32(out, dataSize);
-    out.reserve(out.size() + dataSize + sampler.size());
-    for (const std::int16_t value : pcm) Put16(out, static_cast<std::uint16_t>(value));
-    return out + sampler;
+    return out;
+}
+
+// The values as the file stores them, little-endian.
+void ToLittleEndian(std::vector<std::int16_t> &pcm)
+{
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::int16_t &value : pcm) {
+            const auto bits = static_cast<std::uint16_t>(value);
+            value = static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
+        }
+}
+
+// Writes the pieces in turn, as many at once as the kernel takes.
+std::string WriteAll(int fd, std::vector<iovec> pieces)
+{
+    for (std::size_t first = 0; first < pieces.size();) {
+        const auto count = static_cast<int>(std::min<std::size_t>(pieces.size() - first, IOV_MAX));
+        const ssize_t written = ::writev(fd, &pieces[first], count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return std::strerror(errno);
+        // Past the pieces written whole, into the one written in part.
+        auto done = static_cast<std::size_t>(written);
+        for (; first < pieces.size() && done >= pieces[first].iov_len; ++first) done -= pieces[first].iov_len;
+        if (first < pieces.size()) {
+            pieces[first].iov_base = static_cast<char *>(pieces[first].iov_base) + done;
+            pieces[first].iov_len -= done;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -123,15 +151,15 @@ std::string WriteWav16(const std::string &path, const PcmBuffer &audio, const st
 {
     if (audio.channels < 1 || audio.rate < 1) return "the sound has no channels or no rate";
     if (audio.samples.size() * 2 > 0xFFFFFF00u) return "the sound is too long for a WAV file";
-    const std::string bytes = WavBytes(audio, facts);
+    std::vector<std::int16_t> pcm = ToPcm16(audio);
+    ToLittleEndian(pcm);
+    const auto dataSize = static_cast<std::uint32_t>(pcm.size() * 2);
+    std::string sampler = facts ? SamplerChunk(*facts, audio.rate) : std::string();
+    std::string header = Header(audio, dataSize, sampler.size());
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return std::strerror(errno);
-    std::string error;
-    for (std::size_t done = 0; done < bytes.size() && error.empty();) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno != EINTR) error = std::strerror(errno);
-        if (written > 0) done += static_cast<std::size_t>(written);
-    }
+    // The canonical header, the sound, then the `smpl` chunk, written from where each lies.
+    std::string error = WriteAll(fd, {{header.data(), header.size()}, {pcm.data(), dataSize}, {sampler.data(), sampler.size()}});
     if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
     if (!error.empty()) ::unlink(path.c_str());
     return error;

@@ -26,6 +26,13 @@ std::size_t PresetOf(const instrument::Instrument &instrument, const std::string
     return chosen;
 }
 
+std::uintmax_t FolderBytes(const std::filesystem::path &folder)
+{
+    std::uintmax_t bytes = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(folder)) bytes += entry.file_size();
+    return bytes;
+}
+
 void Import(benchmark::State &state, const std::string &font, const std::string &presetName)
 {
     if (!std::filesystem::exists(font)) {
@@ -34,6 +41,7 @@ void Import(benchmark::State &state, const std::string &font, const std::string 
     }
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvel-import-bench";
     std::string label;
+    std::uintmax_t written = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(folder);
@@ -43,11 +51,53 @@ void Import(benchmark::State &state, const std::string &font, const std::string 
         const std::size_t preset = PresetOf(*read.instrument, presetName);
         const instrument::KitImport kit = instrument::ImportKit(*read.instrument, preset, folder.string());
         benchmark::DoNotOptimize(kit.record);
+        state.PauseTiming();
         label = read.instrument->presets[preset].name + ": " + std::to_string(read.instrument->presets[preset].zones.size()) +
                 " zones, " + std::to_string(kit.record.SampleCount) + " slots";
+        written += FolderBytes(folder);
+        state.ResumeTiming();
     }
+    // The rate shown is what the import writes a second.
+    state.SetBytesProcessed(static_cast<std::int64_t>(written));
     state.SetLabel(label);
     std::filesystem::remove_all(folder);
+}
+
+// The import alone from a font read once, as the window does once a preset
+// is chosen: what writing the kit costs.
+void Write(benchmark::State &state, const std::string &font, const std::string &presetName)
+{
+    if (!std::filesystem::exists(font)) {
+        state.SkipWithError((font + " is missing").c_str());
+        return;
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvel-import-bench";
+    const instrument::ReadResult read = instrument::ReadInstrument(font);
+    const std::size_t preset = PresetOf(*read.instrument, presetName);
+    std::uintmax_t written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(instrument::ImportKit(*read.instrument, preset, folder.string()).record);
+        state.PauseTiming();
+        written += FolderBytes(folder);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(written));
+    state.SetLabel(read.instrument->presets[preset].name);
+    std::filesystem::remove_all(folder);
+}
+
+// Reading the whole font, every preset's zones, without importing any.
+void Read(benchmark::State &state, const std::string &font)
+{
+    if (!std::filesystem::exists(font)) {
+        state.SkipWithError((font + " is missing").c_str());
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(instrument::ReadInstrument(font).instrument->presets.size());
 }
 
 // An SFZ of state.range(0) regions over one short sample, keys and velocity
@@ -85,5 +135,10 @@ void SfzRegions(benchmark::State &state)
 BENCHMARK(SfzRegions)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(Import, TimGm6mbPiano, TimGm6mb, std::string("Piano 1"))->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(Import, FluidR3LargestPreset, FluidR3, std::string())->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(Import, FluidR3GrandPiano, FluidR3, std::string("Yamaha Grand Piano"))->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(Import, FluidR3Strings, FluidR3, std::string("Strings"))->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(Write, FluidR3GrandPiano, FluidR3, std::string("Yamaha Grand Piano"))->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(Write, FluidR3Strings, FluidR3, std::string("Strings"))->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(Read, FluidR3, FluidR3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 BENCHMARK_MAIN();

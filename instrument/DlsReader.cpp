@@ -1,6 +1,7 @@
 #include "instrument/DlsReader.h"
 
 #include "instrument/DlsLayout.h"
+#include "instrument/DlsPan.h"
 #include "instrument/PcmBytes.h"
 #include "instrument/PinnedFile.h"
 #include "instrument/QuietLibgig.h"
@@ -100,7 +101,9 @@ std::string NameOf(Resource &resource, const std::string &fallback)
 // instrument, share its file.
 using Sources = std::map<const void *, std::shared_ptr<const SampleSource>>;
 
-Preset DlsPreset(const std::shared_ptr<OpenFile<DLS::File>> &open, DLS::Instrument &instrument, int index, Sources &sources)
+// `pans` holds each region's pan, in order.
+Preset DlsPreset(const std::shared_ptr<OpenFile<DLS::File>> &open, DLS::Instrument &instrument, int index,
+                 const std::vector<int> &pans, Sources &sources)
 {
     Preset preset{NameOf(instrument, "Instrument " + std::to_string(index + 1)), instrument.MIDIBank,
                   static_cast<int>(instrument.MIDIProgram), {}};
@@ -110,6 +113,7 @@ Preset DlsPreset(const std::shared_ptr<OpenFile<DLS::File>> &open, DLS::Instrume
         zone.where = "region " + std::to_string(++number);
         zone.loKey = region->KeyRange.low, zone.hiKey = region->KeyRange.high;
         zone.loVel = region->VelocityRange.low, zone.hiVel = region->VelocityRange.high;
+        if (static_cast<std::size_t>(number) <= pans.size()) zone.pan = pans[static_cast<std::size_t>(number) - 1];
         if (zone.hiVel == 0) zone.loVel = 0, zone.hiVel = 127;  // files that leave the velocity range unset
         DLS::Sample *sample = region->GetSample();
         if (!sample) {
@@ -193,7 +197,15 @@ ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset
 
 }  // namespace
 
-ReadResult ReadDls(const std::string &path) { return ReadWith<DLS::File>(path, "DLS", DlsPreset); }
+ReadResult ReadDls(const std::string &path)
+{
+    std::vector<std::vector<int>> pans;
+    return ReadWith<DLS::File>(path, "DLS", [&pans](const auto &open, DLS::Instrument &instrument, int index, Sources &sources) {
+        if (index == 0) pans = DlsRegionPans(*open->riff);
+        const auto at = static_cast<std::size_t>(index);
+        return DlsPreset(open, instrument, index, at < pans.size() ? pans[at] : std::vector<int>{}, sources);
+    });
+}
 
 ReadResult ReadGig(const std::string &path) { return ReadWith<gig::File>(path, "GigaStudio", GigPreset); }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace instrument {
@@ -41,6 +42,11 @@ class SampleSource {
 public:
     virtual ~SampleSource() = default;
     virtual SampleAudio Read() const = 0;
+    // Sources of one identity read the same sound: a source made of others
+    // for one kit (a sound's two halves) gives theirs, which last as long as
+    // the instrument, any other itself.
+    using Identity = std::pair<const SampleSource *, const SampleSource *>;
+    virtual Identity IdentityOf() const { return {this, nullptr}; }
 };
 
 enum class Trigger { Attack, Release, First, Legato };

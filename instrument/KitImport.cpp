@@ -103,9 +103,10 @@ ZoneSound SoundOf(const Zone &zone, double cents = 0.0, std::uint64_t heldFrames
         return sound;
     }
     const auto channels = static_cast<std::uint64_t>(audio.pcm.channels);
-    sound.pcm = audio.pcm;
-    sound.pcm.samples.assign(audio.pcm.samples.begin() + static_cast<long>(first * channels),
-                             audio.pcm.samples.begin() + static_cast<long>(end * channels));
+    sound.pcm = std::move(audio.pcm);  // cut to the part where it lies: a sample can be many megabytes
+    std::vector<float> &samples = sound.pcm.samples;
+    samples.resize(end * channels);
+    samples.erase(samples.begin(), samples.begin() + static_cast<long>(first * channels));
     const std::optional<audio::LoopFrames> loop = zone.loop ? zone.loop : zone.loopFromFile ? audio.loop : std::nullopt;
     if (loop) {
         if (loop->start >= first && loop->end <= end && loop->end > loop->start)

@@ -19,6 +19,8 @@ public:
     std::string Error() const;
     // A name that opens the file held, whatever `path` names now.
     const std::string &Path() const { return pinned_; }
+    // The file held, for reading it directly.
+    const msp::ReadOnlyFile &File() const { return file_; }
 
 private:
     std::string path_;

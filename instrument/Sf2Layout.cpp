@@ -42,6 +42,21 @@ std::string Targets(const Table &gens, std::uint16_t generator, std::size_t coun
     return {};
 }
 
+// The INFO list's INAM chunk, up to its first NUL.
+std::string BankName(const std::string &info)
+{
+    for (std::size_t at = 0; at + 8 <= info.size();) {
+        const std::uint32_t size = Le(info, at + 4, 4);
+        if (at + 8 + size > info.size()) break;
+        if (info.compare(at, 4, "INAM") == 0) {
+            const std::string name = info.substr(at + 8, size);
+            return name.substr(0, name.find('\0'));
+        }
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+
 // Every chunk in the list's body from `at` to `end` lies inside it.
 bool SubChunksFit(std::ifstream &in, std::uint64_t at, std::uint64_t end)
 {
@@ -70,10 +85,24 @@ std::uint64_t ChunkEnd(std::ifstream &in, std::uint64_t at, std::uint64_t size)
     return unpadded ? next : next + 1;
 }
 
-std::string Sf2LayoutProblem(const std::string &path)
+namespace {
+
+// Where the sdta list's smpl and sm24 chunks lie.
+void SampleChunks(std::ifstream &in, std::uint64_t at, std::uint64_t end, Sf2Layout &layout)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return "it cannot be opened";
+    std::string header(8, '\0');
+    while (at + 8 <= end) {
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(header.data(), 8)) return;
+        const std::uint64_t size = Le(header, 4, 4);
+        if (header.compare(0, 4, "smpl") == 0 && !layout.samples) layout.samples = ChunkPlace{at + 8, size};
+        if (header.compare(0, 4, "sm24") == 0 && !layout.lowBytes) layout.lowBytes = ChunkPlace{at + 8, size};
+        at = ChunkEnd(in, at, size);
+    }
+}
+
+std::string Problem(std::ifstream &in, Sf2Layout &layout)
+{
     const auto fileSize = static_cast<std::uint64_t>(in.tellg());
     std::string header(12, '\0');
     in.seekg(0);
@@ -92,12 +121,17 @@ std::string Sf2LayoutProblem(const std::string &path)
         if (list.compare(0, 4, "LIST") == 0 && size < 4) return "a LIST chunk is too short for its type";
         if (list.compare(0, 4, "LIST") == 0 && !SubChunksFit(in, at + 12, at + 8 + size))
             return "a chunk of its " + list.substr(8, 4) + " list runs past the list's end";
-        if (list.compare(0, 4, "LIST") == 0 && list.compare(8, 4, "sdta") == 0) hasSamples = true;
+        if (list.compare(0, 4, "LIST") == 0 && list.compare(8, 4, "sdta") == 0) {
+            hasSamples = true;
+            SampleChunks(in, at + 12, at + 8 + size, layout);
+        }
         if (list.compare(0, 4, "LIST") == 0 && list.compare(8, 4, "INFO") == 0) {
             std::string body(size - 4, '\0');
             in.seekg(static_cast<std::streamoff>(at + 12));
             if (!in.read(body.data(), static_cast<std::streamsize>(body.size()))) return "it is cut short";
             hasInfo = body.size() >= 12 && body.compare(0, 4, "ifil") == 0 && Le(body, 4, 4) >= 4;
+            if (hasInfo) layout.major = Le(body, 8, 2);
+            layout.bankName = BankName(body);
         }
         if (list.compare(0, 4, "LIST") == 0 && list.compare(8, 4, "pdta") == 0) {
             std::string body(size - 4, '\0');
@@ -132,7 +166,19 @@ std::string Sf2LayoutProblem(const std::string &path)
           Indices(ibag, 0, igen.Count(), "instrument zone"), Indices(ibag, 2, imod.Count(), "instrument zone"),
           Targets(pgen, 41, inst.Count(), "instrument"), Targets(igen, 53, shdr.Count(), "sample")})
         if (!problem.empty()) return problem;
+    for (auto &[id, table] : pdta) layout.tables[id] = std::move(table.bytes);
     return {};
+}
+
+}  // namespace
+
+Sf2Layout ReadSf2Layout(const std::string &path)
+{
+    Sf2Layout layout;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    layout.problem = in ? Problem(in, layout) : "it cannot be opened";
+    if (!layout.problem.empty()) layout = Sf2Layout{layout.problem, {}, {}, {}, 0, {}};
+    return layout;
 }
 
 }  // namespace instrument

@@ -10,7 +10,10 @@ namespace instrument {
 SharedWavs::Part SharedWavs::PartOf(const Zone &zone)
 {
     const audio::LoopFrames loop = zone.loop.value_or(audio::LoopFrames{});
-    return {zone.sample.get(), zone.offset, zone.end.value_or(std::numeric_limits<std::uint64_t>::max()),
+    // By what the source reads, not its address: a pair of halves joined for
+    // one kit is freed with it, and a later kit's pair may take its address.
+    const SampleSource::Identity source = zone.sample ? zone.sample->IdentityOf() : SampleSource::Identity{};
+    return {source, zone.offset, zone.end.value_or(std::numeric_limits<std::uint64_t>::max()),
             zone.loop.has_value(), loop.start, loop.end, zone.loopFromFile, zone.rootKey, zone.tuneCents, zone.attenuationDb, zone.pan};
 }
 

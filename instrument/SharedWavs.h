@@ -37,7 +37,7 @@ public:
 
 private:
     // The part of the sample and its loop; for a layer, its pitch, level and pan too.
-    using Part = std::tuple<const SampleSource *, std::uint64_t, std::uint64_t, bool, std::uint64_t, std::uint64_t, bool,
+    using Part = std::tuple<SampleSource::Identity, std::uint64_t, std::uint64_t, bool, std::uint64_t, std::uint64_t, bool,
                             int, int, double, int>;
     // The zone's part and pitch facts, then (for a mix) each layer's part.
     using Key = std::tuple<Part, int, int, std::vector<Part>>;

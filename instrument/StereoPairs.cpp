@@ -16,6 +16,8 @@ public:
     {
     }
 
+    Identity IdentityOf() const override { return {left_.get(), right_.get()}; }
+
     SampleAudio Read() const override
     {
         SampleAudio left = left_->Read();

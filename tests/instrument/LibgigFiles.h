@@ -127,6 +127,52 @@ inline void WriteGigHalves(const std::string &path)
     for (gig::Sample *sample : samples) sample->Write(points.data(), Frames);
 }
 
+// Gives the DLS file's regions, in order, an articulation list (lart) whose
+// art1 chunk holds one connection: pan to `pans[i]` tenths of a percent
+// (-500 hard left, 500 hard right), as a 16.16 fixed-point scale: no
+// source, no control, destination pan, no transform.
+inline void PanDlsRegions(const std::string &path, const std::vector<int> &pans)
+{
+    const auto id = [](const char *text) {
+        return static_cast<std::uint32_t>(text[0]) | static_cast<std::uint32_t>(text[1]) << 8 |
+               static_cast<std::uint32_t>(text[2]) << 16 | static_cast<std::uint32_t>(text[3]) << 24;
+    };
+    RIFF::File riff(path);
+    RIFF::List *regions = riff.GetSubList(id("lins"))->GetSubList(id("ins "))->GetSubList(id("lrgn"));
+    std::size_t i = 0;
+    for (RIFF::List *region = regions->GetFirstSubList(); region && i < pans.size(); region = regions->GetNextSubList(), ++i) {
+        const std::uint32_t block[] = {8, 1, 0, 0x0004u, static_cast<std::uint32_t>(pans[i] * 65536)};
+        RIFF::Chunk *art = region->AddSubList(id("lart"))->AddSubChunk(id("art1"), sizeof block);
+        auto *body = static_cast<std::uint8_t *>(art->LoadChunkData());
+        for (std::size_t b = 0; b < sizeof block; ++b) body[b] = static_cast<std::uint8_t>(block[b / 4] >> (8 * (b % 4)));
+    }
+    riff.Save();
+}
+
+// One sound's left and right halves as two DLS regions over every key,
+// rooted on 60 and panned hard to either side in their articulation.
+inline void WriteDlsHalves(const std::string &path)
+{
+    DLS::File file;
+    file.pInfo->Name = "Libgig Halves";
+    auto *instrument = file.AddInstrument();
+    instrument->pInfo->Name = "Libgig Halves";
+    std::vector<DLS::Sample *> samples;
+    for (int half = 0; half < 2; ++half) {
+        DLS::Sample *sample = file.AddSample();
+        Describe(*sample);
+        samples.push_back(sample);
+        DLS::Region *region = instrument->AddRegion();
+        region->SetKeyRange(0, 127);
+        region->SetSample(sample);
+        region->UnityNote = 60;
+    }
+    file.Save(path);
+    std::vector<std::int16_t> points = Points();
+    for (DLS::Sample *sample : samples) sample->Write(points.data(), Frames);
+    PanDlsRegions(path, {-500, 500});
+}
+
 inline std::string Bytes(const std::function<void(const std::string &)> &write, const std::string &path)
 {
     write(path);

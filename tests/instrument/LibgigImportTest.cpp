@@ -34,16 +34,20 @@ TEST(LibgigImport, Gig)
     Check(importfixtures::Import(source.Path("keys.gig"), out.Path()), out);
 }
 
-// A GigaStudio sound's halves, two regions panned apart, make one stereo slot.
-TEST(LibgigImport, GigHalvesPannedApartBecomeOneStereoSample)
+// A sound's halves, two regions panned apart (a GigaStudio region's pan, a
+// DLS region's articulation), make one stereo slot.
+TEST(LibgigImport, HalvesPannedApartBecomeOneStereoSample)
 {
-    TempFolder source, out;
-    libgigfiles::WriteGigHalves(source.Path("halves.gig"));
-    const instrument::KitImport kit = importfixtures::Import(source.Path("halves.gig"), out.Path());
-    ASSERT_EQ(kit.error, "");
-    ASSERT_EQ(kit.record.SampleCount, 1);
-    EXPECT_EQ(importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out)).channels, 2);
-    EXPECT_TRUE(importfixtures::Reports(kit, "left and right halves of one sound, joined into a stereo sample"));
+    for (const auto &[name, write] : std::vector<std::pair<std::string, void (*)(const std::string &)>>{
+             {"halves.gig", libgigfiles::WriteGigHalves}, {"halves.dls", libgigfiles::WriteDlsHalves}}) {
+        TempFolder source, out;
+        write(source.Path(name));
+        const instrument::KitImport kit = importfixtures::Import(source.Path(name), out.Path());
+        ASSERT_EQ(kit.error, "") << name;
+        ASSERT_EQ(kit.record.SampleCount, 1) << name;
+        EXPECT_EQ(importfixtures::ReadWav(importfixtures::SlotFile(kit.record, 1, out)).channels, 2) << name;
+        EXPECT_TRUE(importfixtures::Reports(kit, "left and right halves of one sound, joined into a stereo sample")) << name;
+    }
 }
 
 }  // namespace

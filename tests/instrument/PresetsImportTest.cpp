@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -77,6 +78,34 @@ TEST(PresetsImport, OneKitAPresetSharingTheirSamples)
     EXPECT_EQ(kit::RunCheckFolder(stick.Path(), checked, problems), 0) << checked.str() << problems.str();
     EXPECT_EQ(checked.str().find("error"), std::string::npos) << checked.str();
     EXPECT_EQ(checked.str().find("warning"), std::string::npos) << checked.str();
+}
+
+// Halves of a sound panned apart are joined into one stereo file a kit; a
+// later kit over other halves writes its own file, one over the same halves
+// names the first.
+TEST(PresetsImport, JoinedHalvesAreSharedOnlyWhenTheyAreTheSameHalves)
+{
+    const TempFolder source, stick;
+    Font font;
+    font.presetName = "Pair One";
+    font.samples = {ToneAt("a", 60), ToneAt("b", 64), ToneAt("c", 67), ToneAt("d", 72)};
+    const auto halves = [](int left) {
+        return std::vector<Zone>{Zone{{{Pan, Signed(-500)}, {RootKey, 60}}, left}, Zone{{{Pan, Signed(500)}, {RootKey, 60}}, left + 1}};
+    };
+    font.zones = halves(0);
+    font.morePresets = {{"Pair Two", 1, halves(2)}, {"Pair One Again", 2, halves(0)}};
+    const std::string path = source.Path("pairs.sf2");
+    importfixtures::WriteText(path, Bytes(font));
+    std::ostringstream out, err;
+    EXPECT_EQ(instrument::RunImport(path, stick.Path(), {std::string("all")}, out, err), 1) << out.str() << err.str();
+    EXPECT_NE(out.str().find("3 kits written, 2 WAV files written, 1 shared by several kits (1 copy saved)"), std::string::npos)
+        << out.str();
+    const kit::FolderKits kits = kit::ReadFolderKits(stick.Path());
+    ASSERT_EQ(kits.kits.size(), 3u);
+    std::map<std::string, std::string> slots;
+    for (const kit::FolderKit &k : kits.kits) slots[k.name] = SlotName(k.kit.record, 1);
+    EXPECT_NE(slots["PAIRTWO.MSP"], slots["PAIRONE.MSP"]);
+    EXPECT_EQ(slots["PAIRONEA.MSP"], slots["PAIRONE.MSP"]);
 }
 
 // A list that cannot be read is refused before anything is written.
