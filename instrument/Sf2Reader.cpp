@@ -94,6 +94,11 @@ bool IsStereoHalf(const sf2::Sample &sample, int link)
     return (sample.SampleType & link) != 0;
 }
 
+// Why a sample of the file cannot be read, thrown from deep in its decoding.
+struct SampleFault {
+    kit::Message why;
+};
+
 class Sf2Source : public SampleSource {
 public:
     Sf2Source(std::shared_ptr<OpenSf2> open, sf2::Sample *left, sf2::Sample *right)
@@ -105,7 +110,7 @@ public:
     {
         SampleAudio result;
         result.error = RateProblem(left_->SampleRate);
-        if (!result.error.empty()) return result;
+        if (!result.error.Empty()) return result;
         try {
             std::vector<float> left = Samples(*left_, result.pcm.bits);
             if (right_) {
@@ -122,6 +127,9 @@ public:
                 result.pcm.channels = 1;
             }
             result.pcm.rate = static_cast<int>(left_->SampleRate);
+        } catch (const SampleFault &e) {
+            result = SampleAudio{};
+            result.error = e.why;
         } catch (const RIFF::Exception &e) {
             result = SampleAudio{};
             result.error = e.Message;
@@ -144,13 +152,14 @@ private:
         RIFF::Chunk *data = sample.pCkSmpl;
         const std::uint64_t points = data ? data->GetSize() / 2 : 0;
         if (sample.End <= sample.Start || sample.End > points)
-            throw RIFF::Exception("its points " + std::to_string(sample.Start) + " to " + std::to_string(sample.End) +
-                                  " lie outside the file's sample data");
+            throw SampleFault{kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its points %1 to %2 lie outside the file's sample data"),
+                                        {std::to_string(sample.Start), std::to_string(sample.End)})};
         const std::size_t count = sample.End - sample.Start;
         std::vector<std::uint8_t> bytes(count * 3);
         std::vector<std::uint8_t> high(count * 2);
         data->SetPos(sample.Start * 2);
-        if (data->Read(high.data(), count, 2) != count) throw RIFF::Exception("its sample data is cut short");
+        if (data->Read(high.data(), count, 2) != count)
+            throw SampleFault{kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its sample data is cut short"))};
         RIFF::Chunk *low = sample.pCkSm24;
         std::vector<std::uint8_t> lows(count, 0);
         bool deep = low && low->GetSize() >= sample.End;
@@ -173,13 +182,14 @@ private:
         RIFF::Chunk *data = sample.pCkSmpl;
         const std::uint64_t size = data ? data->GetSize() : 0;
         if (header.end <= header.start || header.end > size)
-            throw RIFF::Exception("its bytes " + std::to_string(header.start) + " to " + std::to_string(header.end) +
-                                  " lie outside the file's sample data");
+            throw SampleFault{kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its bytes %1 to %2 lie outside the file's sample data"),
+                                        {std::to_string(header.start), std::to_string(header.end)})};
         std::vector<std::uint8_t> bytes(header.end - header.start);
         data->SetPos(header.start);
-        if (data->Read(bytes.data(), bytes.size(), 1) != bytes.size()) throw RIFF::Exception("its sample data is cut short");
+        if (data->Read(bytes.data(), bytes.size(), 1) != bytes.size())
+            throw SampleFault{kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its sample data is cut short"))};
         DecodedStream decoded = DecodeVorbis(bytes.data(), bytes.size(), MaxDecodedPoints);
-        if (!decoded.error.empty()) throw RIFF::Exception(decoded.error);
+        if (!decoded.error.Empty()) throw SampleFault{decoded.error};
         return std::move(decoded.points);
     }
 
@@ -274,7 +284,8 @@ private:
             sf2::Region &region = *instrument.GetRegion(i);
             RawZone raw;
             Zone &zone = raw.zone;
-            zone.where = "zone " + std::to_string(zones_.size() + 1) + " (instrument \"" + instrument.Name + "\")";
+            zone.where = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "zone %1 (instrument \"%2\")"),
+                                   {std::to_string(zones_.size() + 1), instrument.Name});
             const Range keys = Intersection(presetKeys, RangeOf(region.loKey, region.hiKey));
             const Range vels = Intersection(presetVels, RangeOf(region.minVel, region.maxVel));
             if (keys.lo > keys.hi || vels.lo > vels.hi) continue;
@@ -285,7 +296,7 @@ private:
             zone.pan = region.GetPan(&presetRegion) * 100 / LibgigPanRange;
             sf2::Sample *sample = region.GetSample();
             if (!sample) {
-                zone.problem = "it names no sample";
+                zone.problem = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it names no sample"));
             } else {
                 raw.sample = sample;
                 zone.sampleName = sample->Name;
@@ -400,13 +411,15 @@ ReadResult ReadSf2(const std::string &path)
 {
     const PinnedFile checked(path);
     if (!checked.IsOpen()) return {std::nullopt, checked.Error()};
-    if (const std::string problem = Sf2LayoutProblem(checked.Path()); !problem.empty())
-        return {std::nullopt, "it is no readable SoundFont: " + problem};
+    const auto unreadable = [](const kit::Message &why) {
+        return ReadResult{std::nullopt, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is no readable SoundFont: %1"), {why})};
+    };
+    if (kit::Message problem = Sf2LayoutProblem(checked.Path()); !problem.Empty()) return unreadable(problem);
     auto open = std::make_shared<OpenSf2>();
     Instrument instrument;
     const QuietLibgig quiet;
     Sf3Copy copy = CopyOfSf3(checked.Path());
-    if (!copy.error.empty()) return {std::nullopt, copy.error};
+    if (!copy.error.Empty()) return {std::nullopt, copy.error};
     try {
         // The copy is needed only until libgig has it open.
         open->riff = std::make_unique<RIFF::File>(copy.path.empty() ? checked.Path() : copy.path);
@@ -421,11 +434,11 @@ ReadResult ReadSf2(const std::string &path)
             instrument.presets.push_back(PresetReader(open, static_cast<std::size_t>(i), sources).Read());
     } catch (const RIFF::Exception &e) {
         if (!copy.path.empty()) std::filesystem::remove(copy.path);
-        return {std::nullopt, "it is no readable SoundFont: " + e.Message};
+        return unreadable(e.Message);
     } catch (const std::exception &e) {
-        return {std::nullopt, std::string("it is no readable SoundFont: ") + e.what()};
+        return unreadable(e.what());
     }
-    if (instrument.presets.empty()) return {std::nullopt, "it holds no preset"};
+    if (instrument.presets.empty()) return {std::nullopt, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it holds no preset"))};
     // As players list them: by bank, then program.
     std::stable_sort(instrument.presets.begin(), instrument.presets.end(), [](const Preset &a, const Preset &b) {
         return std::pair(a.bank, a.program) < std::pair(b.bank, b.program);

@@ -103,7 +103,8 @@ Sf3Copy CopyOfSf3(const std::string &source)
     Sf3Copy copy;
     std::string name = (std::filesystem::temp_directory_path() / "quorvel-sf3-XXXXXX").string();
     const int fd = mkstemp(name.data());  // a new file of its own, never one already there
-    if (fd < 0) return {{}, "no temporary copy can be made: " + std::string(std::strerror(errno)), {}};
+    if (fd < 0)
+        return {{}, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "no temporary copy can be made: %1"), {std::strerror(errno)}), {}};
     close(fd);
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out.write("RIFF\0\0\0\0sfbk", 12);
@@ -134,7 +135,10 @@ Sf3Copy CopyOfSf3(const std::string &source)
     if (!in || !out.flush()) {
         std::error_code ec;
         std::filesystem::remove(name, ec);
-        return {{}, "no temporary copy of it can be made in " + std::filesystem::temp_directory_path().string(), {}};
+        return {{},
+                kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "no temporary copy of it can be made in %1"),
+                          {std::filesystem::temp_directory_path().string()}),
+                {}};
     }
     copy.path = name;
     return copy;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/Message.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ struct SampleHeader {
 // takes their zones' loop offsets); their real headers are kept here.
 struct Sf3Copy {
     std::string path;   // the copy to read instead, or empty: `source` needs none
-    std::string error;  // why no copy could be made
+    kit::Message error;  // why no copy could be made
     std::vector<SampleHeader> headers;  // each sample's, in the file's order
 };
 
