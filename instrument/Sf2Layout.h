@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/Message.h"
+
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -10,7 +12,7 @@ namespace instrument {
 // empty text: every chunk inside the file, the nine preset-data chunks there
 // in whole records, and every index from one table into the next in range.
 // libgig trusts these, so a file is looked at this way before it gets it.
-std::string Sf2LayoutProblem(const std::string &path);
+kit::Message Sf2LayoutProblem(const std::string &path);
 
 // Where the chunk at `at` of `size` bytes ends: past its pad byte when its
 // size is odd, unless the writer left the pad out (some SoundFont 3 writers

@@ -72,7 +72,8 @@ DecodedStream DecodeVorbis(const std::uint8_t *bytes, std::size_t size, std::siz
         }
         if (got < Block) break;
     }
-    if (result.points.empty()) result.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its Ogg Vorbis stream holds no sound"));
+    if (result.points.empty())
+        result.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its Ogg Vorbis stream holds no sound"));
     return result;
 }
 

@@ -1234,6 +1234,203 @@ Ja fügt es trotzdem hinzu, Nein lässt es weg, Abbrechen fügt nichts hinzu.</t
         <source>keys %1-%2: more than %3 zones; its neighbours play its keys</source>
         <translation>Tasten %1-%2: mehr als %3 Zonen; ihre Nachbarn spielen ihre Tasten</translation>
     </message>
+    <message>
+        <source>its colh chunk is missing</source>
+        <translation>sein colh-Chunk fehlt</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk) is missing</source>
+        <translation>seine Pool-Tabelle (ptbl-Chunk) fehlt</translation>
+    </message>
+    <message>
+        <source>its lists nest too deep</source>
+        <translation>seine Listen sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of the file</source>
+        <translation>sein %1 reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of its %2 list</source>
+        <translation>sein %1 reicht über das Ende seiner %2-Liste hinaus</translation>
+    </message>
+    <message>
+        <source>a LIST chunk is too short for its type</source>
+        <translation>ein LIST-Chunk ist zu kurz für seinen Typ</translation>
+    </message>
+    <message>
+        <source>a region holds more than 256 dimension regions</source>
+        <translation>eine Region enthält mehr als 256 Dimensionsregionen</translation>
+    </message>
+    <message>
+        <source>a sample (wave list) has no data chunk</source>
+        <translation>ein Sample (wave-Liste) hat keinen data-Chunk</translation>
+    </message>
+    <message>
+        <source>an instrument header (insh chunk) is too short</source>
+        <translation>ein Instrument-Header (insh-Chunk) ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a wave link (wlnk chunk) is too short</source>
+        <translation>ein Wave-Link (wlnk-Chunk) ist zu kurz</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk)</source>
+        <translation>seine Pool-Tabelle (ptbl-Chunk)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n samples but holds fewer</source>
+        <translation>
+            <numerusform>%1 zählt %n Sample, enthält aber weniger</numerusform>
+            <numerusform>%1 zählt %n Samples, enthält aber weniger</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sampler chunk (wsmp)</source>
+        <translation>ein Sampler-Chunk (wsmp)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n loops but holds fewer</source>
+        <translation>
+            <numerusform>%1 zählt %n Schleife, enthält aber weniger</numerusform>
+            <numerusform>%1 zählt %n Schleifen, enthält aber weniger</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an articulation chunk (%1)</source>
+        <translation>ein Artikulations-Chunk (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n connections but holds fewer</source>
+        <translation>
+            <numerusform>%1 zählt %n Verbindung, enthält aber weniger</numerusform>
+            <numerusform>%1 zählt %n Verbindungen, enthält aber weniger</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is too short</source>
+        <translation>%1 ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a region header (rgnh chunk) is too short</source>
+        <translation>ein Region-Header (rgnh-Chunk) ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a region&apos;s keys %1 to %2 lie outside 0 to 127</source>
+        <translation>die Tasten %1 bis %2 einer Region liegen außerhalb von 0 bis 127</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format (fmt chunk) is too short</source>
+        <translation>das Format eines Samples (fmt-Chunk) ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format gives no bytes to a frame</source>
+        <translation>das Format eines Samples gibt einem Frame keine Bytes</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) is too short</source>
+        <translation>der Link-Chunk (3lnk) einer Region ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) counts %1 dimension regions but holds %2</source>
+        <translation>der Link-Chunk (3lnk) einer Region zählt %1 Dimensionsregionen, enthält aber %2</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimension has more zones than its bits hold</source>
+        <translation>eine Dimension einer Region hat mehr Zonen, als ihre Bits fassen</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimensions address dimension regions it lacks</source>
+        <translation>die Dimensionen einer Region adressieren Dimensionsregionen, die ihr fehlen</translation>
+    </message>
+    <message>
+        <source>a region links to sample %1 of a pool table of %2</source>
+        <translation>eine Region verweist auf Sample %1 einer Pool-Tabelle mit %2</translation>
+    </message>
+    <message>
+        <source>%1 list</source>
+        <translation>%1-Liste</translation>
+    </message>
+    <message>
+        <source>%1 chunk</source>
+        <translation>%1-Chunk</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>it is no DLS file (no RIFF DLS header)</source>
+        <translation>es ist keine DLS-Datei (kein RIFF-DLS-Header)</translation>
+    </message>
+    <message>
+        <source>it is cut short: its header gives %1 bytes, the file holds %2</source>
+        <translation>sie ist abgeschnitten: ihr Header gibt %1 Bytes an, die Datei enthält %2</translation>
+    </message>
+    <message>
+        <source>its %1 table points outside the next table</source>
+        <translation>seine Tabelle der %1 zeigt aus der nächsten Tabelle hinaus</translation>
+    </message>
+    <message>
+        <source>it is no SoundFont (no RIFF sfbk header)</source>
+        <translation>es ist kein SoundFont (kein RIFF-sfbk-Header)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>es ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its %1 chunk runs past the end of the file</source>
+        <translation>sein %1-Chunk reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>a chunk of its %1 list runs past the list&apos;s end</source>
+        <translation>ein Chunk seiner %1-Liste reicht über das Ende der Liste hinaus</translation>
+    </message>
+    <message>
+        <source>its preset data is cut short</source>
+        <translation>seine Preset-Daten sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its INFO list with the version is missing</source>
+        <translation>seine INFO-Liste mit der Version fehlt</translation>
+    </message>
+    <message>
+        <source>it holds no sample data</source>
+        <translation>es enthält keine Sample-Daten</translation>
+    </message>
+    <message>
+        <source>its %1 chunk is missing or not whole records</source>
+        <translation>sein %1-Chunk fehlt oder besteht nicht aus ganzen Datensätzen</translation>
+    </message>
+    <message>
+        <source>it holds no preset or no instrument</source>
+        <translation>es enthält kein Preset oder kein Instrument</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>preset zone</source>
+        <translation>Preset-Zonen</translation>
+    </message>
+    <message>
+        <source>instrument</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>instrument zone</source>
+        <translation>Instrument-Zonen</translation>
+    </message>
+    <message>
+        <source>a zone names a missing instrument</source>
+        <translation>eine Zone nennt ein fehlendes Instrument</translation>
+    </message>
+    <message>
+        <source>a zone names a missing sample</source>
+        <translation>eine Zone nennt ein fehlendes Sample</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>

@@ -1234,6 +1234,203 @@ Sí la añade de todos modos, No la deja fuera, Cancelar no añade nada.</transl
         <source>keys %1-%2: more than %3 zones; its neighbours play its keys</source>
         <translation>teclas %1-%2: más de %3 zonas; sus vecinas tocan sus teclas</translation>
     </message>
+    <message>
+        <source>its colh chunk is missing</source>
+        <translation>falta su bloque colh</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk) is missing</source>
+        <translation>falta su tabla de pool (bloque ptbl)</translation>
+    </message>
+    <message>
+        <source>its lists nest too deep</source>
+        <translation>sus listas se anidan demasiado</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of the file</source>
+        <translation>su %1 se sale del final del archivo</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of its %2 list</source>
+        <translation>su %1 se sale del final de su lista %2</translation>
+    </message>
+    <message>
+        <source>a LIST chunk is too short for its type</source>
+        <translation>un bloque LIST es demasiado corto para su tipo</translation>
+    </message>
+    <message>
+        <source>a region holds more than 256 dimension regions</source>
+        <translation>una región contiene más de 256 regiones de dimensión</translation>
+    </message>
+    <message>
+        <source>a sample (wave list) has no data chunk</source>
+        <translation>una muestra (lista wave) no tiene bloque data</translation>
+    </message>
+    <message>
+        <source>an instrument header (insh chunk) is too short</source>
+        <translation>una cabecera de instrumento (bloque insh) es demasiado corta</translation>
+    </message>
+    <message>
+        <source>a wave link (wlnk chunk) is too short</source>
+        <translation>un enlace de onda (bloque wlnk) es demasiado corto</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk)</source>
+        <translation>su tabla de pool (bloque ptbl)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n samples but holds fewer</source>
+        <translation>
+            <numerusform>%1 cuenta %n muestra pero contiene menos</numerusform>
+            <numerusform>%1 cuenta %n muestras pero contiene menos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sampler chunk (wsmp)</source>
+        <translation>un bloque de sampler (wsmp)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n loops but holds fewer</source>
+        <translation>
+            <numerusform>%1 cuenta %n bucle pero contiene menos</numerusform>
+            <numerusform>%1 cuenta %n bucles pero contiene menos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an articulation chunk (%1)</source>
+        <translation>un bloque de articulación (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n connections but holds fewer</source>
+        <translation>
+            <numerusform>%1 cuenta %n conexión pero contiene menos</numerusform>
+            <numerusform>%1 cuenta %n conexiones pero contiene menos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is too short</source>
+        <translation>%1 es demasiado corto</translation>
+    </message>
+    <message>
+        <source>a region header (rgnh chunk) is too short</source>
+        <translation>una cabecera de región (bloque rgnh) es demasiado corta</translation>
+    </message>
+    <message>
+        <source>a region&apos;s keys %1 to %2 lie outside 0 to 127</source>
+        <translation>las teclas %1 a %2 de una región caen fuera de 0 a 127</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format (fmt chunk) is too short</source>
+        <translation>el formato de una muestra (bloque fmt) es demasiado corto</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format gives no bytes to a frame</source>
+        <translation>el formato de una muestra no da bytes a un fotograma</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) is too short</source>
+        <translation>el bloque de enlace (3lnk) de una región es demasiado corto</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) counts %1 dimension regions but holds %2</source>
+        <translation>el bloque de enlace (3lnk) de una región cuenta %1 regiones de dimensión pero contiene %2</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimension has more zones than its bits hold</source>
+        <translation>una dimensión de una región tiene más zonas de las que caben en sus bits</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimensions address dimension regions it lacks</source>
+        <translation>las dimensiones de una región apuntan a regiones de dimensión que le faltan</translation>
+    </message>
+    <message>
+        <source>a region links to sample %1 of a pool table of %2</source>
+        <translation>una región enlaza con la muestra %1 de una tabla de pool de %2</translation>
+    </message>
+    <message>
+        <source>%1 list</source>
+        <translation>lista %1</translation>
+    </message>
+    <message>
+        <source>%1 chunk</source>
+        <translation>bloque %1</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>it is no DLS file (no RIFF DLS header)</source>
+        <translation>no es un archivo DLS (no tiene cabecera RIFF DLS)</translation>
+    </message>
+    <message>
+        <source>it is cut short: its header gives %1 bytes, the file holds %2</source>
+        <translation>está truncado: su cabecera indica %1 bytes, el archivo contiene %2</translation>
+    </message>
+    <message>
+        <source>its %1 table points outside the next table</source>
+        <translation>su tabla de %1 apunta fuera de la tabla siguiente</translation>
+    </message>
+    <message>
+        <source>it is no SoundFont (no RIFF sfbk header)</source>
+        <translation>no es un SoundFont (no tiene cabecera RIFF sfbk)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está truncado</translation>
+    </message>
+    <message>
+        <source>its %1 chunk runs past the end of the file</source>
+        <translation>su bloque %1 se sale del final del archivo</translation>
+    </message>
+    <message>
+        <source>a chunk of its %1 list runs past the list&apos;s end</source>
+        <translation>un bloque de su lista %1 se sale del final de la lista</translation>
+    </message>
+    <message>
+        <source>its preset data is cut short</source>
+        <translation>sus datos de presets están truncados</translation>
+    </message>
+    <message>
+        <source>its INFO list with the version is missing</source>
+        <translation>falta su lista INFO con la versión</translation>
+    </message>
+    <message>
+        <source>it holds no sample data</source>
+        <translation>no contiene datos de muestra</translation>
+    </message>
+    <message>
+        <source>its %1 chunk is missing or not whole records</source>
+        <translation>su bloque %1 falta o no son registros enteros</translation>
+    </message>
+    <message>
+        <source>it holds no preset or no instrument</source>
+        <translation>no contiene ningún preset o ningún instrumento</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>presets</translation>
+    </message>
+    <message>
+        <source>preset zone</source>
+        <translation>zonas de preset</translation>
+    </message>
+    <message>
+        <source>instrument</source>
+        <translation>instrumentos</translation>
+    </message>
+    <message>
+        <source>instrument zone</source>
+        <translation>zonas de instrumento</translation>
+    </message>
+    <message>
+        <source>a zone names a missing instrument</source>
+        <translation>una zona indica un instrumento que falta</translation>
+    </message>
+    <message>
+        <source>a zone names a missing sample</source>
+        <translation>una zona indica una muestra que falta</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>

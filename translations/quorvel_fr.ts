@@ -1003,7 +1003,7 @@ Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute ri
     </message>
     <message>
         <source>no zone of preset &quot;%1&quot; could be imported:%2</source>
-        <translation>aucune zone du preset « %1 » n’a pu être importée :%2</translation>
+        <translation>aucune zone du preset «&#xa0;%1&#xa0;» n’a pu être importée :%2</translation>
     </message>
     <message>
         <source>the MSP file %1 cannot be written: %2</source>
@@ -1072,7 +1072,7 @@ Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute ri
     </message>
     <message>
         <source>zone %1 (instrument &quot;%2&quot;)</source>
-        <translation>zone %1 (instrument « %2 »)</translation>
+        <translation>zone %1 (instrument «&#xa0;%2&#xa0;»)</translation>
     </message>
     <message>
         <source>it is no readable SoundFont: %1</source>
@@ -1100,31 +1100,31 @@ Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute ri
     </message>
     <message>
         <source>%1 &quot;%2&quot; is no number</source>
-        <translation>%1 « %2 » n’est pas un nombre</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is no number from -100 to 100</source>
-        <translation>%1 « %2 » n’est pas un nombre de -100 à 100</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre de -100 à 100</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is no whole number from %3 to %4</source>
-        <translation>%1 « %2 » n’est pas un nombre entier de %3 à %4</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre entier de %3 à %4</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is no key</source>
-        <translation>%1 « %2 » n’est pas une touche</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas une touche</translation>
     </message>
     <message>
         <source>its sample &quot;%1&quot; is a built-in waveform, not a file</source>
-        <translation>son échantillon « %1 » est une forme d’onde intégrée, pas un fichier</translation>
+        <translation>son échantillon «&#xa0;%1&#xa0;» est une forme d’onde intégrée, pas un fichier</translation>
     </message>
     <message>
         <source>its sample file &quot;%1&quot; is missing</source>
-        <translation>son fichier d’échantillon « %1 » est manquant</translation>
+        <translation>son fichier d’échantillon «&#xa0;%1&#xa0;» est manquant</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; is no frame number</source>
-        <translation>%1 « %2 » n’est pas un numéro de trame</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un numéro de trame</translation>
     </message>
     <message>
         <source>it is switched off (end=-1)</source>
@@ -1136,7 +1136,7 @@ Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute ri
     </message>
     <message>
         <source>%1 &quot;%2&quot; is unknown</source>
-        <translation>%1 « %2 » est inconnu</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» est inconnu</translation>
     </message>
     <message>
         <source>opcodes not imported: %1</source>
@@ -1233,6 +1233,203 @@ Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute ri
     <message>
         <source>keys %1-%2: more than %3 zones; its neighbours play its keys</source>
         <translation>touches %1-%2 : plus de %3 zones ; ses voisines jouent ses touches</translation>
+    </message>
+    <message>
+        <source>its colh chunk is missing</source>
+        <translation>son bloc colh est manquant</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk) is missing</source>
+        <translation>sa table de pool (bloc ptbl) est manquante</translation>
+    </message>
+    <message>
+        <source>its lists nest too deep</source>
+        <translation>ses listes sont imbriquées trop profondément</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of the file</source>
+        <translation>son %1 dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of its %2 list</source>
+        <translation>son %1 dépasse la fin de sa liste %2</translation>
+    </message>
+    <message>
+        <source>a LIST chunk is too short for its type</source>
+        <translation>un bloc LIST est trop court pour son type</translation>
+    </message>
+    <message>
+        <source>a region holds more than 256 dimension regions</source>
+        <translation>une région contient plus de 256 régions de dimension</translation>
+    </message>
+    <message>
+        <source>a sample (wave list) has no data chunk</source>
+        <translation>un échantillon (liste wave) n’a pas de bloc data</translation>
+    </message>
+    <message>
+        <source>an instrument header (insh chunk) is too short</source>
+        <translation>un en-tête d’instrument (bloc insh) est trop court</translation>
+    </message>
+    <message>
+        <source>a wave link (wlnk chunk) is too short</source>
+        <translation>un lien wave (bloc wlnk) est trop court</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk)</source>
+        <translation>sa table de pool (bloc ptbl)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n samples but holds fewer</source>
+        <translation>
+            <numerusform>%1 compte %n échantillon mais en contient moins</numerusform>
+            <numerusform>%1 compte %n échantillons mais en contient moins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sampler chunk (wsmp)</source>
+        <translation>un bloc d’échantillonneur (wsmp)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n loops but holds fewer</source>
+        <translation>
+            <numerusform>%1 compte %n boucle mais en contient moins</numerusform>
+            <numerusform>%1 compte %n boucles mais en contient moins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an articulation chunk (%1)</source>
+        <translation>un bloc d’articulation (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n connections but holds fewer</source>
+        <translation>
+            <numerusform>%1 compte %n connexion mais en contient moins</numerusform>
+            <numerusform>%1 compte %n connexions mais en contient moins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is too short</source>
+        <translation>%1 est trop court</translation>
+    </message>
+    <message>
+        <source>a region header (rgnh chunk) is too short</source>
+        <translation>un en-tête de région (bloc rgnh) est trop court</translation>
+    </message>
+    <message>
+        <source>a region&apos;s keys %1 to %2 lie outside 0 to 127</source>
+        <translation>les touches %1 à %2 d’une région sont hors de 0 à 127</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format (fmt chunk) is too short</source>
+        <translation>le format d’un échantillon (bloc fmt) est trop court</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format gives no bytes to a frame</source>
+        <translation>le format d’un échantillon ne donne aucun octet à une trame</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) is too short</source>
+        <translation>le bloc de lien (3lnk) d’une région est trop court</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) counts %1 dimension regions but holds %2</source>
+        <translation>le bloc de lien (3lnk) d’une région compte %1 régions de dimension mais en contient %2</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimension has more zones than its bits hold</source>
+        <translation>une dimension d’une région a plus de zones que ses bits n’en contiennent</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimensions address dimension regions it lacks</source>
+        <translation>les dimensions d’une région désignent des régions de dimension qui lui manquent</translation>
+    </message>
+    <message>
+        <source>a region links to sample %1 of a pool table of %2</source>
+        <translation>une région renvoie à l’échantillon %1 d’une table de pool de %2</translation>
+    </message>
+    <message>
+        <source>%1 list</source>
+        <translation>liste %1</translation>
+    </message>
+    <message>
+        <source>%1 chunk</source>
+        <translation>bloc %1</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>it is no DLS file (no RIFF DLS header)</source>
+        <translation>ce n’est pas un fichier DLS (pas d’en-tête RIFF DLS)</translation>
+    </message>
+    <message>
+        <source>it is cut short: its header gives %1 bytes, the file holds %2</source>
+        <translation>il est tronqué : son en-tête indique %1 octets, le fichier en contient %2</translation>
+    </message>
+    <message>
+        <source>its %1 table points outside the next table</source>
+        <translation>sa table de %1 pointe hors de la table suivante</translation>
+    </message>
+    <message>
+        <source>it is no SoundFont (no RIFF sfbk header)</source>
+        <translation>ce n’est pas un SoundFont (pas d’en-tête RIFF sfbk)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>its %1 chunk runs past the end of the file</source>
+        <translation>son bloc %1 dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>a chunk of its %1 list runs past the list&apos;s end</source>
+        <translation>un bloc de sa liste %1 dépasse la fin de la liste</translation>
+    </message>
+    <message>
+        <source>its preset data is cut short</source>
+        <translation>ses données de presets sont tronquées</translation>
+    </message>
+    <message>
+        <source>its INFO list with the version is missing</source>
+        <translation>sa liste INFO avec la version est manquante</translation>
+    </message>
+    <message>
+        <source>it holds no sample data</source>
+        <translation>il ne contient aucune donnée d’échantillon</translation>
+    </message>
+    <message>
+        <source>its %1 chunk is missing or not whole records</source>
+        <translation>son bloc %1 est manquant ou n’est pas fait d’enregistrements entiers</translation>
+    </message>
+    <message>
+        <source>it holds no preset or no instrument</source>
+        <translation>il ne contient aucun preset ou aucun instrument</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>presets</translation>
+    </message>
+    <message>
+        <source>preset zone</source>
+        <translation>zones de preset</translation>
+    </message>
+    <message>
+        <source>instrument</source>
+        <translation>instruments</translation>
+    </message>
+    <message>
+        <source>instrument zone</source>
+        <translation>zones d’instrument</translation>
+    </message>
+    <message>
+        <source>a zone names a missing instrument</source>
+        <translation>une zone désigne un instrument manquant</translation>
+    </message>
+    <message>
+        <source>a zone names a missing sample</source>
+        <translation>une zone désigne un échantillon manquant</translation>
     </message>
 </context>
 <context>

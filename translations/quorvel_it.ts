@@ -1234,6 +1234,203 @@ Sì lo aggiunge comunque, No lo esclude, Annulla non aggiunge nulla.</translatio
         <source>keys %1-%2: more than %3 zones; its neighbours play its keys</source>
         <translation>tasti %1-%2: più di %3 zone; le vicine ne suonano i tasti</translation>
     </message>
+    <message>
+        <source>its colh chunk is missing</source>
+        <translation>manca il suo chunk colh</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk) is missing</source>
+        <translation>manca la sua tabella pool (chunk ptbl)</translation>
+    </message>
+    <message>
+        <source>its lists nest too deep</source>
+        <translation>le sue liste sono annidate troppo in profondità</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of the file</source>
+        <translation>il suo %1 va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of its %2 list</source>
+        <translation>il suo %1 va oltre la fine della sua lista %2</translation>
+    </message>
+    <message>
+        <source>a LIST chunk is too short for its type</source>
+        <translation>un chunk LIST è troppo corto per il suo tipo</translation>
+    </message>
+    <message>
+        <source>a region holds more than 256 dimension regions</source>
+        <translation>una regione contiene più di 256 regioni di dimensione</translation>
+    </message>
+    <message>
+        <source>a sample (wave list) has no data chunk</source>
+        <translation>un campione (lista wave) non ha un chunk data</translation>
+    </message>
+    <message>
+        <source>an instrument header (insh chunk) is too short</source>
+        <translation>un’intestazione di strumento (chunk insh) è troppo corta</translation>
+    </message>
+    <message>
+        <source>a wave link (wlnk chunk) is too short</source>
+        <translation>un collegamento wave (chunk wlnk) è troppo corto</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk)</source>
+        <translation>la sua tabella pool (chunk ptbl)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n samples but holds fewer</source>
+        <translation>
+            <numerusform>%1 conta %n campione ma ne contiene meno</numerusform>
+            <numerusform>%1 conta %n campioni ma ne contiene meno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sampler chunk (wsmp)</source>
+        <translation>un chunk di campionatore (wsmp)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n loops but holds fewer</source>
+        <translation>
+            <numerusform>%1 conta %n loop ma ne contiene meno</numerusform>
+            <numerusform>%1 conta %n loop ma ne contiene meno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an articulation chunk (%1)</source>
+        <translation>un chunk di articolazione (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n connections but holds fewer</source>
+        <translation>
+            <numerusform>%1 conta %n connessione ma ne contiene meno</numerusform>
+            <numerusform>%1 conta %n connessioni ma ne contiene meno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is too short</source>
+        <translation>%1 è troppo corto</translation>
+    </message>
+    <message>
+        <source>a region header (rgnh chunk) is too short</source>
+        <translation>un’intestazione di regione (chunk rgnh) è troppo corta</translation>
+    </message>
+    <message>
+        <source>a region&apos;s keys %1 to %2 lie outside 0 to 127</source>
+        <translation>i tasti %1-%2 di una regione cadono fuori da 0-127</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format (fmt chunk) is too short</source>
+        <translation>il formato di un campione (chunk fmt) è troppo corto</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format gives no bytes to a frame</source>
+        <translation>il formato di un campione non dà byte a un frame</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) is too short</source>
+        <translation>il chunk di collegamento (3lnk) di una regione è troppo corto</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) counts %1 dimension regions but holds %2</source>
+        <translation>il chunk di collegamento (3lnk) di una regione conta %1 regioni di dimensione ma ne contiene %2</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimension has more zones than its bits hold</source>
+        <translation>una dimensione di una regione ha più zone di quante ne contengano i suoi bit</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimensions address dimension regions it lacks</source>
+        <translation>le dimensioni di una regione indirizzano regioni di dimensione che le mancano</translation>
+    </message>
+    <message>
+        <source>a region links to sample %1 of a pool table of %2</source>
+        <translation>una regione rimanda al campione %1 di una tabella pool di %2</translation>
+    </message>
+    <message>
+        <source>%1 list</source>
+        <translation>lista %1</translation>
+    </message>
+    <message>
+        <source>%1 chunk</source>
+        <translation>chunk %1</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>non si può aprire</translation>
+    </message>
+    <message>
+        <source>it is no DLS file (no RIFF DLS header)</source>
+        <translation>non è un file DLS (manca l’intestazione RIFF DLS)</translation>
+    </message>
+    <message>
+        <source>it is cut short: its header gives %1 bytes, the file holds %2</source>
+        <translation>è troncato: la sua intestazione indica %1 byte, il file ne contiene %2</translation>
+    </message>
+    <message>
+        <source>its %1 table points outside the next table</source>
+        <translation>la sua tabella di %1 punta fuori dalla tabella successiva</translation>
+    </message>
+    <message>
+        <source>it is no SoundFont (no RIFF sfbk header)</source>
+        <translation>non è un SoundFont (manca l’intestazione RIFF sfbk)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>è troncato</translation>
+    </message>
+    <message>
+        <source>its %1 chunk runs past the end of the file</source>
+        <translation>il suo chunk %1 va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>a chunk of its %1 list runs past the list&apos;s end</source>
+        <translation>un chunk della sua lista %1 va oltre la fine della lista</translation>
+    </message>
+    <message>
+        <source>its preset data is cut short</source>
+        <translation>i suoi dati dei preset sono troncati</translation>
+    </message>
+    <message>
+        <source>its INFO list with the version is missing</source>
+        <translation>manca la sua lista INFO con la versione</translation>
+    </message>
+    <message>
+        <source>it holds no sample data</source>
+        <translation>non contiene dati di campione</translation>
+    </message>
+    <message>
+        <source>its %1 chunk is missing or not whole records</source>
+        <translation>il suo chunk %1 manca o non è fatto di record interi</translation>
+    </message>
+    <message>
+        <source>it holds no preset or no instrument</source>
+        <translation>non contiene alcun preset o alcuno strumento</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>preset</translation>
+    </message>
+    <message>
+        <source>preset zone</source>
+        <translation>zone di preset</translation>
+    </message>
+    <message>
+        <source>instrument</source>
+        <translation>strumenti</translation>
+    </message>
+    <message>
+        <source>instrument zone</source>
+        <translation>zone di strumento</translation>
+    </message>
+    <message>
+        <source>a zone names a missing instrument</source>
+        <translation>una zona indica uno strumento mancante</translation>
+    </message>
+    <message>
+        <source>a zone names a missing sample</source>
+        <translation>una zona indica un campione mancante</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialog</name>

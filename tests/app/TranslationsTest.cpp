@@ -192,17 +192,17 @@ private slots:
         QTest::addColumn<QString>("mapping");      // a line of Map Keys' report
         QTest::newRow("German")
             << "de_DE.UTF-8"
-            << QStringList{"- Tasten um höchstens 67 Halbtöne transponiert, bei Tasten 0-127 von SOFTKE60.WAV",
+            << QStringList{"- Tasten um höchstens 67 Halbtöne transponiert, bei Tasten 0-127 von SOFTC3.WAV",
                            "- weggelassen: 1 Zone, die beim Loslassen der Taste spielt",
                            "- nicht importierte Opcodes: cutoff"}
             << "Region in Soft Keys.sfz, Zeile 2 (low.wav): sie spielt beim Loslassen der Taste"
-            << "1 SOFTKE60: KEY C3 aus dem smpl-Chunk von SOFTKE60.WAV";
+            << "1 SOFTC3: KEY C3 aus dem smpl-Chunk von SOFTC3.WAV";
         QTest::newRow("English")
             << "en_US.UTF-8"
-            << QStringList{"- keys transposed by at most 67 semitones, at keys 0-127 of SOFTKE60.WAV",
+            << QStringList{"- keys transposed by at most 67 semitones, at keys 0-127 of SOFTC3.WAV",
                            "- left out: 1 zone played on key release", "- opcodes not imported: cutoff"}
             << "region at Soft Keys.sfz line 2 (low.wav): it plays on key release"
-            << "1 SOFTKE60: KEY C3 from the smpl chunk of SOFTKE60.WAV";
+            << "1 SOFTC3: KEY C3 from the smpl chunk of SOFTC3.WAV";
     }
     void theImportAndMapKeysReportsSpeakTheLanguage()
     {
@@ -227,7 +227,8 @@ private slots:
         Widget<QAction>(form, "MnuImport")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         const ScriptedDialogs::Message &imported = dialogs.messages.constLast();
-        for (const QString &line : summary) QVERIFY2(imported.text.contains(line + '\n') || imported.text.endsWith(line), qPrintable(imported.text));
+        const QStringList lines = imported.text.split('\n');
+        for (const QString &line : summary) QVERIFY2(lines.contains(line), qPrintable(imported.text));
         QVERIFY2(imported.detail.split('\n').contains(detail), qPrintable(imported.detail));
 
         dialogs.picks.enqueue(0);
