@@ -43,7 +43,8 @@ struct Message {
 Message Text(const char *form, std::vector<Message> args = {});
 
 // The template `many` (marked with QUORVEL_TRANSLATE_N_NOOP) for `count`
-// things, `one` (English only) for a single one; %n in them is the count.
+// things, `one` (English only; null: `many` for every count) for a single
+// one; %n in them is the count.
 Message Counted(int count, const char *one, const char *many, std::vector<Message> args = {});
 
 // Each message in English.
