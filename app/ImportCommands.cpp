@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 #include "app/ImportDialog.h"
+#include "app/TranslatedMessage.h"
 
 #include "instrument/KitImport.h"
 #include "instrument/PresetsImport.h"
@@ -27,9 +28,9 @@ const QString InstrumentPatterns = QStringLiteral(
 QString ImportSummary(const instrument::KitImport &kit)
 {
     QString text = QCoreApplication::translate("Form1", "Imported %n samples into %1.", nullptr, kit.record.SampleCount).arg(FromLocalPath(kit.mspPath));
-    if (kit.summary.empty()) return text;
+    if (kit.summaryMessages.empty()) return text;
     text += QLatin1Char('\n');
-    for (const std::string &line : kit.summary) text += QStringLiteral("\n- ") + QString::fromStdString(line);
+    for (const kit::Message &line : kit.summaryMessages) text += QStringLiteral("\n- ") + TranslatedMessage("Import", line);
     return text;
 }
 
@@ -37,7 +38,7 @@ QString ImportSummary(const instrument::KitImport &kit)
 QString ImportDetails(const instrument::KitImport &kit)
 {
     QStringList lines;
-    for (const std::string &line : kit.report) lines << QString::fromStdString(line);
+    for (const kit::Message &line : kit.reportMessages) lines << TranslatedMessage("Import", line);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -45,11 +46,12 @@ QString ImportDetails(const instrument::KitImport &kit)
 // that was not written and why.
 QString PresetsReport(const instrument::Instrument &instrument, const instrument::PresetsImport &import)
 {
-    QString text = QString::fromStdString(instrument::PresetsSummary(import)) + QLatin1Char('.');
+    QString text = TranslatedMessage("Import", instrument::PresetsSummaryMessage(import)) + QLatin1Char('.');
     for (const instrument::PresetKit &preset : import.kits)
         if (preset.kit.mspPath.empty())
             text += QCoreApplication::translate("Form1", "\n- %1: nothing written: %2")
-                        .arg(QString::fromStdString(instrument.presets[preset.preset].name), QString::fromStdString(preset.kit.error));
+                        .arg(QString::fromStdString(instrument.presets[preset.preset].name),
+                             TranslatedMessage("Import", preset.kit.errorMessage));
     return text;
 }
 
@@ -58,8 +60,9 @@ QString PresetsDetails(const instrument::Instrument &instrument, const instrumen
 {
     QStringList lines;
     for (const instrument::PresetKit &preset : import.kits)
-        for (const std::string &line : preset.kit.report)
-            lines << QStringLiteral("%1: %2").arg(QString::fromStdString(instrument.presets[preset.preset].name), QString::fromStdString(line));
+        for (const kit::Message &line : preset.kit.reportMessages)
+            lines << QStringLiteral("%1: %2").arg(QString::fromStdString(instrument.presets[preset.preset].name),
+                                                 TranslatedMessage("Import", line));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -93,7 +96,7 @@ void Form1::ImportInstrument()
         try {
             read = instrument::ReadInstrument(LocalPath(path));
         } catch (const std::exception &error) {
-            read = {std::nullopt, error.what()};
+            read = {std::nullopt, kit::Message(error.what())};
         }
     });
     if (!readWhole) {
@@ -101,7 +104,7 @@ void Form1::ImportInstrument()
         return;
     }
     if (!read.instrument) {
-        dialogs_.MsgBox(this, tr("Could not import %1:\n%2").arg(path, QString::fromStdString(read.error)),
+        dialogs_.MsgBox(this, tr("Could not import %1:\n%2").arg(path, TranslatedMessage("Import", read.error)),
                         MsgStyle::OkExclamation);
         return;
     }
@@ -123,7 +126,7 @@ void Form1::ImportInstrument()
         try {
             kit = instrument::ImportKit(*read.instrument, preset, folder, progress, velocity);
         } catch (const std::exception &error) {
-            kit.error = error.what();
+            kit.errorMessage = kit::Message(error.what());
         }
     });
     if (!importedWhole && kit.mspPath.empty()) {
@@ -131,7 +134,7 @@ void Form1::ImportInstrument()
         return;
     }
     if (kit.mspPath.empty()) {
-        dialogs_.MsgBox(this, tr("Nothing was imported from %1:\n%2").arg(path, QString::fromStdString(kit.error)),
+        dialogs_.MsgBox(this, tr("Nothing was imported from %1:\n%2").arg(path, TranslatedMessage("Import", kit.errorMessage)),
                         MsgStyle::OkExclamation);
         return;
     }
@@ -148,12 +151,12 @@ void Form1::ImportPresets(const QString &path, const instrument::Instrument &ins
             import = instrument::ImportPresets(instrument, presets, folder, progress, velocity);
         } catch (const std::exception &error) {
             import.kits.push_back({presets.front(), {}});
-            import.kits.back().kit.error = error.what();
+            import.kits.back().kit.errorMessage = kit::Message(error.what());
         }
     });
     if (import.KitsWritten() == 0) {
         const QString why = import.kits.empty() ? tr("the import was cancelled")
-                                                : QString::fromStdString(import.kits.back().kit.error);
+                                                : TranslatedMessage("Import", import.kits.back().kit.errorMessage);
         dialogs_.MsgBox(this, tr("Nothing was imported from %1:\n%2").arg(path, why), MsgStyle::OkExclamation);
         return;
     }

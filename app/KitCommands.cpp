@@ -3,6 +3,7 @@
 
 #include "app/KitCheckWindow.h"
 #include "app/KitExportFlow.h"
+#include "app/TranslatedMessage.h"
 #include "kit/KeyMapping.h"
 #include "kit/KitCheck.h"
 #include "kit/KitRename.h"
@@ -111,7 +112,7 @@ void Form1::MapKeys()
     ApplyKitRecord(mapping->record, tr("Map Keys"));
     dialogs_.MsgBox(this,
                     tr("KEY, START and END of every sample are set; each KEY came from:") + Paragraph +
-                        Text(kit::MappingSummary(*mapping)),
+                        TranslatedLines("KeyMapping", kit::MappingSummaryLines(*mapping)),
                     MsgStyle::Ok, tr("Map Keys"));
 }
 

@@ -1,5 +1,6 @@
 // The Kit menu's tools that set values from the samples' sound: Map Keys' drum mode and Balance Levels.
 #include "app/Form1.h"
+#include "app/TranslatedMessage.h"
 
 #include "kit/DrumMapping.h"
 #include "kit/LevelBalance.h"
@@ -7,12 +8,9 @@
 #include "ui/Hourglass.h"
 #include "ui/ListBox.h"
 
-
 namespace {
 
 const QString Paragraph = QStringLiteral("\r\n\r\n");
-
-QString Text(const std::string &text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -37,7 +35,7 @@ bool Form1::MapKeysAsDrums()
     ApplyKitRecord(kit::DrumRecord(document_->record(), keys), tr("Map Keys"));
     dialogs_.MsgBox(this,
                     tr("Every sample now plays on its KEY alone (START = END = KEY):") + Paragraph +
-                        Text(kit::DrumSummary(document_->record(), sounds, keys)),
+                        TranslatedLines("DrumMapping", kit::DrumSummaryLines(document_->record(), sounds, keys)),
                     MsgStyle::Ok, tr("Map Keys"));
     return true;
 }
@@ -56,7 +54,7 @@ void Form1::BalanceLevels()
     if (kit::NothingMeasured(levels)) {
         dialogs_.MsgBox(this,
                         tr("No sample's loudness could be measured; every VOLUME stays as it is.") +
-                            Paragraph + Text(kit::BalanceSummary(document_->record(), levels)),
+                            Paragraph + TranslatedLines("LevelBalance", kit::BalanceSummaryLines(document_->record(), levels)),
                         MsgStyle::OkExclamation, tr("Balance Levels"));
         return;
     }
@@ -64,6 +62,6 @@ void Form1::BalanceLevels()
     dialogs_.MsgBox(this,
                     tr("Every sample now plays as loud as the quietest one at VOLUME 127 "
                                    "(loudness by EBU R 128; the peak for samples under 0.4 s):") +
-                        Paragraph + Text(kit::BalanceSummary(document_->record(), levels)),
+                        Paragraph + TranslatedLines("LevelBalance", kit::BalanceSummaryLines(document_->record(), levels)),
                     MsgStyle::Ok, tr("Balance Levels"));
 }

@@ -102,7 +102,7 @@ void Measure(const instrument::Zone &zone, const std::string &preset, bool oneRo
              std::vector<Contender> &all)
 {
     const instrument::SampleAudio audio = zone.sample->Read();
-    if (!audio.error.empty()) return;
+    if (!audio.error.Empty()) return;
     const std::vector<float> first = FirstSecond(audio, zone.offset);
     const double root = zone.rootKey - zone.tuneCents / 100.0;
     const bool plausible = oneRoot && double(first.size()) >= PlausibleSeconds * audio.pcm.rate;
@@ -134,19 +134,19 @@ bool MeasureFont(const std::string &path, bool verbose)
 {
     const instrument::ReadResult read = instrument::ReadInstrument(path);
     if (!read.instrument) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), read.error.c_str());
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), read.error.English().c_str());
         return false;
     }
     std::vector<Contender> all = Contenders();
     std::map<std::string, std::set<int>> roots;
     for (const instrument::Preset &preset : read.instrument->presets)
         for (const instrument::Zone &zone : preset.zones)
-            if (preset.bank != DrumBank && zone.sample && zone.problem.empty()) roots[zone.sampleName].insert(zone.rootKey);
+            if (preset.bank != DrumBank && zone.sample && zone.problem.Empty()) roots[zone.sampleName].insert(zone.rootKey);
     std::set<std::pair<std::string, int>> seen;
     for (const instrument::Preset &preset : read.instrument->presets) {
         if (preset.bank == DrumBank) continue;
         for (const instrument::Zone &zone : preset.zones) {
-            if (!zone.sample || !zone.problem.empty()) continue;
+            if (!zone.sample || !zone.problem.Empty()) continue;
             if (!seen.insert({zone.sampleName, zone.rootKey}).second) continue;
             Measure(zone, preset.name, roots[zone.sampleName].size() == 1, verbose, all);
         }

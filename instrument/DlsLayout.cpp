@@ -2,6 +2,8 @@
 
 #include "instrument/RiffBytes.h"
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -43,60 +45,64 @@ class LayoutCheck {
 public:
     LayoutCheck(std::ifstream &in, bool gig) : in_(in), gig_(gig) {}
 
-    std::string Run(std::uint64_t end)
+    kit::Message Run(std::uint64_t end)
     {
-        if (std::string problem = Walk(12, end, "DLS ", 0); !problem.empty()) return problem;
-        if (!hasCollection_) return "its colh chunk is missing";
-        if (!poolSize_) return "its pool table (ptbl chunk) is missing";
+        if (kit::Message problem = Walk(12, end, "DLS ", 0); !problem.Empty()) return problem;
+        if (!hasCollection_) return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its colh chunk is missing"));
+        if (!poolSize_) return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its pool table (ptbl chunk) is missing"));
         for (const Region &region : regions_)
-            if (std::string problem = Link(region); !problem.empty()) return problem;
+            if (kit::Message problem = Link(region); !problem.Empty()) return problem;
         return {};
     }
 
 private:
-    std::string Walk(std::uint64_t at, std::uint64_t end, const std::string &listType, int depth)
+    kit::Message Walk(std::uint64_t at, std::uint64_t end, const std::string &listType, int depth)
     {
-        if (depth > MaxDepth) return "its lists nest too deep";
+        if (depth > MaxDepth) return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its lists nest too deep"));
         while (at + 8 <= end) {
             const std::string header = Read(at, 8);
             const Chunk chunk{header.substr(0, 4), at + 8, Le(header, 4, 4)};
+            if (chunk.size > end - at - 8 && depth == 0)
+                return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its %1 runs past the end of the file"), {Name(chunk)});
             if (chunk.size > end - at - 8)
-                return "its " + Name(chunk) + " runs past the end of " +
-                       (depth == 0 ? std::string("the file") : "its " + Printable(listType) + " list");
-            const std::string problem = chunk.id == "LIST" ? List(chunk, listType, depth) : Leaf(chunk, listType);
-            if (!problem.empty()) return problem;
+                return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its %1 runs past the end of its %2 list"),
+                                 {Name(chunk), Printable(listType)});
+            const kit::Message problem = chunk.id == "LIST" ? List(chunk, listType, depth) : Leaf(chunk, listType);
+            if (!problem.Empty()) return problem;
             at += 8 + chunk.size + (chunk.size & 1);
         }
         return {};
     }
 
-    std::string List(const Chunk &chunk, const std::string &parentType, int depth)
+    kit::Message List(const Chunk &chunk, const std::string &parentType, int depth)
     {
-        if (chunk.size < 4) return "a LIST chunk is too short for its type";
+        if (chunk.size < 4)
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a LIST chunk is too short for its type"));
         const std::string type = Read(chunk.body, 4);
         const std::uint64_t end = chunk.body + chunk.size;
         if (type == "rgn " || type == "rgn2") {
             Region *outer = region_;
             Region region;
             region_ = &region;
-            std::string problem = Walk(chunk.body + 4, end, type, depth + 1);
+            kit::Message problem = Walk(chunk.body + 4, end, type, depth + 1);
             region_ = outer;
-            if (problem.empty() && gig_) problem = Dimensions(region);
+            if (problem.Empty() && gig_) problem = Dimensions(region);
             regions_.push_back(std::move(region));
             return problem;
         }
         if (type == "3ewl" && parentType == "3prg" && region_ && ++region_->loaded > 256)
-            return "a region holds more than 256 dimension regions";
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a region holds more than 256 dimension regions"));
         if (type == "wave") {
             hasData_ = false;
-            std::string problem = Walk(chunk.body + 4, end, type, depth + 1);
-            if (problem.empty() && !hasData_) problem = "a sample (wave list) has no data chunk";
+            kit::Message problem = Walk(chunk.body + 4, end, type, depth + 1);
+            if (problem.Empty() && !hasData_)
+                problem = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a sample (wave list) has no data chunk"));
             return problem;
         }
         return Walk(chunk.body + 4, end, type, depth + 1);
     }
 
-    std::string Leaf(const Chunk &chunk, const std::string &listType)
+    kit::Message Leaf(const Chunk &chunk, const std::string &listType)
     {
         const std::string &id = chunk.id;
         if (id == "colh") hasCollection_ = chunk.size >= 4;
@@ -104,10 +110,12 @@ private:
         if (id == "ptbl") return PoolTable(chunk);
         if (id == "wsmp") return Loops(chunk);
         if (id == "artl" || id == "art2") return Connections(chunk);
-        if (id == "insh" && chunk.size < 12) return "an instrument header (insh chunk) is too short";
+        if (id == "insh" && chunk.size < 12)
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "an instrument header (insh chunk) is too short"));
         if (id == "rgnh") return RegionHeader(chunk);
         if (id == "wlnk" && region_) {
-            if (chunk.size < 12) return "a wave link (wlnk chunk) is too short";
+            if (chunk.size < 12)
+                return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a wave link (wlnk chunk) is too short"));
             region_->link = Le(Read(chunk.body, 12), 8, 4);
         }
         if (id == "3lnk" && region_) {
@@ -120,90 +128,103 @@ private:
         return {};
     }
 
-    std::string PoolTable(const Chunk &chunk)
+    kit::Message PoolTable(const Chunk &chunk)
     {
-        if (std::string problem = Counted(chunk, 4, 4, "its pool table (ptbl chunk)", "samples"); !problem.empty())
+        if (kit::Message problem = Counted(chunk, 4, 4, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its pool table (ptbl chunk)")),
+                                           QUORVEL_TRANSLATE_N_NOOP("Import", "%1 counts %n samples but holds fewer"));
+            !problem.Empty())
             return problem;
         poolSize_ = Le(Read(chunk.body + 4, 4), 0, 4);
         return {};
     }
 
-    std::string Loops(const Chunk &chunk) const { return Counted(chunk, 16, 16, "a sampler chunk (wsmp)", "loops"); }
-
-    std::string Connections(const Chunk &chunk) const
+    kit::Message Loops(const Chunk &chunk) const
     {
-        return Counted(chunk, 4, 12, "an articulation chunk (" + chunk.id + ")", "connections");
+        return Counted(chunk, 16, 16, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a sampler chunk (wsmp)")),
+                       QUORVEL_TRANSLATE_N_NOOP("Import", "%1 counts %n loops but holds fewer"));
+    }
+
+    kit::Message Connections(const Chunk &chunk) const
+    {
+        return Counted(chunk, 4, 12, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "an articulation chunk (%1)"), {chunk.id}),
+                       QUORVEL_TRANSLATE_N_NOOP("Import", "%1 counts %n connections but holds fewer"));
     }
 
     // A chunk whose first four bytes give the size of its header, and whose
     // header ends with a count (at `countAt`) of `width`-byte records that
-    // follow it: the chunk must hold them all.
-    std::string Counted(const Chunk &chunk, std::size_t countAt, std::uint32_t width, const std::string &what,
-                        const char *records) const
+    // follow it: the chunk must hold them all. `fewer` says it holds fewer.
+    kit::Message Counted(const Chunk &chunk, std::size_t countAt, std::uint32_t width, const kit::Message &what,
+                         const char *fewer) const
     {
-        if (chunk.size < countAt + 4) return what + " is too short";
+        if (chunk.size < countAt + 4) return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 is too short"), {what});
         const std::string head = Read(chunk.body, countAt + 4);
         const std::uint32_t headerSize = Le(head, 0, 4), count = Le(head, countAt, 4);
         if (headerSize < countAt + 4 || headerSize > chunk.size || count > (chunk.size - headerSize) / width)
-            return what + " counts " + std::to_string(count) + " " + records + " but holds fewer";
+            return kit::Counted(static_cast<int>(std::min<std::uint32_t>(count, INT_MAX)), nullptr, fewer, {what});
         return {};
     }
 
-    std::string RegionHeader(const Chunk &chunk) const
+    kit::Message RegionHeader(const Chunk &chunk) const
     {
-        if (chunk.size < 12) return "a region header (rgnh chunk) is too short";
+        if (chunk.size < 12)
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a region header (rgnh chunk) is too short"));
         const std::string head = Read(chunk.body, 4);
         const std::uint32_t low = Le(head, 0, 2), high = Le(head, 2, 2);
         if (low > high || high > 127)
-            return "a region's keys " + std::to_string(low) + " to " + std::to_string(high) + " lie outside 0 to 127";
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a region's keys %1 to %2 lie outside 0 to 127"),
+                             {std::to_string(low), std::to_string(high)});
         return {};
     }
 
-    std::string Format(const Chunk &chunk) const
+    kit::Message Format(const Chunk &chunk) const
     {
-        if (chunk.size < 16) return "a sample's format (fmt chunk) is too short";
+        if (chunk.size < 16)
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a sample's format (fmt chunk) is too short"));
         const std::string head = Read(chunk.body, 16);
         const bool pcm = Le(head, 0, 2) == 1;
-        if (pcm && Le(head, 14, 2) / 8 * Le(head, 2, 2) == 0) return "a sample's format gives no bytes to a frame";
+        if (pcm && Le(head, 14, 2) / 8 * Le(head, 2, 2) == 0)
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a sample's format gives no bytes to a frame"));
         return {};
     }
 
     // The dimension regions a GigaStudio region's link chunk counts are all
     // there, and its dimensions address no more of them.
-    std::string Dimensions(const Region &region) const
+    kit::Message Dimensions(const Region &region) const
     {
         if (!region.linked) return {};
         const bool third = major_ == 3;
         const std::size_t definitions = third ? 8 : 5, linksAt = third ? 68 : 44;
         const std::uint32_t maxBits = third ? 8 : 5;
-        if (region.dimensionsSize < linksAt) return "a region's link chunk (3lnk) is too short";
+        if (region.dimensionsSize < linksAt)
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a region's link chunk (3lnk) is too short"));
         const std::uint32_t count = Le(region.dimensions, 0, 4);
         if (count > region.loaded || count > (1u << maxBits) || count > (region.dimensionsSize - linksAt) / 4)
-            return "a region's link chunk (3lnk) counts " + std::to_string(count) + " dimension regions but holds " +
-                   std::to_string(region.loaded);
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a region's link chunk (3lnk) counts %1 dimension regions but holds %2"),
+                             {std::to_string(count), std::to_string(region.loaded)});
         std::uint32_t bits = 0;
         for (std::size_t d = 0; d < definitions; ++d) {
             if (region.dimensions[4 + 8 * d] == 0) continue;  // no dimension
             const std::uint32_t own = Le(region.dimensions, 5 + 8 * d, 1), zones = Le(region.dimensions, 8 + 8 * d, 1);
             bits += own;
-            if (own > maxBits || zones > (1u << own)) return "a region's dimension has more zones than its bits hold";
+            if (own > maxBits || zones > (1u << own)) return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a region's dimension has more zones than its bits hold"));
         }
-        if (bits > maxBits || (1u << bits) > count) return "a region's dimensions address dimension regions it lacks";
+        if (bits > maxBits || (1u << bits) > count) return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a region's dimensions address dimension regions it lacks"));
         return {};
     }
 
     // libgig bounds a GigaStudio region's links itself, not a DLS region's.
-    std::string Link(const Region &region) const
+    kit::Message Link(const Region &region) const
     {
         if (gig_ || region.link < *poolSize_) return {};
-        return "a region links to sample " + std::to_string(region.link) + " of a pool table of " +
-               std::to_string(*poolSize_);
+        return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a region links to sample %1 of a pool table of %2"),
+                         {std::to_string(region.link), std::to_string(*poolSize_)});
     }
 
-    std::string Name(const Chunk &chunk) const
+    kit::Message Name(const Chunk &chunk) const
     {
-        if (chunk.id == "LIST") return Printable(Read(chunk.body, 4)) + " list";
-        return Printable(chunk.id) + " chunk";
+        if (chunk.id == "LIST")
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 list"), {Printable(Read(chunk.body, 4))});
+        return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 chunk"), {Printable(chunk.id)});
     }
 
     // `size` bytes from `at`; the walk stays inside the file, so they are
@@ -229,19 +250,19 @@ private:
 
 }  // namespace
 
-std::string DlsLayoutProblem(const std::string &path, bool gig)
+kit::Message DlsLayoutProblem(const std::string &path, bool gig)
 {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return "it cannot be opened";
+    if (!in) return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it cannot be opened"));
     const auto fileSize = static_cast<std::uint64_t>(in.tellg());
     std::string header(12, '\0');
     in.seekg(0);
     if (!in.read(header.data(), 12) || header.compare(0, 4, "RIFF") != 0 || header.compare(8, 4, "DLS ") != 0)
-        return "it is no DLS file (no RIFF DLS header)";
+        return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is no DLS file (no RIFF DLS header)"));
     const std::uint64_t end = Le(header, 4, 4) + 8ull;
     if (end > fileSize)
-        return "it is cut short: its header gives " + std::to_string(end) + " bytes, the file holds " +
-               std::to_string(fileSize);
+        return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is cut short: its header gives %1 bytes, the file holds %2"),
+                         {std::to_string(end), std::to_string(fileSize)});
     return LayoutCheck(in, gig).Run(end);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/Message.h"
+
 #include <string>
 
 namespace instrument {
@@ -10,6 +12,6 @@ namespace instrument {
 // region's links into it in range, every wave with its data, and each count
 // (sample loops, connections, dimension regions) within the bytes that hold
 // it. libgig trusts these, so a file is looked at this way before it gets it.
-std::string DlsLayoutProblem(const std::string &path, bool gig);
+kit::Message DlsLayoutProblem(const std::string &path, bool gig);
 
 }  // namespace instrument

@@ -37,7 +37,7 @@ public:
     {
         SampleAudio result;
         result.error = Problem();
-        if (!result.error.empty()) return result;
+        if (!result.error.Empty()) return result;
         const int bits = sample_->BitDepth;
         const int channels = sample_->Channels;
         try {
@@ -62,17 +62,17 @@ public:
 
 private:
     // Why the sample cannot be read as the integer PCM it claims, or an empty text.
-    std::string Problem() const
+    kit::Message Problem() const
     {
         const int bits = sample_->BitDepth;
         const int channels = sample_->Channels;
         if ((bits != 8 && bits != 16 && bits != 24) || channels < 1 || channels > 2 ||
             sample_->FrameSize != static_cast<unsigned>(bits / 8 * channels))
-            return "its format (" + std::to_string(bits) + "-bit, " + std::to_string(channels) +
-                   " channels) cannot be imported";
-        if (std::string problem = RateProblem(sample_->SamplesPerSecond); !problem.empty()) return problem;
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its format (%1-bit, %2 channels) cannot be imported"),
+                             {std::to_string(bits), std::to_string(channels)});
+        if (kit::Message problem = RateProblem(sample_->SamplesPerSecond); !problem.Empty()) return problem;
         if (std::uint64_t{sample_->SamplesTotal} * static_cast<std::uint64_t>(channels) > MostValues)
-            return "it is too long (" + std::to_string(sample_->SamplesTotal) + " frames)";
+            return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is too long (%1 frames)"), {std::to_string(sample_->SamplesTotal)});
         return {};
     }
 
@@ -110,14 +110,14 @@ Preset DlsPreset(const std::shared_ptr<OpenFile<DLS::File>> &open, DLS::Instrume
     int number = 0;
     for (DLS::Region *region = instrument.GetFirstRegion(); region; region = instrument.GetNextRegion()) {
         Zone zone;
-        zone.where = "region " + std::to_string(++number);
+        zone.where = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "region %1"), {std::to_string(++number)});
         zone.loKey = region->KeyRange.low, zone.hiKey = region->KeyRange.high;
         zone.loVel = region->VelocityRange.low, zone.hiVel = region->VelocityRange.high;
         if (static_cast<std::size_t>(number) <= pans.size()) zone.pan = pans[static_cast<std::size_t>(number) - 1];
         if (zone.hiVel == 0) zone.loVel = 0, zone.hiVel = 127;  // files that leave the velocity range unset
         DLS::Sample *sample = region->GetSample();
         if (!sample) {
-            zone.problem = "it names no sample";
+            zone.problem = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it names no sample"));
         } else {
             zone.sampleName = NameOf(*sample, "sample");
             SamplerFacts(zone, region->UnityNote, region->FineTune, region->Gain, region->SampleLoops, region->pSampleLoops);
@@ -149,12 +149,12 @@ Preset GigPreset(const std::shared_ptr<OpenFile<gig::File>> &open, gig::Instrume
     int number = 0;
     for (gig::Region *region = instrument.GetFirstRegion(); region; region = instrument.GetNextRegion()) {
         Zone zone;
-        zone.where = "region " + std::to_string(++number);
+        zone.where = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "region %1"), {std::to_string(++number)});
         zone.loKey = region->KeyRange.low, zone.hiKey = region->KeyRange.high;
         gig::DimensionRegion *played = PlayedDimensionRegion(*region);
         gig::Sample *sample = played ? played->pSample : nullptr;
         if (!sample) {
-            zone.problem = "it names no sample";
+            zone.problem = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it names no sample"));
         } else {
             zone.sampleName = NameOf(*sample, "sample");
             SamplerFacts(zone, played->UnityNote, played->FineTune, played->Gain, played->SampleLoops, played->pSampleLoops);
@@ -168,13 +168,22 @@ Preset GigPreset(const std::shared_ptr<OpenFile<gig::File>> &open, gig::Instrume
     return preset;
 }
 
+// Why the file cannot be read: "it is no readable DLS file: " and the reason.
+template <class File>
+ReadResult Unreadable(const kit::Message &why)
+{
+    if (std::is_same_v<File, gig::File>)
+        return {std::nullopt, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is no readable GigaStudio file: %1"), {why})};
+    return {std::nullopt, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is no readable DLS file: %1"), {why})};
+}
+
 template <class File, class Make>
-ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset)
+ReadResult ReadWith(const std::string &path, Make &&makePreset)
 {
     const PinnedFile checked(path);
     if (!checked.IsOpen()) return {std::nullopt, checked.Error()};
-    if (const std::string problem = DlsLayoutProblem(checked.Path(), std::is_same_v<File, gig::File>); !problem.empty())
-        return {std::nullopt, std::string("it is no readable ") + kind + " file: " + problem};
+    if (kit::Message problem = DlsLayoutProblem(checked.Path(), std::is_same_v<File, gig::File>); !problem.Empty())
+        return Unreadable<File>(problem);
     auto open = std::make_shared<OpenFile<File>>();
     Instrument instrument;
     const QuietLibgig quiet;
@@ -187,11 +196,11 @@ ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset
         for (auto *item = open->file->GetFirstInstrument(); item; item = open->file->GetNextInstrument())
             instrument.presets.push_back(makePreset(open, *item, index++, sources));
     } catch (const RIFF::Exception &e) {
-        return {std::nullopt, std::string("it is no readable ") + kind + " file: " + e.Message};
+        return Unreadable<File>(e.Message);
     } catch (const std::exception &e) {
-        return {std::nullopt, std::string("it is no readable ") + kind + " file: " + e.what()};
+        return Unreadable<File>(e.what());
     }
-    if (instrument.presets.empty()) return {std::nullopt, "it holds no instrument"};
+    if (instrument.presets.empty()) return {std::nullopt, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it holds no instrument"))};
     return {std::move(instrument), {}};
 }
 
@@ -200,13 +209,13 @@ ReadResult ReadWith(const std::string &path, const char *kind, Make &&makePreset
 ReadResult ReadDls(const std::string &path)
 {
     std::vector<std::vector<int>> pans;
-    return ReadWith<DLS::File>(path, "DLS", [&pans](const auto &open, DLS::Instrument &instrument, int index, Sources &sources) {
+    return ReadWith<DLS::File>(path, [&pans](const auto &open, DLS::Instrument &instrument, int index, Sources &sources) {
         if (index == 0) pans = DlsRegionPans(*open->riff);
         const auto at = static_cast<std::size_t>(index);
         return DlsPreset(open, instrument, index, at < pans.size() ? pans[at] : std::vector<int>{}, sources);
     });
 }
 
-ReadResult ReadGig(const std::string &path) { return ReadWith<gig::File>(path, "GigaStudio", GigPreset); }
+ReadResult ReadGig(const std::string &path) { return ReadWith<gig::File>(path, GigPreset); }
 
 }  // namespace instrument

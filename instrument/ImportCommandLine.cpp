@@ -101,7 +101,7 @@ int RunImport(const std::string &file, const std::string &folder, const ImportOp
     }
     const ReadResult read = ReadInstrument(file);
     if (!read.instrument) {
-        PrintLines(err, file + ": cannot be imported: " + read.error);
+        PrintLines(err, file + ": cannot be imported: " + read.error.English());
         return NothingWritten;
     }
     const Instrument &instrument = *read.instrument;

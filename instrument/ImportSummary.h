@@ -3,6 +3,8 @@
 // An import's report cut to what a person takes in at a glance: the full
 // report names every zone; the summary counts them by kind.
 
+#include "kit/Message.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -39,10 +41,10 @@ private:
 struct SummaryFacts {
     int slotCount = 0, stereoSlots = 0;
     int largestTransposition = 0;  // semitones
-    std::string largestWhere;      // "keys 30-52 of PIANC3.WAV"
+    kit::Message largestWhere;     // "keys 30-52 of PIANC3.WAV"
     int layerVelocity = 100;
     Tally tally;
-    std::vector<std::string> notes;  // what the reading left out, once each
+    std::vector<kit::Message> notes;  // what the reading left out, once each
     std::size_t reportLines = 0;     // of the full report
 };
 
@@ -53,6 +55,8 @@ constexpr std::size_t MostSummaryLines = 8;
 // The largest transposition and where, the stereo slots, each kind of zone
 // left out or changed with its count, then the reading's notes; at most
 // MostSummaryLines lines, the last saying how many more the full report has.
+// In context "Import"; SummaryLines gives them in English.
+std::vector<kit::Message> SummaryMessages(const SummaryFacts &facts);
 std::vector<std::string> SummaryLines(const SummaryFacts &facts);
 
 }  // namespace instrument

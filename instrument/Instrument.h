@@ -2,8 +2,11 @@
 
 // A sampler instrument as read from any of the formats: presets made of
 // zones, each zone a part of a sample played over a key and velocity range.
+// What it says to a person is a kit::Message in context "Import": the window
+// shows it in the user's language, the command line in English.
 
 #include "audio/WavWriter.h"
+#include "kit/Message.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,10 +21,11 @@ namespace instrument {
 constexpr std::uint64_t HighestRate = 384000;
 
 // Why a sample at `rate` Hz cannot be imported, or an empty text.
-inline std::string RateProblem(std::uint64_t rate)
+inline kit::Message RateProblem(std::uint64_t rate)
 {
     if (rate >= 1 && rate <= HighestRate) return {};
-    return "its sample rate of " + std::to_string(rate) + " Hz lies outside 1 Hz to 384 kHz";
+    return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its sample rate of %1 Hz lies outside 1 Hz to 384 kHz"),
+                     {std::to_string(rate)});
 }
 
 // Samples of more values than this are refused rather than read into memory
@@ -33,7 +37,7 @@ constexpr std::uint64_t MostValues = std::uint64_t{1} << 26;
 struct SampleAudio {
     audio::PcmBuffer pcm;
     std::optional<audio::LoopFrames> loop;
-    std::string error;  // what kept it from being read; the rest is empty then
+    kit::Message error;  // what kept it from being read; the rest is empty then
 };
 
 // Where a zone's sound comes from: a file beside an SFZ, or a sample stored
@@ -54,8 +58,8 @@ enum class Trigger { Attack, Release, First, Legato };
 struct Zone {
     std::shared_ptr<const SampleSource> sample;  // null: the zone names no sample
     std::string sampleName;                       // for the report
-    std::string where;                            // "region at line 12", "zone 3", ...
-    std::string problem;                          // why the zone cannot be imported; empty when it can
+    kit::Message where;                           // "region at line 12", "zone 3", ...
+    kit::Message problem;                         // why the zone cannot be imported; empty when it can
     int loKey = 0, hiKey = 127;
     int loVel = 1, hiVel = 127;
     int rootKey = 60;
@@ -78,6 +82,14 @@ struct Zone {
     std::vector<Zone> layers;
 };
 
+// The zone where the file has it, with its sample's name when it names one:
+// "zone 3 (instrument "Piano") (PIANO C4)".
+inline kit::Message NamedZone(const Zone &zone)
+{
+    if (zone.sampleName.empty()) return zone.where;
+    return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 (%2)"), {zone.where, zone.sampleName});
+}
+
 struct Preset {
     std::string name;
     int bank = 0;
@@ -88,13 +100,13 @@ struct Preset {
 struct Instrument {
     std::string name;
     std::vector<Preset> presets;
-    std::vector<std::string> notes;  // what the reading left out, once each
+    std::vector<kit::Message> notes;  // what the reading left out, once each
 };
 
 // An instrument, or why none could be read.
 struct ReadResult {
     std::optional<Instrument> instrument;
-    std::string error;
+    kit::Message error;
 };
 
 }  // namespace instrument

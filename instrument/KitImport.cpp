@@ -21,6 +21,9 @@ namespace instrument {
 namespace {
 
 namespace fs = std::filesystem;
+using kit::Counted;
+using kit::Message;
+using kit::Text;
 
 // Names tried for one file before giving up: each taken one is a file that
 // appeared in the folder after it was listed.
@@ -50,10 +53,13 @@ struct ZoneSound {
     audio::PcmBuffer pcm;
     std::optional<audio::LoopFrames> loop;
     bool loopLeftOut = false;  // it lay outside the part
-    std::string error;
+    Message error;
 };
 
-std::string LoopLeftOut(const Zone &zone) { return zone.where + ": its loop lies outside its part of the sample and is left out"; }
+Message LoopLeftOut(const Zone &zone)
+{
+    return Text(QUORVEL_TRANSLATE_NOOP("Import", "%1: its loop lies outside its part of the sample and is left out"), {zone.where});
+}
 
 // The loop played on, in the sound's own frames, until `frames` long or the
 // values reach MostValues: a loop of a fraction of a frame at the new rate
@@ -83,23 +89,23 @@ ZoneSound SoundOf(const Zone &zone, double cents = 0.0, std::uint64_t heldFrames
     } catch (const std::exception &e) {  // memory for a sample its file claims, or a reader's own fault
         audio.error = e.what();
     }
-    if (!audio.error.empty()) {
-        sound.error = "its sample cannot be read: " + audio.error;
+    if (!audio.error.Empty()) {
+        sound.error = Text(QUORVEL_TRANSLATE_NOOP("Import", "its sample cannot be read: %1"), {audio.error});
         return sound;
     }
-    if (const std::string problem = RateProblem(static_cast<std::uint64_t>(std::max(audio.pcm.rate, 0))); !problem.empty()) {
+    if (const Message problem = RateProblem(static_cast<std::uint64_t>(std::max(audio.pcm.rate, 0))); !problem.Empty()) {
         sound.error = problem;
         return sound;
     }
     const std::uint64_t frames = audio.pcm.Frames();
     if (frames == 0) {
-        sound.error = "its sample holds no frames";
+        sound.error = Text(QUORVEL_TRANSLATE_NOOP("Import", "its sample holds no frames"));
         return sound;
     }
     const std::uint64_t first = std::min(zone.offset, frames);
     const std::uint64_t end = std::min(zone.end.value_or(frames), frames);
     if (end <= first) {
-        sound.error = "its part of the sample is empty";
+        sound.error = Text(QUORVEL_TRANSLATE_NOOP("Import", "its part of the sample is empty"));
         return sound;
     }
     const auto channels = static_cast<std::uint64_t>(audio.pcm.channels);
@@ -115,12 +121,12 @@ ZoneSound SoundOf(const Zone &zone, double cents = 0.0, std::uint64_t heldFrames
             sound.loopLeftOut = true;
     }
     if (std::abs(cents) > MostLayerCents) {
-        sound.error = "it sounds more than ten octaves from its slot's pitch";
+        sound.error = Text(QUORVEL_TRANSLATE_NOOP("Import", "it sounds more than ten octaves from its slot's pitch"));
         return sound;
     }
     const double heardRate = sound.pcm.rate * std::pow(2.0, cents / 1200.0);
     if (static_cast<double>(sound.pcm.Frames()) * channels * InstrumentRate / heardRate > static_cast<double>(MostValues)) {
-        sound.error = "taken to its slot's pitch it would play longer than a slot may hold";
+        sound.error = Text(QUORVEL_TRANSLATE_NOOP("Import", "taken to its slot's pitch it would play longer than a slot may hold"));
         return sound;
     }
     if (heldFrames > 0) PlayLoopOn(sound, static_cast<std::uint64_t>(std::ceil(heldFrames * heardRate / InstrumentRate)));
@@ -163,18 +169,20 @@ msp::MspRecord RecordOf(const std::vector<Written> &written)
 }
 
 // Each zone's reason for being left out, a line each; a long list is cut short.
-std::string Reasons(const std::vector<std::string> &lines)
+Message Reasons(const std::vector<Message> &lines)
 {
     constexpr std::size_t Shown = 20;
-    if (lines.empty()) return " it has no zones";
-    std::string text;
-    for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text += "\n  " + lines[i];
-    if (lines.size() > Shown) text += "\n  and " + std::to_string(lines.size() - Shown) + " zones more";
+    if (lines.empty()) return Text(QUORVEL_TRANSLATE_NOOP("Import", " it has no zones"));
+    Message text("");
+    for (std::size_t i = 0; i < lines.size() && i < Shown; ++i) text = Text("%1\n  %2", {text, lines[i]});
+    if (lines.size() > Shown)
+        text = Text("%1\n  %2", {text, Counted(static_cast<int>(lines.size() - Shown), "and %n zones more",
+                                              QUORVEL_TRANSLATE_N_NOOP("Import", "and %n zones more"))});
     return text;
 }
 
 // The largest transposition and the summary of the report.
-void Summarize(KitImport &result, const std::vector<Written> &written, const std::vector<std::string> &notes, const Tally &tally,
+void Summarize(KitImport &result, const std::vector<Written> &written, const std::vector<Message> &notes, const Tally &tally,
                int velocity)
 {
     SummaryFacts facts;
@@ -185,13 +193,14 @@ void Summarize(KitImport &result, const std::vector<Written> &written, const std
         const int transposition = LargestTransposition({*w.zone});
         if (transposition <= facts.largestTransposition) continue;
         facts.largestTransposition = transposition;
-        facts.largestWhere = "keys " + std::to_string(w.zone->loKey) + "-" + std::to_string(w.zone->hiKey) + " of " + w.fileName;
+        facts.largestWhere = Text(QUORVEL_TRANSLATE_NOOP("Import", "keys %1-%2 of %3"),
+                                  {std::to_string(w.zone->loKey), std::to_string(w.zone->hiKey), w.fileName});
     }
     facts.tally = tally;
     facts.notes = notes;
-    facts.reportLines = result.report.size();
+    facts.reportLines = result.reportMessages.size();
     result.largestTransposition = facts.largestTransposition;
-    result.summary = SummaryLines(facts);
+    result.summaryMessages = SummaryMessages(facts);
 }
 
 void Remove(const std::string &folder, const std::vector<Written> &written)
@@ -220,15 +229,16 @@ std::string WriteUnderFreeName(const std::string &folder, const std::function<st
     return error;
 }
 
-void ReportTuning(const Zone &zone, const KeyAndFine &pitch, std::vector<std::string> &report, Tally &tally)
+void ReportTuning(const Zone &zone, const KeyAndFine &pitch, std::vector<Message> &report, Tally &tally)
 {
     if (pitch.key == zone.rootKey - static_cast<int>(std::floor(zone.tuneCents / 100.0))) return;
-    report.push_back(zone.where + ": its tuning of " + std::to_string(zone.tuneCents) +
-                     " cents takes KEY outside the keyboard; FINE is left at 0");
+    report.push_back(Text(QUORVEL_TRANSLATE_NOOP("Import", "%1: its tuning of %2 cents takes KEY outside the keyboard; "
+                                                           "FINE is left at 0"),
+                          {zone.where, std::to_string(zone.tuneCents)}));
     tally.Add(Finding::FineLeftOut);
 }
 
-void ReportLoopLeftOut(const Zone &zone, std::vector<std::string> &report, Tally &tally)
+void ReportLoopLeftOut(const Zone &zone, std::vector<Message> &report, Tally &tally)
 {
     report.push_back(LoopLeftOut(zone));
     tally.Add(Finding::LoopLeftOut);
@@ -249,7 +259,7 @@ void AddLayer(const Zone &zone, const Zone &layer, std::vector<LayerPart> &parts
     ZoneSound sound = SoundOf(layer, cents, HeldFrames);
     facts.layerLoopsLeftOut.push_back(sound.loopLeftOut);
     facts.layerErrors.push_back(sound.error);
-    if (!sound.error.empty()) return;
+    if (!sound.error.Empty()) return;
     const double gain = std::pow(10.0, (zone.attenuationDb - layer.attenuationDb) / 20.0);
     const auto [left, right] = PanGains(layer.pan);
     parts.push_back({std::move(sound.pcm), sound.loop, gain * left, gain * right});
@@ -274,31 +284,35 @@ MixFacts MixLayersIn(const Zone &zone, ZoneSound &sound)
 // Reports what the mix left out or changed; returns the attenuation VOLUME
 // is written from: a mix scaled down below full scale raises VOLUME as far
 // as the zone's attenuation allows.
-double ReportMix(const Zone &zone, const MixFacts &facts, std::vector<std::string> &report, Tally &tally)
+double ReportMix(const Zone &zone, const MixFacts &facts, std::vector<Message> &report, Tally &tally)
 {
+    const std::string lo = std::to_string(zone.loKey), hi = std::to_string(zone.hiKey);
     for (std::size_t l = 0; l < zone.layers.size() && l < facts.layerErrors.size(); ++l) {
         const Zone &layer = zone.layers[l];
         if (facts.layerLoopsLeftOut[l]) ReportLoopLeftOut(layer, report, tally);
-        if (!facts.layerErrors[l].empty()) {
-            report.push_back(layer.where + ": left out: " + facts.layerErrors[l]);
+        if (!facts.layerErrors[l].Empty()) {
+            report.push_back(Text(QUORVEL_TRANSLATE_NOOP("Import", "%1: left out: %2"), {layer.where, facts.layerErrors[l]}));
             tally.Add(Finding::Unreadable);
             continue;
         }
-        report.push_back(layer.where + (layer.sampleName.empty() ? "" : " (" + layer.sampleName + ")") + ": sounds with " +
-                         zone.where + " over keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) +
-                         "; mixed into its slot at its own pitch, level and pan");
+        report.push_back(Text(QUORVEL_TRANSLATE_NOOP("Import", "%1: sounds with %2 over keys %3-%4; mixed into its slot at "
+                                                               "its own pitch, level and pan"),
+                              {NamedZone(layer), zone.where, lo, hi}));
     }
-    const std::string slot = zone.where + " and its layers (keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey) + ")";
-    if (!facts.unlooped.empty()) {
-        report.push_back(slot + ": play unlooped: " + facts.unlooped);
+    const Message slot = Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 and its layers (keys %2-%3)"), {zone.where, lo, hi});
+    if (!facts.unlooped.Empty()) {
+        report.push_back(Text(QUORVEL_TRANSLATE_NOOP("Import", "%1: play unlooped: %2"), {slot, facts.unlooped}));
         tally.Add(Finding::LayersLoopApart);
     }
     if (facts.scaledDownDb <= 0.0) return zone.attenuationDb;
     const double raised = std::min(facts.scaledDownDb, std::max(0.0, zone.attenuationDb));
     const double quieter = facts.scaledDownDb - raised;
-    report.push_back(slot + ": together they exceed full scale; the mix is scaled down " + Decibels(facts.scaledDownDb) +
-                     (raised > 0.0 ? ", VOLUME raised " + Decibels(raised) : std::string()) +
-                     (quieter >= 0.05 ? "; the slot plays " + Decibels(quieter) + " below the preset" : std::string()));
+    Message line = Text(QUORVEL_TRANSLATE_NOOP("Import", "%1: together they exceed full scale; the mix is scaled down %2"),
+                        {slot, Decibels(facts.scaledDownDb)});
+    if (raised > 0.0) line = Text(QUORVEL_TRANSLATE_NOOP("Import", "%1, VOLUME raised %2"), {line, Decibels(raised)});
+    if (quieter >= 0.05)
+        line = Text(QUORVEL_TRANSLATE_NOOP("Import", "%1; the slot plays %2 below the preset"), {line, Decibels(quieter)});
+    report.push_back(line);
     return zone.attenuationDb - raised;
 }
 
@@ -338,67 +352,72 @@ KeyAndFine KeyAndFineOf(int rootKey, int tuneCents)
     return pitch;
 }
 
-KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const std::string &folder,
-                    const ImportProgress &progress, int velocity, SharedWavs *shared)
+namespace {
+
+// ImportKit, its texts as messages only.
+KitImport Import(const Instrument &instrument, std::size_t presetIndex, const std::string &folder,
+                 const ImportProgress &progress, int velocity, SharedWavs *shared)
 {
     KitImport result;
     if (presetIndex >= instrument.presets.size()) {
-        result.error = "there is no preset " + std::to_string(presetIndex + 1);
+        result.errorMessage = Text(QUORVEL_TRANSLATE_NOOP("Import", "there is no preset %1"), {std::to_string(presetIndex + 1)});
         return result;
     }
     const Preset &preset = instrument.presets[presetIndex];
-    result.report = instrument.notes;
+    std::vector<Message> &report = result.reportMessages;
+    report = instrument.notes;
     const StereoJoin stereo = JoinStereoPairs(preset.zones);
     Selection selection = SelectZones(stereo.zones, msp::SlotCount, velocity);
-    result.report.insert(result.report.end(), stereo.joined.begin(), stereo.joined.end());
-    result.report.insert(result.report.end(), selection.leftOut.begin(), selection.leftOut.end());
+    report.insert(report.end(), stereo.joined.begin(), stereo.joined.end());
+    report.insert(report.end(), selection.leftOut.begin(), selection.leftOut.end());
     const std::string name = preset.name.empty() ? instrument.name : preset.name;
     KitNames names(folder);
     std::vector<Written> written;
     Tally tally = selection.tally;
-    const auto fail = [&](const std::string &why) {
+    const auto fail = [&](const Message &why) {
         Remove(folder, written);
-        result.error = why;
+        result.errorMessage = why;
         return result;
     };
-    const std::string cancelled = "the import was cancelled";
+    const Message cancelled = Text(QUORVEL_TRANSLATE_NOOP("Import", "the import was cancelled"));
     for (std::size_t i = 0; i < selection.zones.size(); ++i) {
         if (progress && !progress(i, selection.zones.size())) return fail(cancelled);
         const Zone &zone = selection.zones[i];
         const KeyAndFine pitch = KeyAndFineOf(zone.rootKey, zone.tuneCents);
         if (const SharedWavs::Wav *wav = SharedFile(shared, zone, pitch, written)) {
-            if (wav->loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
-            const double attenuationDb = wav->mix ? ReportMix(zone, *wav->mix, result.report, tally) : zone.attenuationDb;
-            ReportTuning(zone, pitch, result.report, tally);
+            if (wav->loopLeftOut) ReportLoopLeftOut(zone, report, tally);
+            const double attenuationDb = wav->mix ? ReportMix(zone, *wav->mix, report, tally) : zone.attenuationDb;
+            ReportTuning(zone, pitch, report, tally);
             written.push_back({wav->fileName, &zone, pitch, wav->stereo, true, wav->loopLeftOut, attenuationDb, wav->mix});
             ++result.sharedSlots;
             continue;
         }
         ZoneSound sound = SoundOf(zone, 0.0, zone.layers.empty() ? 0 : HeldFrames);
-        if (sound.loopLeftOut) ReportLoopLeftOut(zone, result.report, tally);
+        if (sound.loopLeftOut) ReportLoopLeftOut(zone, report, tally);
         double attenuationDb = zone.attenuationDb;
         std::optional<MixFacts> mix;
-        if (sound.error.empty() && !zone.layers.empty()) {
+        if (sound.error.Empty() && !zone.layers.empty()) {
             mix = MixLayersIn(zone, sound);
-            attenuationDb = ReportMix(zone, *mix, result.report, tally);
+            attenuationDb = ReportMix(zone, *mix, report, tally);
         }
-        if (!sound.error.empty()) {
-            result.report.push_back(zone.where + ": left out: " + sound.error);
+        if (!sound.error.Empty()) {
+            report.push_back(Text(QUORVEL_TRANSLATE_NOOP("Import", "%1: left out: %2"), {zone.where, sound.error}));
             tally.Add(Finding::Unreadable);
             continue;
         }
-        ReportTuning(zone, pitch, result.report, tally);
+        ReportTuning(zone, pitch, report, tally);
         std::string fileName;
         const std::string error = WriteUnderFreeName(
             folder, [&] { return names.Wav(name, HeardKey(zone)); },
             [&](const std::string &path) { return audio::WriteWav16(path, sound.pcm, FactsOf(pitch, sound.loop)); },
             fileName);
-        if (!error.empty()) return fail("the WAV file " + fileName + " cannot be written: " + error);
+        if (!error.empty())
+            return fail(Text(QUORVEL_TRANSLATE_NOOP("Import", "the WAV file %1 cannot be written: %2"), {fileName, error}));
         written.push_back({fileName, &zone, pitch, sound.pcm.channels == 2, false, sound.loopLeftOut, attenuationDb, mix});
     }
     if (written.empty()) {
-        result.error = "no zone of preset \"" + name + "\" could be imported:" +
-                       Reasons({result.report.begin() + static_cast<long>(instrument.notes.size()), result.report.end()});
+        result.errorMessage = Text(QUORVEL_TRANSLATE_NOOP("Import", "no zone of preset \"%1\" could be imported:%2"),
+                                   {name, Reasons({report.begin() + static_cast<long>(instrument.notes.size()), report.end()})});
         return result;
     }
     result.record = RecordOf(written);
@@ -407,7 +426,8 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     const std::string error = WriteUnderFreeName(
         folder, [&] { return names.Msp(name); },
         [&](const std::string &path) { return msp::CreateMspFile(path, image); }, mspName);
-    if (!error.empty()) return fail("the MSP file " + mspName + " cannot be written: " + error);
+    if (!error.empty())
+        return fail(Text(QUORVEL_TRANSLATE_NOOP("Import", "the MSP file %1 cannot be written: %2"), {mspName, error}));
     const std::string mspPath = (fs::path(folder) / mspName).string();
     // A cancel that comes while the MSP file is written still leaves nothing.
     if (progress && !progress(selection.zones.size(), selection.zones.size())) {
@@ -418,6 +438,18 @@ KitImport ImportKit(const Instrument &instrument, std::size_t presetIndex, const
     if (shared) KeepShared(*shared, written);
     result.mspPath = mspPath;
     Summarize(result, written, instrument.notes, tally, velocity);
+    return result;
+}
+
+}  // namespace
+
+KitImport ImportKit(const Instrument &instrument, std::size_t preset, const std::string &folder,
+                    const ImportProgress &progress, int velocity, SharedWavs *shared)
+{
+    KitImport result = Import(instrument, preset, folder, progress, velocity, shared);
+    result.error = result.errorMessage.English();
+    result.report = kit::English(result.reportMessages);
+    result.summary = kit::English(result.summaryMessages);
     return result;
 }
 

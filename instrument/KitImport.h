@@ -20,10 +20,14 @@ class SharedWavs;
 using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 struct KitImport {
-    std::string mspPath;              // empty when nothing was written
-    std::string error;                // why nothing was written
-    std::vector<std::string> report;  // what was left out or changed, and why: a line a zone
-    std::vector<std::string> summary;  // the report in a few lines, by kind (SummaryLines)
+    std::string mspPath;  // empty when nothing was written
+    // Why nothing was written; what was left out or changed, and why, a line
+    // a zone; the report in a few lines, by kind (SummaryMessages). For the
+    // window in context "Import", and below the same in English.
+    kit::Message errorMessage;
+    std::vector<kit::Message> reportMessages, summaryMessages;
+    std::string error;
+    std::vector<std::string> report, summary;
     msp::MspRecord record{};
     int largestTransposition = 0;     // semitones
     std::size_t sharedSlots = 0;      // slots naming a WAV file an earlier kit of the import wrote

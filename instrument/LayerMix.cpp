@@ -11,7 +11,7 @@ namespace {
 struct Shape {
     std::uint64_t frames = 0;
     std::optional<audio::LoopFrames> loop;
-    std::string unlooped;
+    kit::Message unlooped;
 };
 
 // The mix's length and loop: the loops laid over each other from the latest
@@ -26,16 +26,17 @@ Shape ShapeOf(const std::vector<LayerPart> &parts)
         longest = std::max<std::uint64_t>(longest, part.pcm.Frames());
         if (!part.loop) continue;
         const std::uint64_t frames = part.loop->end - part.loop->start;
-        if (length && shape.unlooped.empty() && *length / std::gcd(*length, frames) * frames > HeldFrames)
-            shape.unlooped = "their loops run over " + std::to_string(*length) + " and " + std::to_string(frames) + " frames";
-        else if (shape.unlooped.empty())
+        if (length && shape.unlooped.Empty() && *length / std::gcd(*length, frames) * frames > HeldFrames)
+            shape.unlooped = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "their loops run over %1 and %2 frames"),
+                                       {std::to_string(*length), std::to_string(frames)});
+        else if (shape.unlooped.Empty())
             length = length ? *length / std::gcd(*length, frames) * frames : frames;
         start = std::max(start, part.loop->start);
     }
     for (const LayerPart &part : parts)
-        if (length && !part.loop && part.pcm.Frames() > start && shape.unlooped.empty())
-            shape.unlooped = "a layer that does not loop sounds on into the loop of another";
-    if (!length || !shape.unlooped.empty()) {
+        if (length && !part.loop && part.pcm.Frames() > start && shape.unlooped.Empty())
+            shape.unlooped = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "a layer that does not loop sounds on into the loop of another"));
+    if (!length || !shape.unlooped.Empty()) {
         shape.frames = length ? std::max(longest, HeldFrames) : longest;
         return shape;
     }
@@ -74,7 +75,8 @@ LayerMix MixLayers(const std::vector<LayerPart> &parts, std::uint64_t mostValues
     Shape shape = ShapeOf(parts);
     if (shape.frames * channels > mostValues) {
         shape.frames = mostValues / channels;
-        if (shape.loop) shape.unlooped = "their loop would end beyond the longest sound a slot may hold";
+        if (shape.loop)
+            shape.unlooped = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "their loop would end beyond the longest sound a slot may hold"));
         shape.loop.reset();
     }
     mix.loop = shape.loop;

@@ -3,6 +3,7 @@
 // Zones that sound together on a key mixed into the one sound a slot plays.
 
 #include "audio/WavWriter.h"
+#include "kit/Message.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ struct LayerPart {
 struct LayerMix {
     audio::PcmBuffer pcm;
     std::optional<audio::LoopFrames> loop;
-    std::string unlooped;   // why a part's loop could not be kept, or empty
+    kit::Message unlooped;  // why a part's loop could not be kept, or empty
     double scaledDownDb = 0.0;  // taken off so that the sum stays within full scale
 };
 
@@ -32,9 +33,9 @@ constexpr std::uint64_t HeldFrames = 4 * 44100;
 // that names its file: each layer's reason for being left out (empty when
 // mixed) and whether its loop was, then the mix's own.
 struct MixFacts {
-    std::vector<std::string> layerErrors;
+    std::vector<kit::Message> layerErrors;
     std::vector<bool> layerLoopsLeftOut;
-    std::string unlooped;
+    kit::Message unlooped;
     double scaledDownDb = 0.0;
 };
 

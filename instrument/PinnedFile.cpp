@@ -13,6 +13,6 @@ PinnedFile::PinnedFile(const std::string &path) : path_(path), file_(path)
     pinned_ = file_.IsOpen() && ::access(byDescriptor.c_str(), R_OK) == 0 ? byDescriptor : path;
 }
 
-std::string PinnedFile::Error() const { return WhyNotOpen(file_, path_); }
+kit::Message PinnedFile::Error() const { return WhyNotOpen(file_, path_); }
 
 }  // namespace instrument

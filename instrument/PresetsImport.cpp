@@ -6,15 +6,6 @@
 
 namespace instrument {
 
-namespace {
-
-std::string Counted(std::size_t count, const std::string &one, const std::string &many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-}  // namespace
-
 std::size_t PresetsImport::KitsWritten() const
 {
     return static_cast<std::size_t>(
@@ -41,14 +32,20 @@ PresetsImport ImportPresets(const Instrument &instrument, const std::vector<std:
     return result;
 }
 
-std::string PresetsSummary(const PresetsImport &import)
+kit::Message PresetsSummaryMessage(const PresetsImport &import)
 {
-    std::string text = Counted(import.KitsWritten(), "kit", "kits") + " written, " +
-                       Counted(import.wavsWritten, "WAV file", "WAV files") + " written, " +
-                       std::to_string(import.wavsShared) + " shared by several kits (" +
-                       Counted(import.slotsShared, "copy", "copies") + " saved)";
-    if (import.cancelled) text += "; cancelled before the last presets";
-    return text;
+    using kit::Counted;
+    const kit::Message text = kit::Text(
+        QUORVEL_TRANSLATE_NOOP("Import", "%1, %2, %3 shared by several kits (%4 saved)"),
+        {Counted(static_cast<int>(import.KitsWritten()), "%n kit written", QUORVEL_TRANSLATE_N_NOOP("Import", "%n kits written")),
+         Counted(static_cast<int>(import.wavsWritten), "%n WAV file written",
+                 QUORVEL_TRANSLATE_N_NOOP("Import", "%n WAV files written")),
+         std::to_string(import.wavsShared),
+         Counted(static_cast<int>(import.slotsShared), "%n copy", QUORVEL_TRANSLATE_N_NOOP("Import", "%n copies"))});
+    if (!import.cancelled) return text;
+    return kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1; cancelled before the last presets"), {text});
 }
+
+std::string PresetsSummary(const PresetsImport &import) { return PresetsSummaryMessage(import).English(); }
 
 }  // namespace instrument

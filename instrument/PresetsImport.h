@@ -35,7 +35,9 @@ PresetsImport ImportPresets(const Instrument &instrument, const std::vector<std:
                             const std::string &folder, const ImportProgress &progress = {},
                             int velocity = DefaultLayerVelocity);
 
-// "4 kits written, 7 WAV files written, 1 shared by several kits (3 copies saved)".
+// "4 kits written, 7 WAV files written, 1 shared by several kits (3 copies
+// saved)": for the window in context "Import", and in English.
+kit::Message PresetsSummaryMessage(const PresetsImport &import);
 std::string PresetsSummary(const PresetsImport &import);
 
 }  // namespace instrument

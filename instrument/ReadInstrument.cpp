@@ -24,9 +24,10 @@ ReadResult ReadInstrument(const std::string &path)
         if (extension == ".dls") return ReadDls(path);
         if (extension == ".gig") return ReadGig(path);
     } catch (const std::exception &e) {  // the readers catch their own; this is the last stop before the caller
-        return {std::nullopt, std::string("it cannot be read: ") + e.what()};
+        return {std::nullopt, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it cannot be read: %1"), {e.what()})};
     }
-    return {std::nullopt, "its kind is not known: SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported"};
+    return {std::nullopt, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its kind is not known: SoundFont (.sf2, .sf3), SFZ (.sfz), "
+                                                                     "DLS (.dls) and GigaStudio (.gig) files can be imported"))};
 }
 
 }  // namespace instrument

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/Message.h"
+
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -19,7 +21,7 @@ struct Sf2Layout {
     // file, the nine preset-data chunks there in whole records, and every
     // index from one table into the next in range. The rest is set only when
     // this is empty.
-    std::string problem;
+    kit::Message problem;
     std::map<std::string, std::string> tables;  // the preset data: phdr, pbag, ... shdr, each whole
     std::optional<ChunkPlace> samples;          // smpl: the sample data's 16 bits (or compressed streams)
     std::optional<ChunkPlace> lowBytes;         // sm24: a 24-bit sample's low byte of each point

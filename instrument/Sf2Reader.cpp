@@ -60,6 +60,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Why a sample of the file cannot be read, thrown from deep in its decoding.
+struct SampleFault {
+    kit::Message why;
+};
+
 // A record's name: up to 20 bytes, to its first NUL.
 std::string NameAt(const std::string &table, std::size_t at)
 {
@@ -243,7 +248,7 @@ public:
         const SampleRecord &left = open_->samples[left_];
         SampleAudio result;
         result.error = RateProblem(left.rate);
-        if (!result.error.empty()) return result;
+        if (!result.error.Empty()) return result;
         try {
             std::vector<float> leftPoints = Points(left, result.pcm.bits);
             if (right_) {
@@ -260,6 +265,9 @@ public:
                 result.pcm.channels = 1;
             }
             result.pcm.rate = static_cast<int>(left.rate);
+        } catch (const SampleFault &e) {
+            result = SampleAudio{};
+            result.error = e.why;
         } catch (const std::exception &e) {
             result = SampleAudio{};
             result.error = e.what();
@@ -278,12 +286,12 @@ private:
         }
         const std::uint64_t points = open_->layout.samples ? open_->layout.samples->size / 2 : 0;
         if (sample.end <= sample.start || sample.end > points)
-            throw std::runtime_error("its points " + std::to_string(sample.start) + " to " + std::to_string(sample.end) +
-                                     " lie outside the file's sample data");
+            throw SampleFault{kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its points %1 to %2 lie outside the file's sample data"),
+                                        {std::to_string(sample.start), std::to_string(sample.end)})};
         const std::size_t count = sample.end - sample.start;
         std::string high;
         if (!open_->Read(open_->layout.samples, std::uint64_t{sample.start} * 2, count * 2, high))
-            throw std::runtime_error("its sample data is cut short");
+            throw SampleFault{kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its sample data is cut short"))};
         const auto *highBytes = reinterpret_cast<const std::uint8_t *>(high.data());
         std::string lows;
         if (!open_->Read(open_->layout.lowBytes, sample.start, count, lows)) {
@@ -305,13 +313,13 @@ private:
     {
         const std::uint64_t size = open_->layout.samples ? open_->layout.samples->size : 0;
         if (sample.end <= sample.start || sample.end > size)
-            throw std::runtime_error("its bytes " + std::to_string(sample.start) + " to " + std::to_string(sample.end) +
-                                     " lie outside the file's sample data");
+            throw SampleFault{kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its bytes %1 to %2 lie outside the file's sample data"),
+                                        {std::to_string(sample.start), std::to_string(sample.end)})};
         std::string bytes;
         if (!open_->Read(open_->layout.samples, sample.start, sample.end - sample.start, bytes))
-            throw std::runtime_error("its sample data is cut short");
+            throw SampleFault{kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its sample data is cut short"))};
         DecodedStream decoded = DecodeVorbis(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size(), MaxDecodedPoints);
-        if (!decoded.error.empty()) throw std::runtime_error(decoded.error);
+        if (!decoded.error.Empty()) throw SampleFault{decoded.error};
         return std::move(decoded.points);
     }
 
@@ -369,7 +377,8 @@ private:
         for (const Region &region : zones_.Of(instrument, false)) {
             RawZone raw;
             Zone &zone = raw.zone;
-            zone.where = "zone " + std::to_string(raw_.size() + 1) + " (instrument \"" + name + "\")";
+            zone.where = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "zone %1 (instrument \"%2\")"),
+                                   {std::to_string(raw_.size() + 1), name});
             const Range keys = Intersection(presetKeys, RangeOf(region.loKey, region.hiKey));
             const Range vels = Intersection(presetVels, RangeOf(region.minVel, region.maxVel));
             if (keys.lo > keys.hi || vels.lo > vels.hi) continue;
@@ -492,7 +501,10 @@ ReadResult ReadSf2(const std::string &path)
     auto open = std::make_shared<OpenSf2>(path);
     if (!open->file.IsOpen()) return {std::nullopt, open->file.Error()};
     open->layout = ReadSf2Layout(open->file.Path());
-    if (!open->layout.problem.empty()) return {std::nullopt, "it is no readable SoundFont: " + open->layout.problem};
+    const auto unreadable = [](const kit::Message &why) {
+        return ReadResult{std::nullopt, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is no readable SoundFont: %1"), {why})};
+    };
+    if (!open->layout.problem.Empty()) return unreadable(open->layout.problem);
     Instrument instrument;
     try {
         open->samples = Samples(open->layout);
@@ -502,9 +514,9 @@ ReadResult ReadSf2(const std::string &path)
         const std::size_t presets = open->layout.tables.at("phdr").size() / 38 - 1;
         for (std::size_t i = 0; i < presets; ++i) instrument.presets.push_back(PresetReader(open, zones, sources).Read(i));
     } catch (const std::exception &e) {
-        return {std::nullopt, std::string("it is no readable SoundFont: ") + e.what()};
+        return unreadable(e.what());
     }
-    if (instrument.presets.empty()) return {std::nullopt, "it holds no preset"};
+    if (instrument.presets.empty()) return {std::nullopt, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it holds no preset"))};
     // As players list them: by bank, then program.
     std::stable_sort(instrument.presets.begin(), instrument.presets.end(), [](const Preset &a, const Preset &b) {
         return std::pair(a.bank, a.program) < std::pair(b.bank, b.program);

@@ -61,7 +61,10 @@ SfzSource LoadText(const std::string &path, std::size_t limit)
     const msp::ReadOnlyFile file(found);
     if (!file.IsOpen()) return {std::nullopt, WhyNotOpen(file, found), {}};
     if (static_cast<std::uint64_t>(file.Length()) > limit)
-        return {std::nullopt, "it is longer than the " + std::to_string(limit) + " bytes left for the instrument's text", {}};
+        return {std::nullopt,
+                kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is longer than the %1 bytes left for the instrument's text"),
+                          {std::to_string(limit)}),
+                {}};
     struct stat st {};
     std::string text;
     if (::fstat(file.Descriptor(), &st) != 0 || !file.ReadAt(0, static_cast<std::size_t>(file.Length()), text))
@@ -80,7 +83,7 @@ public:
 
     Zone Read()
     {
-        zone_.where = "region at " + region_.file + " line " + std::to_string(region_.line);
+        zone_.where = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "region at %1 line %2"), {region_.file, std::to_string(region_.line)});
         Sample();
         Keys();
         Int("lovel", zone_.loVel, 0, 127);
@@ -94,7 +97,7 @@ public:
         zone_.fixedPitch = keytrack == 0;
         if (const auto volume = Value("volume")) {
             const auto db = Number<double>(*volume);
-            if (!db) Problem("volume " + Quoted(*volume) + " is no number");
+            if (!db) Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 \"%2\" is no number"), {"volume", *volume}));
             else zone_.attenuationDb = -*db;
         }
         Pan();
@@ -107,15 +110,13 @@ public:
     }
 
 private:
-    static std::string Quoted(const std::string &text) { return "\"" + text + "\""; }
-
     // -100 hard left to 100 hard right, as a zone's pan counts it.
     void Pan()
     {
         const auto text = Value("pan");
         if (!text) return;
         const auto pan = Number<double>(*text);
-        if (!pan || *pan < -100 || *pan > 100) return Problem("pan " + Quoted(*text) + " is no number from -100 to 100");
+        if (!pan || *pan < -100 || *pan > 100) return Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 \"%2\" is no number from -100 to 100"), {"pan", *text}));
         zone_.pan = static_cast<int>(std::lround(*pan));
     }
 
@@ -126,9 +127,9 @@ private:
         return it->second;
     }
 
-    void Problem(const std::string &text)
+    void Problem(const kit::Message &text)
     {
-        if (zone_.problem.empty()) zone_.problem = text;
+        if (zone_.problem.Empty()) zone_.problem = text;
     }
 
     void Int(const std::string &opcode, int &into, int min, int max)
@@ -137,8 +138,8 @@ private:
         if (!text) return;
         const auto value = Number<int>(*text);
         if (!value || *value < min || *value > max)
-            return Problem(opcode + " " + Quoted(*text) + " is no whole number from " + std::to_string(min) + " to " +
-                           std::to_string(max));
+            return Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 \"%2\" is no whole number from %3 to %4"),
+                                     {opcode, *text, std::to_string(min), std::to_string(max)}));
         into = *value;
     }
 
@@ -147,7 +148,7 @@ private:
         const auto text = Value(opcode);
         if (!text) return;
         const auto key = SfzKey(*text);
-        if (!key) return Problem(opcode + " " + Quoted(*text) + " is no key");
+        if (!key) return Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 \"%2\" is no key"), {opcode, *text}));
         into = *key;
     }
 
@@ -164,14 +165,14 @@ private:
     void Sample()
     {
         const auto name = Value("sample");
-        if (!name || name->empty()) return Problem("it names no sample");
+        if (!name || name->empty()) return Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it names no sample")));
         zone_.sampleName = *name;
-        if ((*name)[0] == '*') return Problem("its sample " + Quoted(*name) + " is a built-in waveform, not a file");
+        if ((*name)[0] == '*') return Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its sample \"%1\" is a built-in waveform, not a file"), {*name}));
         std::string relative = Value("default_path").value_or("") + *name;
         std::replace(relative.begin(), relative.end(), '\\', '/');
         const fs::path path = Resolved(folder_, relative);
         std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) return Problem("its sample file " + Quoted(relative) + " is missing");
+        if (!fs::is_regular_file(path, ec)) return Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its sample file \"%1\" is missing"), {relative}));
         auto &source = sources_[path.string()];
         if (!source) source = std::make_shared<SoundFileSource>(path.string());
         zone_.sample = source;
@@ -182,16 +183,16 @@ private:
         const auto text = Value(opcode);
         if (!text) return std::nullopt;
         const auto value = Number<std::uint64_t>(*text);
-        if (!value) Problem(opcode + " " + Quoted(*text) + " is no frame number");
+        if (!value) Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 \"%2\" is no frame number"), {opcode, *text}));
         return value;
     }
 
     void Frames()
     {
-        if (Value("end") == "-1") return Problem("it is switched off (end=-1)");
+        if (Value("end") == "-1") return Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is switched off (end=-1)")));
         zone_.offset = Frame("offset").value_or(0);
         if (const auto end = Frame("end")) zone_.end = *end + 1;
-        if (zone_.end && *zone_.end <= zone_.offset) Problem("its end is not after its offset");
+        if (zone_.end && *zone_.end <= zone_.offset) Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its end is not after its offset")));
     }
 
     void Loop()
@@ -201,7 +202,7 @@ private:
         const auto end = Frame("loop_end");
         if (mode == "no_loop" || mode == "one_shot") return;
         if (mode && mode != "loop_continuous" && mode != "loop_sustain")
-            return Problem("loop_mode " + Quoted(*mode) + " is unknown");
+            return Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 \"%2\" is unknown"), {"loop_mode", *mode}));
         if (start && end && *end >= *start) zone_.loop = audio::LoopFrames{*start, *end + 1};
         else zone_.loopFromFile = true;
     }
@@ -213,7 +214,7 @@ private:
         else if (trigger == "release" || trigger == "release_key") zone_.trigger = Trigger::Release;
         else if (trigger == "first") zone_.trigger = Trigger::First;
         else if (trigger == "legato") zone_.trigger = Trigger::Legato;
-        else Problem("trigger " + Quoted(trigger) + " is unknown");
+        else Problem(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 \"%2\" is unknown"), {"trigger", trigger}));
     }
 
     const SfzRegion &region_;
@@ -234,7 +235,7 @@ std::string Listed(const std::vector<std::string> &items)
 ReadResult ReadSfz(const std::string &path)
 {
     const SfzText text = ParseSfz(path, LoadText);
-    if (!text.error.empty()) return {std::nullopt, text.error};
+    if (!text.error.Empty()) return {std::nullopt, text.error};
     Instrument instrument;
     instrument.name = fs::path(path).stem().string();
     Preset preset{instrument.name, 0, 0, {}};
@@ -243,11 +244,12 @@ ReadResult ReadSfz(const std::string &path)
     for (const SfzRegion &region : text.regions) preset.zones.push_back(RegionReader(region, folder, sources).Read());
     instrument.presets.push_back(std::move(preset));
     if (!text.unknownOpcodes.empty())
-        instrument.notes.push_back("opcodes not imported: " + Listed(text.unknownOpcodes));
+        instrument.notes.push_back(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "opcodes not imported: %1"), {Listed(text.unknownOpcodes)}));
     if (!text.ignoredHeaders.empty())
-        instrument.notes.push_back("headers not imported: " + Listed(text.ignoredHeaders));
+        instrument.notes.push_back(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "headers not imported: %1"), {Listed(text.ignoredHeaders)}));
     if (!text.repeatedIncludes.empty())
-        instrument.notes.push_back("files included again, read the first time only: " + Listed(text.repeatedIncludes));
+        instrument.notes.push_back(kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "files included again, read the first time only: %1"),
+                                             {Listed(text.repeatedIncludes)}));
     return {std::move(instrument), {}};
 }
 

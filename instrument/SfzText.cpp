@@ -93,7 +93,7 @@ public:
     SfzText Run(const std::string &path)
     {
         File(path, std::filesystem::path(path).filename().string());
-        if (result_.error.empty()) EndRegion();
+        if (result_.error.Empty()) EndRegion();
         else result_.regions.clear();
         return std::move(result_);
     }
@@ -104,19 +104,20 @@ private:
     void File(const std::string &path, const std::string &shownName)
     {
         if (including_.size() > static_cast<std::size_t>(SfzIncludeDepth)) {
-            result_.error = shownName + " is included more than " + std::to_string(SfzIncludeDepth) + " levels deep";
+            result_.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 is included more than %2 levels deep"),
+                                      {shownName, std::to_string(SfzIncludeDepth)});
             return;
         }
         SfzSource source = load_(path, SfzTextBytes - bytesRead_);
         if (!source.text) {
-            result_.error = shownName + " cannot be read: " + source.error;
+            result_.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 cannot be read: %2"), {shownName, source.error});
             return;
         }
         bytesRead_ += source.text->size();
         const std::string key =
             source.identity.empty() ? std::filesystem::path(path).lexically_normal().string() : source.identity;
         if (std::find(including_.begin(), including_.end(), key) != including_.end()) {
-            result_.error = shownName + " includes itself";
+            result_.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 includes itself"), {shownName});
             return;
         }
         // Read once: a set of files that each include the next twice would otherwise double at every level.
@@ -126,7 +127,7 @@ private:
         if (text.rfind(ByteOrderMark, 0) == 0) text.erase(0, ByteOrderMark.size());
         std::size_t start = 0;
         const std::string clean = WithoutComments(text);
-        for (int line = 1; start <= clean.size() && result_.error.empty(); ++line) {
+        for (int line = 1; start <= clean.size() && result_.error.Empty(); ++line) {
             std::size_t stop = clean.find('\n', start);
             if (stop == std::string::npos) stop = clean.size();
             Line(clean.substr(start, stop - start), shownName, line);

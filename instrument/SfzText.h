@@ -3,6 +3,8 @@
 // The text of an SFZ file as its regions: the headers, #define and #include
 // worked out, each region with every opcode it has or inherits.
 
+#include "kit/Message.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,13 +24,13 @@ struct SfzText {
     std::vector<std::string> unknownOpcodes;  // once each, in the order met
     std::vector<std::string> ignoredHeaders;  // headers such as <curve> or <effect>, once each
     std::vector<std::string> repeatedIncludes;  // files an #include named again, read the first time only
-    std::string error;                        // a fault that stops the reading (a missing or circular #include); no regions then
+    kit::Message error;  // a fault that stops the reading (a missing or circular #include); no regions then
 };
 
 // A file as the loader gives it.
 struct SfzSource {
     std::optional<std::string> text;  // nothing when it cannot be read
-    std::string error;                // why it cannot be read
+    kit::Message error;               // why it cannot be read
     std::string identity;             // the same for every path to one file; empty: the path stands for it
 };
 

@@ -49,11 +49,12 @@ SampleAudio SoundFileSource::Read() const
         return result;
     }
     if (info.channels < 1 || info.channels > 2) {
-        result.error = "it has " + std::to_string(info.channels) + " channels; only mono and stereo can be imported";
+        result.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it has %1 channels; only mono and stereo can be imported"),
+                                 {std::to_string(info.channels)});
         return result;
     }
     if (info.frames * info.channels > MaxValues || info.samplerate < 1) {
-        result.error = "it is too long or has no sample rate";
+        result.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "it is too long or has no sample rate"));
         return result;
     }
     sf_command(file.get(), SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);

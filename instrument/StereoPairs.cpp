@@ -21,13 +21,13 @@ public:
     SampleAudio Read() const override
     {
         SampleAudio left = left_->Read();
-        if (!left.error.empty()) return left;
+        if (!left.error.Empty()) return left;
         SampleAudio right = right_->Read();
-        if (!right.error.empty()) return right;
+        if (!right.error.Empty()) return right;
         SampleAudio result;
         if (left.pcm.rate != right.pcm.rate) {
-            result.error = "its left half plays at " + std::to_string(left.pcm.rate) + " Hz, its right half at " +
-                           std::to_string(right.pcm.rate) + " Hz";
+            result.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its left half plays at %1 Hz, its right half at %2 Hz"),
+                                     {std::to_string(left.pcm.rate), std::to_string(right.pcm.rate)});
             return result;
         }
         const std::uint64_t frames = std::min(left.pcm.Frames(), right.pcm.Frames());
@@ -75,7 +75,7 @@ Shared SharedOf(const Zone &zone)
             zone.seqPosition};
 }
 
-bool Joinable(const Zone &zone) { return zone.sample && zone.problem.empty() && zone.pan != 0; }
+bool Joinable(const Zone &zone) { return zone.sample && zone.problem.Empty() && zone.pan != 0; }
 
 }  // namespace
 
@@ -110,10 +110,11 @@ StereoJoin JoinStereoPairs(const std::vector<Zone> &zones)
         auto &source = sources[{joined.sample.get(), right.sample.get()}];
         if (!source) source = std::make_shared<StereoSource>(joined.sample, right.sample);
         joined.sample = source;
-        joined.where += " and " + right.where;
+        joined.where = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "%1 and %2"), {joined.where, right.where});
         joined.sampleName += " + " + right.sampleName;
         joined.pan = 0;
-        result.joined.push_back(joined.where + ": left and right halves of one sound, joined into a stereo sample");
+        result.joined.push_back(kit::Text(
+            QUORVEL_TRANSLATE_NOOP("Import", "%1: left and right halves of one sound, joined into a stereo sample"), {joined.where}));
     }
     return result;
 }

@@ -12,7 +12,7 @@ namespace instrument {
 
 struct StereoJoin {
     std::vector<Zone> zones;          // in the order given, each pair where its left half was
-    std::vector<std::string> joined;  // one line a pair
+    std::vector<kit::Message> joined;  // one line a pair
 };
 
 // Two zones are the halves of one sound when one is panned left and the

@@ -49,11 +49,12 @@ DecodedStream DecodeVorbis(const std::uint8_t *bytes, std::size_t size, std::siz
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, int (*)(SNDFILE *)> file(sf_open_virtual(&io, SFM_READ, &info, &memory), sf_close);
     if (!file) {
-        result.error = std::string("its Ogg Vorbis stream cannot be read: ") + sf_strerror(nullptr);
+        result.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its Ogg Vorbis stream cannot be read: %1"), {sf_strerror(nullptr)});
         return result;
     }
     if (info.channels != 1) {
-        result.error = "its Ogg Vorbis stream has " + std::to_string(info.channels) + " channels, not one";
+        result.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its Ogg Vorbis stream has %1 channels, not one"),
+                                 {std::to_string(info.channels)});
         return result;
     }
     // Read in blocks up to the limit rather than trusting the stated length.
@@ -64,12 +65,15 @@ DecodedStream DecodeVorbis(const std::uint8_t *bytes, std::size_t size, std::siz
         const auto got = static_cast<std::size_t>(std::max<sf_count_t>(0, sf_readf_float(file.get(), result.points.data() + had, Block)));
         result.points.resize(had + got);
         if (result.points.size() > maxPoints) {
-            result = DecodedStream{{}, "its Ogg Vorbis stream decodes to more than " + std::to_string(maxPoints) + " points"};
+            result = DecodedStream{
+                {}, kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its Ogg Vorbis stream decodes to more than %1 points"),
+                              {std::to_string(maxPoints)})};
             return result;
         }
         if (got < Block) break;
     }
-    if (result.points.empty()) result.error = "its Ogg Vorbis stream holds no sound";
+    if (result.points.empty())
+        result.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its Ogg Vorbis stream holds no sound"));
     return result;
 }
 

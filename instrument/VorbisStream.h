@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/Message.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,7 +13,7 @@ namespace instrument {
 // A mono Ogg Vorbis stream held in memory, decoded.
 struct DecodedStream {
     std::vector<float> points;
-    std::string error;  // why it could not be decoded; points are empty then
+    kit::Message error;  // why it could not be decoded; points are empty then
 };
 
 // Decodes `size` bytes of a mono Ogg Vorbis stream, refusing one that

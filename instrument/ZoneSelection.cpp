@@ -9,17 +9,10 @@ namespace instrument {
 
 namespace {
 
+using kit::Message;
+using kit::Text;
+
 constexpr int Keys = 128;
-
-std::string KeySpan(const Zone &zone)
-{
-    return "keys " + std::to_string(zone.loKey) + "-" + std::to_string(zone.hiKey);
-}
-
-std::string Named(const Zone &zone)
-{
-    return zone.where + (zone.sampleName.empty() ? "" : " (" + zone.sampleName + ")");
-}
 
 int Transposition(const Zone &zone) { return std::max(std::abs(zone.loKey - zone.rootKey), std::abs(zone.hiKey - zone.rootKey)); }
 
@@ -42,9 +35,9 @@ public:
     }
 
 private:
-    void LeaveOut(const Zone &zone, const std::string &why, Finding kind)
+    void LeaveOut(const Zone &zone, const Message &why, Finding kind)
     {
-        selection_.leftOut.push_back(Named(zone) + ": " + why);
+        selection_.leftOut.push_back(Text(QUORVEL_TRANSLATE_NOOP("Import", "%1: %2"), {NamedZone(zone), why}));
         selection_.tally.Add(kind);
     }
 
@@ -52,13 +45,16 @@ private:
     {
         std::vector<Zone> kept;
         for (const Zone &zone : zones) {
-            if (!zone.problem.empty()) LeaveOut(zone, zone.problem, Finding::Unplayable);
-            else if (zone.trigger == Trigger::Release) LeaveOut(zone, "it plays on key release", Finding::Release);
+            if (!zone.problem.Empty()) LeaveOut(zone, zone.problem, Finding::Unplayable);
+            else if (zone.trigger == Trigger::Release)
+                LeaveOut(zone, Text(QUORVEL_TRANSLATE_NOOP("Import", "it plays on key release")), Finding::Release);
             else if (zone.seqLength > 1 && zone.seqPosition != 1)
-                LeaveOut(zone, "round robin " + std::to_string(zone.seqPosition) + " of " + std::to_string(zone.seqLength) +
-                                   "; the first is kept",
+                LeaveOut(zone,
+                         Text(QUORVEL_TRANSLATE_NOOP("Import", "round robin %1 of %2; the first is kept"),
+                              {std::to_string(zone.seqPosition), std::to_string(zone.seqLength)}),
                          Finding::RoundRobin);
-            else if (zone.loKey > zone.hiKey || zone.loVel > zone.hiVel) LeaveOut(zone, "its key or velocity range is empty", Finding::Unplayable);
+            else if (zone.loKey > zone.hiKey || zone.loVel > zone.hiVel)
+                LeaveOut(zone, Text(QUORVEL_TRANSLATE_NOOP("Import", "its key or velocity range is empty")), Finding::Unplayable);
             else kept.push_back(zone);
         }
         return kept;
@@ -86,10 +82,16 @@ private:
                 layerNearby = layerNearby || layerAt[key];
                 loudest = std::max(loudest, loudestAt[key]);
             }
-            const std::string velocities = "velocities " + std::to_string(zone.loVel) + "-" + std::to_string(zone.hiVel);
+            const std::string lo = std::to_string(zone.loVel), hi = std::to_string(zone.hiVel);
             if (HoldsLayerVelocity(zone) || (!layerNearby && zone.hiVel == loudest)) kept.push_back(zone);
-            else if (layerNearby) LeaveOut(zone, velocities + ": only the layer holding velocity " + std::to_string(velocity_) + " is kept", Finding::OtherLayer);
-            else LeaveOut(zone, velocities + ": only the loudest layer is kept", Finding::OtherLayer);
+            else if (layerNearby)
+                LeaveOut(zone,
+                         Text(QUORVEL_TRANSLATE_NOOP("Import", "velocities %1-%2: only the layer holding velocity %3 is kept"),
+                              {lo, hi, std::to_string(velocity_)}),
+                         Finding::OtherLayer);
+            else
+                LeaveOut(zone, Text(QUORVEL_TRANSLATE_NOOP("Import", "velocities %1-%2: only the loudest layer is kept"), {lo, hi}),
+                         Finding::OtherLayer);
         }
         return kept;
     }
@@ -122,7 +124,8 @@ private:
                 if (plays[z]) continue;
                 if (Stacked(zones[z], zones, owner)) stacked_.push_back(std::move(zones[z]));
                 else
-                    LeaveOut(zones[z], "every key of it is played by a zone nearer in pitch", Finding::NearerInPitch);
+                    LeaveOut(zones[z], Text(QUORVEL_TRANSLATE_NOOP("Import", "every key of it is played by a zone nearer in pitch")),
+                             Finding::NearerInPitch);
                 changed = true;
             }
             std::vector<Zone> played;
@@ -155,7 +158,9 @@ private:
             const auto repeats = [&](const Zone &zone) { return Repeats(zone, layer); };
             if (main == zones.end() || UnjoinedHalves(*main, layer) || repeats(*main) ||
                 std::any_of(main->layers.begin(), main->layers.end(), repeats))
-                LeaveOut(layer, "it sounds with another zone over the same keys from the same root; one zone plays each key",
+                LeaveOut(layer,
+                         Text(QUORVEL_TRANSLATE_NOOP("Import", "it sounds with another zone over the same keys from the "
+                                                               "same root; one zone plays each key")),
                          Finding::Stacked);
             else
                 main->layers.push_back(std::move(layer));
@@ -282,8 +287,9 @@ private:
                 const std::pair<int, int> cost{LargestTransposition(rest), zones[z].hiKey - zones[z].loKey};
                 if (cost < bestCost) bestCost = cost, best = z;
             }
-            LeaveOut(zones[best], KeySpan(zones[best]) + ": more than " + std::to_string(slots_) +
-                                      " zones; its neighbours play its keys",
+            LeaveOut(zones[best],
+                     Text(QUORVEL_TRANSLATE_NOOP("Import", "keys %1-%2: more than %3 zones; its neighbours play its keys"),
+                          {std::to_string(zones[best].loKey), std::to_string(zones[best].hiKey), std::to_string(slots_)}),
                      Finding::TooManyZones);
             zones = Without(zones, best);
         }

@@ -14,7 +14,7 @@ struct Selection {
     // In key order, ranges not overlapping, at most `slotCount` of them.
     std::vector<Zone> zones;
     // One line each: the zone, what was left out and why.
-    std::vector<std::string> leftOut;
+    std::vector<kit::Message> leftOut;
     Tally tally;  // the zones left out, by kind
 };
 

@@ -358,21 +358,30 @@ std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const Sample
     return sounds;
 }
 
+std::vector<Message> DrumSummaryLines(const msp::MspRecord &record, const std::vector<DrumSound> &sounds,
+                                      const std::vector<DrumKey> &keys)
+{
+    std::vector<Message> lines;
+    for (const DrumKey &k : keys) {
+        const std::string name = SlotFileName(record, k.slot);
+        const auto sound = std::find_if(sounds.begin(), sounds.end(), [&](const DrumSound &s) { return s.slot == k.slot; });
+        const Message drum = k.drum.empty()           ? Text(QUORVEL_TRANSLATE_NOOP("DrumMapping", "a free key"))
+                             : sound == sounds.end() ? Message(k.drum)
+                                                     : Text(QUORVEL_TRANSLATE_NOOP("DrumMapping", "%1 from the name %2"),
+                                                            {k.drum, sound->name});
+        lines.push_back(Text(QUORVEL_TRANSLATE_NOOP("DrumMapping", "%1 %2: KEY %3 (%4) %5"),
+                             {std::to_string(k.slot),
+                              name.empty() ? Text(QUORVEL_TRANSLATE_NOOP("DrumMapping", "(no name)")) : Message(name),
+                              msp::NoteName(static_cast<std::uint8_t>(k.key)), std::to_string(k.key), drum}));
+    }
+    return lines;
+}
+
 std::string DrumSummary(const msp::MspRecord &record, const std::vector<DrumSound> &sounds,
                         const std::vector<DrumKey> &keys)
 {
     std::string text;
-    for (const DrumKey &k : keys) {
-        const std::string name = SlotFileName(record, k.slot);
-        const auto sound = std::find_if(sounds.begin(), sounds.end(), [&](const DrumSound &s) { return s.slot == k.slot; });
-        text += std::to_string(k.slot) + " " + (name.empty() ? "(no name)" : name) + ": KEY " +
-                msp::NoteName(static_cast<std::uint8_t>(k.key)) + " (" + std::to_string(k.key) + ") ";
-        if (k.drum.empty())
-            text += "a free key";
-        else
-            text += k.drum + (sound == sounds.end() ? "" : " from the name " + sound->name);
-        text += "\n";
-    }
+    for (const Message &line : DrumSummaryLines(record, sounds, keys)) text += line.English() + "\n";
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Message.h"
 #include "kit/SampleFiles.h"
 #include "msp/MspRecord.h"
 
@@ -54,7 +55,11 @@ msp::MspRecord DrumRecord(const msp::MspRecord &record, const std::vector<DrumKe
 // `location` says (SampleFiles.h) and their first second listened to.
 std::vector<DrumSound> ReadDrumSounds(const msp::MspRecord &record, const SampleLocation &location);
 
-// One line a slot: its number, name, KEY and the drum it stands for.
+// One line a slot: its number, name, KEY and the drum it stands for (by its
+// General MIDI name, in English in every language). For the window, in
+// context "DrumMapping"; the text is each line's English.
+std::vector<Message> DrumSummaryLines(const msp::MspRecord &record, const std::vector<DrumSound> &sounds,
+                                      const std::vector<DrumKey> &keys);
 std::string DrumSummary(const msp::MspRecord &record, const std::vector<DrumSound> &sounds,
                         const std::vector<DrumKey> &keys);
 

@@ -56,13 +56,13 @@ SlotKey KeyOf(const msp::MspRecord &record, int slot, const SampleLocation &loca
     SlotKey key{slot, record.Pitch[slot].Key, KeySource::Kept, {}, {}, {}, false};
     const SlotFile file = FindSlotFile(lookup, location, SlotFileName(record, slot));
     if (file.match == WavMatch::Missing) {
-        key.reason = "its WAV file is missing";
+        key.reason = Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "its WAV file is missing"));
         return key;
     }
     key.fileName = file.FileName();
     const WavFacts facts = ReadWavFacts(file.path);
     if (!facts.readable) {
-        key.reason = "its WAV file cannot be read as audio";
+        key.reason = Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "its WAV file cannot be read as audio"));
         return key;
     }
     if (facts.rootKey) {
@@ -77,7 +77,7 @@ SlotKey KeyOf(const msp::MspRecord &record, int slot, const SampleLocation &loca
         key.key = *heard;
         key.source = KeySource::DetectedPitch;
     } else {
-        key.reason = "no note in its smpl chunk or name, and no clear pitch";
+        key.reason = Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "no note in its smpl chunk or name, and no clear pitch"));
     }
     return key;
 }
@@ -115,19 +115,21 @@ void ReadNamesAsSounds(std::vector<SlotKey> &keys, const std::vector<std::option
     }
 }
 
-std::string SourceText(const SlotKey &key)
+Message SourceText(const SlotKey &key)
 {
     switch (key.source) {
     case KeySource::SamplerChunk:
-        return "from the smpl chunk of " + key.fileName +
-               (key.heardNote ? ", though it sounds near " + msp::NoteName(static_cast<std::uint8_t>(*key.heardNote))
-                              : std::string());
+        if (!key.heardNote) return Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "from the smpl chunk of %1"), {key.fileName});
+        return Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "from the smpl chunk of %1, though it sounds near %2"),
+                    {key.fileName, msp::NoteName(static_cast<std::uint8_t>(*key.heardNote))});
     case KeySource::FileName:
-        return "from the name " + key.fileName + (key.octaveOfSound ? ", in the octave it sounds" : "");
-    case KeySource::DetectedPitch: return "from the pitch of " + key.fileName;
+        return Text(key.octaveOfSound ? QUORVEL_TRANSLATE_NOOP("KeyMapping", "from the name %1, in the octave it sounds")
+                                      : QUORVEL_TRANSLATE_NOOP("KeyMapping", "from the name %1"),
+                    {key.fileName});
+    case KeySource::DetectedPitch: return Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "from the pitch of %1"), {key.fileName});
     case KeySource::Kept: break;
     }
-    return "kept: " + key.reason;
+    return Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "kept: %1"), {key.reason});
 }
 
 }  // namespace
@@ -186,17 +188,26 @@ std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const SampleLoca
     return KeyMapping{MappedRecord(record, found->keys), std::move(found->keys), found->nameShift};
 }
 
+std::vector<Message> MappingSummaryLines(const KeyMapping &mapping)
+{
+    std::vector<Message> lines;
+    if (mapping.nameShift != 0)
+        lines.push_back(Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "names read with %1 as middle C, as their sounds say"),
+                             {msp::NoteName(static_cast<std::uint8_t>(60 - mapping.nameShift))}));
+    for (const SlotKey &k : mapping.keys) {
+        const std::string name = SlotFileName(mapping.record, k.slot);
+        lines.push_back(Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "%1 %2: KEY %3 %4"),
+                             {std::to_string(k.slot),
+                              name.empty() ? Text(QUORVEL_TRANSLATE_NOOP("KeyMapping", "(no name)")) : Message(name),
+                              msp::NoteName(static_cast<std::uint8_t>(k.key)), SourceText(k)}));
+    }
+    return lines;
+}
+
 std::string MappingSummary(const KeyMapping &mapping)
 {
     std::string text;
-    if (mapping.nameShift != 0)
-        text += "names read with " + msp::NoteName(static_cast<std::uint8_t>(60 - mapping.nameShift)) +
-                " as middle C, as their sounds say\n";
-    for (const SlotKey &k : mapping.keys) {
-        const std::string name = SlotFileName(mapping.record, k.slot);
-        text += std::to_string(k.slot) + " " + (name.empty() ? "(no name)" : name) + ": KEY " +
-                msp::NoteName(static_cast<std::uint8_t>(k.key)) + " " + SourceText(k) + "\n";
-    }
+    for (const Message &line : MappingSummaryLines(mapping)) text += line.English() + "\n";
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Message.h"
 #include "kit/NoteInName.h"
 #include "kit/SampleFiles.h"
 #include "msp/MspRecord.h"
@@ -24,7 +25,7 @@ struct SlotKey {
     int key = 0;
     KeySource source = KeySource::Kept;
     std::string fileName;  // the WAV file's own name; empty when missing
-    std::string reason;    // why the KEY was kept
+    Message reason;        // why the KEY was kept
     std::optional<int> heardNote;  // the pitch heard, when it lies over a semitone from the smpl chunk's note
     bool octaveOfSound = false;    // the name's note, moved to the octave its sound has
 };
@@ -81,6 +82,8 @@ std::optional<KeyMapping> MapKeys(const msp::MspRecord &record, const SampleLoca
 // One line a slot: its number, name, KEY and where the KEY came from; first,
 // when the names were read in another convention than the instrument's, a
 // line that says so ("names read with C4 as middle C, as their sounds say").
+// For the window, in context "KeyMapping"; the text is each line's English.
+std::vector<Message> MappingSummaryLines(const KeyMapping &mapping);
 std::string MappingSummary(const KeyMapping &mapping);
 
 }  // namespace kit

@@ -27,12 +27,14 @@ struct MeterCloser {
     void operator()(ebur128_state *state) const { ebur128_destroy(&state); }
 };
 
-SampleLevel Failed(std::string why)
+SampleLevel Failed(Message why)
 {
     SampleLevel level;
     level.error = std::move(why);
     return level;
 }
+
+SampleLevel Failed(const char *why) { return Failed(Text(why)); }
 
 // The highest sample peak over the channels, in dBFS.
 double PeakDb(ebur128_state *meter, int channels)
@@ -79,14 +81,17 @@ SampleLevel MeasureLevel(const std::string &path)
     if (!source.IsOpen()) return Failed(source.Error());
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open_fd(source.Descriptor(), SFM_READ, &info, SF_FALSE));
-    if (!file) return Failed(std::string("it cannot be read as audio: ") + sf_strerror(nullptr));
+    if (!file)
+        return Failed(Text(QUORVEL_TRANSLATE_NOOP("LevelBalance", "it cannot be read as audio: %1"), {sf_strerror(nullptr)}));
     if (info.channels <= 0 || info.channels > MostChannels || info.samplerate <= 0)
-        return Failed("its header gives " + std::to_string(info.channels) + " channel(s) at " +
-                      std::to_string(info.samplerate) + " Hz");
+        return Failed(Text(QUORVEL_TRANSLATE_NOOP("LevelBalance", "its header gives %1 channel(s) at %2 Hz"),
+                           {std::to_string(info.channels), std::to_string(info.samplerate)}));
     const std::unique_ptr<ebur128_state, MeterCloser> meter(ebur128_init(
         static_cast<unsigned>(info.channels), static_cast<unsigned long>(info.samplerate),
         EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK));
-    if (!meter) return Failed("the loudness meter refused " + std::to_string(info.samplerate) + " Hz");
+    if (!meter)
+        return Failed(Text(QUORVEL_TRANSLATE_NOOP("LevelBalance", "the loudness meter refused %1 Hz"),
+                           {std::to_string(info.samplerate)}));
     // The player sounds a mono sample on both sides: it is heard as loud as the same on two channels.
     if (info.channels == 1) ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO);
 
@@ -95,7 +100,7 @@ SampleLevel MeasureLevel(const std::string &path)
     for (sf_count_t got; (got = sf_readf_float(file.get(), block.data(), BlockFrames)) > 0;) {
         const std::size_t finite = FiniteFrames(block, static_cast<std::size_t>(got), info.channels);
         if (ebur128_add_frames_float(meter.get(), block.data(), finite) != EBUR128_SUCCESS)
-            return Failed("the loudness meter failed");
+            return Failed(QUORVEL_TRANSLATE_NOOP("LevelBalance", "the loudness meter failed"));
         frames += finite;
     }
 
@@ -104,10 +109,11 @@ SampleLevel MeasureLevel(const std::string &path)
     if (level.byPeak) {
         level.db = PeakDb(meter.get(), info.channels);
     } else if (ebur128_loudness_global(meter.get(), &level.db) != EBUR128_SUCCESS) {
-        return Failed("the loudness meter failed");
+        return Failed(QUORVEL_TRANSLATE_NOOP("LevelBalance", "the loudness meter failed"));
     }
     if (!std::isfinite(level.db))
-        return Failed(level.byPeak ? "it is silent" : "it is silent or below the -70 LUFS gate");
+        return Failed(level.byPeak ? QUORVEL_TRANSLATE_NOOP("LevelBalance", "it is silent")
+                                   : QUORVEL_TRANSLATE_NOOP("LevelBalance", "it is silent or below the -70 LUFS gate"));
     level.measured = true;
     return level;
 }
@@ -121,7 +127,7 @@ std::vector<SlotLevel> MeasureKitLevels(const msp::MspRecord &record, const Samp
         SlotLevel level{slot, {}, {}};
         const SlotFile file = FindSlotFile(location, SlotFileName(record, slot));
         if (file.match == WavMatch::Missing) {
-            level.level = Failed("its WAV file is missing");
+            level.level = Failed(QUORVEL_TRANSLATE_NOOP("LevelBalance", "its WAV file is missing"));
         } else {
             level.fileName = file.FileName();
             auto known = byFile.find(file.path);
@@ -155,19 +161,27 @@ msp::MspRecord BalancedRecord(const msp::MspRecord &record, const std::vector<Sl
     return balanced;
 }
 
+std::vector<Message> BalanceSummaryLines(const msp::MspRecord &balanced, const std::vector<SlotLevel> &levels)
+{
+    std::vector<Message> lines;
+    for (const SlotLevel &l : levels) {
+        const std::string name = SlotFileName(balanced, l.slot);
+        const std::string volume = std::to_string(balanced.Volume[l.slot]);
+        const Message level =
+            !l.level.measured ? Text(QUORVEL_TRANSLATE_NOOP("LevelBalance", "VOLUME %1 kept: %2"), {volume, l.level.error})
+            : l.level.byPeak  ? Text(QUORVEL_TRANSLATE_NOOP("LevelBalance", "%1 dBFS peak, VOLUME %2"), {Decibels(l.level.db), volume})
+                              : Text(QUORVEL_TRANSLATE_NOOP("LevelBalance", "%1 LUFS, VOLUME %2"), {Decibels(l.level.db), volume});
+        lines.push_back(Text(QUORVEL_TRANSLATE_NOOP("LevelBalance", "%1 %2: %3"),
+                             {std::to_string(l.slot),
+                              name.empty() ? Text(QUORVEL_TRANSLATE_NOOP("LevelBalance", "(no name)")) : Message(name), level}));
+    }
+    return lines;
+}
+
 std::string BalanceSummary(const msp::MspRecord &balanced, const std::vector<SlotLevel> &levels)
 {
     std::string text;
-    for (const SlotLevel &l : levels) {
-        const std::string name = SlotFileName(balanced, l.slot);
-        text += std::to_string(l.slot) + " " + (name.empty() ? "(no name)" : name) + ": ";
-        if (l.level.measured)
-            text += Decibels(l.level.db) + (l.level.byPeak ? " dBFS peak" : " LUFS") + ", VOLUME " +
-                    std::to_string(balanced.Volume[l.slot]);
-        else
-            text += "VOLUME " + std::to_string(balanced.Volume[l.slot]) + " kept: " + l.level.error;
-        text += "\n";
-    }
+    for (const Message &line : BalanceSummaryLines(balanced, levels)) text += line.English() + "\n";
     return text;
 }
 

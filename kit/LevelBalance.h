@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Message.h"
 #include "kit/SampleFiles.h"
 #include "msp/MspRecord.h"
 
@@ -15,7 +16,7 @@ struct SampleLevel {
     // short for one gating block, its sample peak in dBFS instead.
     double db = 0;
     bool byPeak = false;
-    std::string error;  // why there is no level: unreadable, silent, ...
+    Message error;  // why there is no level: unreadable, silent, ... (context "LevelBalance")
 };
 
 // The level of a WAV file; a mono file counts as heard on both sides, as the player sounds it.
@@ -43,7 +44,9 @@ msp::MspRecord BalancedRecord(const msp::MspRecord &record, const std::vector<Sl
 // True when no slot could be measured: there is nothing to balance.
 bool NothingMeasured(const std::vector<SlotLevel> &levels);
 
-// One line a slot: its number, name, level and new VOLUME, or why it was kept.
+// One line a slot: its number, name, level and new VOLUME, or why it was
+// kept. For the window, in context "LevelBalance"; the text is each line's English.
+std::vector<Message> BalanceSummaryLines(const msp::MspRecord &balanced, const std::vector<SlotLevel> &levels);
 std::string BalanceSummary(const msp::MspRecord &balanced, const std::vector<SlotLevel> &levels);
 
 }  // namespace kit

@@ -7,7 +7,16 @@ std::string Message::English() const
     if (!form) return plain;
     std::vector<std::string> shown;
     for (const Message &arg : args) shown.push_back(arg.English());
-    return FillIn(form, shown);
+    return FillIn(EnglishForm(), shown);
+}
+
+std::string Message::EnglishForm() const
+{
+    if (!count) return form;
+    std::string counted = *count == 1 && one ? one : form;
+    for (std::size_t at = counted.find("%n"); at != std::string::npos; at = counted.find("%n", at))
+        counted.replace(at, 2, std::to_string(*count));
+    return counted;
 }
 
 Message Text(const char *form, std::vector<Message> args)
@@ -16,6 +25,21 @@ Message Text(const char *form, std::vector<Message> args)
     message.form = form;
     message.args = std::move(args);
     return message;
+}
+
+Message Counted(int count, const char *one, const char *many, std::vector<Message> args)
+{
+    Message message = Text(many, std::move(args));
+    message.count = count;
+    message.one = one;
+    return message;
+}
+
+std::vector<std::string> English(const std::vector<Message> &messages)
+{
+    std::vector<std::string> texts;
+    for (const Message &message : messages) texts.push_back(message.English());
+    return texts;
 }
 
 std::string FillIn(const std::string &form, const std::vector<std::string> &args)

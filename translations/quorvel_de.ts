@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DrumMapping</name>
+    <message>
+        <source>a free key</source>
+        <translation>eine freie Taste</translation>
+    </message>
+    <message>
+        <source>%1 from the name %2</source>
+        <translation>%1 aus dem Namen %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: KEY %3 (%4) %5</source>
+        <translation>%1 %2: KEY %3 (%4) %5</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>RIFF</source>
@@ -751,6 +770,661 @@ Ja fügt es trotzdem hinzu, Nein lässt es weg, Abbrechen fügt nichts hinzu.</t
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>its format (%1-bit, %2 channels) cannot be imported</source>
+        <translation>sein Format (%1 Bit, %2 Kanäle) kann nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>it is too long (%1 frames)</source>
+        <translation>es ist zu lang (%1 Frames)</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>Region %1</translation>
+    </message>
+    <message>
+        <source>it names no sample</source>
+        <translation>sie nennt kein Sample</translation>
+    </message>
+    <message>
+        <source>it is no readable GigaStudio file: %1</source>
+        <translation>es ist keine lesbare GigaStudio-Datei: %1</translation>
+    </message>
+    <message>
+        <source>it is no readable DLS file: %1</source>
+        <translation>es ist keine lesbare DLS-Datei: %1</translation>
+    </message>
+    <message>
+        <source>it holds no instrument</source>
+        <translation>es enthält kein Instrument</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a file</source>
+        <translation>es ist ein FIFO (eine benannte Pipe), keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones of other velocity layers (the layer holding velocity %1, else the loudest, is kept)</source>
+        <translation>
+            <numerusform>weggelassen: %n Zone anderer Velocity-Layer (behalten wird der Layer mit Anschlagstärke %1, sonst der lauteste)</numerusform>
+            <numerusform>weggelassen: %n Zonen anderer Velocity-Layer (behalten wird der Layer mit Anschlagstärke %1, sonst der lauteste)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones of later round robins (the first is kept)</source>
+        <translation>
+            <numerusform>weggelassen: %n Zone späterer Round-Robins (der erste wird behalten)</numerusform>
+            <numerusform>weggelassen: %n Zonen späterer Round-Robins (der erste wird behalten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones played on key release</source>
+        <translation>
+            <numerusform>weggelassen: %n Zone, die beim Loslassen der Taste spielt</numerusform>
+            <numerusform>weggelassen: %n Zonen, die beim Loslassen der Taste spielen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones that cannot be imported as the file gives them (each reason in the full report)</source>
+        <translation>
+            <numerusform>weggelassen: %n Zone, die sich so, wie die Datei sie angibt, nicht importieren lässt (jeder Grund im vollständigen Bericht)</numerusform>
+            <numerusform>weggelassen: %n Zonen, die sich so, wie die Datei sie angibt, nicht importieren lassen (jeder Grund im vollständigen Bericht)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones whose every key a zone nearer in pitch plays</source>
+        <translation>
+            <numerusform>weggelassen: %n Zone, deren Tasten alle eine tonhöhennähere Zone spielt</numerusform>
+            <numerusform>weggelassen: %n Zonen, deren Tasten alle eine tonhöhennähere Zone spielt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones sounding with another over the same keys from the same root (one zone plays each key)</source>
+        <translation>
+            <numerusform>weggelassen: %n Zone, die mit einer anderen auf denselben Tasten vom selben Grundton erklingt (jede Taste spielt eine Zone)</numerusform>
+            <numerusform>weggelassen: %n Zonen, die mit einer anderen auf denselben Tasten vom selben Grundton erklingen (jede Taste spielt eine Zone)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones beyond the kit&apos;s slots (their neighbours play their keys)</source>
+        <translation>
+            <numerusform>weggelassen: %n Zone über die Slots des Kits hinaus (ihre Nachbarn spielen ihre Tasten)</numerusform>
+            <numerusform>weggelassen: %n Zonen über die Slots des Kits hinaus (ihre Nachbarn spielen ihre Tasten)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones whose sample cannot be read</source>
+        <translation>
+            <numerusform>weggelassen: %n Zone, deren Sample nicht gelesen werden kann</numerusform>
+            <numerusform>weggelassen: %n Zonen, deren Sample nicht gelesen werden kann</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n zones play unlooped (the loop lies outside the part of the sample played)</source>
+        <translation>
+            <numerusform>geändert: %n Zone spielt ohne Schleife (die Schleife liegt außerhalb des gespielten Teils des Samples)</numerusform>
+            <numerusform>geändert: %n Zonen spielen ohne Schleife (die Schleife liegt außerhalb des gespielten Teils des Samples)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n zones with FINE 0 (the tuning takes KEY outside the keyboard)</source>
+        <translation>
+            <numerusform>geändert: %n Zone mit FINE 0 (die Stimmung brächte KEY aus der Tastatur)</numerusform>
+            <numerusform>geändert: %n Zonen mit FINE 0 (die Stimmung brächte KEY aus der Tastatur)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n slots play unlooped (the loops of the zones mixed into it do not line up)</source>
+        <translation>
+            <numerusform>geändert: %n Slot spielt ohne Schleife (die Schleifen der hineingemischten Zonen passen nicht zusammen)</numerusform>
+            <numerusform>geändert: %n Slots spielen ohne Schleife (die Schleifen der hineingemischten Zonen passen nicht zusammen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>keys transposed by at most %n semitones, at %1</source>
+        <translation>
+            <numerusform>Tasten um höchstens %n Halbton transponiert, bei %1</numerusform>
+            <numerusform>Tasten um höchstens %n Halbtöne transponiert, bei %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stereo: %1 of the %2 slots</source>
+        <translation>Stereo: %1 der %2 Slots</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more findings: the full report lists them (%1 lines)</source>
+        <translation>
+            <numerusform>und %n weiterer Befund: der vollständige Bericht listet ihn auf (%1 Zeilen)</numerusform>
+            <numerusform>und %n weitere Befunde: der vollständige Bericht listet sie auf (%1 Zeilen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its sample rate of %1 Hz lies outside 1 Hz to 384 kHz</source>
+        <translation>seine Abtastrate von %1 Hz liegt außerhalb von 1 Hz bis 384 kHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: its loop lies outside its part of the sample and is left out</source>
+        <translation>%1: seine Schleife liegt außerhalb seines Teils des Samples und wird weggelassen</translation>
+    </message>
+    <message>
+        <source>its sample cannot be read: %1</source>
+        <translation>sein Sample kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>its sample holds no frames</source>
+        <translation>sein Sample enthält keine Frames</translation>
+    </message>
+    <message>
+        <source>its part of the sample is empty</source>
+        <translation>sein Teil des Samples ist leer</translation>
+    </message>
+    <message>
+        <source>it sounds more than ten octaves from its slot&apos;s pitch</source>
+        <translation>es klingt mehr als zehn Oktaven von der Tonhöhe seines Slots entfernt</translation>
+    </message>
+    <message>
+        <source>taken to its slot&apos;s pitch it would play longer than a slot may hold</source>
+        <translation>auf die Tonhöhe seines Slots gebracht, spielte es länger, als ein Slot fassen kann</translation>
+    </message>
+    <message>
+        <source> it has no zones</source>
+        <translation> es hat keine Zonen</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n zones more</source>
+        <translation>
+            <numerusform>und %n weitere Zone</numerusform>
+            <numerusform>und %n weitere Zonen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keys %1-%2 of %3</source>
+        <translation>Tasten %1-%2 von %3</translation>
+    </message>
+    <message>
+        <source>%1: its tuning of %2 cents takes KEY outside the keyboard; FINE is left at 0</source>
+        <translation>%1: seine Stimmung von %2 Cent bringt KEY aus der Tastatur; FINE bleibt auf 0</translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation>%1: weggelassen: %2</translation>
+    </message>
+    <message>
+        <source>%1: sounds with %2 over keys %3-%4; mixed into its slot at its own pitch, level and pan</source>
+        <translation>%1: erklingt mit %2 auf den Tasten %3-%4; in dessen Slot gemischt, mit eigener Tonhöhe, eigenem Pegel und Panorama</translation>
+    </message>
+    <message>
+        <source>%1 and its layers (keys %2-%3)</source>
+        <translation>%1 und seine Layer (Tasten %2-%3)</translation>
+    </message>
+    <message>
+        <source>%1: play unlooped: %2</source>
+        <translation>%1: spielen ohne Schleife: %2</translation>
+    </message>
+    <message>
+        <source>%1: together they exceed full scale; the mix is scaled down %2</source>
+        <translation>%1: zusammen überschreiten sie die Vollaussteuerung; die Mischung wird um %2 abgesenkt</translation>
+    </message>
+    <message>
+        <source>%1, VOLUME raised %2</source>
+        <translation>%1, VOLUME um %2 angehoben</translation>
+    </message>
+    <message>
+        <source>%1; the slot plays %2 below the preset</source>
+        <translation>%1; der Slot spielt %2 unter dem Preset</translation>
+    </message>
+    <message>
+        <source>there is no preset %1</source>
+        <translation>es gibt kein Preset %1</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>der Import wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the WAV file %1 cannot be written: %2</source>
+        <translation>die WAV-Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no zone of preset &quot;%1&quot; could be imported:%2</source>
+        <translation>keine Zone des Presets „%1“ konnte importiert werden:%2</translation>
+    </message>
+    <message>
+        <source>the MSP file %1 cannot be written: %2</source>
+        <translation>die MSP-Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>their loops run over %1 and %2 frames</source>
+        <translation>ihre Schleifen laufen über %1 und %2 Frames</translation>
+    </message>
+    <message>
+        <source>a layer that does not loop sounds on into the loop of another</source>
+        <translation>ein Layer ohne Schleife klingt in die Schleife eines anderen hinein</translation>
+    </message>
+    <message>
+        <source>their loop would end beyond the longest sound a slot may hold</source>
+        <translation>ihre Schleife endete jenseits des längsten Klangs, den ein Slot fassen kann</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 shared by several kits (%4 saved)</source>
+        <translation>%1, %2, %3 von mehreren Kits geteilt (%4 gespart)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kits written</source>
+        <translation>
+            <numerusform>%n Kit geschrieben</numerusform>
+            <numerusform>%n Kits geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n WAV files written</source>
+        <translation>
+            <numerusform>%n WAV-Datei geschrieben</numerusform>
+            <numerusform>%n WAV-Dateien geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copies</source>
+        <translation>
+            <numerusform>%n Kopie</numerusform>
+            <numerusform>%n Kopien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; cancelled before the last presets</source>
+        <translation>%1; vor den letzten Presets abgebrochen</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>its kind is not known: SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported</source>
+        <translation>ihre Art ist unbekannt: importiert werden können SoundFont- (.sf2, .sf3), SFZ- (.sfz), DLS- (.dls) und GigaStudio-Dateien (.gig)</translation>
+    </message>
+    <message>
+        <source>its points %1 to %2 lie outside the file&apos;s sample data</source>
+        <translation>seine Punkte %1 bis %2 liegen außerhalb der Sample-Daten der Datei</translation>
+    </message>
+    <message>
+        <source>its sample data is cut short</source>
+        <translation>seine Sample-Daten sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its bytes %1 to %2 lie outside the file&apos;s sample data</source>
+        <translation>seine Bytes %1 bis %2 liegen außerhalb der Sample-Daten der Datei</translation>
+    </message>
+    <message>
+        <source>zone %1 (instrument &quot;%2&quot;)</source>
+        <translation>Zone %1 (Instrument „%2“)</translation>
+    </message>
+    <message>
+        <source>it is no readable SoundFont: %1</source>
+        <translation>es ist kein lesbarer SoundFont: %1</translation>
+    </message>
+    <message>
+        <source>it holds no preset</source>
+        <translation>es enthält kein Preset</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 bytes left for the instrument&apos;s text</source>
+        <translation>sie ist länger als die %1 Bytes, die für den Text des Instruments bleiben</translation>
+    </message>
+    <message>
+        <source>region at %1 line %2</source>
+        <translation>Region in %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number from -100 to 100</source>
+        <translation>%1 „%2“ ist keine Zahl von -100 bis 100</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from %3 to %4</source>
+        <translation>%1 „%2“ ist keine ganze Zahl von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no key</source>
+        <translation>%1 „%2“ ist keine Taste</translation>
+    </message>
+    <message>
+        <source>its sample &quot;%1&quot; is a built-in waveform, not a file</source>
+        <translation>sein Sample „%1“ ist eine eingebaute Wellenform, keine Datei</translation>
+    </message>
+    <message>
+        <source>its sample file &quot;%1&quot; is missing</source>
+        <translation>seine Sample-Datei „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no frame number</source>
+        <translation>%1 „%2“ ist keine Frame-Nummer</translation>
+    </message>
+    <message>
+        <source>it is switched off (end=-1)</source>
+        <translation>sie ist abgeschaltet (end=-1)</translation>
+    </message>
+    <message>
+        <source>its end is not after its offset</source>
+        <translation>ihr Ende liegt nicht hinter ihrem Offset</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is unknown</source>
+        <translation>%1 „%2“ ist unbekannt</translation>
+    </message>
+    <message>
+        <source>opcodes not imported: %1</source>
+        <translation>nicht importierte Opcodes: %1</translation>
+    </message>
+    <message>
+        <source>headers not imported: %1</source>
+        <translation>nicht importierte Header: %1</translation>
+    </message>
+    <message>
+        <source>files included again, read the first time only: %1</source>
+        <translation>erneut eingebundene Dateien, nur beim ersten Mal gelesen: %1</translation>
+    </message>
+    <message>
+        <source>%1 is included more than %2 levels deep</source>
+        <translation>%1 ist mehr als %2 Ebenen tief eingebunden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 includes itself</source>
+        <translation>%1 bindet sich selbst ein</translation>
+    </message>
+    <message>
+        <source>it has %1 channels; only mono and stereo can be imported</source>
+        <translation>es hat %1 Kanäle; nur Mono und Stereo können importiert werden</translation>
+    </message>
+    <message>
+        <source>it is too long or has no sample rate</source>
+        <translation>es ist zu lang oder hat keine Abtastrate</translation>
+    </message>
+    <message>
+        <source>its left half plays at %1 Hz, its right half at %2 Hz</source>
+        <translation>seine linke Hälfte spielt mit %1 Hz, seine rechte mit %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1: left and right halves of one sound, joined into a stereo sample</source>
+        <translation>%1: linke und rechte Hälfte eines Klangs, zu einem Stereo-Sample verbunden</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream cannot be read: %1</source>
+        <translation>sein Ogg-Vorbis-Stream kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream has %1 channels, not one</source>
+        <translation>sein Ogg-Vorbis-Stream hat %1 Kanäle, nicht einen</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream decodes to more than %1 points</source>
+        <translation>sein Ogg-Vorbis-Stream ergibt dekodiert mehr als %1 Punkte</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream holds no sound</source>
+        <translation>sein Ogg-Vorbis-Stream enthält keinen Klang</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>it plays on key release</source>
+        <translation>sie spielt beim Loslassen der Taste</translation>
+    </message>
+    <message>
+        <source>round robin %1 of %2; the first is kept</source>
+        <translation>Round-Robin %1 von %2; der erste wird behalten</translation>
+    </message>
+    <message>
+        <source>its key or velocity range is empty</source>
+        <translation>ihr Tasten- oder Anschlagsbereich ist leer</translation>
+    </message>
+    <message>
+        <source>velocities %1-%2: only the layer holding velocity %3 is kept</source>
+        <translation>Anschlagstärken %1-%2: nur der Layer mit Anschlagstärke %3 wird behalten</translation>
+    </message>
+    <message>
+        <source>velocities %1-%2: only the loudest layer is kept</source>
+        <translation>Anschlagstärken %1-%2: nur der lauteste Layer wird behalten</translation>
+    </message>
+    <message>
+        <source>every key of it is played by a zone nearer in pitch</source>
+        <translation>jede ihrer Tasten spielt eine tonhöhennähere Zone</translation>
+    </message>
+    <message>
+        <source>it sounds with another zone over the same keys from the same root; one zone plays each key</source>
+        <translation>sie erklingt mit einer anderen Zone auf denselben Tasten vom selben Grundton; jede Taste spielt eine Zone</translation>
+    </message>
+    <message>
+        <source>keys %1-%2: more than %3 zones; its neighbours play its keys</source>
+        <translation>Tasten %1-%2: mehr als %3 Zonen; ihre Nachbarn spielen ihre Tasten</translation>
+    </message>
+    <message>
+        <source>its colh chunk is missing</source>
+        <translation>sein colh-Chunk fehlt</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk) is missing</source>
+        <translation>seine Pool-Tabelle (ptbl-Chunk) fehlt</translation>
+    </message>
+    <message>
+        <source>its lists nest too deep</source>
+        <translation>seine Listen sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of the file</source>
+        <translation>sein %1 reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of its %2 list</source>
+        <translation>sein %1 reicht über das Ende seiner %2-Liste hinaus</translation>
+    </message>
+    <message>
+        <source>a LIST chunk is too short for its type</source>
+        <translation>ein LIST-Chunk ist zu kurz für seinen Typ</translation>
+    </message>
+    <message>
+        <source>a region holds more than 256 dimension regions</source>
+        <translation>eine Region enthält mehr als 256 Dimensionsregionen</translation>
+    </message>
+    <message>
+        <source>a sample (wave list) has no data chunk</source>
+        <translation>ein Sample (wave-Liste) hat keinen data-Chunk</translation>
+    </message>
+    <message>
+        <source>an instrument header (insh chunk) is too short</source>
+        <translation>ein Instrument-Header (insh-Chunk) ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a wave link (wlnk chunk) is too short</source>
+        <translation>ein Wave-Link (wlnk-Chunk) ist zu kurz</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk)</source>
+        <translation>seine Pool-Tabelle (ptbl-Chunk)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n samples but holds fewer</source>
+        <translation>
+            <numerusform>%1 zählt %n Sample, enthält aber weniger</numerusform>
+            <numerusform>%1 zählt %n Samples, enthält aber weniger</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sampler chunk (wsmp)</source>
+        <translation>ein Sampler-Chunk (wsmp)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n loops but holds fewer</source>
+        <translation>
+            <numerusform>%1 zählt %n Schleife, enthält aber weniger</numerusform>
+            <numerusform>%1 zählt %n Schleifen, enthält aber weniger</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an articulation chunk (%1)</source>
+        <translation>ein Artikulations-Chunk (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n connections but holds fewer</source>
+        <translation>
+            <numerusform>%1 zählt %n Verbindung, enthält aber weniger</numerusform>
+            <numerusform>%1 zählt %n Verbindungen, enthält aber weniger</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is too short</source>
+        <translation>%1 ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a region header (rgnh chunk) is too short</source>
+        <translation>ein Region-Header (rgnh-Chunk) ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a region&apos;s keys %1 to %2 lie outside 0 to 127</source>
+        <translation>die Tasten %1 bis %2 einer Region liegen außerhalb von 0 bis 127</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format (fmt chunk) is too short</source>
+        <translation>das Format eines Samples (fmt-Chunk) ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format gives no bytes to a frame</source>
+        <translation>das Format eines Samples gibt einem Frame keine Bytes</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) is too short</source>
+        <translation>der Link-Chunk (3lnk) einer Region ist zu kurz</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) counts %1 dimension regions but holds %2</source>
+        <translation>der Link-Chunk (3lnk) einer Region zählt %1 Dimensionsregionen, enthält aber %2</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimension has more zones than its bits hold</source>
+        <translation>eine Dimension einer Region hat mehr Zonen, als ihre Bits fassen</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimensions address dimension regions it lacks</source>
+        <translation>die Dimensionen einer Region adressieren Dimensionsregionen, die ihr fehlen</translation>
+    </message>
+    <message>
+        <source>a region links to sample %1 of a pool table of %2</source>
+        <translation>eine Region verweist auf Sample %1 einer Pool-Tabelle mit %2</translation>
+    </message>
+    <message>
+        <source>%1 list</source>
+        <translation>%1-Liste</translation>
+    </message>
+    <message>
+        <source>%1 chunk</source>
+        <translation>%1-Chunk</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>it is no DLS file (no RIFF DLS header)</source>
+        <translation>es ist keine DLS-Datei (kein RIFF-DLS-Header)</translation>
+    </message>
+    <message>
+        <source>it is cut short: its header gives %1 bytes, the file holds %2</source>
+        <translation>sie ist abgeschnitten: ihr Header gibt %1 Bytes an, die Datei enthält %2</translation>
+    </message>
+    <message>
+        <source>its %1 table points outside the next table</source>
+        <translation>seine Tabelle der %1 zeigt aus der nächsten Tabelle hinaus</translation>
+    </message>
+    <message>
+        <source>it is no SoundFont (no RIFF sfbk header)</source>
+        <translation>es ist kein SoundFont (kein RIFF-sfbk-Header)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>es ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its %1 chunk runs past the end of the file</source>
+        <translation>sein %1-Chunk reicht über das Ende der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>a chunk of its %1 list runs past the list&apos;s end</source>
+        <translation>ein Chunk seiner %1-Liste reicht über das Ende der Liste hinaus</translation>
+    </message>
+    <message>
+        <source>its preset data is cut short</source>
+        <translation>seine Preset-Daten sind abgeschnitten</translation>
+    </message>
+    <message>
+        <source>its INFO list with the version is missing</source>
+        <translation>seine INFO-Liste mit der Version fehlt</translation>
+    </message>
+    <message>
+        <source>it holds no sample data</source>
+        <translation>es enthält keine Sample-Daten</translation>
+    </message>
+    <message>
+        <source>its %1 chunk is missing or not whole records</source>
+        <translation>sein %1-Chunk fehlt oder besteht nicht aus ganzen Datensätzen</translation>
+    </message>
+    <message>
+        <source>it holds no preset or no instrument</source>
+        <translation>es enthält kein Preset oder kein Instrument</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>preset zone</source>
+        <translation>Preset-Zonen</translation>
+    </message>
+    <message>
+        <source>instrument</source>
+        <translation>Instrumente</translation>
+    </message>
+    <message>
+        <source>instrument zone</source>
+        <translation>Instrument-Zonen</translation>
+    </message>
+    <message>
+        <source>a zone names a missing instrument</source>
+        <translation>eine Zone nennt ein fehlendes Instrument</translation>
+    </message>
+    <message>
+        <source>a zone names a missing sample</source>
+        <translation>eine Zone nennt ein fehlendes Sample</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Could not make the folder %1.</source>
@@ -833,6 +1507,57 @@ PITCH FIXED: seine eigene Tonhöhe auf jeder Taste</translation>
     <message>
         <source>Plays each sample at its KEY, FINE, PITCH and VOLUME, the kit&apos;s OCTAVE and FINE TUNE, its loop while held; envelope, filter, effects and velocity curve are the instrument&apos;s own and not imitated.   Keys Z-M, Q-U: C%1 up; Page Up/Down: octave.</source>
         <translation>Spielt jedes Sample mit KEY, FINE, PITCH und VOLUME, OCTAVE und FINE TUNE des Kits, seine Schleife, solange gehalten; Hüllkurve, Filter, Effekte und Anschlagkurve sind die des Instruments und werden nicht nachgebildet.   Tasten Z-M, Q-U: ab C%1; Bild auf/ab: Oktave.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMapping</name>
+    <message>
+        <source>its WAV file is missing</source>
+        <translation>seine WAV-Datei fehlt</translation>
+    </message>
+    <message>
+        <source>its WAV file cannot be read as audio</source>
+        <translation>seine WAV-Datei kann nicht als Audio gelesen werden</translation>
+    </message>
+    <message>
+        <source>no note in its smpl chunk or name, and no clear pitch</source>
+        <translation>keine Note im smpl-Chunk oder im Namen und keine klare Tonhöhe</translation>
+    </message>
+    <message>
+        <source>from the smpl chunk of %1</source>
+        <translation>aus dem smpl-Chunk von %1</translation>
+    </message>
+    <message>
+        <source>from the smpl chunk of %1, though it sounds near %2</source>
+        <translation>aus dem smpl-Chunk von %1, obwohl es nahe %2 klingt</translation>
+    </message>
+    <message>
+        <source>from the name %1, in the octave it sounds</source>
+        <translation>aus dem Namen %1, in der Oktave, in der es klingt</translation>
+    </message>
+    <message>
+        <source>from the name %1</source>
+        <translation>aus dem Namen %1</translation>
+    </message>
+    <message>
+        <source>from the pitch of %1</source>
+        <translation>aus der Tonhöhe von %1</translation>
+    </message>
+    <message>
+        <source>kept: %1</source>
+        <translation>beibehalten: %1</translation>
+    </message>
+    <message>
+        <source>names read with %1 as middle C, as their sounds say</source>
+        <translation>Namen mit %1 als mittlerem C gelesen, wie ihre Klänge es sagen</translation>
+    </message>
+    <message>
+        <source>%1 %2: KEY %3 %4</source>
+        <translation>%1 %2: KEY %3 %4</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1880,57 @@ Ersetzen? Sonst wird nichts kopiert.</translation>
     <message>
         <source>Exporting the kit to %1…</source>
         <translation>Das Kit wird nach %1 exportiert…</translation>
+    </message>
+</context>
+<context>
+    <name>LevelBalance</name>
+    <message>
+        <source>it cannot be read as audio: %1</source>
+        <translation>es kann nicht als Audio gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>its header gives %1 channel(s) at %2 Hz</source>
+        <translation>sein Header gibt %1 Kanal/Kanäle bei %2 Hz an</translation>
+    </message>
+    <message>
+        <source>the loudness meter refused %1 Hz</source>
+        <translation>der Lautheitsmesser hat %1 Hz abgelehnt</translation>
+    </message>
+    <message>
+        <source>the loudness meter failed</source>
+        <translation>der Lautheitsmesser ist gescheitert</translation>
+    </message>
+    <message>
+        <source>it is silent</source>
+        <translation>es ist stumm</translation>
+    </message>
+    <message>
+        <source>it is silent or below the -70 LUFS gate</source>
+        <translation>es ist stumm oder unter der Schwelle von -70 LUFS</translation>
+    </message>
+    <message>
+        <source>its WAV file is missing</source>
+        <translation>seine WAV-Datei fehlt</translation>
+    </message>
+    <message>
+        <source>VOLUME %1 kept: %2</source>
+        <translation>VOLUME %1 beibehalten: %2</translation>
+    </message>
+    <message>
+        <source>%1 dBFS peak, VOLUME %2</source>
+        <translation>Spitze %1 dBFS, VOLUME %2</translation>
+    </message>
+    <message>
+        <source>%1 LUFS, VOLUME %2</source>
+        <translation>%1 LUFS, VOLUME %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>DrumMapping</name>
+    <message>
+        <source>a free key</source>
+        <translation>una tecla libre</translation>
+    </message>
+    <message>
+        <source>%1 from the name %2</source>
+        <translation>%1 por el nombre %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: KEY %3 (%4) %5</source>
+        <translation>%1 %2: KEY %3 (%4) %5</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>RIFF</source>
@@ -751,6 +770,661 @@ Sí la añade de todos modos, No la deja fuera, Cancelar no añade nada.</transl
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>its format (%1-bit, %2 channels) cannot be imported</source>
+        <translation>su formato (%1 bits, %2 canales) no se puede importar</translation>
+    </message>
+    <message>
+        <source>it is too long (%1 frames)</source>
+        <translation>es demasiado largo (%1 fotogramas)</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>región %1</translation>
+    </message>
+    <message>
+        <source>it names no sample</source>
+        <translation>no indica ninguna muestra</translation>
+    </message>
+    <message>
+        <source>it is no readable GigaStudio file: %1</source>
+        <translation>no es un archivo GigaStudio legible: %1</translation>
+    </message>
+    <message>
+        <source>it is no readable DLS file: %1</source>
+        <translation>no es un archivo DLS legible: %1</translation>
+    </message>
+    <message>
+        <source>it holds no instrument</source>
+        <translation>no contiene ningún instrumento</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a file</source>
+        <translation>es una FIFO (una tubería con nombre), no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones of other velocity layers (the layer holding velocity %1, else the loudest, is kept)</source>
+        <translation>
+            <numerusform>omitida: %n zona de otras capas de velocidad (se conserva la capa que contiene la velocidad %1 o, si no, la más fuerte)</numerusform>
+            <numerusform>omitidas: %n zonas de otras capas de velocidad (se conserva la capa que contiene la velocidad %1 o, si no, la más fuerte)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones of later round robins (the first is kept)</source>
+        <translation>
+            <numerusform>omitida: %n zona de round robins posteriores (se conserva el primero)</numerusform>
+            <numerusform>omitidas: %n zonas de round robins posteriores (se conserva el primero)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones played on key release</source>
+        <translation>
+            <numerusform>omitida: %n zona que suena al soltar la tecla</numerusform>
+            <numerusform>omitidas: %n zonas que suenan al soltar la tecla</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones that cannot be imported as the file gives them (each reason in the full report)</source>
+        <translation>
+            <numerusform>omitida: %n zona que no se puede importar tal como la da el archivo (cada motivo en el informe completo)</numerusform>
+            <numerusform>omitidas: %n zonas que no se pueden importar tal como las da el archivo (cada motivo en el informe completo)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones whose every key a zone nearer in pitch plays</source>
+        <translation>
+            <numerusform>omitida: %n zona cuyas teclas toca todas una zona más cercana en altura</numerusform>
+            <numerusform>omitidas: %n zonas cuyas teclas toca todas una zona más cercana en altura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones sounding with another over the same keys from the same root (one zone plays each key)</source>
+        <translation>
+            <numerusform>omitida: %n zona que suena con otra en las mismas teclas desde la misma nota raíz (una sola zona toca cada tecla)</numerusform>
+            <numerusform>omitidas: %n zonas que suenan con otra en las mismas teclas desde la misma nota raíz (una sola zona toca cada tecla)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones beyond the kit&apos;s slots (their neighbours play their keys)</source>
+        <translation>
+            <numerusform>omitida: %n zona más allá de las ranuras del kit (sus vecinas tocan sus teclas)</numerusform>
+            <numerusform>omitidas: %n zonas más allá de las ranuras del kit (sus vecinas tocan sus teclas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones whose sample cannot be read</source>
+        <translation>
+            <numerusform>omitida: %n zona cuya muestra no se puede leer</numerusform>
+            <numerusform>omitidas: %n zonas cuya muestra no se puede leer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n zones play unlooped (the loop lies outside the part of the sample played)</source>
+        <translation>
+            <numerusform>cambiada: %n zona suena sin bucle (el bucle cae fuera de la parte de la muestra que suena)</numerusform>
+            <numerusform>cambiadas: %n zonas suenan sin bucle (el bucle cae fuera de la parte de la muestra que suena)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n zones with FINE 0 (the tuning takes KEY outside the keyboard)</source>
+        <translation>
+            <numerusform>cambiada: %n zona con FINE 0 (la afinación llevaría KEY fuera del teclado)</numerusform>
+            <numerusform>cambiadas: %n zonas con FINE 0 (la afinación llevaría KEY fuera del teclado)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n slots play unlooped (the loops of the zones mixed into it do not line up)</source>
+        <translation>
+            <numerusform>cambiada: %n ranura suena sin bucle (los bucles de las zonas mezcladas en ella no coinciden)</numerusform>
+            <numerusform>cambiadas: %n ranuras suenan sin bucle (los bucles de las zonas mezcladas en ellas no coinciden)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>keys transposed by at most %n semitones, at %1</source>
+        <translation>
+            <numerusform>teclas transportadas como mucho %n semitono, en %1</numerusform>
+            <numerusform>teclas transportadas como mucho %n semitonos, en %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stereo: %1 of the %2 slots</source>
+        <translation>estéreo: %1 de las %2 ranuras</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more findings: the full report lists them (%1 lines)</source>
+        <translation>
+            <numerusform>y %n hallazgo más: el informe completo lo enumera (%1 líneas)</numerusform>
+            <numerusform>y %n hallazgos más: el informe completo los enumera (%1 líneas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its sample rate of %1 Hz lies outside 1 Hz to 384 kHz</source>
+        <translation>su frecuencia de muestreo de %1 Hz está fuera del rango de 1 Hz a 384 kHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: its loop lies outside its part of the sample and is left out</source>
+        <translation>%1: su bucle cae fuera de su parte de la muestra y se omite</translation>
+    </message>
+    <message>
+        <source>its sample cannot be read: %1</source>
+        <translation>su muestra no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>its sample holds no frames</source>
+        <translation>su muestra no contiene fotogramas</translation>
+    </message>
+    <message>
+        <source>its part of the sample is empty</source>
+        <translation>su parte de la muestra está vacía</translation>
+    </message>
+    <message>
+        <source>it sounds more than ten octaves from its slot&apos;s pitch</source>
+        <translation>suena a más de diez octavas de la altura de su ranura</translation>
+    </message>
+    <message>
+        <source>taken to its slot&apos;s pitch it would play longer than a slot may hold</source>
+        <translation>llevado a la altura de su ranura sonaría más tiempo del que cabe en una ranura</translation>
+    </message>
+    <message>
+        <source> it has no zones</source>
+        <translation> no tiene zonas</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n zones more</source>
+        <translation>
+            <numerusform>y %n zona más</numerusform>
+            <numerusform>y %n zonas más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keys %1-%2 of %3</source>
+        <translation>teclas %1-%2 de %3</translation>
+    </message>
+    <message>
+        <source>%1: its tuning of %2 cents takes KEY outside the keyboard; FINE is left at 0</source>
+        <translation>%1: su afinación de %2 cents lleva KEY fuera del teclado; FINE se queda en 0</translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation>%1: omitida: %2</translation>
+    </message>
+    <message>
+        <source>%1: sounds with %2 over keys %3-%4; mixed into its slot at its own pitch, level and pan</source>
+        <translation>%1: suena con %2 en las teclas %3-%4; mezclada en su ranura con su propia altura, nivel y panorama</translation>
+    </message>
+    <message>
+        <source>%1 and its layers (keys %2-%3)</source>
+        <translation>%1 y sus capas (teclas %2-%3)</translation>
+    </message>
+    <message>
+        <source>%1: play unlooped: %2</source>
+        <translation>%1: suenan sin bucle: %2</translation>
+    </message>
+    <message>
+        <source>%1: together they exceed full scale; the mix is scaled down %2</source>
+        <translation>%1: juntas superan el fondo de escala; la mezcla se reduce %2</translation>
+    </message>
+    <message>
+        <source>%1, VOLUME raised %2</source>
+        <translation>%1, VOLUME subido %2</translation>
+    </message>
+    <message>
+        <source>%1; the slot plays %2 below the preset</source>
+        <translation>%1; la ranura suena %2 por debajo del preset</translation>
+    </message>
+    <message>
+        <source>there is no preset %1</source>
+        <translation>no hay ningún preset %1</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>la importación se canceló</translation>
+    </message>
+    <message>
+        <source>the WAV file %1 cannot be written: %2</source>
+        <translation>el archivo WAV %1 no se puede escribir: %2</translation>
+    </message>
+    <message>
+        <source>no zone of preset &quot;%1&quot; could be imported:%2</source>
+        <translation>no se pudo importar ninguna zona del preset «%1»:%2</translation>
+    </message>
+    <message>
+        <source>the MSP file %1 cannot be written: %2</source>
+        <translation>el archivo MSP %1 no se puede escribir: %2</translation>
+    </message>
+    <message>
+        <source>their loops run over %1 and %2 frames</source>
+        <translation>sus bucles duran %1 y %2 fotogramas</translation>
+    </message>
+    <message>
+        <source>a layer that does not loop sounds on into the loop of another</source>
+        <translation>una capa sin bucle sigue sonando dentro del bucle de otra</translation>
+    </message>
+    <message>
+        <source>their loop would end beyond the longest sound a slot may hold</source>
+        <translation>su bucle terminaría más allá del sonido más largo que cabe en una ranura</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 shared by several kits (%4 saved)</source>
+        <translation>%1, %2, %3 compartidos por varios kits (%4 ahorradas)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kits written</source>
+        <translation>
+            <numerusform>%n kit escrito</numerusform>
+            <numerusform>%n kits escritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n WAV files written</source>
+        <translation>
+            <numerusform>%n archivo WAV escrito</numerusform>
+            <numerusform>%n archivos WAV escritos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copies</source>
+        <translation>
+            <numerusform>%n copia</numerusform>
+            <numerusform>%n copias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; cancelled before the last presets</source>
+        <translation>%1; cancelado antes de los últimos presets</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>its kind is not known: SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported</source>
+        <translation>su tipo no se conoce: se pueden importar archivos SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) y GigaStudio (.gig)</translation>
+    </message>
+    <message>
+        <source>its points %1 to %2 lie outside the file&apos;s sample data</source>
+        <translation>sus puntos %1 a %2 caen fuera de los datos de muestra del archivo</translation>
+    </message>
+    <message>
+        <source>its sample data is cut short</source>
+        <translation>sus datos de muestra están truncados</translation>
+    </message>
+    <message>
+        <source>its bytes %1 to %2 lie outside the file&apos;s sample data</source>
+        <translation>sus bytes %1 a %2 caen fuera de los datos de muestra del archivo</translation>
+    </message>
+    <message>
+        <source>zone %1 (instrument &quot;%2&quot;)</source>
+        <translation>zona %1 (instrumento «%2»)</translation>
+    </message>
+    <message>
+        <source>it is no readable SoundFont: %1</source>
+        <translation>no es un SoundFont legible: %1</translation>
+    </message>
+    <message>
+        <source>it holds no preset</source>
+        <translation>no contiene ningún preset</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 bytes left for the instrument&apos;s text</source>
+        <translation>es más largo que los %1 bytes que quedan para el texto del instrumento</translation>
+    </message>
+    <message>
+        <source>region at %1 line %2</source>
+        <translation>región en %1, línea %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number</source>
+        <translation>%1 «%2» no es un número</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number from -100 to 100</source>
+        <translation>%1 «%2» no es un número de -100 a 100</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from %3 to %4</source>
+        <translation>%1 «%2» no es un número entero de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no key</source>
+        <translation>%1 «%2» no es una tecla</translation>
+    </message>
+    <message>
+        <source>its sample &quot;%1&quot; is a built-in waveform, not a file</source>
+        <translation>su muestra «%1» es una forma de onda integrada, no un archivo</translation>
+    </message>
+    <message>
+        <source>its sample file &quot;%1&quot; is missing</source>
+        <translation>falta su archivo de muestra «%1»</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no frame number</source>
+        <translation>%1 «%2» no es un número de fotograma</translation>
+    </message>
+    <message>
+        <source>it is switched off (end=-1)</source>
+        <translation>está desactivada (end=-1)</translation>
+    </message>
+    <message>
+        <source>its end is not after its offset</source>
+        <translation>su final no está después de su offset</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is unknown</source>
+        <translation>%1 «%2» es desconocido</translation>
+    </message>
+    <message>
+        <source>opcodes not imported: %1</source>
+        <translation>opcodes no importados: %1</translation>
+    </message>
+    <message>
+        <source>headers not imported: %1</source>
+        <translation>cabeceras no importadas: %1</translation>
+    </message>
+    <message>
+        <source>files included again, read the first time only: %1</source>
+        <translation>archivos incluidos otra vez, leídos solo la primera vez: %1</translation>
+    </message>
+    <message>
+        <source>%1 is included more than %2 levels deep</source>
+        <translation>%1 está incluido a más de %2 niveles de profundidad</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 includes itself</source>
+        <translation>%1 se incluye a sí mismo</translation>
+    </message>
+    <message>
+        <source>it has %1 channels; only mono and stereo can be imported</source>
+        <translation>tiene %1 canales; solo se pueden importar mono y estéreo</translation>
+    </message>
+    <message>
+        <source>it is too long or has no sample rate</source>
+        <translation>es demasiado largo o no tiene frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>its left half plays at %1 Hz, its right half at %2 Hz</source>
+        <translation>su mitad izquierda suena a %1 Hz y la derecha a %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1: left and right halves of one sound, joined into a stereo sample</source>
+        <translation>%1: mitades izquierda y derecha de un mismo sonido, unidas en una muestra estéreo</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream cannot be read: %1</source>
+        <translation>su flujo Ogg Vorbis no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream has %1 channels, not one</source>
+        <translation>su flujo Ogg Vorbis tiene %1 canales, no uno</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream decodes to more than %1 points</source>
+        <translation>su flujo Ogg Vorbis se decodifica en más de %1 puntos</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream holds no sound</source>
+        <translation>su flujo Ogg Vorbis no contiene sonido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>it plays on key release</source>
+        <translation>suena al soltar la tecla</translation>
+    </message>
+    <message>
+        <source>round robin %1 of %2; the first is kept</source>
+        <translation>round robin %1 de %2; se conserva el primero</translation>
+    </message>
+    <message>
+        <source>its key or velocity range is empty</source>
+        <translation>su rango de teclas o de velocidad está vacío</translation>
+    </message>
+    <message>
+        <source>velocities %1-%2: only the layer holding velocity %3 is kept</source>
+        <translation>velocidades %1-%2: solo se conserva la capa que contiene la velocidad %3</translation>
+    </message>
+    <message>
+        <source>velocities %1-%2: only the loudest layer is kept</source>
+        <translation>velocidades %1-%2: solo se conserva la capa más fuerte</translation>
+    </message>
+    <message>
+        <source>every key of it is played by a zone nearer in pitch</source>
+        <translation>cada una de sus teclas la toca una zona más cercana en altura</translation>
+    </message>
+    <message>
+        <source>it sounds with another zone over the same keys from the same root; one zone plays each key</source>
+        <translation>suena con otra zona en las mismas teclas desde la misma nota raíz; una sola zona toca cada tecla</translation>
+    </message>
+    <message>
+        <source>keys %1-%2: more than %3 zones; its neighbours play its keys</source>
+        <translation>teclas %1-%2: más de %3 zonas; sus vecinas tocan sus teclas</translation>
+    </message>
+    <message>
+        <source>its colh chunk is missing</source>
+        <translation>falta su bloque colh</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk) is missing</source>
+        <translation>falta su tabla de pool (bloque ptbl)</translation>
+    </message>
+    <message>
+        <source>its lists nest too deep</source>
+        <translation>sus listas se anidan demasiado</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of the file</source>
+        <translation>su %1 se sale del final del archivo</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of its %2 list</source>
+        <translation>su %1 se sale del final de su lista %2</translation>
+    </message>
+    <message>
+        <source>a LIST chunk is too short for its type</source>
+        <translation>un bloque LIST es demasiado corto para su tipo</translation>
+    </message>
+    <message>
+        <source>a region holds more than 256 dimension regions</source>
+        <translation>una región contiene más de 256 regiones de dimensión</translation>
+    </message>
+    <message>
+        <source>a sample (wave list) has no data chunk</source>
+        <translation>una muestra (lista wave) no tiene bloque data</translation>
+    </message>
+    <message>
+        <source>an instrument header (insh chunk) is too short</source>
+        <translation>una cabecera de instrumento (bloque insh) es demasiado corta</translation>
+    </message>
+    <message>
+        <source>a wave link (wlnk chunk) is too short</source>
+        <translation>un enlace de onda (bloque wlnk) es demasiado corto</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk)</source>
+        <translation>su tabla de pool (bloque ptbl)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n samples but holds fewer</source>
+        <translation>
+            <numerusform>%1 cuenta %n muestra pero contiene menos</numerusform>
+            <numerusform>%1 cuenta %n muestras pero contiene menos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sampler chunk (wsmp)</source>
+        <translation>un bloque de sampler (wsmp)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n loops but holds fewer</source>
+        <translation>
+            <numerusform>%1 cuenta %n bucle pero contiene menos</numerusform>
+            <numerusform>%1 cuenta %n bucles pero contiene menos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an articulation chunk (%1)</source>
+        <translation>un bloque de articulación (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n connections but holds fewer</source>
+        <translation>
+            <numerusform>%1 cuenta %n conexión pero contiene menos</numerusform>
+            <numerusform>%1 cuenta %n conexiones pero contiene menos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is too short</source>
+        <translation>%1 es demasiado corto</translation>
+    </message>
+    <message>
+        <source>a region header (rgnh chunk) is too short</source>
+        <translation>una cabecera de región (bloque rgnh) es demasiado corta</translation>
+    </message>
+    <message>
+        <source>a region&apos;s keys %1 to %2 lie outside 0 to 127</source>
+        <translation>las teclas %1 a %2 de una región caen fuera de 0 a 127</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format (fmt chunk) is too short</source>
+        <translation>el formato de una muestra (bloque fmt) es demasiado corto</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format gives no bytes to a frame</source>
+        <translation>el formato de una muestra no da bytes a un fotograma</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) is too short</source>
+        <translation>el bloque de enlace (3lnk) de una región es demasiado corto</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) counts %1 dimension regions but holds %2</source>
+        <translation>el bloque de enlace (3lnk) de una región cuenta %1 regiones de dimensión pero contiene %2</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimension has more zones than its bits hold</source>
+        <translation>una dimensión de una región tiene más zonas de las que caben en sus bits</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimensions address dimension regions it lacks</source>
+        <translation>las dimensiones de una región apuntan a regiones de dimensión que le faltan</translation>
+    </message>
+    <message>
+        <source>a region links to sample %1 of a pool table of %2</source>
+        <translation>una región enlaza con la muestra %1 de una tabla de pool de %2</translation>
+    </message>
+    <message>
+        <source>%1 list</source>
+        <translation>lista %1</translation>
+    </message>
+    <message>
+        <source>%1 chunk</source>
+        <translation>bloque %1</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>it is no DLS file (no RIFF DLS header)</source>
+        <translation>no es un archivo DLS (no tiene cabecera RIFF DLS)</translation>
+    </message>
+    <message>
+        <source>it is cut short: its header gives %1 bytes, the file holds %2</source>
+        <translation>está truncado: su cabecera indica %1 bytes, el archivo contiene %2</translation>
+    </message>
+    <message>
+        <source>its %1 table points outside the next table</source>
+        <translation>su tabla de %1 apunta fuera de la tabla siguiente</translation>
+    </message>
+    <message>
+        <source>it is no SoundFont (no RIFF sfbk header)</source>
+        <translation>no es un SoundFont (no tiene cabecera RIFF sfbk)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está truncado</translation>
+    </message>
+    <message>
+        <source>its %1 chunk runs past the end of the file</source>
+        <translation>su bloque %1 se sale del final del archivo</translation>
+    </message>
+    <message>
+        <source>a chunk of its %1 list runs past the list&apos;s end</source>
+        <translation>un bloque de su lista %1 se sale del final de la lista</translation>
+    </message>
+    <message>
+        <source>its preset data is cut short</source>
+        <translation>sus datos de presets están truncados</translation>
+    </message>
+    <message>
+        <source>its INFO list with the version is missing</source>
+        <translation>falta su lista INFO con la versión</translation>
+    </message>
+    <message>
+        <source>it holds no sample data</source>
+        <translation>no contiene datos de muestra</translation>
+    </message>
+    <message>
+        <source>its %1 chunk is missing or not whole records</source>
+        <translation>su bloque %1 falta o no son registros enteros</translation>
+    </message>
+    <message>
+        <source>it holds no preset or no instrument</source>
+        <translation>no contiene ningún preset o ningún instrumento</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>presets</translation>
+    </message>
+    <message>
+        <source>preset zone</source>
+        <translation>zonas de preset</translation>
+    </message>
+    <message>
+        <source>instrument</source>
+        <translation>instrumentos</translation>
+    </message>
+    <message>
+        <source>instrument zone</source>
+        <translation>zonas de instrumento</translation>
+    </message>
+    <message>
+        <source>a zone names a missing instrument</source>
+        <translation>una zona indica un instrumento que falta</translation>
+    </message>
+    <message>
+        <source>a zone names a missing sample</source>
+        <translation>una zona indica una muestra que falta</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Could not make the folder %1.</source>
@@ -833,6 +1507,57 @@ PITCH FIXED: su propia altura en todas las teclas</translation>
     <message>
         <source>Plays each sample at its KEY, FINE, PITCH and VOLUME, the kit&apos;s OCTAVE and FINE TUNE, its loop while held; envelope, filter, effects and velocity curve are the instrument&apos;s own and not imitated.   Keys Z-M, Q-U: C%1 up; Page Up/Down: octave.</source>
         <translation>Toca cada muestra con su KEY, FINE, PITCH y VOLUME, el OCTAVE y FINE TUNE del kit, su bucle mientras se mantiene; envolvente, filtro, efectos y curva de velocidad son los del instrumento y no se imitan.   Teclas Z-M, Q-U: desde C%1; Re Pág/Av Pág: octava.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMapping</name>
+    <message>
+        <source>its WAV file is missing</source>
+        <translation>falta su archivo WAV</translation>
+    </message>
+    <message>
+        <source>its WAV file cannot be read as audio</source>
+        <translation>su archivo WAV no se puede leer como audio</translation>
+    </message>
+    <message>
+        <source>no note in its smpl chunk or name, and no clear pitch</source>
+        <translation>ninguna nota en su bloque smpl ni en su nombre, y ninguna altura clara</translation>
+    </message>
+    <message>
+        <source>from the smpl chunk of %1</source>
+        <translation>del bloque smpl de %1</translation>
+    </message>
+    <message>
+        <source>from the smpl chunk of %1, though it sounds near %2</source>
+        <translation>del bloque smpl de %1, aunque suena cerca de %2</translation>
+    </message>
+    <message>
+        <source>from the name %1, in the octave it sounds</source>
+        <translation>del nombre %1, en la octava en que suena</translation>
+    </message>
+    <message>
+        <source>from the name %1</source>
+        <translation>del nombre %1</translation>
+    </message>
+    <message>
+        <source>from the pitch of %1</source>
+        <translation>de la altura de %1</translation>
+    </message>
+    <message>
+        <source>kept: %1</source>
+        <translation>conservado: %1</translation>
+    </message>
+    <message>
+        <source>names read with %1 as middle C, as their sounds say</source>
+        <translation>nombres leídos con %1 como Do central, como dicen sus sonidos</translation>
+    </message>
+    <message>
+        <source>%1 %2: KEY %3 %4</source>
+        <translation>%1 %2: KEY %3 %4</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1880,57 @@ Replace them ? Nothing is copied otherwise.</source>
     <message>
         <source>Exporting the kit to %1…</source>
         <translation>Exportando el kit a %1…</translation>
+    </message>
+</context>
+<context>
+    <name>LevelBalance</name>
+    <message>
+        <source>it cannot be read as audio: %1</source>
+        <translation>no se puede leer como audio: %1</translation>
+    </message>
+    <message>
+        <source>its header gives %1 channel(s) at %2 Hz</source>
+        <translation>su cabecera indica %1 canal(es) a %2 Hz</translation>
+    </message>
+    <message>
+        <source>the loudness meter refused %1 Hz</source>
+        <translation>el medidor de sonoridad rechazó %1 Hz</translation>
+    </message>
+    <message>
+        <source>the loudness meter failed</source>
+        <translation>el medidor de sonoridad falló</translation>
+    </message>
+    <message>
+        <source>it is silent</source>
+        <translation>está en silencio</translation>
+    </message>
+    <message>
+        <source>it is silent or below the -70 LUFS gate</source>
+        <translation>está en silencio o por debajo del umbral de -70 LUFS</translation>
+    </message>
+    <message>
+        <source>its WAV file is missing</source>
+        <translation>falta su archivo WAV</translation>
+    </message>
+    <message>
+        <source>VOLUME %1 kept: %2</source>
+        <translation>VOLUME %1 conservado: %2</translation>
+    </message>
+    <message>
+        <source>%1 dBFS peak, VOLUME %2</source>
+        <translation>pico de %1 dBFS, VOLUME %2</translation>
+    </message>
+    <message>
+        <source>%1 LUFS, VOLUME %2</source>
+        <translation>%1 LUFS, VOLUME %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>DrumMapping</name>
+    <message>
+        <source>a free key</source>
+        <translation>une touche libre</translation>
+    </message>
+    <message>
+        <source>%1 from the name %2</source>
+        <translation>%1 d’après le nom %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: KEY %3 (%4) %5</source>
+        <translation>%1 %2 : KEY %3 (%4) %5</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>RIFF</source>
@@ -751,6 +770,661 @@ Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute ri
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>its format (%1-bit, %2 channels) cannot be imported</source>
+        <translation>son format (%1 bits, %2 canaux) ne peut pas être importé</translation>
+    </message>
+    <message>
+        <source>it is too long (%1 frames)</source>
+        <translation>il est trop long (%1 trames)</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>région %1</translation>
+    </message>
+    <message>
+        <source>it names no sample</source>
+        <translation>elle ne désigne aucun échantillon</translation>
+    </message>
+    <message>
+        <source>it is no readable GigaStudio file: %1</source>
+        <translation>ce n’est pas un fichier GigaStudio lisible : %1</translation>
+    </message>
+    <message>
+        <source>it is no readable DLS file: %1</source>
+        <translation>ce n’est pas un fichier DLS lisible : %1</translation>
+    </message>
+    <message>
+        <source>it holds no instrument</source>
+        <translation>il ne contient aucun instrument</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a file</source>
+        <translation>c’est une FIFO (un tube nommé), pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c’est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c’est un socket, pas un fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones of other velocity layers (the layer holding velocity %1, else the loudest, is kept)</source>
+        <translation>
+            <numerusform>omise : %n zone d’autres couches de vélocité (la couche qui contient la vélocité %1, sinon la plus forte, est gardée)</numerusform>
+            <numerusform>omises : %n zones d’autres couches de vélocité (la couche qui contient la vélocité %1, sinon la plus forte, est gardée)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones of later round robins (the first is kept)</source>
+        <translation>
+            <numerusform>omise : %n zone de round robins suivants (le premier est gardé)</numerusform>
+            <numerusform>omises : %n zones de round robins suivants (le premier est gardé)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones played on key release</source>
+        <translation>
+            <numerusform>omise : %n zone jouée au relâchement de la touche</numerusform>
+            <numerusform>omises : %n zones jouées au relâchement de la touche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones that cannot be imported as the file gives them (each reason in the full report)</source>
+        <translation>
+            <numerusform>omise : %n zone impossible à importer telle que le fichier la donne (chaque raison dans le rapport complet)</numerusform>
+            <numerusform>omises : %n zones impossibles à importer telles que le fichier les donne (chaque raison dans le rapport complet)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones whose every key a zone nearer in pitch plays</source>
+        <translation>
+            <numerusform>omise : %n zone dont chaque touche est jouée par une zone plus proche en hauteur</numerusform>
+            <numerusform>omises : %n zones dont chaque touche est jouée par une zone plus proche en hauteur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones sounding with another over the same keys from the same root (one zone plays each key)</source>
+        <translation>
+            <numerusform>omise : %n zone qui sonne avec une autre sur les mêmes touches depuis la même note de base (une seule zone joue chaque touche)</numerusform>
+            <numerusform>omises : %n zones qui sonnent avec une autre sur les mêmes touches depuis la même note de base (une seule zone joue chaque touche)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones beyond the kit&apos;s slots (their neighbours play their keys)</source>
+        <translation>
+            <numerusform>omise : %n zone au-delà des emplacements du kit (ses voisines jouent ses touches)</numerusform>
+            <numerusform>omises : %n zones au-delà des emplacements du kit (leurs voisines jouent leurs touches)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones whose sample cannot be read</source>
+        <translation>
+            <numerusform>omise : %n zone dont l’échantillon ne peut pas être lu</numerusform>
+            <numerusform>omises : %n zones dont l’échantillon ne peut pas être lu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n zones play unlooped (the loop lies outside the part of the sample played)</source>
+        <translation>
+            <numerusform>modifiée : %n zone joue sans boucle (la boucle est hors de la partie de l’échantillon jouée)</numerusform>
+            <numerusform>modifiées : %n zones jouent sans boucle (la boucle est hors de la partie de l’échantillon jouée)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n zones with FINE 0 (the tuning takes KEY outside the keyboard)</source>
+        <translation>
+            <numerusform>modifiée : %n zone avec FINE 0 (l’accord porterait KEY hors du clavier)</numerusform>
+            <numerusform>modifiées : %n zones avec FINE 0 (l’accord porterait KEY hors du clavier)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n slots play unlooped (the loops of the zones mixed into it do not line up)</source>
+        <translation>
+            <numerusform>modifié : %n emplacement joue sans boucle (les boucles des zones qui y sont mixées ne concordent pas)</numerusform>
+            <numerusform>modifiés : %n emplacements jouent sans boucle (les boucles des zones qui y sont mixées ne concordent pas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>keys transposed by at most %n semitones, at %1</source>
+        <translation>
+            <numerusform>touches transposées d’au plus %n demi-ton, sur %1</numerusform>
+            <numerusform>touches transposées d’au plus %n demi-tons, sur %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stereo: %1 of the %2 slots</source>
+        <translation>stéréo : %1 des %2 emplacements</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more findings: the full report lists them (%1 lines)</source>
+        <translation>
+            <numerusform>et %n autre constat : le rapport complet le détaille (%1 lignes)</numerusform>
+            <numerusform>et %n autres constats : le rapport complet les détaille (%1 lignes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its sample rate of %1 Hz lies outside 1 Hz to 384 kHz</source>
+        <translation>sa fréquence d’échantillonnage de %1 Hz est hors de la plage de 1 Hz à 384 kHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: its loop lies outside its part of the sample and is left out</source>
+        <translation>%1 : sa boucle est hors de sa partie de l’échantillon et est omise</translation>
+    </message>
+    <message>
+        <source>its sample cannot be read: %1</source>
+        <translation>son échantillon ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>its sample holds no frames</source>
+        <translation>son échantillon ne contient aucune trame</translation>
+    </message>
+    <message>
+        <source>its part of the sample is empty</source>
+        <translation>sa partie de l’échantillon est vide</translation>
+    </message>
+    <message>
+        <source>it sounds more than ten octaves from its slot&apos;s pitch</source>
+        <translation>il sonne à plus de dix octaves de la hauteur de son emplacement</translation>
+    </message>
+    <message>
+        <source>taken to its slot&apos;s pitch it would play longer than a slot may hold</source>
+        <translation>ramené à la hauteur de son emplacement, il jouerait plus longtemps qu’un emplacement ne peut contenir</translation>
+    </message>
+    <message>
+        <source> it has no zones</source>
+        <translation> il n’a aucune zone</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n zones more</source>
+        <translation>
+            <numerusform>et %n autre zone</numerusform>
+            <numerusform>et %n autres zones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keys %1-%2 of %3</source>
+        <translation>touches %1-%2 de %3</translation>
+    </message>
+    <message>
+        <source>%1: its tuning of %2 cents takes KEY outside the keyboard; FINE is left at 0</source>
+        <translation>%1 : son accord de %2 cents porte KEY hors du clavier ; FINE reste à 0</translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation>%1 : omise : %2</translation>
+    </message>
+    <message>
+        <source>%1: sounds with %2 over keys %3-%4; mixed into its slot at its own pitch, level and pan</source>
+        <translation>%1 : sonne avec %2 sur les touches %3-%4 ; mixée dans son emplacement à sa propre hauteur, son niveau et son panoramique</translation>
+    </message>
+    <message>
+        <source>%1 and its layers (keys %2-%3)</source>
+        <translation>%1 et ses couches (touches %2-%3)</translation>
+    </message>
+    <message>
+        <source>%1: play unlooped: %2</source>
+        <translation>%1 : jouent sans boucle : %2</translation>
+    </message>
+    <message>
+        <source>%1: together they exceed full scale; the mix is scaled down %2</source>
+        <translation>%1 : ensemble elles dépassent la pleine échelle ; le mixage est abaissé de %2</translation>
+    </message>
+    <message>
+        <source>%1, VOLUME raised %2</source>
+        <translation>%1, VOLUME relevé de %2</translation>
+    </message>
+    <message>
+        <source>%1; the slot plays %2 below the preset</source>
+        <translation>%1 ; l’emplacement joue %2 sous le preset</translation>
+    </message>
+    <message>
+        <source>there is no preset %1</source>
+        <translation>il n’y a pas de preset %1</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>l’importation a été annulée</translation>
+    </message>
+    <message>
+        <source>the WAV file %1 cannot be written: %2</source>
+        <translation>le fichier WAV %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>no zone of preset &quot;%1&quot; could be imported:%2</source>
+        <translation>aucune zone du preset «&#xa0;%1&#xa0;» n’a pu être importée :%2</translation>
+    </message>
+    <message>
+        <source>the MSP file %1 cannot be written: %2</source>
+        <translation>le fichier MSP %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>their loops run over %1 and %2 frames</source>
+        <translation>leurs boucles durent %1 et %2 trames</translation>
+    </message>
+    <message>
+        <source>a layer that does not loop sounds on into the loop of another</source>
+        <translation>une couche sans boucle continue de sonner dans la boucle d’une autre</translation>
+    </message>
+    <message>
+        <source>their loop would end beyond the longest sound a slot may hold</source>
+        <translation>leur boucle finirait au-delà du son le plus long qu’un emplacement peut contenir</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 shared by several kits (%4 saved)</source>
+        <translation>%1, %2, %3 partagés par plusieurs kits (%4 économisées)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kits written</source>
+        <translation>
+            <numerusform>%n kit écrit</numerusform>
+            <numerusform>%n kits écrits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n WAV files written</source>
+        <translation>
+            <numerusform>%n fichier WAV écrit</numerusform>
+            <numerusform>%n fichiers WAV écrits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copies</source>
+        <translation>
+            <numerusform>%n copie</numerusform>
+            <numerusform>%n copies</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; cancelled before the last presets</source>
+        <translation>%1 ; annulé avant les derniers presets</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>il ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>its kind is not known: SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported</source>
+        <translation>son type est inconnu : on peut importer les fichiers SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) et GigaStudio (.gig)</translation>
+    </message>
+    <message>
+        <source>its points %1 to %2 lie outside the file&apos;s sample data</source>
+        <translation>ses points %1 à %2 sont hors des données d’échantillons du fichier</translation>
+    </message>
+    <message>
+        <source>its sample data is cut short</source>
+        <translation>ses données d’échantillon sont tronquées</translation>
+    </message>
+    <message>
+        <source>its bytes %1 to %2 lie outside the file&apos;s sample data</source>
+        <translation>ses octets %1 à %2 sont hors des données d’échantillons du fichier</translation>
+    </message>
+    <message>
+        <source>zone %1 (instrument &quot;%2&quot;)</source>
+        <translation>zone %1 (instrument «&#xa0;%2&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>it is no readable SoundFont: %1</source>
+        <translation>ce n’est pas un SoundFont lisible : %1</translation>
+    </message>
+    <message>
+        <source>it holds no preset</source>
+        <translation>il ne contient aucun preset</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 bytes left for the instrument&apos;s text</source>
+        <translation>il dépasse les %1 octets restants pour le texte de l’instrument</translation>
+    </message>
+    <message>
+        <source>region at %1 line %2</source>
+        <translation>région dans %1 à la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number from -100 to 100</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre de -100 à 100</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from %3 to %4</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un nombre entier de %3 à %4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no key</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas une touche</translation>
+    </message>
+    <message>
+        <source>its sample &quot;%1&quot; is a built-in waveform, not a file</source>
+        <translation>son échantillon «&#xa0;%1&#xa0;» est une forme d’onde intégrée, pas un fichier</translation>
+    </message>
+    <message>
+        <source>its sample file &quot;%1&quot; is missing</source>
+        <translation>son fichier d’échantillon «&#xa0;%1&#xa0;» est manquant</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no frame number</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n’est pas un numéro de trame</translation>
+    </message>
+    <message>
+        <source>it is switched off (end=-1)</source>
+        <translation>elle est désactivée (end=-1)</translation>
+    </message>
+    <message>
+        <source>its end is not after its offset</source>
+        <translation>sa fin n’est pas après son offset</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is unknown</source>
+        <translation>%1 «&#xa0;%2&#xa0;» est inconnu</translation>
+    </message>
+    <message>
+        <source>opcodes not imported: %1</source>
+        <translation>opcodes non importés : %1</translation>
+    </message>
+    <message>
+        <source>headers not imported: %1</source>
+        <translation>en-têtes non importés : %1</translation>
+    </message>
+    <message>
+        <source>files included again, read the first time only: %1</source>
+        <translation>fichiers inclus à nouveau, lus la première fois seulement : %1</translation>
+    </message>
+    <message>
+        <source>%1 is included more than %2 levels deep</source>
+        <translation>%1 est inclus à plus de %2 niveaux de profondeur</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 includes itself</source>
+        <translation>%1 s’inclut lui-même</translation>
+    </message>
+    <message>
+        <source>it has %1 channels; only mono and stereo can be imported</source>
+        <translation>il a %1 canaux ; seuls le mono et la stéréo peuvent être importés</translation>
+    </message>
+    <message>
+        <source>it is too long or has no sample rate</source>
+        <translation>il est trop long ou n’a pas de fréquence d’échantillonnage</translation>
+    </message>
+    <message>
+        <source>its left half plays at %1 Hz, its right half at %2 Hz</source>
+        <translation>sa moitié gauche joue à %1 Hz, sa moitié droite à %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1: left and right halves of one sound, joined into a stereo sample</source>
+        <translation>%1 : moitiés gauche et droite d’un même son, réunies en un échantillon stéréo</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream cannot be read: %1</source>
+        <translation>son flux Ogg Vorbis ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream has %1 channels, not one</source>
+        <translation>son flux Ogg Vorbis a %1 canaux, pas un seul</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream decodes to more than %1 points</source>
+        <translation>son flux Ogg Vorbis se décode en plus de %1 points</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream holds no sound</source>
+        <translation>son flux Ogg Vorbis ne contient aucun son</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>it plays on key release</source>
+        <translation>elle joue au relâchement de la touche</translation>
+    </message>
+    <message>
+        <source>round robin %1 of %2; the first is kept</source>
+        <translation>round robin %1 sur %2 ; le premier est gardé</translation>
+    </message>
+    <message>
+        <source>its key or velocity range is empty</source>
+        <translation>sa plage de touches ou de vélocité est vide</translation>
+    </message>
+    <message>
+        <source>velocities %1-%2: only the layer holding velocity %3 is kept</source>
+        <translation>vélocités %1-%2 : seule la couche qui contient la vélocité %3 est gardée</translation>
+    </message>
+    <message>
+        <source>velocities %1-%2: only the loudest layer is kept</source>
+        <translation>vélocités %1-%2 : seule la couche la plus forte est gardée</translation>
+    </message>
+    <message>
+        <source>every key of it is played by a zone nearer in pitch</source>
+        <translation>chacune de ses touches est jouée par une zone plus proche en hauteur</translation>
+    </message>
+    <message>
+        <source>it sounds with another zone over the same keys from the same root; one zone plays each key</source>
+        <translation>elle sonne avec une autre zone sur les mêmes touches depuis la même note de base ; une seule zone joue chaque touche</translation>
+    </message>
+    <message>
+        <source>keys %1-%2: more than %3 zones; its neighbours play its keys</source>
+        <translation>touches %1-%2 : plus de %3 zones ; ses voisines jouent ses touches</translation>
+    </message>
+    <message>
+        <source>its colh chunk is missing</source>
+        <translation>son bloc colh est manquant</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk) is missing</source>
+        <translation>sa table de pool (bloc ptbl) est manquante</translation>
+    </message>
+    <message>
+        <source>its lists nest too deep</source>
+        <translation>ses listes sont imbriquées trop profondément</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of the file</source>
+        <translation>son %1 dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of its %2 list</source>
+        <translation>son %1 dépasse la fin de sa liste %2</translation>
+    </message>
+    <message>
+        <source>a LIST chunk is too short for its type</source>
+        <translation>un bloc LIST est trop court pour son type</translation>
+    </message>
+    <message>
+        <source>a region holds more than 256 dimension regions</source>
+        <translation>une région contient plus de 256 régions de dimension</translation>
+    </message>
+    <message>
+        <source>a sample (wave list) has no data chunk</source>
+        <translation>un échantillon (liste wave) n’a pas de bloc data</translation>
+    </message>
+    <message>
+        <source>an instrument header (insh chunk) is too short</source>
+        <translation>un en-tête d’instrument (bloc insh) est trop court</translation>
+    </message>
+    <message>
+        <source>a wave link (wlnk chunk) is too short</source>
+        <translation>un lien wave (bloc wlnk) est trop court</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk)</source>
+        <translation>sa table de pool (bloc ptbl)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n samples but holds fewer</source>
+        <translation>
+            <numerusform>%1 compte %n échantillon mais en contient moins</numerusform>
+            <numerusform>%1 compte %n échantillons mais en contient moins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sampler chunk (wsmp)</source>
+        <translation>un bloc d’échantillonneur (wsmp)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n loops but holds fewer</source>
+        <translation>
+            <numerusform>%1 compte %n boucle mais en contient moins</numerusform>
+            <numerusform>%1 compte %n boucles mais en contient moins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an articulation chunk (%1)</source>
+        <translation>un bloc d’articulation (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n connections but holds fewer</source>
+        <translation>
+            <numerusform>%1 compte %n connexion mais en contient moins</numerusform>
+            <numerusform>%1 compte %n connexions mais en contient moins</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is too short</source>
+        <translation>%1 est trop court</translation>
+    </message>
+    <message>
+        <source>a region header (rgnh chunk) is too short</source>
+        <translation>un en-tête de région (bloc rgnh) est trop court</translation>
+    </message>
+    <message>
+        <source>a region&apos;s keys %1 to %2 lie outside 0 to 127</source>
+        <translation>les touches %1 à %2 d’une région sont hors de 0 à 127</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format (fmt chunk) is too short</source>
+        <translation>le format d’un échantillon (bloc fmt) est trop court</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format gives no bytes to a frame</source>
+        <translation>le format d’un échantillon ne donne aucun octet à une trame</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) is too short</source>
+        <translation>le bloc de lien (3lnk) d’une région est trop court</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) counts %1 dimension regions but holds %2</source>
+        <translation>le bloc de lien (3lnk) d’une région compte %1 régions de dimension mais en contient %2</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimension has more zones than its bits hold</source>
+        <translation>une dimension d’une région a plus de zones que ses bits n’en contiennent</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimensions address dimension regions it lacks</source>
+        <translation>les dimensions d’une région désignent des régions de dimension qui lui manquent</translation>
+    </message>
+    <message>
+        <source>a region links to sample %1 of a pool table of %2</source>
+        <translation>une région renvoie à l’échantillon %1 d’une table de pool de %2</translation>
+    </message>
+    <message>
+        <source>%1 list</source>
+        <translation>liste %1</translation>
+    </message>
+    <message>
+        <source>%1 chunk</source>
+        <translation>bloc %1</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>it is no DLS file (no RIFF DLS header)</source>
+        <translation>ce n’est pas un fichier DLS (pas d’en-tête RIFF DLS)</translation>
+    </message>
+    <message>
+        <source>it is cut short: its header gives %1 bytes, the file holds %2</source>
+        <translation>il est tronqué : son en-tête indique %1 octets, le fichier en contient %2</translation>
+    </message>
+    <message>
+        <source>its %1 table points outside the next table</source>
+        <translation>sa table de %1 pointe hors de la table suivante</translation>
+    </message>
+    <message>
+        <source>it is no SoundFont (no RIFF sfbk header)</source>
+        <translation>ce n’est pas un SoundFont (pas d’en-tête RIFF sfbk)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>its %1 chunk runs past the end of the file</source>
+        <translation>son bloc %1 dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>a chunk of its %1 list runs past the list&apos;s end</source>
+        <translation>un bloc de sa liste %1 dépasse la fin de la liste</translation>
+    </message>
+    <message>
+        <source>its preset data is cut short</source>
+        <translation>ses données de presets sont tronquées</translation>
+    </message>
+    <message>
+        <source>its INFO list with the version is missing</source>
+        <translation>sa liste INFO avec la version est manquante</translation>
+    </message>
+    <message>
+        <source>it holds no sample data</source>
+        <translation>il ne contient aucune donnée d’échantillon</translation>
+    </message>
+    <message>
+        <source>its %1 chunk is missing or not whole records</source>
+        <translation>son bloc %1 est manquant ou n’est pas fait d’enregistrements entiers</translation>
+    </message>
+    <message>
+        <source>it holds no preset or no instrument</source>
+        <translation>il ne contient aucun preset ou aucun instrument</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>presets</translation>
+    </message>
+    <message>
+        <source>preset zone</source>
+        <translation>zones de preset</translation>
+    </message>
+    <message>
+        <source>instrument</source>
+        <translation>instruments</translation>
+    </message>
+    <message>
+        <source>instrument zone</source>
+        <translation>zones d’instrument</translation>
+    </message>
+    <message>
+        <source>a zone names a missing instrument</source>
+        <translation>une zone désigne un instrument manquant</translation>
+    </message>
+    <message>
+        <source>a zone names a missing sample</source>
+        <translation>une zone désigne un échantillon manquant</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Could not make the folder %1.</source>
@@ -833,6 +1507,57 @@ PITCH FIXED : sa propre hauteur sur toutes les touches</translation>
     <message>
         <source>Plays each sample at its KEY, FINE, PITCH and VOLUME, the kit&apos;s OCTAVE and FINE TUNE, its loop while held; envelope, filter, effects and velocity curve are the instrument&apos;s own and not imitated.   Keys Z-M, Q-U: C%1 up; Page Up/Down: octave.</source>
         <translation>Joue chaque échantillon avec sa KEY, FINE, PITCH et VOLUME, l&apos;OCTAVE et le FINE TUNE du kit, sa boucle tant qu&apos;il est tenu ; enveloppe, filtre, effets et courbe de vélocité sont ceux de l&apos;instrument et ne sont pas imités.   Touches Z-M, Q-U : à partir de C%1 ; Page préc./suiv. : octave.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMapping</name>
+    <message>
+        <source>its WAV file is missing</source>
+        <translation>son fichier WAV est manquant</translation>
+    </message>
+    <message>
+        <source>its WAV file cannot be read as audio</source>
+        <translation>son fichier WAV ne peut pas être lu comme de l’audio</translation>
+    </message>
+    <message>
+        <source>no note in its smpl chunk or name, and no clear pitch</source>
+        <translation>aucune note dans son bloc smpl ni dans son nom, et aucune hauteur nette</translation>
+    </message>
+    <message>
+        <source>from the smpl chunk of %1</source>
+        <translation>du bloc smpl de %1</translation>
+    </message>
+    <message>
+        <source>from the smpl chunk of %1, though it sounds near %2</source>
+        <translation>du bloc smpl de %1, bien qu’il sonne près de %2</translation>
+    </message>
+    <message>
+        <source>from the name %1, in the octave it sounds</source>
+        <translation>du nom %1, dans l’octave où il sonne</translation>
+    </message>
+    <message>
+        <source>from the name %1</source>
+        <translation>du nom %1</translation>
+    </message>
+    <message>
+        <source>from the pitch of %1</source>
+        <translation>de la hauteur de %1</translation>
+    </message>
+    <message>
+        <source>kept: %1</source>
+        <translation>conservée : %1</translation>
+    </message>
+    <message>
+        <source>names read with %1 as middle C, as their sounds say</source>
+        <translation>noms lus avec %1 comme do central, comme le disent leurs sons</translation>
+    </message>
+    <message>
+        <source>%1 %2: KEY %3 %4</source>
+        <translation>%1 %2 : KEY %3 %4</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1880,57 @@ Les remplacer ? Sinon rien n&apos;est copié.</translation>
     <message>
         <source>Exporting the kit to %1…</source>
         <translation>Exportation du kit vers %1…</translation>
+    </message>
+</context>
+<context>
+    <name>LevelBalance</name>
+    <message>
+        <source>it cannot be read as audio: %1</source>
+        <translation>il ne peut pas être lu comme de l’audio : %1</translation>
+    </message>
+    <message>
+        <source>its header gives %1 channel(s) at %2 Hz</source>
+        <translation>son en-tête indique %1 canal/canaux à %2 Hz</translation>
+    </message>
+    <message>
+        <source>the loudness meter refused %1 Hz</source>
+        <translation>le sonomètre a refusé %1 Hz</translation>
+    </message>
+    <message>
+        <source>the loudness meter failed</source>
+        <translation>le sonomètre a échoué</translation>
+    </message>
+    <message>
+        <source>it is silent</source>
+        <translation>il est silencieux</translation>
+    </message>
+    <message>
+        <source>it is silent or below the -70 LUFS gate</source>
+        <translation>il est silencieux ou sous le seuil de -70 LUFS</translation>
+    </message>
+    <message>
+        <source>its WAV file is missing</source>
+        <translation>son fichier WAV est manquant</translation>
+    </message>
+    <message>
+        <source>VOLUME %1 kept: %2</source>
+        <translation>VOLUME %1 conservé : %2</translation>
+    </message>
+    <message>
+        <source>%1 dBFS peak, VOLUME %2</source>
+        <translation>crête %1 dBFS, VOLUME %2</translation>
+    </message>
+    <message>
+        <source>%1 LUFS, VOLUME %2</source>
+        <translation>%1 LUFS, VOLUME %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2 : %3</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>DrumMapping</name>
+    <message>
+        <source>a free key</source>
+        <translation>un tasto libero</translation>
+    </message>
+    <message>
+        <source>%1 from the name %2</source>
+        <translation>%1 dal nome %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: KEY %3 (%4) %5</source>
+        <translation>%1 %2: KEY %3 (%4) %5</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>RIFF</source>
@@ -751,6 +770,661 @@ Sì lo aggiunge comunque, No lo esclude, Annulla non aggiunge nulla.</translatio
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>its format (%1-bit, %2 channels) cannot be imported</source>
+        <translation>il suo formato (%1 bit, %2 canali) non si può importare</translation>
+    </message>
+    <message>
+        <source>it is too long (%1 frames)</source>
+        <translation>è troppo lungo (%1 frame)</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>regione %1</translation>
+    </message>
+    <message>
+        <source>it names no sample</source>
+        <translation>non indica alcun campione</translation>
+    </message>
+    <message>
+        <source>it is no readable GigaStudio file: %1</source>
+        <translation>non è un file GigaStudio leggibile: %1</translation>
+    </message>
+    <message>
+        <source>it is no readable DLS file: %1</source>
+        <translation>non è un file DLS leggibile: %1</translation>
+    </message>
+    <message>
+        <source>it holds no instrument</source>
+        <translation>non contiene alcuno strumento</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a FIFO (a named pipe), not a file</source>
+        <translation>è una FIFO (una named pipe), non un file</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones of other velocity layers (the layer holding velocity %1, else the loudest, is kept)</source>
+        <translation>
+            <numerusform>esclusa: %n zona di altri layer di velocity (si tiene il layer che contiene la velocity %1, altrimenti il più forte)</numerusform>
+            <numerusform>escluse: %n zone di altri layer di velocity (si tiene il layer che contiene la velocity %1, altrimenti il più forte)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones of later round robins (the first is kept)</source>
+        <translation>
+            <numerusform>esclusa: %n zona di round robin successivi (si tiene il primo)</numerusform>
+            <numerusform>escluse: %n zone di round robin successivi (si tiene il primo)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones played on key release</source>
+        <translation>
+            <numerusform>esclusa: %n zona suonata al rilascio del tasto</numerusform>
+            <numerusform>escluse: %n zone suonate al rilascio del tasto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones that cannot be imported as the file gives them (each reason in the full report)</source>
+        <translation>
+            <numerusform>esclusa: %n zona che non si può importare così come la dà il file (ogni motivo nel rapporto completo)</numerusform>
+            <numerusform>escluse: %n zone che non si possono importare così come le dà il file (ogni motivo nel rapporto completo)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones whose every key a zone nearer in pitch plays</source>
+        <translation>
+            <numerusform>esclusa: %n zona i cui tasti sono tutti suonati da una zona più vicina in altezza</numerusform>
+            <numerusform>escluse: %n zone i cui tasti sono tutti suonati da una zona più vicina in altezza</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones sounding with another over the same keys from the same root (one zone plays each key)</source>
+        <translation>
+            <numerusform>esclusa: %n zona che suona insieme a un’altra sugli stessi tasti dalla stessa nota base (una sola zona suona ogni tasto)</numerusform>
+            <numerusform>escluse: %n zone che suonano insieme a un’altra sugli stessi tasti dalla stessa nota base (una sola zona suona ogni tasto)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones beyond the kit&apos;s slots (their neighbours play their keys)</source>
+        <translation>
+            <numerusform>esclusa: %n zona oltre gli slot del kit (le vicine ne suonano i tasti)</numerusform>
+            <numerusform>escluse: %n zone oltre gli slot del kit (le vicine ne suonano i tasti)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>left out: %n zones whose sample cannot be read</source>
+        <translation>
+            <numerusform>esclusa: %n zona il cui campione non si può leggere</numerusform>
+            <numerusform>escluse: %n zone il cui campione non si può leggere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n zones play unlooped (the loop lies outside the part of the sample played)</source>
+        <translation>
+            <numerusform>modificata: %n zona suona senza loop (il loop cade fuori dalla parte del campione suonata)</numerusform>
+            <numerusform>modificate: %n zone suonano senza loop (il loop cade fuori dalla parte del campione suonata)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n zones with FINE 0 (the tuning takes KEY outside the keyboard)</source>
+        <translation>
+            <numerusform>modificata: %n zona con FINE 0 (l’intonazione porterebbe KEY fuori dalla tastiera)</numerusform>
+            <numerusform>modificate: %n zone con FINE 0 (l’intonazione porterebbe KEY fuori dalla tastiera)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>changed: %n slots play unlooped (the loops of the zones mixed into it do not line up)</source>
+        <translation>
+            <numerusform>modificato: %n slot suona senza loop (i loop delle zone mixate al suo interno non coincidono)</numerusform>
+            <numerusform>modificati: %n slot suonano senza loop (i loop delle zone mixate al loro interno non coincidono)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>keys transposed by at most %n semitones, at %1</source>
+        <translation>
+            <numerusform>tasti trasposti al massimo di %n semitono, in %1</numerusform>
+            <numerusform>tasti trasposti al massimo di %n semitoni, in %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stereo: %1 of the %2 slots</source>
+        <translation>stereo: %1 dei %2 slot</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more findings: the full report lists them (%1 lines)</source>
+        <translation>
+            <numerusform>e %n altro risultato: lo elenca il rapporto completo (%1 righe)</numerusform>
+            <numerusform>e altri %n risultati: li elenca il rapporto completo (%1 righe)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its sample rate of %1 Hz lies outside 1 Hz to 384 kHz</source>
+        <translation>la sua frequenza di campionamento di %1 Hz è fuori dall’intervallo da 1 Hz a 384 kHz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: its loop lies outside its part of the sample and is left out</source>
+        <translation>%1: il suo loop cade fuori dalla sua parte del campione e viene escluso</translation>
+    </message>
+    <message>
+        <source>its sample cannot be read: %1</source>
+        <translation>il suo campione non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>its sample holds no frames</source>
+        <translation>il suo campione non contiene alcun frame</translation>
+    </message>
+    <message>
+        <source>its part of the sample is empty</source>
+        <translation>la sua parte del campione è vuota</translation>
+    </message>
+    <message>
+        <source>it sounds more than ten octaves from its slot&apos;s pitch</source>
+        <translation>suona a più di dieci ottave dall’altezza del suo slot</translation>
+    </message>
+    <message>
+        <source>taken to its slot&apos;s pitch it would play longer than a slot may hold</source>
+        <translation>portato all’altezza del suo slot suonerebbe più a lungo di quanto uno slot possa contenere</translation>
+    </message>
+    <message>
+        <source> it has no zones</source>
+        <translation> non ha alcuna zona</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n zones more</source>
+        <translation>
+            <numerusform>e %n altra zona</numerusform>
+            <numerusform>e altre %n zone</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keys %1-%2 of %3</source>
+        <translation>tasti %1-%2 di %3</translation>
+    </message>
+    <message>
+        <source>%1: its tuning of %2 cents takes KEY outside the keyboard; FINE is left at 0</source>
+        <translation>%1: la sua intonazione di %2 cent porta KEY fuori dalla tastiera; FINE resta a 0</translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation>%1: esclusa: %2</translation>
+    </message>
+    <message>
+        <source>%1: sounds with %2 over keys %3-%4; mixed into its slot at its own pitch, level and pan</source>
+        <translation>%1: suona con %2 sui tasti %3-%4; mixata nel suo slot alla propria altezza, livello e pan</translation>
+    </message>
+    <message>
+        <source>%1 and its layers (keys %2-%3)</source>
+        <translation>%1 e i suoi layer (tasti %2-%3)</translation>
+    </message>
+    <message>
+        <source>%1: play unlooped: %2</source>
+        <translation>%1: suonano senza loop: %2</translation>
+    </message>
+    <message>
+        <source>%1: together they exceed full scale; the mix is scaled down %2</source>
+        <translation>%1: insieme superano il fondo scala; il mix è abbassato di %2</translation>
+    </message>
+    <message>
+        <source>%1, VOLUME raised %2</source>
+        <translation>%1, VOLUME alzato di %2</translation>
+    </message>
+    <message>
+        <source>%1; the slot plays %2 below the preset</source>
+        <translation>%1; lo slot suona %2 sotto il preset</translation>
+    </message>
+    <message>
+        <source>there is no preset %1</source>
+        <translation>non c’è alcun preset %1</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>l’importazione è stata annullata</translation>
+    </message>
+    <message>
+        <source>the WAV file %1 cannot be written: %2</source>
+        <translation>il file WAV %1 non si può scrivere: %2</translation>
+    </message>
+    <message>
+        <source>no zone of preset &quot;%1&quot; could be imported:%2</source>
+        <translation>nessuna zona del preset “%1” si è potuta importare:%2</translation>
+    </message>
+    <message>
+        <source>the MSP file %1 cannot be written: %2</source>
+        <translation>il file MSP %1 non si può scrivere: %2</translation>
+    </message>
+    <message>
+        <source>their loops run over %1 and %2 frames</source>
+        <translation>i loro loop durano %1 e %2 frame</translation>
+    </message>
+    <message>
+        <source>a layer that does not loop sounds on into the loop of another</source>
+        <translation>un layer senza loop continua a suonare dentro il loop di un altro</translation>
+    </message>
+    <message>
+        <source>their loop would end beyond the longest sound a slot may hold</source>
+        <translation>il loro loop finirebbe oltre il suono più lungo che uno slot possa contenere</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 shared by several kits (%4 saved)</source>
+        <translation>%1, %2, %3 condivisi da più kit (%4 risparmiate)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kits written</source>
+        <translation>
+            <numerusform>%n kit scritto</numerusform>
+            <numerusform>%n kit scritti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n WAV files written</source>
+        <translation>
+            <numerusform>%n file WAV scritto</numerusform>
+            <numerusform>%n file WAV scritti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n copies</source>
+        <translation>
+            <numerusform>%n copia</numerusform>
+            <numerusform>%n copie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; cancelled before the last presets</source>
+        <translation>%1; annullato prima degli ultimi preset</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>its kind is not known: SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) and GigaStudio (.gig) files can be imported</source>
+        <translation>il suo tipo non è noto: si possono importare file SoundFont (.sf2, .sf3), SFZ (.sfz), DLS (.dls) e GigaStudio (.gig)</translation>
+    </message>
+    <message>
+        <source>its points %1 to %2 lie outside the file&apos;s sample data</source>
+        <translation>i suoi punti da %1 a %2 cadono fuori dai dati dei campioni del file</translation>
+    </message>
+    <message>
+        <source>its sample data is cut short</source>
+        <translation>i suoi dati di campione sono troncati</translation>
+    </message>
+    <message>
+        <source>its bytes %1 to %2 lie outside the file&apos;s sample data</source>
+        <translation>i suoi byte da %1 a %2 cadono fuori dai dati dei campioni del file</translation>
+    </message>
+    <message>
+        <source>zone %1 (instrument &quot;%2&quot;)</source>
+        <translation>zona %1 (strumento “%2”)</translation>
+    </message>
+    <message>
+        <source>it is no readable SoundFont: %1</source>
+        <translation>non è un SoundFont leggibile: %1</translation>
+    </message>
+    <message>
+        <source>it holds no preset</source>
+        <translation>non contiene alcun preset</translation>
+    </message>
+    <message>
+        <source>it is longer than the %1 bytes left for the instrument&apos;s text</source>
+        <translation>è più lungo dei %1 byte rimasti per il testo dello strumento</translation>
+    </message>
+    <message>
+        <source>region at %1 line %2</source>
+        <translation>regione in %1 alla riga %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number</source>
+        <translation>%1 “%2” non è un numero</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no number from -100 to 100</source>
+        <translation>%1 “%2” non è un numero da -100 a 100</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no whole number from %3 to %4</source>
+        <translation>%1 “%2” non è un numero intero da %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no key</source>
+        <translation>%1 “%2” non è un tasto</translation>
+    </message>
+    <message>
+        <source>its sample &quot;%1&quot; is a built-in waveform, not a file</source>
+        <translation>il suo campione “%1” è una forma d’onda interna, non un file</translation>
+    </message>
+    <message>
+        <source>its sample file &quot;%1&quot; is missing</source>
+        <translation>manca il suo file di campione “%1”</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is no frame number</source>
+        <translation>%1 “%2” non è un numero di frame</translation>
+    </message>
+    <message>
+        <source>it is switched off (end=-1)</source>
+        <translation>è disattivata (end=-1)</translation>
+    </message>
+    <message>
+        <source>its end is not after its offset</source>
+        <translation>la sua fine non viene dopo il suo offset</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is unknown</source>
+        <translation>%1 “%2” è sconosciuto</translation>
+    </message>
+    <message>
+        <source>opcodes not imported: %1</source>
+        <translation>opcode non importati: %1</translation>
+    </message>
+    <message>
+        <source>headers not imported: %1</source>
+        <translation>header non importati: %1</translation>
+    </message>
+    <message>
+        <source>files included again, read the first time only: %1</source>
+        <translation>file inclusi di nuovo, letti solo la prima volta: %1</translation>
+    </message>
+    <message>
+        <source>%1 is included more than %2 levels deep</source>
+        <translation>%1 è incluso a più di %2 livelli di profondità</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 non si può leggere: %2</translation>
+    </message>
+    <message>
+        <source>%1 includes itself</source>
+        <translation>%1 include sé stesso</translation>
+    </message>
+    <message>
+        <source>it has %1 channels; only mono and stereo can be imported</source>
+        <translation>ha %1 canali; si possono importare solo mono e stereo</translation>
+    </message>
+    <message>
+        <source>it is too long or has no sample rate</source>
+        <translation>è troppo lungo o non ha una frequenza di campionamento</translation>
+    </message>
+    <message>
+        <source>its left half plays at %1 Hz, its right half at %2 Hz</source>
+        <translation>la sua metà sinistra suona a %1 Hz, la destra a %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1: left and right halves of one sound, joined into a stereo sample</source>
+        <translation>%1: metà sinistra e destra di un solo suono, unite in un campione stereo</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream cannot be read: %1</source>
+        <translation>il suo flusso Ogg Vorbis non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream has %1 channels, not one</source>
+        <translation>il suo flusso Ogg Vorbis ha %1 canali, non uno</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream decodes to more than %1 points</source>
+        <translation>il suo flusso Ogg Vorbis si decodifica in più di %1 punti</translation>
+    </message>
+    <message>
+        <source>its Ogg Vorbis stream holds no sound</source>
+        <translation>il suo flusso Ogg Vorbis non contiene alcun suono</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>it plays on key release</source>
+        <translation>suona al rilascio del tasto</translation>
+    </message>
+    <message>
+        <source>round robin %1 of %2; the first is kept</source>
+        <translation>round robin %1 di %2; si tiene il primo</translation>
+    </message>
+    <message>
+        <source>its key or velocity range is empty</source>
+        <translation>la sua estensione di tasti o di velocity è vuota</translation>
+    </message>
+    <message>
+        <source>velocities %1-%2: only the layer holding velocity %3 is kept</source>
+        <translation>velocity %1-%2: si tiene solo il layer che contiene la velocity %3</translation>
+    </message>
+    <message>
+        <source>velocities %1-%2: only the loudest layer is kept</source>
+        <translation>velocity %1-%2: si tiene solo il layer più forte</translation>
+    </message>
+    <message>
+        <source>every key of it is played by a zone nearer in pitch</source>
+        <translation>ogni suo tasto è suonato da una zona più vicina in altezza</translation>
+    </message>
+    <message>
+        <source>it sounds with another zone over the same keys from the same root; one zone plays each key</source>
+        <translation>suona con un’altra zona sugli stessi tasti dalla stessa nota base; una sola zona suona ogni tasto</translation>
+    </message>
+    <message>
+        <source>keys %1-%2: more than %3 zones; its neighbours play its keys</source>
+        <translation>tasti %1-%2: più di %3 zone; le vicine ne suonano i tasti</translation>
+    </message>
+    <message>
+        <source>its colh chunk is missing</source>
+        <translation>manca il suo chunk colh</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk) is missing</source>
+        <translation>manca la sua tabella pool (chunk ptbl)</translation>
+    </message>
+    <message>
+        <source>its lists nest too deep</source>
+        <translation>le sue liste sono annidate troppo in profondità</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of the file</source>
+        <translation>il suo %1 va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>its %1 runs past the end of its %2 list</source>
+        <translation>il suo %1 va oltre la fine della sua lista %2</translation>
+    </message>
+    <message>
+        <source>a LIST chunk is too short for its type</source>
+        <translation>un chunk LIST è troppo corto per il suo tipo</translation>
+    </message>
+    <message>
+        <source>a region holds more than 256 dimension regions</source>
+        <translation>una regione contiene più di 256 regioni di dimensione</translation>
+    </message>
+    <message>
+        <source>a sample (wave list) has no data chunk</source>
+        <translation>un campione (lista wave) non ha un chunk data</translation>
+    </message>
+    <message>
+        <source>an instrument header (insh chunk) is too short</source>
+        <translation>un’intestazione di strumento (chunk insh) è troppo corta</translation>
+    </message>
+    <message>
+        <source>a wave link (wlnk chunk) is too short</source>
+        <translation>un collegamento wave (chunk wlnk) è troppo corto</translation>
+    </message>
+    <message>
+        <source>its pool table (ptbl chunk)</source>
+        <translation>la sua tabella pool (chunk ptbl)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n samples but holds fewer</source>
+        <translation>
+            <numerusform>%1 conta %n campione ma ne contiene meno</numerusform>
+            <numerusform>%1 conta %n campioni ma ne contiene meno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a sampler chunk (wsmp)</source>
+        <translation>un chunk di campionatore (wsmp)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n loops but holds fewer</source>
+        <translation>
+            <numerusform>%1 conta %n loop ma ne contiene meno</numerusform>
+            <numerusform>%1 conta %n loop ma ne contiene meno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an articulation chunk (%1)</source>
+        <translation>un chunk di articolazione (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 counts %n connections but holds fewer</source>
+        <translation>
+            <numerusform>%1 conta %n connessione ma ne contiene meno</numerusform>
+            <numerusform>%1 conta %n connessioni ma ne contiene meno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is too short</source>
+        <translation>%1 è troppo corto</translation>
+    </message>
+    <message>
+        <source>a region header (rgnh chunk) is too short</source>
+        <translation>un’intestazione di regione (chunk rgnh) è troppo corta</translation>
+    </message>
+    <message>
+        <source>a region&apos;s keys %1 to %2 lie outside 0 to 127</source>
+        <translation>i tasti %1-%2 di una regione cadono fuori da 0-127</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format (fmt chunk) is too short</source>
+        <translation>il formato di un campione (chunk fmt) è troppo corto</translation>
+    </message>
+    <message>
+        <source>a sample&apos;s format gives no bytes to a frame</source>
+        <translation>il formato di un campione non dà byte a un frame</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) is too short</source>
+        <translation>il chunk di collegamento (3lnk) di una regione è troppo corto</translation>
+    </message>
+    <message>
+        <source>a region&apos;s link chunk (3lnk) counts %1 dimension regions but holds %2</source>
+        <translation>il chunk di collegamento (3lnk) di una regione conta %1 regioni di dimensione ma ne contiene %2</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimension has more zones than its bits hold</source>
+        <translation>una dimensione di una regione ha più zone di quante ne contengano i suoi bit</translation>
+    </message>
+    <message>
+        <source>a region&apos;s dimensions address dimension regions it lacks</source>
+        <translation>le dimensioni di una regione indirizzano regioni di dimensione che le mancano</translation>
+    </message>
+    <message>
+        <source>a region links to sample %1 of a pool table of %2</source>
+        <translation>una regione rimanda al campione %1 di una tabella pool di %2</translation>
+    </message>
+    <message>
+        <source>%1 list</source>
+        <translation>lista %1</translation>
+    </message>
+    <message>
+        <source>%1 chunk</source>
+        <translation>chunk %1</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>non si può aprire</translation>
+    </message>
+    <message>
+        <source>it is no DLS file (no RIFF DLS header)</source>
+        <translation>non è un file DLS (manca l’intestazione RIFF DLS)</translation>
+    </message>
+    <message>
+        <source>it is cut short: its header gives %1 bytes, the file holds %2</source>
+        <translation>è troncato: la sua intestazione indica %1 byte, il file ne contiene %2</translation>
+    </message>
+    <message>
+        <source>its %1 table points outside the next table</source>
+        <translation>la sua tabella di %1 punta fuori dalla tabella successiva</translation>
+    </message>
+    <message>
+        <source>it is no SoundFont (no RIFF sfbk header)</source>
+        <translation>non è un SoundFont (manca l’intestazione RIFF sfbk)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>è troncato</translation>
+    </message>
+    <message>
+        <source>its %1 chunk runs past the end of the file</source>
+        <translation>il suo chunk %1 va oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>a chunk of its %1 list runs past the list&apos;s end</source>
+        <translation>un chunk della sua lista %1 va oltre la fine della lista</translation>
+    </message>
+    <message>
+        <source>its preset data is cut short</source>
+        <translation>i suoi dati dei preset sono troncati</translation>
+    </message>
+    <message>
+        <source>its INFO list with the version is missing</source>
+        <translation>manca la sua lista INFO con la versione</translation>
+    </message>
+    <message>
+        <source>it holds no sample data</source>
+        <translation>non contiene dati di campione</translation>
+    </message>
+    <message>
+        <source>its %1 chunk is missing or not whole records</source>
+        <translation>il suo chunk %1 manca o non è fatto di record interi</translation>
+    </message>
+    <message>
+        <source>it holds no preset or no instrument</source>
+        <translation>non contiene alcun preset o alcuno strumento</translation>
+    </message>
+    <message>
+        <source>preset</source>
+        <translation>preset</translation>
+    </message>
+    <message>
+        <source>preset zone</source>
+        <translation>zone di preset</translation>
+    </message>
+    <message>
+        <source>instrument</source>
+        <translation>strumenti</translation>
+    </message>
+    <message>
+        <source>instrument zone</source>
+        <translation>zone di strumento</translation>
+    </message>
+    <message>
+        <source>a zone names a missing instrument</source>
+        <translation>una zona indica uno strumento mancante</translation>
+    </message>
+    <message>
+        <source>a zone names a missing sample</source>
+        <translation>una zona indica un campione mancante</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Could not make the folder %1.</source>
@@ -833,6 +1507,57 @@ PITCH FIXED: la sua altezza originale su ogni tasto</translation>
     <message>
         <source>Plays each sample at its KEY, FINE, PITCH and VOLUME, the kit&apos;s OCTAVE and FINE TUNE, its loop while held; envelope, filter, effects and velocity curve are the instrument&apos;s own and not imitated.   Keys Z-M, Q-U: C%1 up; Page Up/Down: octave.</source>
         <translation>Suona ogni campione con KEY, FINE, PITCH e VOLUME, OCTAVE e FINE TUNE del kit, il suo loop finché è tenuto; inviluppo, filtro, effetti e curva di velocity sono dello strumento e non vengono imitati.   Tasti Z-M, Q-U: da C%1 in su; Pagina su/giù: ottava.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyMapping</name>
+    <message>
+        <source>its WAV file is missing</source>
+        <translation>manca il suo file WAV</translation>
+    </message>
+    <message>
+        <source>its WAV file cannot be read as audio</source>
+        <translation>il suo file WAV non si può leggere come audio</translation>
+    </message>
+    <message>
+        <source>no note in its smpl chunk or name, and no clear pitch</source>
+        <translation>nessuna nota nel blocco smpl né nel nome, e nessuna altezza chiara</translation>
+    </message>
+    <message>
+        <source>from the smpl chunk of %1</source>
+        <translation>dal blocco smpl di %1</translation>
+    </message>
+    <message>
+        <source>from the smpl chunk of %1, though it sounds near %2</source>
+        <translation>dal blocco smpl di %1, anche se suona vicino a %2</translation>
+    </message>
+    <message>
+        <source>from the name %1, in the octave it sounds</source>
+        <translation>dal nome %1, nell’ottava in cui suona</translation>
+    </message>
+    <message>
+        <source>from the name %1</source>
+        <translation>dal nome %1</translation>
+    </message>
+    <message>
+        <source>from the pitch of %1</source>
+        <translation>dall’altezza di %1</translation>
+    </message>
+    <message>
+        <source>kept: %1</source>
+        <translation>mantenuto: %1</translation>
+    </message>
+    <message>
+        <source>names read with %1 as middle C, as their sounds say</source>
+        <translation>nomi letti con %1 come Do centrale, come dicono i loro suoni</translation>
+    </message>
+    <message>
+        <source>%1 %2: KEY %3 %4</source>
+        <translation>%1 %2: KEY %3 %4</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(senza nome)</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1880,57 @@ Sostituirli? Altrimenti non si copia nulla.</translation>
     <message>
         <source>Exporting the kit to %1…</source>
         <translation>Esportazione del kit in %1…</translation>
+    </message>
+</context>
+<context>
+    <name>LevelBalance</name>
+    <message>
+        <source>it cannot be read as audio: %1</source>
+        <translation>non si può leggere come audio: %1</translation>
+    </message>
+    <message>
+        <source>its header gives %1 channel(s) at %2 Hz</source>
+        <translation>la sua intestazione indica %1 canale/i a %2 Hz</translation>
+    </message>
+    <message>
+        <source>the loudness meter refused %1 Hz</source>
+        <translation>il misuratore di loudness ha rifiutato %1 Hz</translation>
+    </message>
+    <message>
+        <source>the loudness meter failed</source>
+        <translation>il misuratore di loudness non è riuscito</translation>
+    </message>
+    <message>
+        <source>it is silent</source>
+        <translation>è muto</translation>
+    </message>
+    <message>
+        <source>it is silent or below the -70 LUFS gate</source>
+        <translation>è muto o sotto la soglia di -70 LUFS</translation>
+    </message>
+    <message>
+        <source>its WAV file is missing</source>
+        <translation>manca il suo file WAV</translation>
+    </message>
+    <message>
+        <source>VOLUME %1 kept: %2</source>
+        <translation>VOLUME %1 mantenuto: %2</translation>
+    </message>
+    <message>
+        <source>%1 dBFS peak, VOLUME %2</source>
+        <translation>picco di %1 dBFS, VOLUME %2</translation>
+    </message>
+    <message>
+        <source>%1 LUFS, VOLUME %2</source>
+        <translation>%1 LUFS, VOLUME %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(senza nome)</translation>
     </message>
 </context>
 <context>

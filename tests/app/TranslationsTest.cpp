@@ -1,15 +1,19 @@
 // Qt's own texts (standard buttons, file dialogs) and the program's menus,
 // dialogs and reports in the user's language; English stays as it is.
 #include "app/FormAccess.h"
+#include "app/ImportDialog.h"
 #include "app/Translations.h"
 #include "support/Files.h"
 #include "support/KitWindow.h"
+#include "support/PickerDriver.h"
 #include "support/TestRegistry.h"
+#include "support/WavFixtures.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -173,6 +177,62 @@ private slots:
                      report.text.contains(QStringLiteral(", ciascuno verificato byte per byte:\n")) &&
                      report.text.contains(QStringLiteral("\n  PIANO.WAV\n")),
                  qPrintable(report.text));
+    }
+
+    // The import's summary and full report, then Map Keys' report on the kit
+    // it wrote, in the language and its plural forms; English keeps its own
+    // singular. Names from the files stay as they are.
+    void theImportAndMapKeysReportsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("summary");  // lines the import's message holds
+        QTest::addColumn<QString>("detail");       // a line of its full report
+        QTest::addColumn<QString>("mapping");      // a line of Map Keys' report
+        QTest::newRow("German")
+            << "de_DE.UTF-8"
+            << QStringList{"- Tasten um höchstens 67 Halbtöne transponiert, bei Tasten 0-127 von SOFTC3.WAV",
+                           "- weggelassen: 1 Zone, die beim Loslassen der Taste spielt",
+                           "- nicht importierte Opcodes: cutoff"}
+            << "Region in Soft Keys.sfz, Zeile 2 (low.wav): sie spielt beim Loslassen der Taste"
+            << "1 SOFTC3: KEY C3 aus dem smpl-Chunk von SOFTC3.WAV";
+        QTest::newRow("English")
+            << "en_US.UTF-8"
+            << QStringList{"- keys transposed by at most 67 semitones, at keys 0-127 of SOFTC3.WAV",
+                           "- left out: 1 zone played on key release", "- opcodes not imported: cutoff"}
+            << "region at Soft Keys.sfz line 2 (low.wav): it plays on key release"
+            << "1 SOFTC3: KEY C3 from the smpl chunk of SOFTC3.WAV";
+    }
+    void theImportAndMapKeysReportsSpeakTheLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, summary);
+        QFETCH(QString, detail);
+        QFETCH(QString, mapping);
+        const InstalledTranslations translations{QLocale(lang)};
+        QTemporaryDir source, out;
+        testing_support::WriteFile(source.filePath(QStringLiteral("Soft Keys.sfz")),
+                                   "<region> sample=low.wav pitch_keycenter=60 cutoff=300\n"
+                                   "<region> sample=low.wav pitch_keycenter=60 trigger=release\n");
+        wavfixtures::WriteFile(QFile::encodeName(source.filePath(QStringLiteral("low.wav"))).toStdString(),
+                               wavfixtures::Wav({}, wavfixtures::Tone(261.63, 0.5, 44100, 12000)));
+        ScriptedDialogs dialogs;
+        Form1 form(dialogs);
+        dialogs.choices.enqueue({source.filePath(QStringLiteral("Soft Keys.sfz"))});
+        picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
+            dialog.Folder->setText(out.filePath(QStringLiteral("Kit")));
+            QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        Widget<QAction>(form, "MnuImport")->trigger();
+        QCOMPARE(dialogs.messages.size(), 1);
+        const ScriptedDialogs::Message &imported = dialogs.messages.constLast();
+        const QStringList lines = imported.text.split('\n');
+        for (const QString &line : summary) QVERIFY2(lines.contains(line), qPrintable(imported.text));
+        QVERIFY2(imported.detail.split('\n').contains(detail), qPrintable(imported.detail));
+
+        dialogs.picks.enqueue(0);
+        Widget<QAction>(form, "MnuMapKeys")->trigger();
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY2(dialogs.messages.constLast().text.contains(mapping + "\n"), qPrintable(dialogs.messages.constLast().text));
     }
 };
 

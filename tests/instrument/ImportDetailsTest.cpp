@@ -272,7 +272,7 @@ TEST(ImportFaults, WhatIsNoOrdinaryFileIsRefusedAtOnce)
         cases.emplace_back(pipe, "it is a FIFO (a named pipe), not a file");
     }
     for (const auto &[path, error] : cases)
-        EXPECT_EQ(importfixtures::InChild([&] { return instrument::ReadInstrument(path).error; }), error) << path;
+        EXPECT_EQ(importfixtures::InChild([&] { return instrument::ReadInstrument(path).error.English(); }), error) << path;
 }
 
 TEST(ImportFaults, ASampleSwappedForAFifoAfterTheReadingIsLeftOut)

@@ -137,7 +137,7 @@ inline instrument::KitImport Import(const std::string &path, const std::string &
     const instrument::ReadResult read = instrument::ReadInstrument(path);
     if (!read.instrument) {
         instrument::KitImport failed;
-        failed.error = read.error;
+        failed.error = read.error.English();
         return failed;
     }
     return instrument::ImportKit(*read.instrument, preset, folder, {}, velocity);

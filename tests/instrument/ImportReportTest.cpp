@@ -79,6 +79,53 @@ TEST(ImportReport, ManyVelocityLayersMakeAShortSummary)
     EXPECT_FALSE(Holds(verbose.out, "--verbose"));
 }
 
+// Each kind of finding in the summary's words, counted one and two.
+TEST(ImportReport, TheSummaryCountsEachKindInItsWords)
+{
+    using instrument::Finding;
+    struct Case {
+        Finding finding;
+        const char *one, *two;
+    };
+    const Case cases[] = {
+        {Finding::OtherLayer,
+         "left out: 1 zone of other velocity layers (the layer holding velocity 90, else the loudest, is kept)",
+         "left out: 2 zones of other velocity layers (the layer holding velocity 90, else the loudest, is kept)"},
+        {Finding::RoundRobin, "left out: 1 zone of later round robins (the first is kept)",
+         "left out: 2 zones of later round robins (the first is kept)"},
+        {Finding::Release, "left out: 1 zone played on key release", "left out: 2 zones played on key release"},
+        {Finding::Unplayable,
+         "left out: 1 zone that cannot be imported as the file gives them (each reason in the full report)",
+         "left out: 2 zones that cannot be imported as the file gives them (each reason in the full report)"},
+        {Finding::NearerInPitch, "left out: 1 zone whose every key a zone nearer in pitch plays",
+         "left out: 2 zones whose every key a zone nearer in pitch plays"},
+        {Finding::Stacked,
+         "left out: 1 zone sounding with another over the same keys from the same root (one zone plays each key)",
+         "left out: 2 zones sounding with another over the same keys from the same root (one zone plays each key)"},
+        {Finding::TooManyZones, "left out: 1 zone beyond the kit's slots (their neighbours play their keys)",
+         "left out: 2 zones beyond the kit's slots (their neighbours play their keys)"},
+        {Finding::Unreadable, "left out: 1 zone whose sample cannot be read",
+         "left out: 2 zones whose sample cannot be read"},
+        {Finding::LoopLeftOut, "changed: 1 zone play unlooped (the loop lies outside the part of the sample played)",
+         "changed: 2 zones play unlooped (the loop lies outside the part of the sample played)"},
+        {Finding::FineLeftOut, "changed: 1 zone with FINE 0 (the tuning takes KEY outside the keyboard)",
+         "changed: 2 zones with FINE 0 (the tuning takes KEY outside the keyboard)"},
+        {Finding::LayersLoopApart, "changed: 1 slot plays unlooped (the loops of the zones mixed into it do not line up)",
+         "changed: 2 slots play unlooped (the loops of the zones mixed into it do not line up)"},
+    };
+    for (const Case &c : cases) {
+        instrument::SummaryFacts facts;
+        facts.layerVelocity = 90;
+        facts.tally.Add(c.finding);
+        EXPECT_EQ(instrument::SummaryLines(facts), std::vector<std::string>{c.one});
+        facts.tally.Add(c.finding);
+        EXPECT_EQ(instrument::SummaryLines(facts), std::vector<std::string>{c.two});
+    }
+    instrument::SummaryFacts facts;
+    facts.largestTransposition = 1, facts.largestWhere = "keys 1-2 of A.WAV";
+    EXPECT_EQ(instrument::SummaryLines(facts), std::vector<std::string>{"keys transposed by at most 1 semitone, at keys 1-2 of A.WAV"});
+}
+
 // However many kinds of finding and notes, the summary keeps to its lines
 // and says how many it leaves to the full report.
 TEST(ImportReport, TheSummaryIsCutToItsLines)

@@ -138,7 +138,7 @@ TEST(Sf2Reading, BrokenZonesRefuseTheFileAsLibgigDid)
         const std::string path = folder.Path("font.sf2");
         importfixtures::WriteText(path, Bytes(font));
         EXPECT_THROW(LibgigFacts(path), RIFF::Exception) << reason;
-        EXPECT_EQ(instrument::ReadInstrument(path).error, std::string("it is no readable SoundFont: Broken SF2 file (") + reason + ")");
+        EXPECT_EQ(instrument::ReadInstrument(path).error.English(), std::string("it is no readable SoundFont: Broken SF2 file (") + reason + ")");
     }
 }
 

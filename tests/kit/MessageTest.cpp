@@ -32,3 +32,17 @@ TEST(Message, NestedTextsReadInEnglish)
               "its range C3 to C4 overlaps slot 2");
     EXPECT_EQ(Message("100% plain").English(), "100% plain");
 }
+
+// A count picks English's singular for one and the template's plural for any
+// other number, %n the number; its arguments are filled in as any others.
+TEST(Message, ACountSaysOneOrMany)
+{
+    const auto zones = [](int count) {
+        return kit::Counted(count, "%n zone of %1", "%n zones of %1", {std::string("C3")}).English();
+    };
+    EXPECT_EQ(zones(0), "0 zones of C3");
+    EXPECT_EQ(zones(1), "1 zone of C3");
+    EXPECT_EQ(zones(2), "2 zones of C3");
+    EXPECT_EQ(kit::Counted(1, nullptr, "%n copies").English(), "1 copies");
+    EXPECT_EQ(Text("%1 saved", {kit::Counted(3, "%n copy", "%n copies")}).English(), "3 copies saved");
+}
