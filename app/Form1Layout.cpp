@@ -7,6 +7,7 @@
 #include "ui/AfterFirstPaint.h"
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
+#include "ui/DesignCaptions.h"
 #include "ui/Fonts.h"
 #include "ui/FixedPalette.h"
 #include "ui/ListBox.h"
@@ -34,35 +35,12 @@
 namespace {
 
 const QColor WindowBlue(192, 192, 255);
-const QColor TitleBlue(0, 0, 128);
 const QColor ChoiceGrey(224, 224, 224);
 // Small enough for any screen, large enough to show the menus and a useful
 // part of the window.
 const QSize MinimumWindowSize(480, 320);
 // What a window manager's frame and title bar usually take beyond the client.
 const QSize FrameAllowance(16, 48);
-
-ClickLabel *MakeCaption(QWidget *parent, const char *name, const QString &text, double left,
-                        double top, double width, double height)
-{
-    auto *label = MakeControl<ClickLabel>(parent, name, left, top, width, height);
-    label->setText(text);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(DesignFont("Tahoma", 11.25, true));
-    return label;
-}
-
-ClickLabel *MakeTitle(QWidget *parent, const char *name, const QString &text, double left,
-                      double top, double width, double height)
-{
-    auto *label = MakeCaption(parent, name, text, left, top, width, height);
-    label->setFont(DesignFont("Tahoma", 12, true, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TitleBlue);
-    label->setPalette(palette);
-    label->SetAutoSize(true);
-    return label;
-}
 
 ValueBox *MakeValueBox(QWidget *parent, const char *name, double left, double top, double width = 1455)
 {
