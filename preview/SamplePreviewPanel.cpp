@@ -50,8 +50,8 @@ void SamplePreviewPanel::BuildControls()
 {
     // The controls are placed in the window's twips, as the rest of the
     // window is, while the panel lies at the client's corner; the panel then
-    // takes the area they cover and they move with it, each staying where it was.
-    // The frame goes first so that the boxes over it stay on top.
+    // takes the area they cover (TakeControlsArea). The frame goes first so
+    // that the boxes over it stay on top.
     auto *frame = MakeControl<QFrame>(this, "Frame1", 5520, 960, 9615, 8655);
     frame->setFrameShape(QFrame::NoFrame);
     // The header captions were laid out for a narrow bitmap font; a size
@@ -65,6 +65,30 @@ void SamplePreviewPanel::BuildControls()
     playButton_ = MakeControl<QPushButton>(this, "Command6", 5640, 1200, 1215, 375);
     playButton_->setText(QStringLiteral("Play"));
 
+    MakeHeaderCaptions(frame);
+
+    const auto rows = preview::HeaderFieldRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const preview::HeaderFieldRow &row = rows[i];
+        headerBoxes_[i] =
+            MakeControl<QLineEdit>(this, row.box, row.boxLeft, row.boxTop, row.boxWidth, preview::HeaderBoxHeight);
+        if (row.field == preview::DataSizeField) dataSizeBox_ = headerBoxes_[i];
+    }
+
+    trailingBytes_ = MakeControl<TrailingBytesView>(this, "Text14", 8280, 2160, 6735, 645);
+    trailingBytes_->setFont(DesignFont("Terminal", 12));
+
+    auto *border = MakeControl<PictureBox>(this, "Picture1", 5640, 4800, 9375, 4695);
+    border->SetBackColor(QColor(192, 192, 192));
+    waveform_ = MakeControl<PictureBox>(border, "Picture2", 0, 0, 9315, 4635);
+    waveform_->SetBackColor(palette().color(QPalette::Base));
+    waveform_->SetForeColor(TitleBlue);
+
+    TakeControlsArea();
+}
+
+void SamplePreviewPanel::MakeHeaderCaptions(QWidget *frame)
+{
     for (const preview::HeaderFieldRow &row : preview::HeaderFieldRows())
         MakeFrameCaption(frame, row.caption, row.captionText, row.captionLeft, row.captionTop, row.captionWidth,
                          row.captionHeight);
@@ -88,24 +112,10 @@ void SamplePreviewPanel::BuildControls()
     }
     ShowInRed(fileLength_);
     ShowInRed(trailingLength_);
+}
 
-    const auto rows = preview::HeaderFieldRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const preview::HeaderFieldRow &row = rows[i];
-        headerBoxes_[i] =
-            MakeControl<QLineEdit>(this, row.box, row.boxLeft, row.boxTop, row.boxWidth, preview::HeaderBoxHeight);
-        if (row.field == preview::DataSizeField) dataSizeBox_ = headerBoxes_[i];
-    }
-
-    trailingBytes_ = MakeControl<TrailingBytesView>(this, "Text14", 8280, 2160, 6735, 645);
-    trailingBytes_->setFont(DesignFont("Terminal", 12));
-
-    auto *border = MakeControl<PictureBox>(this, "Picture1", 5640, 4800, 9375, 4695);
-    border->SetBackColor(QColor(192, 192, 192));
-    waveform_ = MakeControl<PictureBox>(border, "Picture2", 0, 0, 9315, 4635);
-    waveform_->SetBackColor(palette().color(QPalette::Base));
-    waveform_->SetForeColor(TitleBlue);
-
+void SamplePreviewPanel::TakeControlsArea()
+{
     const QRect area = childrenRect();
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->move(control->pos() - area.topLeft());

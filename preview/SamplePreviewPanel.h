@@ -47,6 +47,11 @@ signals:
 
 private:
     void BuildControls();
+    // The header frame's captions: those of the header fields, then the others.
+    void MakeHeaderCaptions(QWidget *frame);
+    // Takes the area the controls cover, built at the client's corner, and
+    // moves them with it so that each stays where it was in the client.
+    void TakeControlsArea();
     void DescribeControls();
     void ShowHeader(const QString &path);
     void ShowByteAtCaret();
