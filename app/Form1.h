@@ -9,11 +9,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,24 +30,18 @@ class KeyMapWindow;
 class KitPlayback;
 class KitCheckWindow;
 class ListBox;
-class PictureBox;
 class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTextBrowser;
 class QTimer;
+class SamplePreviewPanel;
 class StickWindow;
-class SoundPlayer;
-class TrailingBytesView;
 class ValueBox;
 struct ParameterRow;
-namespace preview {
-struct DrawnSample;
-}
 
 // The main window: owns the open document and shows it.
 class Form1 : public QMainWindow {
@@ -138,13 +130,11 @@ public:
     void ShowStickFolder(const QString &folder);
 
     // Preview and playback.
-    void ShowWavHeader();
-    void DrawWaveform();
-    void PaintWaveform(const std::vector<preview::DrawnSample> &samples);
     void PlayIt(const QString &Fichier);
     // Says once, in the status bar, that nothing is heard on a machine without sound output.
     void TellIfNoSound();
-    SoundPlayer *Player = nullptr;
+    // The WAV preview: the header, trailing bytes and waveform of the file previewed, and its player.
+    SamplePreviewPanel *SamplePreview() const { return samplePreview_; }
 
     // The key map, made and shown by Kit > Key Map (F4).
     void ShowKeyMap();
@@ -161,9 +151,6 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // The waveform last asked for, shared with the thread drawing a long one: an older one is dropped.
-    std::shared_ptr<std::atomic<int>> waveformLatest_ = std::make_shared<std::atomic<int>>(0);
-
     // Each area of the window builds its controls and connects its handlers.
     void BuildLayout();
     void PlaceOnScreen();
@@ -275,8 +262,6 @@ private:
 
     // Preview and playback.
     void List1_MouseUp();
-    void Command6_Click();
-    void Text14_ShowByteCode();
 
     // Controls, named as their objectName.
     ClickLabel *Label25 = nullptr;
@@ -293,24 +278,7 @@ private:
     ListBox *List3 = nullptr;
     ClickLabel *Label45 = nullptr;
     QFrame *Shape2 = nullptr;
-    ClickLabel *Label47 = nullptr;
-    ClickLabel *Label48 = nullptr;
-    QPushButton *Command6 = nullptr;
-    QFrame *Frame1 = nullptr;
-    TrailingBytesView *Text14 = nullptr;
-    PictureBox *Picture1 = nullptr;
-    PictureBox *Picture2 = nullptr;
-
-    // The WAV header boxes and their captions in Frame1.
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
-              *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
-              *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
-              *Text13 = nullptr;
-    ClickLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-               *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
-               *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
-               *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
-               *Label17 = nullptr, *Label18 = nullptr;
+    SamplePreviewPanel *samplePreview_ = nullptr;
 
     // Status bar fields.
     QLabel *StatusPath = nullptr;

@@ -3,14 +3,14 @@
 
 #include "app/ParameterTable.h"
 
-#include "preview/TrailingBytesView.h"
+#include "preview/SamplePreviewPanel.h"
 #include "ui/AfterFirstPaint.h"
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
+#include "ui/DesignCaptions.h"
 #include "ui/Fonts.h"
 #include "ui/FixedPalette.h"
 #include "ui/ListBox.h"
-#include "ui/PictureBox.h"
 #include "ui/StartUpIcons.h"
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QMenuBar>
@@ -34,35 +33,12 @@
 namespace {
 
 const QColor WindowBlue(192, 192, 255);
-const QColor TitleBlue(0, 0, 128);
 const QColor ChoiceGrey(224, 224, 224);
 // Small enough for any screen, large enough to show the menus and a useful
 // part of the window.
 const QSize MinimumWindowSize(480, 320);
 // What a window manager's frame and title bar usually take beyond the client.
 const QSize FrameAllowance(16, 48);
-
-ClickLabel *MakeCaption(QWidget *parent, const char *name, const QString &text, double left,
-                        double top, double width, double height)
-{
-    auto *label = MakeControl<ClickLabel>(parent, name, left, top, width, height);
-    label->setText(text);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(DesignFont("Tahoma", 11.25, true));
-    return label;
-}
-
-ClickLabel *MakeTitle(QWidget *parent, const char *name, const QString &text, double left,
-                      double top, double width, double height)
-{
-    auto *label = MakeCaption(parent, name, text, left, top, width, height);
-    label->setFont(DesignFont("Tahoma", 12, true, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TitleBlue);
-    label->setPalette(palette);
-    label->SetAutoSize(true);
-    return label;
-}
 
 ValueBox *MakeValueBox(QWidget *parent, const char *name, double left, double top, double width = 1455)
 {
@@ -166,74 +142,8 @@ void Form1::BuildLayout()
     Shape2 = MakeOutline(w, "Shape2", 1920, 5880, 3255, 4935);
     MakeParameterBoxes(w, ParameterSection::Sample);
 
-    // WAV preview area. The frame goes first so that the boxes over it stay on top.
-    Frame1 = MakeControl<QFrame>(w, "Frame1", 5520, 960, 9615, 8655);
-    Frame1->setFrameShape(QFrame::NoFrame);
-    // The header captions were laid out for a narrow bitmap font; a size
-    // smaller keeps them whole in the faces this system has.
-    Frame1->setFont(DesignFont("MS Sans Serif", 7.5));
-    Label47 = MakeTitle(w, "Label47", QStringLiteral("Wavfile settings"), 5640, 600, 1965, 285);
-    Label47->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label48 = MakeCaption(w, "Label48", QStringLiteral("Don't see this for now !! :)"), 7800, 600, 3735, 255);
-    Label48->setFont(DesignFont("Tahoma", 9.75, true));
-    Label48->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Command6 = MakeControl<QPushButton>(w, "Command6", 5640, 1200, 1215, 375);
-    Command6->setText(QStringLiteral("Play"));
-
-    struct HeaderLabel { ClickLabel **label; const char *name; const char *text; double l, t, w, h; };
-    const HeaderLabel headerLabels[] = {
-        {&Label1, "Label1", "RIFF", 1560, 240, 345, 195},
-        {&Label2, "Label2", "Taille du fichier - 8", 1560, 600, 1290, 195},
-        {&Label3, "Label3", "WAVE", 1560, 960, 480, 195},
-        {&Label4, "Label4", "fmt ", 1680, 1200, 255, 195},
-        {&Label5, "Label5", "Pcm=16", 1320, 1560, 615, 255},
-        {&Label6, "Label6", "1=non compressé", 600, 1920, 1335, 255},
-        {&Label7, "Label7", "1=mono/2=stéréo", 720, 2280, 1260, 195},
-        {&Label8, "Label8", "Freq.", 2760, 240, 360, 195},
-        {&Label9, "Label9", "Tx Transfert=F*NbrChan*Bit/8", 4080, 240, 2130, 195},
-        {&Label10, "Label10", "Oct/sample=NbrChan*Bit/8", 4080, 600, 2055, 255},
-        {&Label11, "Label11", "Bits", 7320, 240, 255, 195},
-        {&Label12, "Label12", "data", 8400, 240, 315, 195},
-        {&Label13, "Label13", "Taille données", 7320, 600, 1035, 195},
-        {&Label14, "Label14", "Données du sampler", 2880, 960, 1455, 195},
-        {&Label15, "Label15", "Taille du Fichier", 7200, 2400, 1110, 195},
-        {&Label16, "Label16", "", 8400, 2400, 1095, 255},
-        {&Label17, "Label17", "Dec :", 2760, 1920, 855, 255},
-        {&Label18, "Label18", "", 4440, 960, 735, 255},
-    };
-    for (const HeaderLabel &item : headerLabels) {
-        auto *label = MakeControl<ClickLabel>(Frame1, item.name, item.l, item.t, item.w, item.h);
-        label->setText(QString::fromUtf8(item.text));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        *item.label = label;
-    }
-    for (ClickLabel *red : {Label16, Label18}) {
-        QPalette p = red->palette();
-        p.setColor(QPalette::WindowText, Qt::red);
-        red->setPalette(p);
-    }
-
-    struct HeaderBox { QLineEdit **box; const char *name; double l, t, w; };
-    const HeaderBox headerBoxes[] = {
-        {&Text1, "Text1", 7560, 1200, 615}, {&Text2, "Text2", 8520, 1560, 975},
-        {&Text3, "Text3", 7560, 1800, 615}, {&Text4, "Text4", 7560, 2160, 615},
-        {&Text5, "Text5", 7560, 2520, 615}, {&Text6, "Text6", 7560, 2880, 615},
-        {&Text7, "Text7", 7560, 3240, 615}, {&Text8, "Text8", 8640, 1200, 855},
-        {&Text9, "Text9", 11760, 1200, 975}, {&Text10, "Text10", 11760, 1560, 975},
-        {&Text11, "Text11", 13200, 1200, 495}, {&Text12, "Text12", 14400, 1200, 615},
-        {&Text13, "Text13", 13920, 1560, 1095},
-    };
-    for (const HeaderBox &item : headerBoxes)
-        *item.box = MakeControl<QLineEdit>(w, item.name, item.l, item.t, item.w, 285);
-
-    Text14 = MakeControl<TrailingBytesView>(w, "Text14", 8280, 2160, 6735, 645);
-    Text14->setFont(DesignFont("Terminal", 12));
-
-    Picture1 = MakeControl<PictureBox>(w, "Picture1", 5640, 4800, 9375, 4695);
-    Picture1->SetBackColor(QColor(192, 192, 192));
-    Picture2 = MakeControl<PictureBox>(Picture1, "Picture2", 0, 0, 9315, 4635);
-    Picture2->SetBackColor(palette.color(QPalette::Base));
-    Picture2->SetForeColor(TitleBlue);
+    // WAV preview area, below the choice lists.
+    samplePreview_ = new SamplePreviewPanel(w);
 
     // The choice lists lie above everything else when shown.
     List2 = MakeChoiceList(w, "List2", 5640, 3720, 1455, 1455, 12,

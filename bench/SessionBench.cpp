@@ -5,6 +5,7 @@
 //   bench_session        prints the peak resident memory and what it is made of
 #include "BenchFixtures.h"
 #include "app/Form1.h"
+#include "preview/SamplePreviewPanel.h"
 #include "support/WavFixtures.h"
 
 #include <QApplication>
@@ -53,8 +54,7 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 void Preview(Form1 &form, const std::string &path)
 {
     form.WavPath = QFile::decodeName(path.c_str());
-    form.ShowWavHeader();
-    form.DrawWaveform();
+    form.SamplePreview()->ShowWav(form.WavPath);
     QApplication::processEvents();
 }
 

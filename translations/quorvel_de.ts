@@ -23,114 +23,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>RIFF</source>
-        <translation>RIFF</translation>
-    </message>
-    <message>
-        <source>Bytes 0-3: the file&apos;s tag, RIFF.</source>
-        <translation>Bytes 0-3: die Kennung der Datei, RIFF.</translation>
-    </message>
-    <message>
-        <source>File size - 8</source>
-        <translation>Dateigröße - 8</translation>
-    </message>
-    <message>
-        <source>Bytes 4-7: the file&apos;s size less 8.</source>
-        <translation>Bytes 4-7: die Größe der Datei minus 8.</translation>
-    </message>
-    <message>
-        <source>WAVE</source>
-        <translation>WAVE</translation>
-    </message>
-    <message>
-        <source>Bytes 8-11: the form, WAVE.</source>
-        <translation>Bytes 8-11: die Form, WAVE.</translation>
-    </message>
-    <message>
-        <source>fmt</source>
-        <translation>fmt</translation>
-    </message>
-    <message>
-        <source>Bytes 12-15: the format chunk&apos;s tag.</source>
-        <translation>Bytes 12-15: die Kennung des Format-Chunks.</translation>
-    </message>
-    <message>
-        <source>Format size</source>
-        <translation>Formatgröße</translation>
-    </message>
-    <message>
-        <source>Bytes 16-19: the format chunk&apos;s size, 16 for PCM.</source>
-        <translation>Bytes 16-19: die Größe des Format-Chunks, 16 bei PCM.</translation>
-    </message>
-    <message>
-        <source>Format tag</source>
-        <translation>Formatkennung</translation>
-    </message>
-    <message>
-        <source>Bytes 20-21: 1 for uncompressed PCM.</source>
-        <translation>Bytes 20-21: 1 für unkomprimiertes PCM.</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Kanäle</translation>
-    </message>
-    <message>
-        <source>Bytes 22-23: 1 mono, 2 stereo.</source>
-        <translation>Bytes 22-23: 1 Mono, 2 Stereo.</translation>
-    </message>
-    <message>
-        <source>Sample rate</source>
-        <translation>Abtastrate</translation>
-    </message>
-    <message>
-        <source>Bytes 24-27: samples a second.</source>
-        <translation>Bytes 24-27: Abtastwerte pro Sekunde.</translation>
-    </message>
-    <message>
-        <source>Byte rate</source>
-        <translation>Bytes pro Sekunde</translation>
-    </message>
-    <message>
-        <source>Bytes 28-31: rate x channels x bits / 8.</source>
-        <translation>Bytes 28-31: Rate x Kanäle x Bits / 8.</translation>
-    </message>
-    <message>
-        <source>Block size</source>
-        <translation>Blockgröße</translation>
-    </message>
-    <message>
-        <source>Bytes 32-33: channels x bits / 8.</source>
-        <translation>Bytes 32-33: Kanäle x Bits / 8.</translation>
-    </message>
-    <message>
-        <source>Bits</source>
-        <translation>Bits</translation>
-    </message>
-    <message>
-        <source>Bytes 34-35: bits a sample.</source>
-        <translation>Bytes 34-35: Bits pro Abtastwert.</translation>
-    </message>
-    <message>
-        <source>data</source>
-        <translation>data</translation>
-    </message>
-    <message>
-        <source>Bytes 36-39: the data chunk&apos;s tag.</source>
-        <translation>Bytes 36-39: die Kennung des Daten-Chunks.</translation>
-    </message>
-    <message>
-        <source>Data size</source>
-        <translation>Datengröße</translation>
-    </message>
-    <message>
-        <source>Bytes 40-43: the sound data&apos;s size in bytes.</source>
-        <translation>Bytes 40-43: die Größe der Audiodaten in Bytes.</translation>
-    </message>
-    <message>
-        <source>WAV header: %1 Shown as read, never written back.</source>
-        <translation>WAV-Header: %1 Wie gelesen angezeigt, nie zurückgeschrieben.</translation>
-    </message>
-    <message>
         <source>EFFECTS</source>
         <translation>EFFECTS</translation>
     </message>
@@ -165,10 +57,6 @@
     <message>
         <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
         <translation>Spielt die WAV-Datei eines Samples ab, sobald es ausgewählt wird.</translation>
-    </message>
-    <message>
-        <source>Plays the selected sample&apos;s WAV file.</source>
-        <translation>Spielt die WAV-Datei des ausgewählten Samples ab.</translation>
     </message>
     <message>
         <source>Editor of Ketron SD1 multisample (MSP) files.</source>
@@ -1938,6 +1826,121 @@ Ersetzen? Sonst wird nichts kopiert.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePreviewPanel</name>
+    <message>
+        <source>RIFF</source>
+        <translation>RIFF</translation>
+    </message>
+    <message>
+        <source>Bytes 0-3: the file&apos;s tag, RIFF.</source>
+        <translation>Bytes 0-3: die Kennung der Datei, RIFF.</translation>
+    </message>
+    <message>
+        <source>File size - 8</source>
+        <translation>Dateigröße - 8</translation>
+    </message>
+    <message>
+        <source>Bytes 4-7: the file&apos;s size less 8.</source>
+        <translation>Bytes 4-7: die Größe der Datei minus 8.</translation>
+    </message>
+    <message>
+        <source>WAVE</source>
+        <translation>WAVE</translation>
+    </message>
+    <message>
+        <source>Bytes 8-11: the form, WAVE.</source>
+        <translation>Bytes 8-11: die Form, WAVE.</translation>
+    </message>
+    <message>
+        <source>fmt</source>
+        <translation>fmt</translation>
+    </message>
+    <message>
+        <source>Bytes 12-15: the format chunk&apos;s tag.</source>
+        <translation>Bytes 12-15: die Kennung des Format-Chunks.</translation>
+    </message>
+    <message>
+        <source>Format size</source>
+        <translation>Formatgröße</translation>
+    </message>
+    <message>
+        <source>Bytes 16-19: the format chunk&apos;s size, 16 for PCM.</source>
+        <translation>Bytes 16-19: die Größe des Format-Chunks, 16 bei PCM.</translation>
+    </message>
+    <message>
+        <source>Format tag</source>
+        <translation>Formatkennung</translation>
+    </message>
+    <message>
+        <source>Bytes 20-21: 1 for uncompressed PCM.</source>
+        <translation>Bytes 20-21: 1 für unkomprimiertes PCM.</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Bytes 22-23: 1 mono, 2 stereo.</source>
+        <translation>Bytes 22-23: 1 Mono, 2 Stereo.</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>Bytes 24-27: samples a second.</source>
+        <translation>Bytes 24-27: Abtastwerte pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Byte rate</source>
+        <translation>Bytes pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Bytes 28-31: rate x channels x bits / 8.</source>
+        <translation>Bytes 28-31: Rate x Kanäle x Bits / 8.</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Blockgröße</translation>
+    </message>
+    <message>
+        <source>Bytes 32-33: channels x bits / 8.</source>
+        <translation>Bytes 32-33: Kanäle x Bits / 8.</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Bytes 34-35: bits a sample.</source>
+        <translation>Bytes 34-35: Bits pro Abtastwert.</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>Bytes 36-39: the data chunk&apos;s tag.</source>
+        <translation>Bytes 36-39: die Kennung des Daten-Chunks.</translation>
+    </message>
+    <message>
+        <source>Data size</source>
+        <translation>Datengröße</translation>
+    </message>
+    <message>
+        <source>Bytes 40-43: the sound data&apos;s size in bytes.</source>
+        <translation>Bytes 40-43: die Größe der Audiodaten in Bytes.</translation>
+    </message>
+    <message>
+        <source>WAV header: %1 Shown as read, never written back.</source>
+        <translation>WAV-Header: %1 Wie gelesen angezeigt, nie zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Plays the selected sample&apos;s WAV file.</source>
+        <translation>Spielt die WAV-Datei des ausgewählten Samples ab.</translation>
     </message>
 </context>
 <context>

@@ -23,114 +23,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>RIFF</source>
-        <translation>RIFF</translation>
-    </message>
-    <message>
-        <source>Bytes 0-3: the file&apos;s tag, RIFF.</source>
-        <translation>Bytes 0-3: la etiqueta del archivo, RIFF.</translation>
-    </message>
-    <message>
-        <source>File size - 8</source>
-        <translation>Tamaño del archivo - 8</translation>
-    </message>
-    <message>
-        <source>Bytes 4-7: the file&apos;s size less 8.</source>
-        <translation>Bytes 4-7: el tamaño del archivo menos 8.</translation>
-    </message>
-    <message>
-        <source>WAVE</source>
-        <translation>WAVE</translation>
-    </message>
-    <message>
-        <source>Bytes 8-11: the form, WAVE.</source>
-        <translation>Bytes 8-11: la forma, WAVE.</translation>
-    </message>
-    <message>
-        <source>fmt</source>
-        <translation>fmt</translation>
-    </message>
-    <message>
-        <source>Bytes 12-15: the format chunk&apos;s tag.</source>
-        <translation>Bytes 12-15: la etiqueta del bloque de formato.</translation>
-    </message>
-    <message>
-        <source>Format size</source>
-        <translation>Tamaño del formato</translation>
-    </message>
-    <message>
-        <source>Bytes 16-19: the format chunk&apos;s size, 16 for PCM.</source>
-        <translation>Bytes 16-19: el tamaño del bloque de formato, 16 para PCM.</translation>
-    </message>
-    <message>
-        <source>Format tag</source>
-        <translation>Código de formato</translation>
-    </message>
-    <message>
-        <source>Bytes 20-21: 1 for uncompressed PCM.</source>
-        <translation>Bytes 20-21: 1 para PCM sin comprimir.</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canales</translation>
-    </message>
-    <message>
-        <source>Bytes 22-23: 1 mono, 2 stereo.</source>
-        <translation>Bytes 22-23: 1 mono, 2 estéreo.</translation>
-    </message>
-    <message>
-        <source>Sample rate</source>
-        <translation>Frecuencia de muestreo</translation>
-    </message>
-    <message>
-        <source>Bytes 24-27: samples a second.</source>
-        <translation>Bytes 24-27: muestras por segundo.</translation>
-    </message>
-    <message>
-        <source>Byte rate</source>
-        <translation>Bytes por segundo</translation>
-    </message>
-    <message>
-        <source>Bytes 28-31: rate x channels x bits / 8.</source>
-        <translation>Bytes 28-31: frecuencia x canales x bits / 8.</translation>
-    </message>
-    <message>
-        <source>Block size</source>
-        <translation>Tamaño de bloque</translation>
-    </message>
-    <message>
-        <source>Bytes 32-33: channels x bits / 8.</source>
-        <translation>Bytes 32-33: canales x bits / 8.</translation>
-    </message>
-    <message>
-        <source>Bits</source>
-        <translation>Bits</translation>
-    </message>
-    <message>
-        <source>Bytes 34-35: bits a sample.</source>
-        <translation>Bytes 34-35: bits por muestra.</translation>
-    </message>
-    <message>
-        <source>data</source>
-        <translation>data</translation>
-    </message>
-    <message>
-        <source>Bytes 36-39: the data chunk&apos;s tag.</source>
-        <translation>Bytes 36-39: la etiqueta del bloque de datos.</translation>
-    </message>
-    <message>
-        <source>Data size</source>
-        <translation>Tamaño de datos</translation>
-    </message>
-    <message>
-        <source>Bytes 40-43: the sound data&apos;s size in bytes.</source>
-        <translation>Bytes 40-43: el tamaño de los datos de audio en bytes.</translation>
-    </message>
-    <message>
-        <source>WAV header: %1 Shown as read, never written back.</source>
-        <translation>Cabecera WAV: %1 Se muestra tal como se lee, nunca se vuelve a escribir.</translation>
-    </message>
-    <message>
         <source>EFFECTS</source>
         <translation>EFFECTS</translation>
     </message>
@@ -165,10 +57,6 @@
     <message>
         <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
         <translation>Reproduce el archivo WAV de una muestra en cuanto se selecciona.</translation>
-    </message>
-    <message>
-        <source>Plays the selected sample&apos;s WAV file.</source>
-        <translation>Reproduce el archivo WAV de la muestra seleccionada.</translation>
     </message>
     <message>
         <source>Editor of Ketron SD1 multisample (MSP) files.</source>
@@ -1938,6 +1826,121 @@ Replace them ? Nothing is copied otherwise.</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePreviewPanel</name>
+    <message>
+        <source>RIFF</source>
+        <translation>RIFF</translation>
+    </message>
+    <message>
+        <source>Bytes 0-3: the file&apos;s tag, RIFF.</source>
+        <translation>Bytes 0-3: la etiqueta del archivo, RIFF.</translation>
+    </message>
+    <message>
+        <source>File size - 8</source>
+        <translation>Tamaño del archivo - 8</translation>
+    </message>
+    <message>
+        <source>Bytes 4-7: the file&apos;s size less 8.</source>
+        <translation>Bytes 4-7: el tamaño del archivo menos 8.</translation>
+    </message>
+    <message>
+        <source>WAVE</source>
+        <translation>WAVE</translation>
+    </message>
+    <message>
+        <source>Bytes 8-11: the form, WAVE.</source>
+        <translation>Bytes 8-11: la forma, WAVE.</translation>
+    </message>
+    <message>
+        <source>fmt</source>
+        <translation>fmt</translation>
+    </message>
+    <message>
+        <source>Bytes 12-15: the format chunk&apos;s tag.</source>
+        <translation>Bytes 12-15: la etiqueta del bloque de formato.</translation>
+    </message>
+    <message>
+        <source>Format size</source>
+        <translation>Tamaño del formato</translation>
+    </message>
+    <message>
+        <source>Bytes 16-19: the format chunk&apos;s size, 16 for PCM.</source>
+        <translation>Bytes 16-19: el tamaño del bloque de formato, 16 para PCM.</translation>
+    </message>
+    <message>
+        <source>Format tag</source>
+        <translation>Código de formato</translation>
+    </message>
+    <message>
+        <source>Bytes 20-21: 1 for uncompressed PCM.</source>
+        <translation>Bytes 20-21: 1 para PCM sin comprimir.</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Bytes 22-23: 1 mono, 2 stereo.</source>
+        <translation>Bytes 22-23: 1 mono, 2 estéreo.</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>Bytes 24-27: samples a second.</source>
+        <translation>Bytes 24-27: muestras por segundo.</translation>
+    </message>
+    <message>
+        <source>Byte rate</source>
+        <translation>Bytes por segundo</translation>
+    </message>
+    <message>
+        <source>Bytes 28-31: rate x channels x bits / 8.</source>
+        <translation>Bytes 28-31: frecuencia x canales x bits / 8.</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Tamaño de bloque</translation>
+    </message>
+    <message>
+        <source>Bytes 32-33: channels x bits / 8.</source>
+        <translation>Bytes 32-33: canales x bits / 8.</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Bytes 34-35: bits a sample.</source>
+        <translation>Bytes 34-35: bits por muestra.</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>Bytes 36-39: the data chunk&apos;s tag.</source>
+        <translation>Bytes 36-39: la etiqueta del bloque de datos.</translation>
+    </message>
+    <message>
+        <source>Data size</source>
+        <translation>Tamaño de datos</translation>
+    </message>
+    <message>
+        <source>Bytes 40-43: the sound data&apos;s size in bytes.</source>
+        <translation>Bytes 40-43: el tamaño de los datos de audio en bytes.</translation>
+    </message>
+    <message>
+        <source>WAV header: %1 Shown as read, never written back.</source>
+        <translation>Cabecera WAV: %1 Se muestra tal como se lee, nunca se vuelve a escribir.</translation>
+    </message>
+    <message>
+        <source>Plays the selected sample&apos;s WAV file.</source>
+        <translation>Reproduce el archivo WAV de la muestra seleccionada.</translation>
     </message>
 </context>
 <context>

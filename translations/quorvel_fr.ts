@@ -23,114 +23,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>RIFF</source>
-        <translation>RIFF</translation>
-    </message>
-    <message>
-        <source>Bytes 0-3: the file&apos;s tag, RIFF.</source>
-        <translation>Octets 0-3 : la balise du fichier, RIFF.</translation>
-    </message>
-    <message>
-        <source>File size - 8</source>
-        <translation>Taille du fichier - 8</translation>
-    </message>
-    <message>
-        <source>Bytes 4-7: the file&apos;s size less 8.</source>
-        <translation>Octets 4-7 : la taille du fichier moins 8.</translation>
-    </message>
-    <message>
-        <source>WAVE</source>
-        <translation>WAVE</translation>
-    </message>
-    <message>
-        <source>Bytes 8-11: the form, WAVE.</source>
-        <translation>Octets 8-11 : la forme, WAVE.</translation>
-    </message>
-    <message>
-        <source>fmt</source>
-        <translation>fmt</translation>
-    </message>
-    <message>
-        <source>Bytes 12-15: the format chunk&apos;s tag.</source>
-        <translation>Octets 12-15 : la balise du bloc de format.</translation>
-    </message>
-    <message>
-        <source>Format size</source>
-        <translation>Taille du format</translation>
-    </message>
-    <message>
-        <source>Bytes 16-19: the format chunk&apos;s size, 16 for PCM.</source>
-        <translation>Octets 16-19 : la taille du bloc de format, 16 pour le PCM.</translation>
-    </message>
-    <message>
-        <source>Format tag</source>
-        <translation>Code de format</translation>
-    </message>
-    <message>
-        <source>Bytes 20-21: 1 for uncompressed PCM.</source>
-        <translation>Octets 20-21 : 1 pour du PCM non compressé.</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canaux</translation>
-    </message>
-    <message>
-        <source>Bytes 22-23: 1 mono, 2 stereo.</source>
-        <translation>Octets 22-23 : 1 mono, 2 stéréo.</translation>
-    </message>
-    <message>
-        <source>Sample rate</source>
-        <translation>Fréquence d&apos;échantillonnage</translation>
-    </message>
-    <message>
-        <source>Bytes 24-27: samples a second.</source>
-        <translation>Octets 24-27 : échantillons par seconde.</translation>
-    </message>
-    <message>
-        <source>Byte rate</source>
-        <translation>Octets par seconde</translation>
-    </message>
-    <message>
-        <source>Bytes 28-31: rate x channels x bits / 8.</source>
-        <translation>Octets 28-31 : fréquence x canaux x bits / 8.</translation>
-    </message>
-    <message>
-        <source>Block size</source>
-        <translation>Taille de bloc</translation>
-    </message>
-    <message>
-        <source>Bytes 32-33: channels x bits / 8.</source>
-        <translation>Octets 32-33 : canaux x bits / 8.</translation>
-    </message>
-    <message>
-        <source>Bits</source>
-        <translation>Bits</translation>
-    </message>
-    <message>
-        <source>Bytes 34-35: bits a sample.</source>
-        <translation>Octets 34-35 : bits par échantillon.</translation>
-    </message>
-    <message>
-        <source>data</source>
-        <translation>data</translation>
-    </message>
-    <message>
-        <source>Bytes 36-39: the data chunk&apos;s tag.</source>
-        <translation>Octets 36-39 : la balise du bloc de données.</translation>
-    </message>
-    <message>
-        <source>Data size</source>
-        <translation>Taille des données</translation>
-    </message>
-    <message>
-        <source>Bytes 40-43: the sound data&apos;s size in bytes.</source>
-        <translation>Octets 40-43 : la taille des données audio en octets.</translation>
-    </message>
-    <message>
-        <source>WAV header: %1 Shown as read, never written back.</source>
-        <translation>En-tête WAV : %1 Affiché tel que lu, jamais réécrit.</translation>
-    </message>
-    <message>
         <source>EFFECTS</source>
         <translation>EFFECTS</translation>
     </message>
@@ -165,10 +57,6 @@
     <message>
         <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
         <translation>Joue le fichier WAV d&apos;un échantillon dès qu&apos;il est sélectionné.</translation>
-    </message>
-    <message>
-        <source>Plays the selected sample&apos;s WAV file.</source>
-        <translation>Joue le fichier WAV de l&apos;échantillon sélectionné.</translation>
     </message>
     <message>
         <source>Editor of Ketron SD1 multisample (MSP) files.</source>
@@ -1938,6 +1826,121 @@ Les remplacer ? Sinon rien n&apos;est copié.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePreviewPanel</name>
+    <message>
+        <source>RIFF</source>
+        <translation>RIFF</translation>
+    </message>
+    <message>
+        <source>Bytes 0-3: the file&apos;s tag, RIFF.</source>
+        <translation>Octets 0-3 : la balise du fichier, RIFF.</translation>
+    </message>
+    <message>
+        <source>File size - 8</source>
+        <translation>Taille du fichier - 8</translation>
+    </message>
+    <message>
+        <source>Bytes 4-7: the file&apos;s size less 8.</source>
+        <translation>Octets 4-7 : la taille du fichier moins 8.</translation>
+    </message>
+    <message>
+        <source>WAVE</source>
+        <translation>WAVE</translation>
+    </message>
+    <message>
+        <source>Bytes 8-11: the form, WAVE.</source>
+        <translation>Octets 8-11 : la forme, WAVE.</translation>
+    </message>
+    <message>
+        <source>fmt</source>
+        <translation>fmt</translation>
+    </message>
+    <message>
+        <source>Bytes 12-15: the format chunk&apos;s tag.</source>
+        <translation>Octets 12-15 : la balise du bloc de format.</translation>
+    </message>
+    <message>
+        <source>Format size</source>
+        <translation>Taille du format</translation>
+    </message>
+    <message>
+        <source>Bytes 16-19: the format chunk&apos;s size, 16 for PCM.</source>
+        <translation>Octets 16-19 : la taille du bloc de format, 16 pour le PCM.</translation>
+    </message>
+    <message>
+        <source>Format tag</source>
+        <translation>Code de format</translation>
+    </message>
+    <message>
+        <source>Bytes 20-21: 1 for uncompressed PCM.</source>
+        <translation>Octets 20-21 : 1 pour du PCM non compressé.</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Bytes 22-23: 1 mono, 2 stereo.</source>
+        <translation>Octets 22-23 : 1 mono, 2 stéréo.</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Fréquence d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>Bytes 24-27: samples a second.</source>
+        <translation>Octets 24-27 : échantillons par seconde.</translation>
+    </message>
+    <message>
+        <source>Byte rate</source>
+        <translation>Octets par seconde</translation>
+    </message>
+    <message>
+        <source>Bytes 28-31: rate x channels x bits / 8.</source>
+        <translation>Octets 28-31 : fréquence x canaux x bits / 8.</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Taille de bloc</translation>
+    </message>
+    <message>
+        <source>Bytes 32-33: channels x bits / 8.</source>
+        <translation>Octets 32-33 : canaux x bits / 8.</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Bytes 34-35: bits a sample.</source>
+        <translation>Octets 34-35 : bits par échantillon.</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>Bytes 36-39: the data chunk&apos;s tag.</source>
+        <translation>Octets 36-39 : la balise du bloc de données.</translation>
+    </message>
+    <message>
+        <source>Data size</source>
+        <translation>Taille des données</translation>
+    </message>
+    <message>
+        <source>Bytes 40-43: the sound data&apos;s size in bytes.</source>
+        <translation>Octets 40-43 : la taille des données audio en octets.</translation>
+    </message>
+    <message>
+        <source>WAV header: %1 Shown as read, never written back.</source>
+        <translation>En-tête WAV : %1 Affiché tel que lu, jamais réécrit.</translation>
+    </message>
+    <message>
+        <source>Plays the selected sample&apos;s WAV file.</source>
+        <translation>Joue le fichier WAV de l&apos;échantillon sélectionné.</translation>
     </message>
 </context>
 <context>

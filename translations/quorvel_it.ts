@@ -23,114 +23,6 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>RIFF</source>
-        <translation>RIFF</translation>
-    </message>
-    <message>
-        <source>Bytes 0-3: the file&apos;s tag, RIFF.</source>
-        <translation>Byte 0-3: l&apos;identificatore del file, RIFF.</translation>
-    </message>
-    <message>
-        <source>File size - 8</source>
-        <translation>Dimensione file - 8</translation>
-    </message>
-    <message>
-        <source>Bytes 4-7: the file&apos;s size less 8.</source>
-        <translation>Byte 4-7: la dimensione del file meno 8.</translation>
-    </message>
-    <message>
-        <source>WAVE</source>
-        <translation>WAVE</translation>
-    </message>
-    <message>
-        <source>Bytes 8-11: the form, WAVE.</source>
-        <translation>Byte 8-11: il formato, WAVE.</translation>
-    </message>
-    <message>
-        <source>fmt</source>
-        <translation>fmt</translation>
-    </message>
-    <message>
-        <source>Bytes 12-15: the format chunk&apos;s tag.</source>
-        <translation>Byte 12-15: l&apos;identificatore del blocco di formato.</translation>
-    </message>
-    <message>
-        <source>Format size</source>
-        <translation>Dimensione formato</translation>
-    </message>
-    <message>
-        <source>Bytes 16-19: the format chunk&apos;s size, 16 for PCM.</source>
-        <translation>Byte 16-19: la dimensione del blocco di formato, 16 per il PCM.</translation>
-    </message>
-    <message>
-        <source>Format tag</source>
-        <translation>Codice formato</translation>
-    </message>
-    <message>
-        <source>Bytes 20-21: 1 for uncompressed PCM.</source>
-        <translation>Byte 20-21: 1 per PCM non compresso.</translation>
-    </message>
-    <message>
-        <source>Channels</source>
-        <translation>Canali</translation>
-    </message>
-    <message>
-        <source>Bytes 22-23: 1 mono, 2 stereo.</source>
-        <translation>Byte 22-23: 1 mono, 2 stereo.</translation>
-    </message>
-    <message>
-        <source>Sample rate</source>
-        <translation>Frequenza di campionamento</translation>
-    </message>
-    <message>
-        <source>Bytes 24-27: samples a second.</source>
-        <translation>Byte 24-27: campioni al secondo.</translation>
-    </message>
-    <message>
-        <source>Byte rate</source>
-        <translation>Byte al secondo</translation>
-    </message>
-    <message>
-        <source>Bytes 28-31: rate x channels x bits / 8.</source>
-        <translation>Byte 28-31: frequenza x canali x bit / 8.</translation>
-    </message>
-    <message>
-        <source>Block size</source>
-        <translation>Dimensione blocco</translation>
-    </message>
-    <message>
-        <source>Bytes 32-33: channels x bits / 8.</source>
-        <translation>Byte 32-33: canali x bit / 8.</translation>
-    </message>
-    <message>
-        <source>Bits</source>
-        <translation>Bit</translation>
-    </message>
-    <message>
-        <source>Bytes 34-35: bits a sample.</source>
-        <translation>Byte 34-35: bit per campione.</translation>
-    </message>
-    <message>
-        <source>data</source>
-        <translation>data</translation>
-    </message>
-    <message>
-        <source>Bytes 36-39: the data chunk&apos;s tag.</source>
-        <translation>Byte 36-39: l&apos;identificatore del blocco dati.</translation>
-    </message>
-    <message>
-        <source>Data size</source>
-        <translation>Dimensione dati</translation>
-    </message>
-    <message>
-        <source>Bytes 40-43: the sound data&apos;s size in bytes.</source>
-        <translation>Byte 40-43: la dimensione dei dati audio in byte.</translation>
-    </message>
-    <message>
-        <source>WAV header: %1 Shown as read, never written back.</source>
-        <translation>Intestazione WAV: %1 Mostrato come letto, mai riscritto.</translation>
-    </message>
-    <message>
         <source>EFFECTS</source>
         <translation>EFFECTS</translation>
     </message>
@@ -165,10 +57,6 @@
     <message>
         <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
         <translation>Suona il file WAV di un campione appena viene selezionato.</translation>
-    </message>
-    <message>
-        <source>Plays the selected sample&apos;s WAV file.</source>
-        <translation>Suona il file WAV del campione selezionato.</translation>
     </message>
     <message>
         <source>Editor of Ketron SD1 multisample (MSP) files.</source>
@@ -1938,6 +1826,121 @@ Sostituirli? Altrimenti non si copia nulla.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SamplePreviewPanel</name>
+    <message>
+        <source>RIFF</source>
+        <translation>RIFF</translation>
+    </message>
+    <message>
+        <source>Bytes 0-3: the file&apos;s tag, RIFF.</source>
+        <translation>Byte 0-3: l&apos;identificatore del file, RIFF.</translation>
+    </message>
+    <message>
+        <source>File size - 8</source>
+        <translation>Dimensione file - 8</translation>
+    </message>
+    <message>
+        <source>Bytes 4-7: the file&apos;s size less 8.</source>
+        <translation>Byte 4-7: la dimensione del file meno 8.</translation>
+    </message>
+    <message>
+        <source>WAVE</source>
+        <translation>WAVE</translation>
+    </message>
+    <message>
+        <source>Bytes 8-11: the form, WAVE.</source>
+        <translation>Byte 8-11: il formato, WAVE.</translation>
+    </message>
+    <message>
+        <source>fmt</source>
+        <translation>fmt</translation>
+    </message>
+    <message>
+        <source>Bytes 12-15: the format chunk&apos;s tag.</source>
+        <translation>Byte 12-15: l&apos;identificatore del blocco di formato.</translation>
+    </message>
+    <message>
+        <source>Format size</source>
+        <translation>Dimensione formato</translation>
+    </message>
+    <message>
+        <source>Bytes 16-19: the format chunk&apos;s size, 16 for PCM.</source>
+        <translation>Byte 16-19: la dimensione del blocco di formato, 16 per il PCM.</translation>
+    </message>
+    <message>
+        <source>Format tag</source>
+        <translation>Codice formato</translation>
+    </message>
+    <message>
+        <source>Bytes 20-21: 1 for uncompressed PCM.</source>
+        <translation>Byte 20-21: 1 per PCM non compresso.</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canali</translation>
+    </message>
+    <message>
+        <source>Bytes 22-23: 1 mono, 2 stereo.</source>
+        <translation>Byte 22-23: 1 mono, 2 stereo.</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Frequenza di campionamento</translation>
+    </message>
+    <message>
+        <source>Bytes 24-27: samples a second.</source>
+        <translation>Byte 24-27: campioni al secondo.</translation>
+    </message>
+    <message>
+        <source>Byte rate</source>
+        <translation>Byte al secondo</translation>
+    </message>
+    <message>
+        <source>Bytes 28-31: rate x channels x bits / 8.</source>
+        <translation>Byte 28-31: frequenza x canali x bit / 8.</translation>
+    </message>
+    <message>
+        <source>Block size</source>
+        <translation>Dimensione blocco</translation>
+    </message>
+    <message>
+        <source>Bytes 32-33: channels x bits / 8.</source>
+        <translation>Byte 32-33: canali x bit / 8.</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>Bytes 34-35: bits a sample.</source>
+        <translation>Byte 34-35: bit per campione.</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>Bytes 36-39: the data chunk&apos;s tag.</source>
+        <translation>Byte 36-39: l&apos;identificatore del blocco dati.</translation>
+    </message>
+    <message>
+        <source>Data size</source>
+        <translation>Dimensione dati</translation>
+    </message>
+    <message>
+        <source>Bytes 40-43: the sound data&apos;s size in bytes.</source>
+        <translation>Byte 40-43: la dimensione dei dati audio in byte.</translation>
+    </message>
+    <message>
+        <source>WAV header: %1 Shown as read, never written back.</source>
+        <translation>Intestazione WAV: %1 Mostrato come letto, mai riscritto.</translation>
+    </message>
+    <message>
+        <source>Plays the selected sample&apos;s WAV file.</source>
+        <translation>Suona il file WAV del campione selezionato.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@ namespace preview {
 // chunk, then the "data" chunk's tag and size; the samples follow it.
 constexpr std::int64_t CanonicalHeaderSize = 44;
 constexpr int HeaderFieldCount = 13;
+// The data size's place among the fields, which end with it.
+constexpr int DataSizeField = HeaderFieldCount - 1;
 
 // The header's fields as the file holds them, in header order, each as the
 // text its box shows: four-character fields through the ANSI code page (a

@@ -6,6 +6,7 @@
 #include "app/Form1.h"
 #include "app/KitCheckWindow.h"
 #include "keymap/KeyMapWindow.h"
+#include "preview/SamplePreviewPanel.h"
 #include "preview/TrailingBytesView.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"

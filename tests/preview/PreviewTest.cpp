@@ -60,8 +60,7 @@ private slots:
         doc.ReleaseOn(0);
         QVERIFY(!IsBlank(doc.Picture(), Widget<PictureBox>(*doc.form, "Picture2")->BackColor()));
         QFile::remove(path);
-        doc.form->ShowWavHeader();
-        doc.form->DrawWaveform();
+        doc.form->SamplePreview()->ShowWav(doc.form->WavPath);
         QVERIFY(IsBlank(doc.Picture(), Widget<PictureBox>(*doc.form, "Picture2")->BackColor()));
         QCOMPARE(Widget<QLineEdit>(*doc.form, "Text1")->text(), QString());
         QCOMPARE(Widget<ClickLabel>(*doc.form, "Label16")->text(), QString());
@@ -90,7 +89,7 @@ private slots:
         QCOMPARE(Widget<TrailingBytesView>(*doc.form, "Text14")->Bytes(), std::string("tail"));
         QCOMPARE(doc.Picture(), picture);
         Widget<QPushButton>(*doc.form, "Command6")->click();
-        QCOMPARE(doc.form->Player->CurrentFile(), first);
+        QCOMPARE(doc.form->SamplePreview()->Player()->CurrentFile(), first);
         QVERIFY(doc.dialogs.messages.isEmpty());
     }
 
@@ -99,7 +98,7 @@ private slots:
         PreviewDocument doc({QStringLiteral("ONE"), QStringLiteral("TWO")});
         const QString one = doc.Write(QStringLiteral("ONE.wav"), wavfixtures::Wav({}, wavfixtures::Tone(440, 0.1, 44100, 8000)));
         const QString two = doc.Write(QStringLiteral("TWO.wav"), wavfixtures::Wav({}, wavfixtures::Tone(880, 0.1, 44100, 8000)));
-        SoundPlayer *player = doc.form->Player;
+        SoundPlayer *player = doc.form->SamplePreview()->Player();
 
         Widget<QPushButton>(*doc.form, "Command6")->click();  // nothing found yet
         QCOMPARE(player->CurrentFile(), QString());
