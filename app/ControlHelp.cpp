@@ -2,7 +2,7 @@
 // readers: every value box is named by the caption above it (a buddy, so the
 // name follows a caption that changes with the effect chain) and described
 // with what it sets and its range.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/ParameterTable.h"
 
@@ -13,7 +13,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-void Form1::DescribeControls()
+void MainWindow::DescribeControls()
 {
     for (const ParameterRow &row : ParameterRows()) {
         ValueBox *box = BoxOf(row);

@@ -1,5 +1,5 @@
 // New, Open, Save, Save As, Quit and About, and the file operations behind them.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "msp/MspFile.h"
 #include "ui/ChosenFolder.h"
@@ -25,7 +25,7 @@ FileDialogRequest MspDialog(FileDialogRequest::Mode mode)
     // The folder used last in this run, which starts as the one the program
     // was started in.
     request.folder = QDir::currentPath();
-    request.filter = mode == FileDialogRequest::Mode::Open ? MspFilter + QStringLiteral(";;") + QCoreApplication::translate("Form1", "All files (*)")
+    request.filter = mode == FileDialogRequest::Mode::Open ? MspFilter + QStringLiteral(";;") + QCoreApplication::translate("MainWindow", "All files (*)")
                                                            : MspFilter;
     return request;
 }
@@ -48,7 +48,7 @@ QKeySequence StandardKeys(QKeySequence::StandardKey key, const QKeySequence &usu
 
 }  // namespace
 
-void Form1::BuildMenus()
+void MainWindow::BuildMenus()
 {
     MnuFichier = menuBar()->addMenu(tr("&File"));
     MnuFichier->setObjectName(QStringLiteral("MnuFichier"));
@@ -79,17 +79,17 @@ void Form1::BuildMenus()
     MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
 }
 
-void Form1::WireDocumentCommands()
+void MainWindow::WireDocumentCommands()
 {
-    connect(MnuNew, &QAction::triggered, this, &Form1::New);
-    connect(MnuOuvrir, &QAction::triggered, this, &Form1::Open);
-    connect(MnuSave, &QAction::triggered, this, &Form1::Save);
-    connect(MnuSaveAs, &QAction::triggered, this, &Form1::SaveAs);
-    connect(MnuEnd, &QAction::triggered, this, &Form1::Quit);
-    connect(MnuAbout, &QAction::triggered, this, &Form1::About);
+    connect(MnuNew, &QAction::triggered, this, &MainWindow::New);
+    connect(MnuOuvrir, &QAction::triggered, this, &MainWindow::Open);
+    connect(MnuSave, &QAction::triggered, this, &MainWindow::Save);
+    connect(MnuSaveAs, &QAction::triggered, this, &MainWindow::SaveAs);
+    connect(MnuEnd, &QAction::triggered, this, &MainWindow::Quit);
+    connect(MnuAbout, &QAction::triggered, this, &MainWindow::About);
 }
 
-bool Form1::ConfirmSaveIfModified()
+bool MainWindow::ConfirmSaveIfModified()
 {
     if (!document_->isModified()) return true;
     const int answer = dialogs_.MsgBox(
@@ -102,14 +102,14 @@ bool Form1::ConfirmSaveIfModified()
     return Save() && !document_->isModified();
 }
 
-void Form1::New()
+void MainWindow::New()
 {
     if (!ConfirmSaveIfModified()) return;
     // A Save after New asks for a name instead of writing over the last file.
     document_->clear();
 }
 
-void Form1::Open()
+void MainWindow::Open()
 {
     if (!ConfirmSaveIfModified()) return;
     FileDialogRequest request = MspDialog(FileDialogRequest::Mode::Open);
@@ -121,7 +121,7 @@ void Form1::Open()
     OpenFile(chosen.first());
 }
 
-void Form1::OpenFile(const QString &path)
+void MainWindow::OpenFile(const QString &path)
 {
     if (LostItsName(path)) {
         ReportFileError(tr("Could not open %1."), path, LostNameReason());
@@ -144,7 +144,7 @@ void Form1::OpenFile(const QString &path)
         ReportFileError(tr("Could not open %1."), path, error);
 }
 
-bool Form1::Save()
+bool MainWindow::Save()
 {
     if (document_->path().isEmpty()) return SaveAs();
     // A kit whose Save As failed still finds its samples where they were added from.
@@ -159,7 +159,7 @@ bool Form1::Save()
     return true;
 }
 
-bool Form1::SaveAs()
+bool MainWindow::SaveAs()
 {
     const QStringList chosen = dialogs_.ChooseFiles(this, MspDialog(FileDialogRequest::Mode::Save));
     if (chosen.isEmpty() || chosen.first().isEmpty()) return true;
@@ -189,7 +189,7 @@ bool Form1::SaveAs()
     return false;
 }
 
-bool Form1::ConfirmReplace(const QString &path)
+bool MainWindow::ConfirmReplace(const QString &path)
 {
     const int answer = dialogs_.MsgBox(
         this, tr("%1 already exists.\r\n\r\nDo you want to replace it ?").arg(QDir::toNativeSeparators(path)),
@@ -197,24 +197,24 @@ bool Form1::ConfirmReplace(const QString &path)
     return answer == MsgYes;
 }
 
-void Form1::Quit()
+void MainWindow::Quit()
 {
     if (!ConfirmSaveIfModified()) return;
     QCoreApplication::exit(0);
 }
 
-void Form1::About()
+void MainWindow::About()
 {
     dialogs_.MsgBox(this, QStringLiteral("Quorvel for Ketron SD1\r\n\r\nV1.00    Uncompleted Version !!!"),
                     MsgStyle::Ok);
 }
 
-void Form1::ReportFileError(const QString &what, const QString &path, const QString &reason)
+void MainWindow::ReportFileError(const QString &what, const QString &path, const QString &reason)
 {
     dialogs_.MsgBox(this, what.arg(path) + QStringLiteral("\r\n\r\n") + reason, MsgStyle::OkExclamation);
 }
 
-void Form1::WarnNotMsp(const QString &path)
+void MainWindow::WarnNotMsp(const QString &path)
 {
     const QString file = path.isEmpty() ? tr("The open kit") : tr("The file %1").arg(QDir::toNativeSeparators(path));
     const QString detail = tr("%1 is not an MSP file: %2.").arg(file, QString::fromLatin1(msp::NotMspReason));

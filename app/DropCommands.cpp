@@ -1,7 +1,7 @@
 // Files dropped on the main window: WAV files are added as samples, one MSP
 // file is opened, one folder is shown as a folder of kits; anything else is
 // refused.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/DroppedFiles.h"
 #include "ui/ChosenFolder.h"
@@ -21,24 +21,24 @@ DroppedFiles Dropped(const QDropEvent *event)
 
 }  // namespace
 
-void Form1::WireDrops()
+void MainWindow::WireDrops()
 {
     // The text boxes would take a dropped file's name as text: the window takes every drop.
     for (QWidget *child : findChildren<QWidget *>()) child->setAcceptDrops(false);
     setAcceptDrops(true);
 }
 
-void Form1::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (Dropped(event).kind != DroppedFiles::Kind::Refused) event->acceptProposedAction();
 }
 
-void Form1::dragMoveEvent(QDragMoveEvent *event)
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
 {
     if (Dropped(event).kind != DroppedFiles::Kind::Refused) event->acceptProposedAction();
 }
 
-void Form1::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     const DroppedFiles dropped = Dropped(event);
     if (dropped.kind == DroppedFiles::Kind::Refused) return;

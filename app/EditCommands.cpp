@@ -1,7 +1,7 @@
 // The parameter edit commands behind the value boxes: each row of the
 // parameter table opens its picker (a slider, the note picker or a choice
 // list) or toggles, and stores through one change; the effect chain's list.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/KitPlayback.h"
 #include "app/ParameterTable.h"
@@ -15,7 +15,7 @@
 #include "ui/Twips.h"
 #include "ui/ValueBox.h"
 
-void Form1::WireEditCommands()
+void MainWindow::WireEditCommands()
 {
     for (const ParameterRow &row : ParameterRows())
         connect(BoxOf(row), &ValueBox::Click, this, [this, &row] { EditParameter(row); });
@@ -27,21 +27,21 @@ void Form1::WireEditCommands()
     connect(Label33, &ClickLabel::Click, this, [this] {
         OpenChoiceList(List3, Label33, QString::fromStdString(msp::EffectLayoutOf(document_->record().Effects).name));
     });
-    connect(List3, &ListBox::Click, this, &Form1::List3_Click);
+    connect(List3, &ListBox::Click, this, &MainWindow::List3_Click);
 }
 
-int Form1::SelectedSlot() const
+int MainWindow::SelectedSlot() const
 {
     const int index = List1->ListIndex();
     return index < 0 ? 0 : index + 1;
 }
 
-ListBox *Form1::ListOf(const ParameterRow &row) const
+ListBox *MainWindow::ListOf(const ParameterRow &row) const
 {
     return findChild<ListBox *>(QString::fromLatin1(row.choice.list));
 }
 
-void Form1::EditParameter(const ParameterRow &row)
+void MainWindow::EditParameter(const ParameterRow &row)
 {
     // Without samples nothing is edited; a sample's value needs a selected sample.
     if (document_->sampleCount() == 0) return;
@@ -84,7 +84,7 @@ void Form1::EditParameter(const ParameterRow &row)
     }
 }
 
-void Form1::StoreChoice(const ParameterRow &row)
+void MainWindow::StoreChoice(const ParameterRow &row)
 {
     ListBox *list = ListOf(row);
     list->hide();
@@ -95,7 +95,7 @@ void Form1::StoreChoice(const ParameterRow &row)
     });
 }
 
-void Form1::StoreParameter(const ParameterRow &row, int slot,
+void MainWindow::StoreParameter(const ParameterRow &row, int slot,
                            const std::function<std::optional<std::uint8_t>(std::uint8_t raw)> &stored)
 {
     document_->change(CaptionOf(row)->text(), [&](msp::MspRecord &record) {
@@ -106,7 +106,7 @@ void Form1::StoreParameter(const ParameterRow &row, int slot,
     document_->markModified();
 }
 
-void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)
+void MainWindow::OpenChoiceList(ListBox *list, const QWidget *box, const QString &current)
 {
     if (document_->sampleCount() == 0) return;
     list->move(box->x(), box->y() + box->height());
@@ -116,14 +116,14 @@ void Form1::OpenChoiceList(ListBox *list, const QWidget *box, const QString &cur
     list->raise();
 }
 
-std::uint8_t Form1::FindListIndex(const ListBox *list, const QString &text)
+std::uint8_t MainWindow::FindListIndex(const ListBox *list, const QString &text)
 {
     for (int i = 0; i < list->count(); ++i)
         if (list->ItemText(i).trimmed() == text) return static_cast<std::uint8_t>(i);
     return 0;
 }
 
-void Form1::List3_Click()
+void MainWindow::List3_Click()
 {
     List3->hide();
     const int item = List3->ListIndex();
@@ -133,7 +133,7 @@ void Form1::List3_Click()
     document_->markModified();
 }
 
-void Form1::RefreshKeepingSelection()
+void MainWindow::RefreshKeepingSelection()
 {
     ShowRecord(List1->ListIndex());
     // The kit's files changed on disk: an open Kit Check and the player look at them again.

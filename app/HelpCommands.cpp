@@ -1,6 +1,6 @@
 // The help menu: the manual (F1), made from the README bundled with the
 // program, the original About box and About Quorvel.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/Manual.h"
 
 #include "ui/Dialogs.h"
@@ -33,7 +33,7 @@ QString ManualText(const QString &readme)
     return text;
 }
 
-void Form1::WireHelp()
+void MainWindow::WireHelp()
 {
     // F1 opens the manual; the About box keeps its menu item.
     MnuAbout->setShortcut(QKeySequence());
@@ -43,11 +43,11 @@ void Form1::WireHelp()
     MnuHelp->insertAction(MnuAbout, MnuManual);
     MnuAboutQuorvel = MnuHelp->addAction(tr("About &Quorvel"));
     MnuAboutQuorvel->setObjectName(QStringLiteral("MnuAboutQuorvel"));
-    connect(MnuManual, &QAction::triggered, this, &Form1::ShowManual);
-    connect(MnuAboutQuorvel, &QAction::triggered, this, &Form1::AboutQuorvel);
+    connect(MnuManual, &QAction::triggered, this, &MainWindow::ShowManual);
+    connect(MnuAboutQuorvel, &QAction::triggered, this, &MainWindow::AboutQuorvel);
 }
 
-void Form1::ShowManual()
+void MainWindow::ShowManual()
 {
     // Made when first asked for, so that start-up does not pay for it.
     if (!Manual) {
@@ -70,7 +70,7 @@ void Form1::ShowManual()
     Manual->activateWindow();
 }
 
-void Form1::AboutQuorvel()
+void MainWindow::AboutQuorvel()
 {
     dialogs_.MsgBox(this,
                     tr("Quorvel %1\r\n\r\nAn editor for the multisample (MSP) files of the Ketron SD1.\r\n\r\n"

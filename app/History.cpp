@@ -1,6 +1,6 @@
 // Undo and redo of the changes to the record, and the views following the
 // document.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/KitCheckWindow.h"
 #include "ui/ListBox.h"
@@ -9,16 +9,16 @@
 #include <QTimer>
 #include <QUndoStack>
 
-void Form1::WireHistory()
+void MainWindow::WireHistory()
 {
     FollowHistory(MnuUndo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
     FollowHistory(MnuRedo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
     // An undo step keeps the sample shown, and shows it again.
     document_->setSelectionSource([this] { return List1->ListIndex(); });
-    connect(document_, &Document::changed, this, &Form1::ShowChanges);
+    connect(document_, &Document::changed, this, &MainWindow::ShowChanges);
 }
 
-void Form1::FollowHistory(QAction *action, void (QUndoStack::*can)(bool), void (QUndoStack::*step)(const QString &))
+void MainWindow::FollowHistory(QAction *action, void (QUndoStack::*can)(bool), void (QUndoStack::*step)(const QString &))
 {
     // Enabled only when there is a step to take, and naming it ("Undo Map Keys").
     const QUndoStack *history = &document_->history();
@@ -29,7 +29,7 @@ void Form1::FollowHistory(QAction *action, void (QUndoStack::*can)(bool), void (
     });
 }
 
-void Form1::ShowChanges(Document::Parts what)
+void MainWindow::ShowChanges(Document::Parts what)
 {
     if (what.testFlag(Document::Part::Record)) {
         ShowRecord(what.testFlag(Document::Part::Selection) ? document_->selection() : List1->ListIndex());
@@ -41,13 +41,13 @@ void Form1::ShowChanges(Document::Parts what)
     if (what.testAnyFlags(Document::Part::Record | Document::Part::Path)) FollowKitCheck();
 }
 
-void Form1::ShowRecord(int selection)
+void MainWindow::ShowRecord(int selection)
 {
     RefreshView();
     List1->SetListIndex(selection);
 }
 
-void Form1::FollowKitCheck()
+void MainWindow::FollowKitCheck()
 {
     if (kitCheckFollow_ && KitCheck->isVisible()) kitCheckFollow_->start();
 }

@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/ImportDialog.h"
 #include "app/TranslatedMessage.h"
 
@@ -27,7 +27,7 @@ const QString InstrumentPatterns = QStringLiteral(
 // The kit written and the report's summary.
 QString ImportSummary(const instrument::KitImport &kit)
 {
-    QString text = QCoreApplication::translate("Form1", "Imported %n samples into %1.", nullptr, kit.record.SampleCount).arg(FromLocalPath(kit.mspPath));
+    QString text = QCoreApplication::translate("MainWindow", "Imported %n samples into %1.", nullptr, kit.record.SampleCount).arg(FromLocalPath(kit.mspPath));
     if (kit.summaryMessages.empty()) return text;
     text += QLatin1Char('\n');
     for (const kit::Message &line : kit.summaryMessages) text += QStringLiteral("\n- ") + TranslatedMessage("Import", line);
@@ -49,7 +49,7 @@ QString PresetsReport(const instrument::Instrument &instrument, const instrument
     QString text = TranslatedMessage("Import", instrument::PresetsSummaryMessage(import)) + QLatin1Char('.');
     for (const instrument::PresetKit &preset : import.kits)
         if (preset.kit.mspPath.empty())
-            text += QCoreApplication::translate("Form1", "\n- %1: nothing written: %2")
+            text += QCoreApplication::translate("MainWindow", "\n- %1: nothing written: %2")
                         .arg(QString::fromStdString(instrument.presets[preset.preset].name),
                              TranslatedMessage("Import", preset.kit.errorMessage));
     return text;
@@ -68,17 +68,17 @@ QString PresetsDetails(const instrument::Instrument &instrument, const instrumen
 
 }  // namespace
 
-void Form1::WireImport()
+void MainWindow::WireImport()
 {
     MnuImport = new QAction(tr("&Import Instrument…"), this);
     MnuImport->setObjectName(QStringLiteral("MnuImport"));
     MnuImport->setShortcut(Qt::CTRL | Qt::Key_I);
     MnuFichier->insertAction(MnuEnd, MnuImport);
     MnuFichier->insertSeparator(MnuEnd);
-    connect(MnuImport, &QAction::triggered, this, &Form1::ImportInstrument);
+    connect(MnuImport, &QAction::triggered, this, &MainWindow::ImportInstrument);
 }
 
-void Form1::ImportInstrument()
+void MainWindow::ImportInstrument()
 {
     if (!ConfirmSaveIfModified()) return;
     FileDialogRequest request;
@@ -142,7 +142,7 @@ void Form1::ImportInstrument()
     OpenFile(FromLocalPath(kit.mspPath));
 }
 
-void Form1::ImportPresets(const QString &path, const instrument::Instrument &instrument,
+void MainWindow::ImportPresets(const QString &path, const instrument::Instrument &instrument,
                           const std::vector<std::size_t> &presets, const std::string &folder, int velocity)
 {
     instrument::PresetsImport import;

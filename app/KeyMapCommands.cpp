@@ -1,7 +1,7 @@
 // The key map window: it shows the record's key ranges and the selected
 // sample, and its clicks and drags become the main window's commands; the
 // notes played on it sound the kit.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/KitPlayback.h"
 #include "app/ParameterTable.h"
@@ -13,18 +13,18 @@
 #include "ui/ListBox.h"
 
 
-void Form1::WireKeyMap()
+void MainWindow::WireKeyMap()
 {
     Playback = new KitPlayback(*document_, this);
 }
 
-void Form1::ShowKeyMap()
+void MainWindow::ShowKeyMap()
 {
     // Made on first use, so that start-up does not pay for it.
     if (!KeyMap) {
         KeyMap = new KeyMapWindow(this);
-        connect(KeyMap, &KeyMapWindow::SlotClicked, this, &Form1::KeyMapClicked);
-        connect(KeyMap, &KeyMapWindow::RangeDragged, this, &Form1::KeyMapDragged);
+        connect(KeyMap, &KeyMapWindow::SlotClicked, this, &MainWindow::KeyMapClicked);
+        connect(KeyMap, &KeyMapWindow::RangeDragged, this, &MainWindow::KeyMapDragged);
         connect(List1, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
         connect(KeyMap, &KeyMapWindow::NotePressed, Playback, [this](int note) {
             Playback->NoteOn(note, 127);
@@ -44,14 +44,14 @@ void Form1::ShowKeyMap()
     KeyMap->OpenBeside(this);
 }
 
-void Form1::UpdateKeyMap()
+void MainWindow::UpdateKeyMap()
 {
     if (!KeyMap) return;
     ShowKitOnKeyMap();
     Playback->Follow();
 }
 
-void Form1::ShowKitOnKeyMap()
+void MainWindow::ShowKitOnKeyMap()
 {
     // The map shows exactly the slots the list shows (none for an invalid file).
     std::vector<kit::SlotRange> ranges = kit::UsedRanges(document_->record());
@@ -65,14 +65,14 @@ void Form1::ShowKitOnKeyMap()
     KeyMap->ShowKit(ranges, names, pitches);
 }
 
-void Form1::KeyMapClicked(int slot)
+void MainWindow::KeyMapClicked(int slot)
 {
     // As a click on the sample in the list: show it and preview its file.
     List1->SetListIndex(slot - 1);
     List1_MouseUp();
 }
 
-void Form1::KeyMapDragged(int slot, keymap::Handle handle, int note)
+void MainWindow::KeyMapDragged(int slot, keymap::Handle handle, int note)
 {
     using P = kit::SampleParameter;
     P parameter;

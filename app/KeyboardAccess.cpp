@@ -1,13 +1,13 @@
 // What the keyboard alone reaches beyond the value boxes: the effect chain's
 // box and the drop-down choice lists.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/ParameterTable.h"
 #include "ui/ClickLabel.h"
 #include "ui/DropDownList.h"
 #include "ui/ListBox.h"
 
-void Form1::WireKeyboard()
+void MainWindow::WireKeyboard()
 {
     Label33->SetKeyboardClick(true);
     for (const ParameterRow &row : ParameterRows())

@@ -1,5 +1,5 @@
 // The Kit menu: checking a kit, mapping its keys, exporting it and renaming its WAV files.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/KitCheckWindow.h"
 #include "app/KitExportFlow.h"
@@ -40,9 +40,9 @@ QString Lines(const std::vector<std::string> &lines)
 
 }  // namespace
 
-std::string Form1::KitFolder() const { return LocalPath(pathNameExtract(document_->path())); }
+std::string MainWindow::KitFolder() const { return LocalPath(pathNameExtract(document_->path())); }
 
-void Form1::CheckKit()
+void MainWindow::CheckKit()
 {
     if (!msp::HasMagic(document_->record())) {
         WarnNotMsp(document_->path());
@@ -50,8 +50,8 @@ void Form1::CheckKit()
     }
     if (!KitCheck) {
         KitCheck = new KitCheckWindow(this);
-        connect(KitCheck, &KitCheckWindow::SlotChosen, this, &Form1::SelectSlot);
-        connect(KitCheck, &KitCheckWindow::CheckAgain, this, &Form1::CheckKit);
+        connect(KitCheck, &KitCheckWindow::SlotChosen, this, &MainWindow::SelectSlot);
+        connect(KitCheck, &KitCheckWindow::CheckAgain, this, &MainWindow::CheckKit);
         RememberPlacement(KitCheck, QStringLiteral("KitCheck"));
         kitCheckFollow_ = new QTimer(this);
         kitCheckFollow_->setSingleShot(true);
@@ -69,7 +69,7 @@ void Form1::CheckKit()
     KitCheck->activateWindow();
 }
 
-void Form1::RunKitCheck()
+void MainWindow::RunKitCheck()
 {
     std::vector<kit::Finding> findings = kit::CheckKit(document_->record(), KitLocation());
     // A document never saved has no folder of its own; its WAV files are looked for where they were added from.
@@ -81,14 +81,14 @@ void Form1::RunKitCheck()
     KitCheck->ShowFindings(findings);
 }
 
-void Form1::SelectSlot(int slot)
+void MainWindow::SelectSlot(int slot)
 {
     if (slot > document_->sampleCount()) return;
     List1->SetListIndex(slot - 1);
     activateWindow();
 }
 
-void Form1::MapKeys()
+void MainWindow::MapKeys()
 {
     if (document_->sampleCount() == 0) {
         dialogs_.MsgBox(this, tr("The kit has no samples to map."), MsgStyle::OkExclamation);
@@ -116,7 +116,7 @@ void Form1::MapKeys()
                     MsgStyle::Ok, tr("Map Keys"));
 }
 
-std::optional<kit::NameOctaves> Form1::AskNameOctaves()
+std::optional<kit::NameOctaves> MainWindow::AskNameOctaves()
 {
     // In the order of kit::NameOctaves; the last choice is offered again.
     const QString key = QStringLiteral("mapKeys/middleC");
@@ -133,9 +133,9 @@ std::optional<kit::NameOctaves> Form1::AskNameOctaves()
     return static_cast<kit::NameOctaves>(chosen);
 }
 
-void Form1::ApplyKitRecord(const msp::MspRecord &record, const QString &name) { document_->replace(record, name); }
+void MainWindow::ApplyKitRecord(const msp::MspRecord &record, const QString &name) { document_->replace(record, name); }
 
-bool Form1::SavedBeforeExport()
+bool MainWindow::SavedBeforeExport()
 {
     if (!document_->path().isEmpty() && !document_->isModified()) return true;
     const int answer = dialogs_.MsgBox(
@@ -145,7 +145,7 @@ bool Form1::SavedBeforeExport()
     return answer == MsgYes && Save() && !document_->path().isEmpty() && !document_->isModified();
 }
 
-void Form1::ExportKit()
+void MainWindow::ExportKit()
 {
     if (!SavedBeforeExport()) return;
     const QString convertKey = QStringLiteral("export/convertSamples");
@@ -162,7 +162,7 @@ void Form1::ExportKit()
         dialogs_.MsgBox(this, outcome->report, outcome->whole ? MsgStyle::Ok : MsgStyle::OkExclamation, tr("Export Kit"));
 }
 
-void Form1::RenameWavFiles()
+void MainWindow::RenameWavFiles()
 {
     // Without a valid record the names are no samples' names: nothing may be renamed after them.
     if (document_->sampleCount() == 0) {
@@ -201,7 +201,7 @@ void Form1::RenameWavFiles()
                     tr("Rename WAV Files"));
 }
 
-void Form1::RenameSample()
+void MainWindow::RenameSample()
 {
     const int index = List1->ListIndex();
     if (index < 0 || index >= document_->sampleCount()) {

@@ -1,7 +1,7 @@
 // A saved kit finds its WAV files only in its own folder: WAV files added
 // from elsewhere, and the kit's files after a Save As into another folder,
 // are offered to be copied there. Nothing is ever copied over another file.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "kit/CopyIntoFolder.h"
 #include "kit/SampleFiles.h"
@@ -20,7 +20,7 @@ QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
 
-bool Form1::BringIntoKitFolder(QStringList &files)
+bool MainWindow::BringIntoKitFolder(QStringList &files)
 {
     if (document_->path().isEmpty()) return true;
     const QString kitFolder = FolderOf(document_->path());
@@ -50,7 +50,7 @@ bool Form1::BringIntoKitFolder(QStringList &files)
     return true;
 }
 
-std::optional<QStringList> Form1::CopyWavFiles(const QStringList &files, const QString &folder)
+std::optional<QStringList> MainWindow::CopyWavFiles(const QStringList &files, const QString &folder)
 {
     QStringList placed;
     QStringList failures;
@@ -99,7 +99,7 @@ std::optional<QStringList> Form1::CopyWavFiles(const QStringList &files, const Q
     return placed;
 }
 
-QStringList Form1::KitWavFiles() const
+QStringList MainWindow::KitWavFiles() const
 {
     QStringList files;
     const msp::MspRecord &record = document_->record();
@@ -113,7 +113,7 @@ QStringList Form1::KitWavFiles() const
     return files;
 }
 
-void Form1::OfferToCopyKitWavs(const QStringList &wavFiles)
+void MainWindow::OfferToCopyKitWavs(const QStringList &wavFiles)
 {
     const QString kitFolder = FolderOf(document_->path());
     QStringList outside;

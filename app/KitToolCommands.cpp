@@ -1,5 +1,5 @@
 // The Kit menu's tools that set values from the samples' sound: Map Keys' drum mode and Balance Levels.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/TranslatedMessage.h"
 
 #include "kit/DrumMapping.h"
@@ -14,7 +14,7 @@ const QString Paragraph = QStringLiteral("\r\n\r\n");
 
 }  // namespace
 
-bool Form1::MapKeysAsDrums()
+bool MainWindow::MapKeysAsDrums()
 {
     std::vector<kit::DrumSound> sounds;
     {
@@ -40,7 +40,7 @@ bool Form1::MapKeysAsDrums()
     return true;
 }
 
-void Form1::BalanceLevels()
+void MainWindow::BalanceLevels()
 {
     if (document_->sampleCount() == 0) {
         dialogs_.MsgBox(this, tr("The kit has no samples to balance."), MsgStyle::OkExclamation);

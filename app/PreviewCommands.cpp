@@ -1,5 +1,5 @@
 // Previewing and playing the selected sample's WAV file.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "audio/qt/AudioOutput.h"
 #include "preview/SamplePreviewPanel.h"
@@ -9,13 +9,13 @@
 #include <QLabel>
 #include <QTimer>
 
-void Form1::WirePreview()
+void MainWindow::WirePreview()
 {
-    connect(List1, &ListBox::MouseUp, this, &Form1::List1_MouseUp);
+    connect(List1, &ListBox::MouseUp, this, &MainWindow::List1_MouseUp);
     connect(samplePreview_, &SamplePreviewPanel::PlayRequested, this, [this] { PlayIt(WavPath); });
 }
 
-void Form1::List1_MouseUp()
+void MainWindow::List1_MouseUp()
 {
     const QString found = FindSelectedWav();
     if (found.isEmpty()) return;
@@ -24,13 +24,13 @@ void Form1::List1_MouseUp()
     if (Check1->isChecked()) PlayIt(WavPath);
 }
 
-void Form1::PlayIt(const QString &Fichier)
+void MainWindow::PlayIt(const QString &Fichier)
 {
     samplePreview_->PlayPreview(Fichier);
     if (!Fichier.isEmpty()) TellIfNoSound();
 }
 
-void Form1::TellIfNoSound()
+void MainWindow::TellIfNoSound()
 {
     if (!StatusSound->isHidden()) return;
     // The output looks for its device on a thread of its own: a first sound may come before the answer.

@@ -2,7 +2,7 @@
 // program's settings and read only when the menu opens.
 #include "app/RecentFiles.h"
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "ui/ChosenFolder.h"
 #include "ui/Dialogs.h"
 #include "ui/ProgramSettings.h"
@@ -32,16 +32,16 @@ void Store(const QStringList &files) { ProgramSettings().setValue(Key, files); }
 
 }  // namespace recent
 
-void Form1::WireRecentFiles()
+void MainWindow::WireRecentFiles()
 {
     MnuRecent = new QMenu(tr("Recent &Files"), this);
     MnuRecent->setObjectName(QStringLiteral("MnuRecent"));
     MnuFichier->insertMenu(MnuEnd, MnuRecent);
     MnuFichier->insertSeparator(MnuEnd);
-    connect(MnuRecent, &QMenu::aboutToShow, this, &Form1::ShowRecentFiles);
+    connect(MnuRecent, &QMenu::aboutToShow, this, &MainWindow::ShowRecentFiles);
 }
 
-void Form1::ShowRecentFiles()
+void MainWindow::ShowRecentFiles()
 {
     MnuRecent->clear();
     const QStringList files = recent::Load();
@@ -63,9 +63,9 @@ void Form1::ShowRecentFiles()
     connect(clear, &QAction::triggered, this, [] { recent::Store({}); });
 }
 
-void Form1::RememberRecent(const QString &path) { recent::Store(recent::WithFile(recent::Load(), path)); }
+void MainWindow::RememberRecent(const QString &path) { recent::Store(recent::WithFile(recent::Load(), path)); }
 
-void Form1::OpenRecent(const QString &path)
+void MainWindow::OpenRecent(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         QStringList files = recent::Load();

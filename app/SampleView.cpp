@@ -1,5 +1,5 @@
 // The view of the selected sample.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/ParameterTable.h"
 
@@ -13,13 +13,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-void Form1::WireSampleView()
+void MainWindow::WireSampleView()
 {
-    connect(List1, &ListBox::Click, this, &Form1::List1_Click);
+    connect(List1, &ListBox::Click, this, &MainWindow::List1_Click);
     ShowItemToolTips(List1, [this](int index) { return SampleToolTip(index); });
 }
 
-void Form1::List1_Click()
+void MainWindow::List1_Click()
 {
     const int index = List1->ListIndex();
     if (index < 0) return;
@@ -32,27 +32,27 @@ void Form1::List1_Click()
     if (!wav.isEmpty()) WavPath = wav;
 }
 
-QString Form1::pathNameExtract(const QString &pathFileName)
+QString MainWindow::pathNameExtract(const QString &pathFileName)
 {
     const qsizetype slash = pathFileName.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : pathFileName.left(slash + 1);
 }
 
-QString Form1::FindSelectedWav() const { return FindSampleWav(List1->ListIndex()); }
+QString MainWindow::FindSelectedWav() const { return FindSampleWav(List1->ListIndex()); }
 
-QString Form1::WavCandidate(int index) const
+QString MainWindow::WavCandidate(int index) const
 {
     if (index < 0 || index >= document_->sampleCount()) return {};
     return FromLocalPath(kit::SlotWavCandidate(document_->record(), index + 1, KitLocation()));
 }
 
-QString Form1::FindSampleWav(int index) const
+QString MainWindow::FindSampleWav(int index) const
 {
     const QString candidate = WavCandidate(index);
     return candidate.isEmpty() ? QString() : FromLocalPath(msp::FindWavFile(LocalPath(candidate)));
 }
 
-QString Form1::SampleToolTip(int index) const
+QString MainWindow::SampleToolTip(int index) const
 {
     const QString found = FindSampleWav(index);
     if (!found.isEmpty()) return QDir::toNativeSeparators(QFileInfo(found).absoluteFilePath());

@@ -1,7 +1,7 @@
 // "Set for all samples": the context menu of each per-sample value box, and
 // Edit > Set for All Samples for the box that has the focus, copy the
 // selected sample's value to every sample.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/ParameterTable.h"
 
@@ -15,7 +15,7 @@
 namespace {
 
 // The per-sample row whose box has the window's focus, which it keeps while a menu is open.
-const ParameterRow *FocusedSampleRow(const Form1 &form)
+const ParameterRow *FocusedSampleRow(const MainWindow &form)
 {
     const QWidget *focus = form.focusWidget();
     if (!focus) return nullptr;
@@ -26,7 +26,7 @@ const ParameterRow *FocusedSampleRow(const Form1 &form)
 
 }  // namespace
 
-void Form1::WireSetForAll()
+void MainWindow::WireSetForAll()
 {
     for (const ParameterRow &row : ParameterRows()) {
         if (row.section != ParameterSection::Sample) continue;
@@ -45,12 +45,12 @@ void Form1::WireSetForAll()
     });
 }
 
-void Form1::SetForAllFocused()
+void MainWindow::SetForAllFocused()
 {
     if (const ParameterRow *row = FocusedSampleRow(*this)) SetForAll(CaptionOf(*row)->text(), row->parameter);
 }
 
-void Form1::ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParameter parameter, QPoint at)
+void MainWindow::ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParameter parameter, QPoint at)
 {
     const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     menu->setObjectName(QStringLiteral("ValueMenu"));
@@ -63,7 +63,7 @@ void Form1::ShowValueMenu(ValueBox *box, const QString &name, kit::SampleParamet
     if (menu->exec(box->mapToGlobal(at)) == setForAll) SetForAll(name, parameter);
 }
 
-void Form1::SetForAll(const QString &name, kit::SampleParameter parameter)
+void MainWindow::SetForAll(const QString &name, kit::SampleParameter parameter)
 {
     const int slot = SelectedSlot();
     if (slot == 0) return;

@@ -1,5 +1,5 @@
 // The view of the whole document: sample list, count and global settings.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/ParameterTable.h"
 
@@ -26,7 +26,7 @@ QString AnsiText(const msp::SampleNameBytes &bytes)
 
 }  // namespace
 
-QString Form1::EffectName(std::uint8_t effects)
+QString MainWindow::EffectName(std::uint8_t effects)
 {
     const msp::EffectLayout layout = msp::EffectLayoutOf(effects);
     // The three effect amounts, whose captions follow the chain.
@@ -43,13 +43,13 @@ QString Form1::EffectName(std::uint8_t effects)
     return QString::fromStdString(layout.name);
 }
 
-void Form1::RefreshView()
+void MainWindow::RefreshView()
 {
     ShowDocument();
     UpdateKeyMap();
 }
 
-void Form1::ShowDocument()
+void MainWindow::ShowDocument()
 {
     List1->clear();
     for (ValueBox *box : ValueBoxes()) box->clear();

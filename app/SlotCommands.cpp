@@ -1,5 +1,5 @@
 // Adding WAV files as samples and removing samples.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "kit/SampleFiles.h"
 #include "msp/SampleSlots.h"
@@ -34,13 +34,13 @@ std::string SampleNameFor(const std::string &shortPath)
 
 }  // namespace
 
-void Form1::WireSlotCommands()
+void MainWindow::WireSlotCommands()
 {
-    connect(Command9, &QPushButton::clicked, this, &Form1::AddCommand);
-    connect(Command10, &QPushButton::clicked, this, &Form1::RemoveCommand);
+    connect(Command9, &QPushButton::clicked, this, &MainWindow::AddCommand);
+    connect(Command10, &QPushButton::clicked, this, &MainWindow::RemoveCommand);
 }
 
-void Form1::AddCommand()
+void MainWindow::AddCommand()
 {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::OpenMany;
@@ -54,7 +54,7 @@ void Form1::AddCommand()
     AddSamples(chosen);
 }
 
-void Form1::AddSamples(const QStringList &chosen)
+void MainWindow::AddSamples(const QStringList &chosen)
 {
     // A file whose name Qt could not read is named to the user and left out;
     // with nothing left, nothing changes.
@@ -86,7 +86,7 @@ void Form1::AddSamples(const QStringList &chosen)
 // or against one added before it, is asked about. So is, in a kit without a
 // file, a file from another folder named as a sample of the kit: a kit finds
 // one file by one name. False on Cancel.
-bool Form1::AskAboutLetterCase(QStringList &wavFiles)
+bool MainWindow::AskAboutLetterCase(QStringList &wavFiles)
 {
     const msp::MspRecord &record = document_->record();
     const kit::SampleLocation location = document_->sampleLocation();
@@ -133,14 +133,14 @@ bool Form1::AskAboutLetterCase(QStringList &wavFiles)
     return true;
 }
 
-void Form1::SuggestMapKeys(int added)
+void MainWindow::SuggestMapKeys(int added)
 {
     if (added < 2) return;
     statusBar()->showMessage(
         tr("%n samples added. Kit > Map Keys (Ctrl+M) sets their keys and ranges.", nullptr, added), 20000);
 }
 
-std::map<std::string, std::string> Form1::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)
+std::map<std::string, std::string> MainWindow::AddWavFile(msp::MspRecord &record, const QStringList &Fichiers)
 {
     std::map<std::string, std::string> added;
     std::vector<std::string> paths;
@@ -161,7 +161,7 @@ std::map<std::string, std::string> Form1::AddWavFile(msp::MspRecord &record, con
     return added;
 }
 
-void Form1::RemoveCommand()
+void MainWindow::RemoveCommand()
 {
     const int index = List1->ListIndex();
     if (document_->sampleCount() > 0 && index >= 0) {
@@ -172,7 +172,7 @@ void Form1::RemoveCommand()
     document_->markModified();
 }
 
-QString Form1::fileNameExtract(const QString &pathFileName)
+QString MainWindow::fileNameExtract(const QString &pathFileName)
 {
     const qsizetype slash = pathFileName.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? pathFileName : pathFileName.mid(slash + 1);

@@ -1,6 +1,6 @@
 // The status bar: which file is open, whether it has unsaved changes and how
 // many samples it lists. The window's caption stays the program's own.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "ui/ListBox.h"
 
@@ -20,7 +20,7 @@ QLabel *AddStatusField(QStatusBar *bar, const char *name, int stretch)
 
 }  // namespace
 
-void Form1::BuildStatusBar()
+void MainWindow::BuildStatusBar()
 {
     StatusPath = AddStatusField(statusBar(), "StatusPath", 1);
     StatusModified = AddStatusField(statusBar(), "StatusModified", 0);
@@ -29,7 +29,7 @@ void Form1::BuildStatusBar()
     StatusSound->hide();
 }
 
-void Form1::ShowDocumentState()
+void MainWindow::ShowDocumentState()
 {
     const QString &path = document_->path();
     StatusPath->setText(path.isEmpty() ? tr("Untitled") : QDir::toNativeSeparators(path));

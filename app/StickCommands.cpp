@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/Document.h"
 #include "app/StickWindow.h"
@@ -10,23 +10,23 @@
 #include <QDir>
 #include <QMenu>
 
-void Form1::WireStick()
+void MainWindow::WireStick()
 {
     MnuOpenFolder = new QAction(tr("Open &Folder…"), this);
     MnuOpenFolder->setObjectName(QStringLiteral("MnuOpenFolder"));
     MnuOpenFolder->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     MnuFichier->insertAction(MnuImport, MnuOpenFolder);
-    connect(MnuOpenFolder, &QAction::triggered, this, &Form1::OpenStickFolder);
+    connect(MnuOpenFolder, &QAction::triggered, this, &MainWindow::OpenStickFolder);
 }
 
-void Form1::OpenStickFolder()
+void MainWindow::OpenStickFolder()
 {
     const QString folder =
         dialogs_.ChooseFolder(this, tr("Open Folder of Kits"), LastFolder(QStringLiteral("stick"), QDir::homePath()));
     if (!folder.isEmpty()) ShowStickFolder(folder);
 }
 
-void Form1::ShowStickFolder(const QString &folder)
+void MainWindow::ShowStickFolder(const QString &folder)
 {
     RememberFolder(QStringLiteral("stick"), folder);
     if (!Stick) {

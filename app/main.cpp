@@ -1,5 +1,5 @@
 #include "app/CommandLine.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "ui/Dialogs.h"
 #include "ui/StartUpIcons.h"
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     InstallQtTranslations();
     InstallProgramTranslations();
     ScreenDialogs dialogs;
-    Form1 window(dialogs);
+    MainWindow window(dialogs);
     window.showMaximized();
     // Opened once the window is up, so that a failure's message has it as parent.
     if (!request.fileToOpen.isEmpty())

@@ -2,7 +2,7 @@
 //
 //   bench_document [--benchmark_filter=...]   the files go to the temporary folder
 #include "BenchFixtures.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "msp/MspDefaults.h"
 #include "ui/ListBox.h"
 
@@ -16,7 +16,7 @@ void BM_OpenAndRefresh64Samples(benchmark::State &state)
 {
     QTemporaryDir dir;
     benchfixtures::NoDialogs dialogs;
-    Form1 form(dialogs);
+    MainWindow form(dialogs);
     form.show();
     const QString path = benchfixtures::Write64SampleMsp(QDir(dir.path()));
     for (auto _ : state) {
@@ -33,7 +33,7 @@ void BM_Add64From10000Files(benchmark::State &state)
     QTemporaryDir dir;
     const QStringList chosen = benchfixtures::MakeWavFolder(QDir(dir.path()), 10000);
     benchfixtures::NoDialogs dialogs;
-    Form1 form(dialogs);
+    MainWindow form(dialogs);
     form.show();
     for (auto _ : state) {
         msp::MspRecord record = msp::NewRecord();

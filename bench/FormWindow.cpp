@@ -1,7 +1,7 @@
 // The program's own start (as app/main.cpp, without a file to open), linked
 // as the program is, to the first paint of its main window.
 #include "FirstPaint.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "ui/Dialogs.h"
 #include "ui/StartUpIcons.h"
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     InstallQtTranslations();
     FirstPaint probe;
     ScreenDialogs dialogs;
-    Form1 window(dialogs);
+    MainWindow window(dialogs);
     window.installEventFilter(&probe);
     window.showMaximized();
     return QApplication::exec();

@@ -1,6 +1,6 @@
 // Repainting the key map of a 64-sample kit: one step of a drag, a change
 // made in the main window, and a whole redraw for comparison.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "keymap/KeyMapView.h"
 #include "keymap/KeyMapWindow.h"
 #include "msp/MspDefaults.h"
@@ -25,7 +25,7 @@ void Send(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButtons butto
 // The main window with 64 samples of two notes each, side by side, and the key map open.
 struct Session {
     benchfixtures::NoDialogs dialogs;
-    Form1 form{dialogs};
+    MainWindow form{dialogs};
     KeyMapWindow *map = nullptr;
     KeyMapView *bars = nullptr;
 

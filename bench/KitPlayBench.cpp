@@ -8,7 +8,7 @@
 #include "BenchFixtures.h"
 #include "support/BusyLoad.h"
 #include "support/PrivateSoundServer.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "audio/qt/AudioOutput.h"
 #include "keymap/KeyMapWindow.h"
 #include "msp/MspDefaults.h"
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     wavfixtures::WriteFile(QFile::encodeName(dir.filePath(QStringLiteral("A440.wav"))).toStdString(),
                            wavfixtures::Wav({}, wavfixtures::Tone(440, 2, 44100, 12000)));
     benchfixtures::NoDialogs dialogs;
-    Form1 form(dialogs);
+    MainWindow form(dialogs);
     msp::MspRecord record = msp::NewRecord();
     record.SampleCount = 1;
     const QByteArray name("A440    ");

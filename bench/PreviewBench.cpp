@@ -2,7 +2,7 @@
 // is 32 MiB, with the scrolling of that part.
 //
 //   bench_preview [--benchmark_filter=...]   the files go to the temporary folder
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "msp/MspDefaults.h"
 #include "preview/TrailingBytesView.h"
 #include "support/WavFixtures.h"
@@ -68,7 +68,7 @@ struct Previewer {
 
     QTemporaryDir dir;
     NoDialogs dialogs;
-    Form1 form;
+    MainWindow form;
     ListBox *list = nullptr;
     std::string path;
 };

@@ -4,7 +4,7 @@
 //
 //   bench_session        prints the peak resident memory and what it is made of
 #include "BenchFixtures.h"
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "preview/SamplePreviewPanel.h"
 #include "support/WavFixtures.h"
 
@@ -51,7 +51,7 @@ std::string WavWithLongTrailingPart(const QDir &dir)
 // Lets the next VmHWM reading start from the present resident size.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-void Preview(Form1 &form, const std::string &path)
+void Preview(MainWindow &form, const std::string &path)
 {
     form.WavPath = QFile::decodeName(path.c_str());
     form.SamplePreview()->ShowWav(form.WavPath);
@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
     // Making the files above held them in memory; the session starts now.
     ResetPeak();
     benchfixtures::NoDialogs dialogs;
-    Form1 form(dialogs);
+    MainWindow form(dialogs);
     form.show();
     QApplication::processEvents();
     const double started = StatusMiB("VmHWM");

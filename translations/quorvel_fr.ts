@@ -21,7 +21,7 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>MainWindow</name>
     <message>
         <source>EFFECTS</source>
         <translation>EFFECTS</translation>

@@ -1,7 +1,7 @@
 // Screen readers and tooltips: every value box, list and button of the main
 // window is named and described; the choice lists are hidden from them until
 // they open.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
@@ -54,7 +54,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, range);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(RecordWithSamples(1));
         Widget<ListBox>(form, "List1")->SetListIndex(0);
         auto *widget = form.findChild<QWidget *>(box);
@@ -71,7 +71,7 @@ private slots:
     void everyBoxListAndButtonHasANameAndADescription()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         QList<QWidget *> controls;
         for (QLineEdit *box : form.findChildren<QLineEdit *>()) controls << box;
         for (QPushButton *button : form.findChildren<QPushButton *>()) controls << button;
@@ -86,7 +86,7 @@ private slots:
     void theFirstEffectBoxIsNamedAfterTheChain()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         msp::MspRecord record = RecordWithSamples(1);
         record.Effects = 2;  // DISTORTION
         form.document().start(record);
@@ -97,7 +97,7 @@ private slots:
     void hiddenChoiceListsAreNotShown()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (QWidget *list : Widgets<QWidget>(form, {"List2", "List3"})) {

@@ -1,6 +1,6 @@
 // The main window as a Linux desktop user drives it: shortcuts, status bar,
 // tooltips, drops, the file dialogs' requests, the keyboard and small screens.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "app/StickWindow.h"
 #include "kit/KitFixtures.h"
@@ -40,7 +40,7 @@ namespace {
 // A shown main window with the given samples, nothing modified.
 struct Window {
     ScriptedDialogs dialogs;
-    Form1 form{dialogs};
+    MainWindow form{dialogs};
 
     explicit Window(int samples = 0)
     {
@@ -60,7 +60,7 @@ struct Window {
 };
 
 // Drags `urls` over the window and drops them; says whether the window took them.
-bool Drop(Form1 &form, const QList<QUrl> &urls)
+bool Drop(MainWindow &form, const QList<QUrl> &urls)
 {
     QMimeData data;
     data.setUrls(urls);

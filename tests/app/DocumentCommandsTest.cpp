@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
 #include "pickers/Form2.h"
@@ -48,7 +48,7 @@ private:
     QString At(const QString &name) const { return dir.filePath(name); }
 
     // Runs Quit inside an event loop; true when Quit ended that loop.
-    static bool QuitWasRun(Form1 &form)
+    static bool QuitWasRun(MainWindow &form)
     {
         QTimer giveUp;
         giveUp.setSingleShot(true);
@@ -59,7 +59,7 @@ private:
     }
 
     // Opens the keyboard from START and double-clicks its bare right edge.
-    static void DoubleClickKeyboardEdge(Form1 &form)
+    static void DoubleClickKeyboardEdge(MainWindow &form)
     {
         picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
             const QPoint onEdge(keyboard.width() - 1, keyboard.height() / 2);
@@ -69,7 +69,7 @@ private:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
-    void Open(Form1 &form, ScriptedDialogs &dialogs, const QString &path)
+    void Open(MainWindow &form, ScriptedDialogs &dialogs, const QString &path)
     {
         dialogs.choices.enqueue({path});
         Widget<QAction>(form, "MnuOuvrir")->trigger();
@@ -87,7 +87,7 @@ private slots:
         WriteFile(At("in.msp"), original);
 
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         const QString startFolder = QDir::currentPath();
         Open(form, dialogs, At("in.msp"));
 
@@ -134,7 +134,7 @@ private slots:
         WriteFile(At("any.msp"), bytes);
 
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().markModified();
         dialogs.answers.enqueue(MsgNo);
         Open(form, dialogs, At("any.msp"));
@@ -177,7 +177,7 @@ private slots:
         WriteFile(At("wrong.msp"), bytes);
         WriteFile(At("added.wav"), {});
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         Open(form, dialogs, At("kit.msp"));
         Widget<ListBox>(form, "List1")->SetListIndex(1);
@@ -229,7 +229,7 @@ private slots:
         const QByteArray text("notes.txt");
         WriteFile(At("notes.msp"), text);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.OpenFile(At("notes.msp"));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text, QStringLiteral("This is not a valid Ketron MSP file !"));
@@ -258,7 +258,7 @@ private slots:
         QDir(dir.path()).mkdir(QStringLiteral("folder.msp"));
         WriteFile(At("first.msp"), ImageBytes(RecordWithSamples(1)));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Open(form, dialogs, At("first.msp"));
         const QByteArray before = ImageBytes(form.document().record());
 
@@ -274,7 +274,7 @@ private slots:
     void saveWithoutAPathAsksForOne()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().markModified();
         dialogs.choices.enqueue({At("named")});
         Widget<QAction>(form, "MnuSave")->trigger();
@@ -297,7 +297,7 @@ private slots:
         const QByteArray original = ImageBytes(RecordWithSamples(4)) + QByteArray(356, '\x7f');
         WriteFile(At("long.msp"), original);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Open(form, dialogs, At("long.msp"));
         form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         Widget<QAction>(form, "MnuSave")->trigger();
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(::link(QFile::encodeName(At("linked.msp")).constData(),
                        QFile::encodeName(At("second-name.msp")).constData()) == 0);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Open(form, dialogs, At("shortcut.msp"));
         form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         Widget<QAction>(form, "MnuSave")->trigger();
@@ -330,7 +330,7 @@ private slots:
     {
         WriteFile(At("good.msp"), ImageBytes(RecordWithSamples(1)));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Open(form, dialogs, At("good.msp"));
         form.document().markModified();
 
@@ -372,7 +372,7 @@ private slots:
         QVERIFY(QFile::link(At("other.msp"), At("to-other.msp")));
         QVERIFY(QFile::link(At("kit.msp"), At("to-kit.msp")));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Open(form, dialogs, At("kit.msp"));
         form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         const QByteArray image = ImageBytes(form.document().record());
@@ -413,7 +413,7 @@ private slots:
         WriteFile(At("kit.msp"), ImageBytes(RecordWithSamples(2)));
         WriteFile(At("added.wav"), {});
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         Open(form, dialogs, At("kit.msp"));
         if (edited) {
@@ -453,7 +453,7 @@ private slots:
         QFETCH(QString, command);
         WriteFile(At("shown.msp"), ImageBytes(RecordWithSamples(3)));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Open(form, dialogs, At("shown.msp"));
         Widget<ListBox>(form, "List1")->SetListIndex(1);
         QStringList shown;
@@ -495,7 +495,7 @@ private slots:
         const QString path = QFile::decodeName(raw);
         WriteFile(At("kit.msp"), ImageBytes(RecordWithSamples(2)));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Open(form, dialogs, At("kit.msp"));
         const QByteArray before = ImageBytes(form.document().record());
 
@@ -522,7 +522,7 @@ private slots:
         const QByteArray templateBytes = ImageBytes(RecordWithSamples(2));
         WriteFile(At("template.msp"), templateBytes);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Open(form, dialogs, At("template.msp"));
         form.document().change(QStringLiteral("VOLUME"), [](msp::MspRecord &record) { record.Volume[1] = 1; });
         form.document().markModified();
@@ -559,7 +559,7 @@ private slots:
         const QByteArray onDisk = ImageBytes(RecordWithSamples(2));
         WriteFile(At("kept.msp"), onDisk);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         Open(form, dialogs, At("kept.msp"));
         if (!hasPath) form.document().start(form.document().record());
@@ -605,7 +605,7 @@ private slots:
         QFETCH(int, answer);
         WriteFile(At("ends.msp"), ImageBytes(RecordWithSamples(2)));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         Open(form, dialogs, At("ends.msp"));
         Widget<ListBox>(form, "List1")->SetListIndex(0);
@@ -652,7 +652,7 @@ private slots:
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(QDir::rootPath()));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices.enqueue(chosen.isEmpty() ? QStringList() : QStringList{At(chosen)});
         if (command == "Open") Widget<QAction>(form, "MnuOuvrir")->trigger();
         if (command == "Save As") Widget<QAction>(form, "MnuSaveAs")->trigger();
@@ -669,7 +669,7 @@ private slots:
     {
         WriteFile(At("doc.msp"), ImageBytes(RecordWithSamples(2)));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Open(form, dialogs, At("doc.msp"));
         form.document().markModified();
 
@@ -690,7 +690,7 @@ private slots:
     void closingAsksToSave()
     {
         ScriptedDialogs dialogs;
-        auto *form = new Form1(dialogs);
+        auto *form = new MainWindow(dialogs);
         form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->show();
         QVERIFY(form->close());  // nothing to save: no question
@@ -713,7 +713,7 @@ private slots:
     void aFailedSaveAtClosingKeepsTheWindowOpen()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         form.document().markModified();
         dialogs.answers.enqueue(MsgYes);
@@ -726,7 +726,7 @@ private slots:
     void quitWithNothingToSaveEndsWithoutAsking()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QVERIFY(QuitWasRun(form));
         QVERIFY(dialogs.messages.isEmpty());
@@ -735,7 +735,7 @@ private slots:
     void aboutShowsTheVersion()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         Widget<QAction>(form, "MnuAbout")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().text,
@@ -747,7 +747,7 @@ private slots:
     void windowLooksAsDesigned()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         QCOMPARE(form.windowTitle(), QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
         // The icon comes once the window has been drawn.
         form.show();

@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "msp/MspRecord.h"
 #include "pickers/Form2.h"
@@ -67,7 +67,7 @@ const QStringList SampleBoxes = {"Text15", "Text16", "Text17", "Text18", "Text19
 // one selected, and the chain that shows all three effect amounts.
 struct Editor {
     ScriptedDialogs dialogs;
-    Form1 form{dialogs};
+    MainWindow form{dialogs};
 
     explicit Editor(int samples = 3)
     {

@@ -1,9 +1,9 @@
 #pragma once
 // How the tests reach the main window's controls: by their objectName, so
 // that the window's members stay its own. The open record, its path and its
-// history are the document's (Form1::document()).
+// history are the document's (MainWindow::document()).
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/KitCheckWindow.h"
 #include "keymap/KeyMapWindow.h"
 #include "preview/SamplePreviewPanel.h"

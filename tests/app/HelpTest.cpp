@@ -1,6 +1,6 @@
 // Help: F1 opens the manual made from the README; About Quorvel names the
 // version, the licence and the libraries; the original About box stays.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "app/Manual.h"
 #include "support/ScriptedDialogs.h"
@@ -27,7 +27,7 @@ private slots:
     void f1OpensTheManualInTheProgram()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(!WidgetIfMade<QTextBrowser>(form, "Manual"));  // nothing of it is made at start
@@ -54,7 +54,7 @@ private slots:
     void aboutQuorvelNamesVersionLicenceAndLibraries()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.answers.enqueue(MsgOk);
         Widget<QAction>(form, "MnuAboutQuorvel")->trigger();
         QCOMPARE(dialogs.messages.size(), 1);

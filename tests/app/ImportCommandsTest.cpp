@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "app/ImportDialog.h"
 #include "instrument/Sf2Writer.h"
@@ -102,7 +102,7 @@ private slots:
         bool importEnabled = false;
         {
             ScriptedDialogs dialogs;
-            Form1 form(dialogs);
+            MainWindow form(dialogs);
             dialogs.choices.enqueue({instrument.Sfz()});
             picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
                 proposed = dialog.Folder->text();
@@ -119,7 +119,7 @@ private slots:
         // A folder of that name is there already: the next one is numbered.
         QVERIFY(QDir(kits.path()).mkpath(QStringLiteral("Pianos/Soft Keys")));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices.enqueue({instrument.Sfz()});
         picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
             proposed = dialog.Folder->text();
@@ -148,7 +148,7 @@ private slots:
                                    "<region> sample=low.wav lovel=1 hivel=63 pitch_keycenter=48\n"
                                    "<region> sample=high.wav lovel=64 hivel=127 pitch_keycenter=72\n");
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices.enqueue({instrument.source.filePath(QStringLiteral("Layers.sfz"))});
         dialogs.answers.enqueue(MsgOk);  // the report
         int proposed = 0;
@@ -174,7 +174,7 @@ private slots:
         testing_support::WriteFile(instrument.out.filePath(QStringLiteral("file")), "x");
         const QString blocked = instrument.out.filePath(QStringLiteral("file/kit"));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices.enqueue({instrument.Sfz()});
         bool stayed = false;
         picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
@@ -193,7 +193,7 @@ private slots:
     void menuItemSitsInTheFileMenuBeforeQuit()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         QCOMPARE(Widget<QAction>(form, "MnuImport")->text(), QStringLiteral("&Import Instrument…"));
         QCOMPARE(Widget<QAction>(form, "MnuImport")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
         const QList<QAction *> actions = Widget<QMenu>(form, "MnuFichier")->actions();
@@ -205,7 +205,7 @@ private slots:
     {
         Instrument instrument;
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.document().markModified();
@@ -248,7 +248,7 @@ private slots:
     {
         QTemporaryDir source, out;
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         dialogs.choices.enqueue({ThreePresets(source)});
@@ -278,7 +278,7 @@ private slots:
     void cancellingTheSaveQuestionAsksForNoFile()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().markModified();
         dialogs.answers.enqueue(MsgCancel);
         Widget<QAction>(form, "MnuImport")->trigger();
@@ -290,7 +290,7 @@ private slots:
     {
         Instrument instrument;
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices.enqueue({instrument.Sfz()});
         picker_driver::WhenOpen<ImportDialog>([](ImportDialog &dialog) {
             QTest::mouseClick(dialog.Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
@@ -312,7 +312,7 @@ private slots:
         wavfixtures::WriteFile(QFile::encodeName(source.filePath(QStringLiteral("long.wav"))).toStdString(),
                                wavfixtures::Wav({96000}, wavfixtures::Tone(440, 20, 96000, 8000)));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         dialogs.choices.enqueue({source.filePath(QStringLiteral("Long.sfz"))});
@@ -342,7 +342,7 @@ private slots:
         const QString font = dir.filePath(QStringLiteral("broken.sf2"));
         testing_support::WriteFile(font, "RIFF\x10\x00\x00\x00sfbkLIST");
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices.enqueue({font});
         dialogs.answers.enqueue(MsgOk);
         Widget<QAction>(form, "MnuImport")->trigger();

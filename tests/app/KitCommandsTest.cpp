@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "app/KitCheckWindow.h"
 #include "kit/KitFixtures.h"
@@ -48,7 +48,7 @@ private slots:
     void menuItemsAndShortcuts()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         QCOMPARE(Widget<QAction>(form, "MnuCheckKit")->text(), QStringLiteral("&Check Kit"));
         QCOMPARE(Widget<QAction>(form, "MnuCheckKit")->shortcut(), QKeySequence(Qt::Key_F7));
         QCOMPARE(Widget<QAction>(form, "MnuMapKeys")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -259,7 +259,7 @@ private slots:
     {
         QTemporaryDir dir;
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         QStringList files;
         for (const char *name : {"Piano C3.wav", "Piano C4.wav", "Piano C5.wav"}) {
             files << dir.filePath(QLatin1String(name));

@@ -1,6 +1,6 @@
 // Kit > Export Kit to Folder through the window: a new folder, a refusal,
 // and a cancel from the progress dialog.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "kit/KitFixtures.h"
 #include "support/Files.h"
@@ -94,7 +94,7 @@ private slots:
         wavfixtures::WriteFile(strings.Local(QStringLiteral("piano.wav")), ToneWav(880));
         AddSlot(strings.record, "PIANO", {1, 127, 60});
         SaveRecord(strings.Local(QStringLiteral("strings.msp")), strings.record);
-        strings.form = std::make_unique<Form1>(strings.dialogs);
+        strings.form = std::make_unique<MainWindow>(strings.dialogs);
         strings.dialogs.choices.enqueue({strings.At(QStringLiteral("strings.msp"))});
         strings.form->Open();
         strings.dialogs.folders.enqueue(piano.stick.path());

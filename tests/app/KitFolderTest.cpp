@@ -1,6 +1,6 @@
 // WAV files from another folder than a saved kit's are offered to be copied
 // beside it (Add, drops and Save As); a copy never replaces another file.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "app/KitPlayback.h"
 #include "support/Files.h"
@@ -24,7 +24,7 @@ QByteArray Tone(double hertz) { return QByteArray::fromStdString(wavfixtures::Wa
 struct Setup {
     QTemporaryDir root;
     ScriptedDialogs dialogs;
-    Form1 form{dialogs};
+    MainWindow form{dialogs};
     QString kit, elsewhere;
 
     Setup()
@@ -55,7 +55,7 @@ struct WorkingFolderKept {
 };
 
 // What Kit Check lists for the open kit, one "slot severity text" line a finding.
-QStringList KitCheckLines(Form1 &form)
+QStringList KitCheckLines(MainWindow &form)
 {
     Widget<QAction>(form, "MnuCheckKit")->trigger();
     const QTreeWidget *findings = Widget<KitCheckWindow>(form, "KitCheck")->Findings;
@@ -189,7 +189,7 @@ private slots:
     void anUnsavedKitAsksNothing()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         QTemporaryDir dir;
         WriteFile(dir.filePath("PIANO.WAV"), Tone(440));
         form.AddSamples({dir.filePath("PIANO.WAV")});
@@ -209,7 +209,7 @@ private slots:
         WriteFile(first, Tone(130.81));
         WriteFile(second, Tone(523.25));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.AddSamples({first});
         form.AddSamples({first});  // the same file again: nothing to ask
         QVERIFY(dialogs.messages.isEmpty());
@@ -280,7 +280,7 @@ private slots:
         const QStringList sources{first + "/Piano C3.wav", first + "/Piano C4.wav", second + "/Organ C5.wav"};
 
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices << QStringList{sources[0], sources[1]} << QStringList{sources[2]};
         Widget<QPushButton>(form, "Command9")->click();
         Widget<QPushButton>(form, "Command9")->click();

@@ -1,6 +1,6 @@
 // Without a sound server (this group runs with PULSE_SERVER pointing nowhere)
 // the window says once, in the status bar, that nothing can be heard.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "kit/KitFixtures.h"
 #include "support/ScriptedDialogs.h"
@@ -28,7 +28,7 @@ private slots:
         AddSlot(record, "LOW", {1, 127, 60});
         SaveRecord(folder + "kit.msp", record);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices.enqueue({dir.filePath("kit.msp")});
         form.Open();
         form.show();

@@ -1,6 +1,6 @@
 // The form keeps its design colours under a dark desktop theme: what is drawn
 // on its fixed light blue stays dark, and its boxes and lists stay readable.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "pickers/FrmSlider.h"
 #include "support/Files.h"
@@ -111,7 +111,7 @@ private slots:
     void captionsOnTheFormStayDark()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(RecordWithSamples(3));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -126,7 +126,7 @@ private slots:
     void boxesListsAndChoicesStayReadable()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(RecordWithSamples(3));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,7 +1,7 @@
 // The value boxes the window makes from its parameter table: each under its
 // caption at its design place, in the Tab order of the form, and each editing
 // its own byte of the file image and no other.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
@@ -27,7 +27,7 @@ namespace {
 // amount shown and off its minimum.
 struct Editor {
     ScriptedDialogs dialogs;
-    Form1 form{dialogs};
+    MainWindow form{dialogs};
 
     Editor()
     {
@@ -86,7 +86,7 @@ private slots:
         QFETCH(double, top);
         QFETCH(double, captionWidth);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);  // a new document: no effect chain has recaptioned an amount yet
+        MainWindow form(dialogs);  // a new document: no effect chain has recaptioned an amount yet
         auto *valueBox = form.findChild<ValueBox *>(box);
         auto *label = form.findChild<ClickLabel *>(caption);
         QVERIFY(valueBox);
@@ -100,7 +100,7 @@ private slots:
     void tabReachesTheBoxesInTheFormsOrder()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         const QStringList order{"Text22", "Text21", "Text23", "Text37", "Label33", "Text25", "Text26", "Text27",
                                 "Text24", "Text15", "Text18", "Text16", "Text19", "Text17", "Text20", "Text28",
                                 "Text32", "Text29", "Text33", "Text30", "Text34", "Text31", "Text36", "Text35"};

@@ -1,6 +1,6 @@
 // What the program remembers between runs (recent files, the places of its
 // windows) and Edit > Set for All Samples, reached without a right-click.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "app/KitCheckWindow.h"
 #include "app/RecentFiles.h"
@@ -88,7 +88,7 @@ private slots:
     void openedAndSavedFilesAreListedNewestFirst()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         QCOMPARE(MenuTexts(Widget<QMenu>(form, "MnuRecent")), (QStringList{"No recent files", "&Clear List"}));
         form.OpenFile(Kit("One.MSP"));
         form.OpenFile(Kit("Two & Three.MSP"));
@@ -108,7 +108,7 @@ private slots:
     void choosingAListedFileOpensIt()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         const QString three = Kit("Three.MSP", 3);
         form.OpenFile(three);
         form.OpenFile(Kit("One.MSP", 1));
@@ -121,7 +121,7 @@ private slots:
     void aMissingFileIsRemovedWithAMessage()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         const QString gone = Kit("Gone.MSP");
         form.OpenFile(gone);
         const QString kept = Kit("Kept.MSP", 2);
@@ -138,7 +138,7 @@ private slots:
     void unsavedChangesAreAskedAboutFirst()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.OpenFile(Kit("Other.MSP"));
         form.New();
         form.document().change(QStringLiteral("Remove"), [](msp::MspRecord &record) { record.SampleCount = 0; });
@@ -169,7 +169,7 @@ private slots:
         // The folder the command's dialog starts in, in a program just started.
         const auto startFolder = [&](const std::function<void(ScriptedDialogs &)> &answer) {
             ScriptedDialogs dialogs;
-            Form1 form(dialogs);
+            MainWindow form(dialogs);
             form.OpenFile(Kit("Saved.MSP"));  // a kit to export, saved
             answer(dialogs);
             if (command == "Open") Widget<QAction>(form, "MnuOuvrir")->trigger();
@@ -198,14 +198,14 @@ private slots:
     {
         ScriptedDialogs dialogs;
         {
-            Form1 form(dialogs);
+            MainWindow form(dialogs);
             form.CheckKit();
             // Within the test platform's own 800 x 600 screen, which restoring checks against.
             Widget<KitCheckWindow>(form, "KitCheck")->resize(520, 310);
             Widget<KitCheckWindow>(form, "KitCheck")->move(60, 70);
             Widget<KitCheckWindow>(form, "KitCheck")->close();
         }
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.CheckKit();
         QCOMPARE(Widget<KitCheckWindow>(form, "KitCheck")->size(), QSize(520, 310));
         QCOMPARE(Widget<KitCheckWindow>(form, "KitCheck")->pos(), QPoint(60, 70));
@@ -214,7 +214,7 @@ private slots:
     void setForAllSamplesIsInTheEditMenuForTheFocusedBox()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(RecordWithSamples(3));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "msp/SampleSlots.h"
 #include "support/Files.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // The fifteen sample boxes in the order the view fills them.
-QStringList SampleBoxes(const Form1 &form)
+QStringList SampleBoxes(const MainWindow &form)
 {
     QStringList texts;
     for (const ValueBox *box :
@@ -30,7 +30,7 @@ QStringList SampleBoxes(const Form1 &form)
 const QStringList NewSlotTexts = {"C#-2", "G8", "127", "STANDARD", "C3", "0", "0", "99",
                                   "0",    "0",  "127", "1",        "4",  "4", "3"};
 
-void AddSamples(Form1 &form, std::initializer_list<const char *> names)
+void AddSamples(MainWindow &form, std::initializer_list<const char *> names)
 {
     msp::MspRecord record = form.document().record();
     for (const char *name : names) {
@@ -50,7 +50,7 @@ private slots:
     void newSlotShowsItsDefaults()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         AddSamples(form, {"PIANO   "});
         Widget<ListBox>(form, "List1")->SetListIndex(0);
         QCOMPARE(SampleBoxes(form), NewSlotTexts);
@@ -59,7 +59,7 @@ private slots:
     void foreignBytesShowWithoutFailing()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         AddSamples(form, {"A", "B"});
         msp::MspRecord r = form.document().record();
         r.StartKey[2] = 255;
@@ -86,7 +86,7 @@ private slots:
     void losingTheSelectionShowsNothing()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         AddSamples(form, {"PIANO"});
         Widget<ListBox>(form, "List1")->SetListIndex(0);
         form.WavPath = QStringLiteral("kept");
@@ -101,7 +101,7 @@ private slots:
         testing_support::WriteFile(dir.filePath(QStringLiteral("Grand Piano 01.wav")), {});
         testing_support::WriteFile(dir.filePath(QStringLiteral("Piano.WAV")), {});
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(form.document().record(), dir.filePath(QStringLiteral("song.msp")));
         AddSamples(form, {"GRANDP~1", "PIANO   ", "MISSING "});
         msp::MspRecord record = form.document().record();
@@ -135,7 +135,7 @@ private slots:
         testing_support::WriteFile(dir.filePath(QStringLiteral("songs/PIANO.wav")), {});
         testing_support::WriteFile(dir.filePath(QStringLiteral("OUTSIDE.wav")), {});
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(form.document().record(), dir.filePath(QStringLiteral("songs/song.msp")));
         AddSamples(form, {"../OUTSI", "PIANO"});
         msp::MspRecord record = form.document().record();
@@ -156,7 +156,7 @@ private slots:
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         AddSamples(form, {"PIANO   "});
         Widget<ListBox>(form, "List1")->SetListIndex(0);
         QDir::setCurrent(previous);
@@ -170,7 +170,7 @@ private slots:
                                    dir.filePath("Strings.wav"), dir.filePath("bass.WAV")};
         for (const QString &file : files) testing_support::WriteFile(file, {});
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices.enqueue(files);
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
         dialogs.choices.enqueue({dir.filePath("song.msp")});
@@ -191,9 +191,9 @@ private slots:
 
     void pathNameExtract()
     {
-        QCOMPARE(Form1::pathNameExtract(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("/a/b.c/"));
-        QCOMPARE(Form1::pathNameExtract(QStringLiteral("B.WAV")), QString());
-        QCOMPARE(Form1::pathNameExtract(QString()), QString());
+        QCOMPARE(MainWindow::pathNameExtract(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("/a/b.c/"));
+        QCOMPARE(MainWindow::pathNameExtract(QStringLiteral("B.WAV")), QString());
+        QCOMPARE(MainWindow::pathNameExtract(QString()), QString());
     }
 };
 QUORVEL_TEST(SampleViewTest);

@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "kit/SampleParameters.h"
 #include "support/Files.h"
@@ -20,7 +20,7 @@ namespace {
 // Four samples with distinct bytes, the third one selected.
 struct Editor {
     ScriptedDialogs dialogs;
-    Form1 form{dialogs};
+    MainWindow form{dialogs};
 
     Editor()
     {
@@ -63,7 +63,7 @@ private slots:
         QFETCH(int, parameter);
         QFETCH(QString, step);
         Editor editor;
-        Form1 &form = editor.form;
+        MainWindow &form = editor.form;
         const msp::MspRecord before = form.document().record();
         // Stated here on its own: the selected byte, or its nibble, into slots 1 to 3.
         msp::MspRecord expected = before;

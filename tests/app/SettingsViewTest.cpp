@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
 #include "support/Files.h"
@@ -16,7 +16,7 @@ class SettingsViewTest : public QObject {
     Q_OBJECT
 private:
     // Which of the three amount boxes (and their captions) are shown, as "101".
-    static QString Shown(const Form1 &form)
+    static QString Shown(const MainWindow &form)
     {
         QString shown;
         for (auto [boxName, labelName] : {std::pair{"Text25", "Label30"}, std::pair{"Text26", "Label31"},
@@ -29,7 +29,7 @@ private:
     }
 
     // What the value boxes named show, in that order.
-    static QStringList Texts(const Form1 &form, std::initializer_list<const char *> boxes)
+    static QStringList Texts(const MainWindow &form, std::initializer_list<const char *> boxes)
     {
         QStringList texts;
         for (const ValueBox *box : Widgets<ValueBox>(form, boxes)) texts << box->text();
@@ -41,7 +41,7 @@ private slots:
     void startsWithTheEmptyDocument()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         QCOMPARE(Widget<ClickLabel>(form, "Label25")->text(), QStringLiteral("0 SAMPLES"));
         QCOMPARE(Widget<ListBox>(form, "List1")->count(), 0);
         const QStringList expected = {"0", "32", "0", "OFF", "0", "0", "0", "0"};
@@ -77,7 +77,7 @@ private slots:
         QFETCH(int, octave);
         QFETCH(QStringList, shown);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         msp::MspRecord record = form.document().record();
         record.Reverb = std::uint8_t(reverb);
         record.FineTune = std::uint8_t(fineTune);
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QString, firstCaption);
         QFETCH(QString, rotor);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         msp::MspRecord record = form.document().record();
         record.Effects = std::uint8_t(effects);
         form.document().start(record);
@@ -130,7 +130,7 @@ private slots:
     void hiddenAmountsStillHoldTheirValue()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         msp::MspRecord record = form.document().record();
         record.Effects = 4;
         record.EffectAmount1 = 7;
@@ -144,7 +144,7 @@ private slots:
     void listsTheNamesAsStored()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         msp::MspRecord record = RecordWithSamples(2);
         record.SampleName[1] = {'P', 'I', 'A', 'N', 'O', ' ', ' ', ' '};
         form.document().start(record);
@@ -162,7 +162,7 @@ private slots:
     void aWrongMagicWarnsAndEmptiesTheView()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         msp::MspRecord record = RecordWithSamples(3);
         record.Effects = 8;
         form.document().start(record);

@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "msp/SampleSlots.h"
 #include "support/Files.h"
@@ -42,7 +42,7 @@ private slots:
         for (const QString &file : files) testing_support::WriteFile(file, {});
 
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         const QString startFolder = QDir::currentPath();
         dialogs.choices.enqueue(QStringList(files) << folder + "Vanished.wav" << folder + "Grand Piano 01.wav");
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
@@ -69,7 +69,7 @@ private slots:
     void cancelChangesNothing()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         const msp::MspRecord before = form.document().record();
         dialogs.choices.enqueue({});
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
@@ -100,7 +100,7 @@ private slots:
         }
 
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(testing_support::RecordWithSamples(samples));
         dialogs.choices.enqueue(files);
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
@@ -127,7 +127,7 @@ private slots:
         QFETCH(int, samples);
         QFETCH(int, selected);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(testing_support::RecordWithSamples(samples));
         msp::MspRecord expected = form.document().record();
         msp::RemoveSample(expected, selected + 1);
@@ -150,7 +150,7 @@ private slots:
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(QDir::rootPath()));  // as a desktop launcher starts it
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         dialogs.choices.enqueue({dir.filePath("PIANO.wav")});
         QTest::mouseClick(Widget<QPushButton>(form, "Command9"), Qt::LeftButton);
@@ -168,7 +168,7 @@ private slots:
     void aClickBelowTheSamplesKeepsTheSelection()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         form.document().start(testing_support::RecordWithSamples(3));
         msp::MspRecord expected = form.document().record();
@@ -190,7 +190,7 @@ private slots:
     void removeWithoutSelectionOnlyMarksModified()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(testing_support::RecordWithSamples(3));
         const msp::MspRecord before = form.document().record();
 
@@ -203,10 +203,10 @@ private slots:
 
     void fileNameExtract()
     {
-        QCOMPARE(Form1::fileNameExtract(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("B.WAV"));
-        QCOMPARE(Form1::fileNameExtract(QStringLiteral("B.WAV")), QStringLiteral("B.WAV"));
-        QCOMPARE(Form1::fileNameExtract(QStringLiteral("/a/")), QString());
-        QCOMPARE(Form1::fileNameExtract(QString()), QString());
+        QCOMPARE(MainWindow::fileNameExtract(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("B.WAV"));
+        QCOMPARE(MainWindow::fileNameExtract(QStringLiteral("B.WAV")), QStringLiteral("B.WAV"));
+        QCOMPARE(MainWindow::fileNameExtract(QStringLiteral("/a/")), QString());
+        QCOMPARE(MainWindow::fileNameExtract(QString()), QString());
     }
 };
 QUORVEL_TEST(SlotCommandsTest);

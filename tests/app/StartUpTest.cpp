@@ -1,6 +1,6 @@
 // Start-up connects to no sound server: the sound output is made with the
 // first sound, so that the window is up without waiting for it.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "kit/KitFixtures.h"
 #include "preview/SoundPlayer.h"
 #include "support/ScriptedDialogs.h"
@@ -35,7 +35,7 @@ private slots:
         const QString outputThread = QStringLiteral("audio output");
         QVERIFY(!ThreadNames().contains(outputThread));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(!ThreadNames().contains(outputThread));

@@ -1,6 +1,6 @@
 // File > Open Folder…: a stick's kits in a window, opened and removed there.
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "app/StickWindow.h"
 #include "kit/KitFixtures.h"
@@ -29,7 +29,7 @@ private slots:
     void theMenuItemSitsBeforeImport()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         QCOMPARE(Widget<QAction>(form, "MnuOpenFolder")->text(), QStringLiteral("Open &Folder…"));
         const QList<QAction *> actions = Widget<QMenu>(form, "MnuFichier")->actions();
         QCOMPARE(actions.indexOf(Widget<QAction>(form, "MnuOpenFolder")) + 1, actions.indexOf(Widget<QAction>(form, "MnuImport")));
@@ -43,7 +43,7 @@ private slots:
         const kitfixtures::ThreeKitStick stick;
         const QString folder = QString::fromStdString(stick.folder.Path());
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         dialogs.folders.enqueue(folder);
@@ -151,7 +151,7 @@ private slots:
         const kitfixtures::ThreeKitStick stick;
         const QString folder = QString::fromStdString(stick.folder.Path());
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.OpenFile(folder + QStringLiteral("PIANO.MSP"));
         dialogs.folders.enqueue(folder);
         Widget<QAction>(form, "MnuOpenFolder")->trigger();

@@ -41,7 +41,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, command);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(testing_support::RecordWithSamples(2));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -70,7 +70,7 @@ private slots:
     void noCommandTakesAKeyThatPlaysANote()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         for (const QAction *action : form.findChildren<QAction *>())
             for (const QKeySequence &keys : action->shortcuts())
                 for (int i = 0; i < keys.count(); ++i) {

@@ -115,7 +115,7 @@ private slots:
 
         KitWindow kit;
         kit.Open(testing_support::RecordWithSamples(2));
-        Form1 &form = *kit.form;
+        MainWindow &form = *kit.form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QStringList titles;
@@ -216,7 +216,7 @@ private slots:
         wavfixtures::WriteFile(QFile::encodeName(source.filePath(QStringLiteral("low.wav"))).toStdString(),
                                wavfixtures::Wav({}, wavfixtures::Tone(261.63, 0.5, 44100, 12000)));
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         dialogs.choices.enqueue({source.filePath(QStringLiteral("Soft Keys.sfz"))});
         picker_driver::WhenOpen<ImportDialog>([&](ImportDialog &dialog) {
             dialog.Folder->setText(out.filePath(QStringLiteral("Kit")));

@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "keymap/KeyMapWindow.h"
 #include "pickers/Form2.h"
@@ -27,7 +27,7 @@ namespace {
 struct UndoEditor {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    Form1 form{dialogs};
+    MainWindow form{dialogs};
 
     UndoEditor()
     {
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, command);
         const Command &c = Commands()[command];
         UndoEditor editor;
-        Form1 &form = editor.form;
+        MainWindow &form = editor.form;
         const QByteArray before = testing_support::ImageBytes(form.document().record());
         const int selectedBefore = Widget<ListBox>(form, "List1")->ListIndex();
 
@@ -166,7 +166,7 @@ private slots:
     void theModifiedMarkFollowsTheSavedState()
     {
         UndoEditor editor;
-        Form1 &form = editor.form;
+        MainWindow &form = editor.form;
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::mouseClick(Widget<ValueBox>(form, "Text18"), Qt::LeftButton);  // PITCH
@@ -195,7 +195,7 @@ private slots:
     void newAndOpenStartAnEmptyHistory()
     {
         UndoEditor editor;
-        Form1 &form = editor.form;
+        MainWindow &form = editor.form;
         const QString path = editor.dir.filePath("KIT.MSP");
         testing_support::WriteFile(path, testing_support::ImageBytes(form.document().record()));
 

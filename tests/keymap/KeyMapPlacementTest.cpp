@@ -1,7 +1,7 @@
 // The key map opens wholly inside the screen's available area on small and
 // scaled screens, keeps its help readable, remembers where it was and
 // closes on Esc.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "keymap/KeyMapWindow.h"
 #include "support/Files.h"
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QRect, room);
         QFETCH(QRect, mainWindow);
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(testing_support::RecordWithSamples(40));
         form.setGeometry(mainWindow);
         KeyMapWindow map(&form);
@@ -74,7 +74,7 @@ private slots:
     void remembersItsSizeAndPlace()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         const QRect room(0, 0, 1920, 1050);
         {
             KeyMapWindow map(&form);
@@ -95,7 +95,7 @@ private slots:
     void aPlaceSavedOnALargerScreenIsBroughtInside()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         {
             KeyMapWindow map(&form);
             map.OpenBeside(&form, QRect(0, 0, 2560, 1400));
@@ -113,7 +113,7 @@ private slots:
     void escCloses()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         KeyMapWindow map(&form);
         map.OpenBeside(&form, QRect(0, 0, 1280, 1000));
         QVERIFY(QTest::qWaitForWindowExposed(&map));

@@ -2,7 +2,7 @@
 // sounding sample's bar lit, names kept inside their bars with the full
 // name in a tooltip, a KEY outside its range in the warning colour, and gap
 // marks that stand out.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "app/KitPlayback.h"
 #include "keymap/KeyMapView.h"
@@ -29,7 +29,7 @@ namespace {
 struct Kit {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    Form1 form{dialogs};
+    MainWindow form{dialogs};
     KeyMapWindow *map = nullptr;
 
     explicit Kit(bool tunedHigh = false)

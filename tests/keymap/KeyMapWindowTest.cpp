@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "keymap/KeyMapView.h"
 #include "keymap/KeyMapWindow.h"
@@ -30,7 +30,7 @@ namespace {
 // C4-B4 key E4) and its key map open, 10 pixels a note.
 struct MapEditor {
     ScriptedDialogs dialogs;
-    Form1 form{dialogs};
+    MainWindow form{dialogs};
     KeyMapWindow *map = nullptr;
     KeyMapView *bars = nullptr;
 
@@ -94,7 +94,7 @@ private slots:
     void opensOnTheSelectedSample()
     {
         ScriptedDialogs dialogs;
-        Form1 form(dialogs);
+        MainWindow form(dialogs);
         form.document().start(testing_support::RecordWithSamples(3));
         Widget<ListBox>(form, "List1")->SetListIndex(1);
         QVERIFY(!WidgetIfMade<KeyMapWindow>(form, "KeyMap"));  // made on first use

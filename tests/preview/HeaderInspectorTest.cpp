@@ -18,7 +18,7 @@ private slots:
         Widget<TrailingBytesView>(*doc.form, "Text14")->SetBytes("left from before");
         doc.ReleaseOn(0);
 
-        Form1 &f = *doc.form;
+        MainWindow &f = *doc.form;
         const QStringList expected = {"RIFF", "436", "WAVE", "fmt ", "16", "1", "2", "44100", "176400",
                                       "4", "16", "data", "400"};
         const QList<QLineEdit *> boxes = Widgets<QLineEdit>(f, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
@@ -62,7 +62,7 @@ private slots:
         PreviewDocument doc({QStringLiteral("CODES")});
         doc.Write(QStringLiteral("CODES.wav"), wavfixtures::Wav({}, "abcd", "A\0\r\nB"s));
         doc.ReleaseOn(0);
-        Form1 &f = *doc.form;
+        MainWindow &f = *doc.form;
         TrailingBytesView *view = Widget<TrailingBytesView>(f, "Text14");
         QCOMPARE(Widget<ClickLabel>(f, "Label17")->text(), QStringLiteral("Dec :"));
 

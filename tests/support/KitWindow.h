@@ -1,7 +1,7 @@
 #pragma once
 
 // A saved kit in a folder of its own, opened in a window through File > Open.
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "kit/KitFixtures.h"
 #include "msp/MspDefaults.h"
 #include "support/ScriptedDialogs.h"
@@ -16,7 +16,7 @@
 struct KitWindow {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     msp::MspRecord record = msp::NewRecord();
 
     QString At(const QString &name) const { return dir.filePath(name); }
@@ -33,7 +33,7 @@ struct KitWindow {
     void Open(const msp::MspRecord &kit)
     {
         kitfixtures::SaveRecord(Local(QStringLiteral("kit.msp")), kit);
-        form = std::make_unique<Form1>(dialogs);
+        form = std::make_unique<MainWindow>(dialogs);
         dialogs.choices.enqueue({At(QStringLiteral("kit.msp"))});
         form->Open();
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
 #include "support/ScriptedDialogs.h"
@@ -18,7 +18,7 @@
 // folder of its own, where a test writes the samples' WAV files.
 class PreviewDocument {
 public:
-    explicit PreviewDocument(const QStringList &sampleNames) : form(std::make_unique<Form1>(dialogs))
+    explicit PreviewDocument(const QStringList &sampleNames) : form(std::make_unique<MainWindow>(dialogs))
     {
         msp::MspRecord record = msp::NewRecord();
         record.SampleCount = static_cast<std::uint8_t>(sampleNames.size());
@@ -50,5 +50,5 @@ public:
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 };

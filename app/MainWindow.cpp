@@ -1,11 +1,11 @@
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "ui/Dialogs.h"
 #include "ui/ValueBox.h"
 
 #include <QCloseEvent>
 
-Form1::Form1(Dialogs &dialogs, QWidget *parent)
+MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
     : QMainWindow(parent), document_(new Document(this)), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -32,13 +32,13 @@ Form1::Form1(Dialogs &dialogs, QWidget *parent)
     New();
 }
 
-Form1::~Form1()
+MainWindow::~MainWindow()
 {
     // The document, a child, goes after the window it reports to.
     document_->disconnect(this);
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Cancel at the prompt, or a save that does not complete, keeps the window
     // open, so nothing is lost.

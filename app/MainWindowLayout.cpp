@@ -1,5 +1,5 @@
 // Builds the main window's controls at their design places (twips).
-#include "app/Form1.h"
+#include "app/MainWindow.h"
 
 #include "app/ParameterTable.h"
 
@@ -85,7 +85,7 @@ void MakeParameterBoxes(QWidget *parent, ParameterSection section)
 // The resources live in a static library, whose resources are linked only when named.
 static void InitWindowResources() { Q_INIT_RESOURCE(resources); }
 
-void Form1::BuildLayout()
+void MainWindow::BuildLayout()
 {
     setWindowTitle(QStringLiteral("   Quorvel for KETRON SD1   By Velmora"));
     InitWindowResources();
@@ -162,39 +162,39 @@ void Form1::BuildLayout()
 
 // A menu item: what the menu shows, its objectName, its keys (two separated by
 // "; "), where the window keeps it and what it runs. An empty label is a line.
-struct Form1::MenuCommand {
+struct MainWindow::MenuCommand {
     const char *label = nullptr;
     const char *objectName = nullptr;
     const char *keys = "";
-    QAction *Form1::*action = nullptr;
+    QAction *MainWindow::*action = nullptr;
     std::function<void()> handler;
     // Its keys work in the key map's window too.
     bool everywhere = false;
 };
 
-void Form1::BuildCommandMenus()
+void MainWindow::BuildCommandMenus()
 {
     const MenuCommand edit[] = {
-        {QT_TR_NOOP("&Undo"), "MnuUndo", "Ctrl+Z", &Form1::MnuUndo, [this] { document_->undo(); }, true},
-        {QT_TR_NOOP("&Redo"), "MnuRedo", "Ctrl+Shift+Z; Ctrl+Y", &Form1::MnuRedo, [this] { document_->redo(); }, true},
+        {QT_TR_NOOP("&Undo"), "MnuUndo", "Ctrl+Z", &MainWindow::MnuUndo, [this] { document_->undo(); }, true},
+        {QT_TR_NOOP("&Redo"), "MnuRedo", "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::MnuRedo, [this] { document_->redo(); }, true},
         {},
-        {QT_TR_NOOP("Set for &All Samples"), "MnuSetForAll", "", &Form1::MnuSetForAll, [this] { SetForAllFocused(); }},
-        {QT_TR_NOOP("Re&name Sample…"), "MnuRenameSample", "F2", &Form1::MnuRenameSample, [this] { RenameSample(); }},
+        {QT_TR_NOOP("Set for &All Samples"), "MnuSetForAll", "", &MainWindow::MnuSetForAll, [this] { SetForAllFocused(); }},
+        {QT_TR_NOOP("Re&name Sample…"), "MnuRenameSample", "F2", &MainWindow::MnuRenameSample, [this] { RenameSample(); }},
     };
     const MenuCommand kit[] = {
-        {QT_TR_NOOP("&Check Kit"), "MnuCheckKit", "F7", &Form1::MnuCheckKit, [this] { CheckKit(); }},
-        {QT_TR_NOOP("&Map Keys"), "MnuMapKeys", "Ctrl+M", &Form1::MnuMapKeys, [this] { MapKeys(); }},
-        {QT_TR_NOOP("&Export Kit to Folder…"), "MnuExportKit", "Ctrl+E", &Form1::MnuExportKit, [this] { ExportKit(); }},
-        {QT_TR_NOOP("&Rename WAV Files to Sample Names"), "MnuRenameWavs", "", &Form1::MnuRenameWavs,
+        {QT_TR_NOOP("&Check Kit"), "MnuCheckKit", "F7", &MainWindow::MnuCheckKit, [this] { CheckKit(); }},
+        {QT_TR_NOOP("&Map Keys"), "MnuMapKeys", "Ctrl+M", &MainWindow::MnuMapKeys, [this] { MapKeys(); }},
+        {QT_TR_NOOP("&Export Kit to Folder…"), "MnuExportKit", "Ctrl+E", &MainWindow::MnuExportKit, [this] { ExportKit(); }},
+        {QT_TR_NOOP("&Rename WAV Files to Sample Names"), "MnuRenameWavs", "", &MainWindow::MnuRenameWavs,
          [this] { RenameWavFiles(); }},
-        {QT_TR_NOOP("&Balance Levels"), "MnuBalanceLevels", "", &Form1::MnuBalanceLevels, [this] { BalanceLevels(); }},
-        {QT_TR_NOOP("&Key Map"), "MnuKeyMap", "F4", &Form1::MnuKeyMap, [this] { ShowKeyMap(); }, true},
+        {QT_TR_NOOP("&Balance Levels"), "MnuBalanceLevels", "", &MainWindow::MnuBalanceLevels, [this] { BalanceLevels(); }},
+        {QT_TR_NOOP("&Key Map"), "MnuKeyMap", "F4", &MainWindow::MnuKeyMap, [this] { ShowKeyMap(); }, true},
     };
     AddCommands(MnuEdit, edit);
     AddCommands(MnuKit, kit);
 }
 
-void Form1::AddCommands(QMenu *menu, std::span<const MenuCommand> commands)
+void MainWindow::AddCommands(QMenu *menu, std::span<const MenuCommand> commands)
 {
     for (const MenuCommand &command : commands) {
         if (!command.label) {
@@ -210,7 +210,7 @@ void Form1::AddCommands(QMenu *menu, std::span<const MenuCommand> commands)
     }
 }
 
-void Form1::PlaceOnScreen()
+void MainWindow::PlaceOnScreen()
 {
     setMinimumSize(MinimumWindowSize);
     // Normal size: 15240 x 10830 twips, centred on the screen, and no larger

@@ -44,11 +44,11 @@ class ValueBox;
 struct ParameterRow;
 
 // The main window: owns the open document and shows it.
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(Dialogs &dialogs, QWidget *parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The open document: its record, path, history and unsaved changes.
     Document &document() { return *document_; }
