@@ -7,7 +7,7 @@
 #include "app/ParameterTable.h"
 
 #include "msp/Codecs.h"
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "pickers/FrmSlider.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
@@ -63,7 +63,7 @@ void MainWindow::EditParameter(const ParameterRow &row)
         return;
     }
     case PickerKind::Keyboard: {
-        Form2 keyboard(row.note.start(byte), this);
+        NotePicker keyboard(row.note.start(byte), this);
         const ValueBox *box = BoxOf(row);
         PlaceBeside(&keyboard, box, {twips::Width(box), 0});
         const std::optional<int> picked = keyboard.Choose();

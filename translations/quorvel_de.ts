@@ -640,7 +640,7 @@ Ja fügt es trotzdem hinzu, Nein lässt es weg, Abbrechen fügt nichts hinzu.</t
     </message>
 </context>
 <context>
-    <name>Form2</name>
+    <name>NotePicker</name>
     <message>
         <source>Keyboard</source>
         <translation>Tastatur</translation>

@@ -640,7 +640,7 @@ Sí la añade de todos modos, No la deja fuera, Cancelar no añade nada.</transl
     </message>
 </context>
 <context>
-    <name>Form2</name>
+    <name>NotePicker</name>
     <message>
         <source>Keyboard</source>
         <translation>Teclado</translation>

@@ -640,7 +640,7 @@ Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute ri
     </message>
 </context>
 <context>
-    <name>Form2</name>
+    <name>NotePicker</name>
     <message>
         <source>Keyboard</source>
         <translation>Clavier</translation>

@@ -640,7 +640,7 @@ Sì lo aggiunge comunque, No lo esclude, Annulla non aggiunge nulla.</translatio
     </message>
 </context>
 <context>
-    <name>Form2</name>
+    <name>NotePicker</name>
     <message>
         <source>Keyboard</source>
         <translation>Tastiera</translation>

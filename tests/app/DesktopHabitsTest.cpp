@@ -6,7 +6,7 @@
 #include "kit/KitFixtures.h"
 #include "ui/ProgramSettings.h"
 #include "msp/MspDefaults.h"
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "pickers/FrmSlider.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"
@@ -373,7 +373,7 @@ private slots:
         Window window(3);
         Widget<ListBox>(window.form, "List1")->SetListIndex(1);
         const msp::MspRecord before = window.form.document().record();
-        picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
+        picker_driver::WhenOpen<NotePicker>([](NotePicker &keyboard) {
             QTest::keyClick(&keyboard, Qt::Key_Left);
             QTest::keyClick(&keyboard, Qt::Key_Escape);
         });
@@ -381,7 +381,7 @@ private slots:
         QVERIFY(window.form.document().record() == before);
         QVERIFY(!window.form.document().isModified());
 
-        picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
+        picker_driver::WhenOpen<NotePicker>([](NotePicker &keyboard) {
             QTest::keyClick(&keyboard, Qt::Key_Right);
             QTest::keyClick(&keyboard, Qt::Key_Return);
         });

@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"
 #include "support/ScriptedDialogs.h"
@@ -61,7 +61,7 @@ private:
     // Opens the keyboard from START and double-clicks its bare right edge.
     static void DoubleClickKeyboardEdge(MainWindow &form)
     {
-        picker_driver::WhenOpen<Form2>([](Form2 &keyboard) {
+        picker_driver::WhenOpen<NotePicker>([](NotePicker &keyboard) {
             const QPoint onEdge(keyboard.width() - 1, keyboard.height() / 2);
             QTest::mouseDClick(&keyboard, Qt::LeftButton, {}, onEdge);
         });

@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "msp/MspRecord.h"
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "pickers/FrmSlider.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"
@@ -236,7 +236,7 @@ private slots:
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
 
         int noteAtOpen = -1;
-        WhenOpen<Form2>([&](Form2 &keyboard) {
+        WhenOpen<NotePicker>([&](NotePicker &keyboard) {
             noteAtOpen = keyboard.HighlightedNote();
             PressKeyboard(keyboard, x, upper ? 100 : 1000);
         });
@@ -485,7 +485,7 @@ private slots:
         Editor editor;
         const QRect screen = editor.form.screen()->availableGeometry();
         QRect keyboardPlace, sliderPlace;
-        WhenOpen<Form2>([&](Form2 &keyboard) {
+        WhenOpen<NotePicker>([&](NotePicker &keyboard) {
             keyboardPlace = keyboard.frameGeometry();
             PressKeyboard(keyboard, 7100, 1000);
         });

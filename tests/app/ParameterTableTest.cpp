@@ -5,7 +5,7 @@
 #include "app/FormAccess.h"
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "pickers/FrmSlider.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"
@@ -170,7 +170,7 @@ private slots:
             });
             break;
         case Edit::Note:
-            WhenOpen<Form2>([noteAt](Form2 &keyboard) { PressKeyboard(keyboard, noteAt, 1000); });
+            WhenOpen<NotePicker>([noteAt](NotePicker &keyboard) { PressKeyboard(keyboard, noteAt, 1000); });
             break;
         default: break;
         }

@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/FormAccess.h"
 #include "keymap/KeyMapWindow.h"
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "pickers/FrmSlider.h"
 #include "support/Files.h"
 #include "support/KeyMapDriver.h"
@@ -74,7 +74,7 @@ const QHash<QString, Command> &Commands()
              QTest::mouseClick(Widget<ValueBox>(e.form, "Text22"), Qt::LeftButton);
          }}},
         {"note", {"START", [](UndoEditor &e) {
-             WhenOpen<Form2>([](Form2 &k) { PressKeyboard(k, 7100, 1000); });
+             WhenOpen<NotePicker>([](NotePicker &k) { PressKeyboard(k, 7100, 1000); });
              QTest::mouseClick(Widget<ValueBox>(e.form, "Text15"), Qt::LeftButton);
          }}},
         {"list choice OCTAVE", {"OCTAVE", [](UndoEditor &e) {

@@ -4,7 +4,7 @@
 #include "keymap/KeyMapWindow.h"
 #include "keymap/KeyboardStrip.h"
 #include "kit/KeyCoverage.h"
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "support/Files.h"
 #include "support/KeyMapDriver.h"
 #include "support/PickerDriver.h"
@@ -200,7 +200,7 @@ private slots:
         MapEditor editor;
         Widget<ListBox>(editor.form, "List1")->SetListIndex(0);
         // END of the first sample picked on the keyboard popup: C3.
-        picker_driver::WhenOpen<Form2>([](Form2 &keyboard) { picker_driver::PressKeyboard(keyboard, 7100, 1000); });
+        picker_driver::WhenOpen<NotePicker>([](NotePicker &keyboard) { picker_driver::PressKeyboard(keyboard, 7100, 1000); });
         QTest::mouseClick(Widget<ValueBox>(editor.form, "Text16"), Qt::LeftButton);
         QCOMPARE(editor.ShownRange(1).last, 60);
 

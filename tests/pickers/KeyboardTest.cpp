@@ -1,4 +1,4 @@
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "support/PickerDriver.h"
 #include "support/TestRegistry.h"
 #include "ui/PictureBox.h"
@@ -20,22 +20,22 @@ const QColor Blue(0, 0, 255);
 bool Reddish(const QColor &c) { return c.red() > 180 && c.green() < 120 && c.blue() < 120; }
 bool IsBlue(const QColor &c) { return c == Blue; }
 
-std::unique_ptr<Form2> OpenKeyboard(int note)
+std::unique_ptr<NotePicker> OpenKeyboard(int note)
 {
-    auto keyboard = std::make_unique<Form2>(note);
+    auto keyboard = std::make_unique<NotePicker>(note);
     keyboard->show();
     return keyboard;
 }
 
-double KeyboardHeight(const Form2 &keyboard) { return twips::Height(keyboard.Picture2); }
+double KeyboardHeight(const NotePicker &keyboard) { return twips::Height(keyboard.Picture2); }
 
-QColor ColourAt(const Form2 &keyboard, double x, double y)
+QColor ColourAt(const NotePicker &keyboard, double x, double y)
 {
     return keyboard.Picture2->Drawing().toImage().pixelColor(twips::ToPx({x, y}));
 }
 
 // Whether any pixel in the rectangle (twips) has a colour of the kind.
-bool HasColour(const Form2 &keyboard, QRectF area, bool (*kind)(const QColor &))
+bool HasColour(const NotePicker &keyboard, QRectF area, bool (*kind)(const QColor &))
 {
     const QImage image = keyboard.Picture2->Drawing().toImage();
     const QRect pixels = QRect(twips::ToPx(area.topLeft()), twips::ToPx(area.bottomRight())) & image.rect();

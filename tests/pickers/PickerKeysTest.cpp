@@ -1,5 +1,5 @@
 // The two pickers worked with the keyboard and the wheel.
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "pickers/FrmSlider.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
@@ -21,9 +21,9 @@ std::unique_ptr<FrmSlider> OpenSlider(int start, int min, int max)
     return slider;
 }
 
-std::unique_ptr<Form2> OpenKeyboard(int note)
+std::unique_ptr<NotePicker> OpenKeyboard(int note)
 {
-    auto keyboard = std::make_unique<Form2>(note);
+    auto keyboard = std::make_unique<NotePicker>(note);
     keyboard->show();
     return keyboard;
 }
@@ -38,7 +38,7 @@ void Wheel(QWidget *widget, int notches)
 }
 
 // The part of the keyboard in view, in twips.
-std::pair<double, double> InView(const Form2 &keyboard)
+std::pair<double, double> InView(const NotePicker &keyboard)
 {
     const double left = keyboard.HScroll1->value();
     return {left, left + twips::Width(keyboard.Picture2->parentWidget())};

@@ -1,6 +1,6 @@
 #include "support/PickerDriver.h"
 
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 #include "pickers/FrmSlider.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
@@ -36,7 +36,7 @@ void DragTo(FrmSlider &slider, int value)
     SendMouse(slider.Picture2, QEvent::MouseButtonRelease, 100, y, Qt::LeftButton, Qt::NoButton);
 }
 
-void PressKeyboard(Form2 &keyboard, double x, double y, Qt::MouseButton button)
+void PressKeyboard(NotePicker &keyboard, double x, double y, Qt::MouseButton button)
 {
     SendMouse(keyboard.Picture2, QEvent::MouseButtonPress, x, y, button, button);
 }

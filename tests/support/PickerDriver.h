@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <functional>
 
-class Form2;
+class NotePicker;
 class FrmSlider;
 class QWidget;
 
@@ -26,7 +26,7 @@ void MoveOnTrack(FrmSlider &slider, double y, Qt::MouseButtons buttons = Qt::Lef
 void DragTo(FrmSlider &slider, int value);
 
 // Presses `button` on the keyboard at (x, y) twips from its left end and top.
-void PressKeyboard(Form2 &keyboard, double x, double y, Qt::MouseButton button = Qt::LeftButton);
+void PressKeyboard(NotePicker &keyboard, double x, double y, Qt::MouseButton button = Qt::LeftButton);
 
 // Runs `act` on the modal popup of type Popup as soon as one is open. Arm it
 // before the click that opens the popup; it gives up after a few seconds.

@@ -12,10 +12,10 @@ class QScrollBar;
 // press on a key, or Enter, picks that key's (or the highlighted) note and
 // closes the picker; Left and Right move the highlight; Esc closes it
 // without a pick; the wheel scrolls the keyboard.
-class Form2 : public QDialog {
+class NotePicker : public QDialog {
     Q_OBJECT
 public:
-    explicit Form2(int note, QWidget *parent = nullptr);
+    explicit NotePicker(int note, QWidget *parent = nullptr);
 
     // Shows the picker modally: the note picked, or nothing when closed without a pick.
     std::optional<int> Choose();

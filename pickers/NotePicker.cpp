@@ -1,4 +1,4 @@
-#include "pickers/Form2.h"
+#include "pickers/NotePicker.h"
 
 #include "pickers/KeyboardLayout.h"
 #include "ui/Controls.h"
@@ -25,7 +25,7 @@ constexpr int OpeningScroll = 2500;
 
 }  // namespace
 
-Form2::Form2(int note, QWidget *parent)
+NotePicker::NotePicker(int note, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), picked_(note)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -42,7 +42,7 @@ Form2::Form2(int note, QWidget *parent)
     Load();
 }
 
-void Form2::BuildControls()
+void NotePicker::BuildControls()
 {
     Picture1 = MakeControl<QFrame>(this, "Picture1", 0, 0, 9760, 1485);
     Picture1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -66,11 +66,11 @@ void Form2::BuildControls()
     // The keys belong to the keyboard, not to the scroll bar.
     HScroll1->setFocusPolicy(Qt::NoFocus);
 
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Form2::HScroll1_Change);
-    connect(Picture2, &PictureBox::MouseDown, this, &Form2::Picture2_MouseDown);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &NotePicker::HScroll1_Change);
+    connect(Picture2, &PictureBox::MouseDown, this, &NotePicker::Picture2_MouseDown);
 }
 
-void Form2::Load()
+void NotePicker::Load()
 {
     const double height = twips::Height(Picture2);
     twips::Place(Picture2, twips::Left(Picture2), twips::Top(Picture2), keyboard::Width, height);
@@ -80,9 +80,9 @@ void Form2::Load()
     HScroll1->setValue(keyboard::ScrollShowing(highlighted_, OpeningScroll, VisibleWidth(), HScroll1->maximum()));
 }
 
-double Form2::VisibleWidth() const { return twips::Width(Picture2->parentWidget()); }
+double NotePicker::VisibleWidth() const { return twips::Width(Picture2->parentWidget()); }
 
-void Form2::DrawKeyboard(double height)
+void NotePicker::DrawKeyboard(double height)
 {
     const double blackKeyBottom = height * 2 / 3;
     for (int i = 1; i <= keyboard::BoundaryCount; ++i) {
@@ -107,26 +107,26 @@ void Form2::DrawKeyboard(double height)
     }
 }
 
-void Form2::HScroll1_Change(int value) { Picture2->move(-twips::ToPxX(value), Picture2->y()); }
+void NotePicker::HScroll1_Change(int value) { Picture2->move(-twips::ToPxX(value), Picture2->y()); }
 
-void Form2::Picture2_MouseDown(int, double x, double y)
+void NotePicker::Picture2_MouseDown(int, double x, double y)
 {
     Pick(keyboard::NoteAt(x, y <= twips::Height(Picture2) * 2 / 3));
 }
 
-void Form2::Pick(int note)
+void NotePicker::Pick(int note)
 {
     picked_ = note;
     accept();
 }
 
-std::optional<int> Form2::Choose()
+std::optional<int> NotePicker::Choose()
 {
     if (exec() != Accepted) return std::nullopt;
     return picked_;
 }
 
-void Form2::MoveHighlight(int note)
+void NotePicker::MoveHighlight(int note)
 {
     highlighted_ = note;
     Picture2->Cls();
@@ -134,7 +134,7 @@ void Form2::MoveHighlight(int note)
     HScroll1->setValue(keyboard::ScrollShowing(note, HScroll1->value(), VisibleWidth(), HScroll1->maximum()));
 }
 
-void Form2::keyPressEvent(QKeyEvent *event)
+void NotePicker::keyPressEvent(QKeyEvent *event)
 {
     // A highlight outside the keys' range steps back onto the keyboard.
     const int note = std::clamp(highlighted_, 0, keyboard::HighestKeyNote);
@@ -149,7 +149,7 @@ void Form2::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void Form2::wheelEvent(QWheelEvent *event)
+void NotePicker::wheelEvent(QWheelEvent *event)
 {
     // Either wheel scrolls along the keyboard; turning towards you moves to
     // higher notes, as it moves down a page. Parts of a notch add up.
@@ -161,7 +161,7 @@ void Form2::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-void Form2::mouseDoubleClickEvent(QMouseEvent *event)
+void NotePicker::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) return;
     ownerCloseAsked_ = true;
