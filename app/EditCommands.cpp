@@ -8,7 +8,7 @@
 
 #include "msp/Codecs.h"
 #include "pickers/NotePicker.h"
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
 #include "ui/PopupPlacement.h"
@@ -50,7 +50,7 @@ void MainWindow::EditParameter(const ParameterRow &row)
     const std::uint8_t byte = ByteOf(document_->record(), row, slot);
     switch (row.picker) {
     case PickerKind::Slider: {
-        FrmSlider slider(static_cast<std::int16_t>(row.slider->start(byte)), static_cast<std::int16_t>(row.slider->min),
+        SliderPicker slider(static_cast<std::int16_t>(row.slider->start(byte)), static_cast<std::int16_t>(row.slider->min),
                          static_cast<std::int16_t>(row.slider->max), this);
         const ValueBox *box = BoxOf(row);
         PlaceBeside(&slider, box, {twips::Width(box), row.sliderCentre - twips::Height(&slider) / 2});

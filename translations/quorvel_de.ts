@@ -651,7 +651,7 @@ Ja fügt es trotzdem hinzu, Nein lässt es weg, Abbrechen fügt nichts hinzu.</t
     </message>
 </context>
 <context>
-    <name>FrmSlider</name>
+    <name>SliderPicker</name>
     <message>
         <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
         <translation>Einen Wert von %1 bis %2 wählen: Auf und Ab ändern um eins, Bild auf und Bild ab um zehn, Eingabe übernimmt ihn, Esc lässt ihn, wie er war.</translation>

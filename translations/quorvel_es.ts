@@ -651,7 +651,7 @@ Sí la añade de todos modos, No la deja fuera, Cancelar no añade nada.</transl
     </message>
 </context>
 <context>
-    <name>FrmSlider</name>
+    <name>SliderPicker</name>
     <message>
         <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
         <translation>Elija un valor de %1 a %2: Arriba y Abajo cambian de uno en uno, Re Pág y Av Pág de diez en diez, Intro lo confirma, Esc lo deja como estaba.</translation>

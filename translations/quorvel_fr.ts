@@ -651,7 +651,7 @@ Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute ri
     </message>
 </context>
 <context>
-    <name>FrmSlider</name>
+    <name>SliderPicker</name>
     <message>
         <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
         <translation>Choisissez une valeur de %1 à %2 : Haut et Bas changent de un, Page préc. et Page suiv. de dix, Entrée la garde, Échap la laisse telle qu&apos;elle était.</translation>

@@ -651,7 +651,7 @@ Sì lo aggiunge comunque, No lo esclude, Annulla non aggiunge nulla.</translatio
     </message>
 </context>
 <context>
-    <name>FrmSlider</name>
+    <name>SliderPicker</name>
     <message>
         <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
         <translation>Scegli un valore da %1 a %2: Su e Giù cambiano di uno, Pagina su e Pagina giù di dieci, Invio lo conferma, Esc lo lascia com&apos;era.</translation>

@@ -7,7 +7,7 @@
 #include "ui/ProgramSettings.h"
 #include "msp/MspDefaults.h"
 #include "pickers/NotePicker.h"
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"
 #include "support/ScriptedDialogs.h"
@@ -355,7 +355,7 @@ private slots:
         window.form.document().undo();  // nothing unsaved when the slider opens
         const msp::MspRecord before = window.form.document().record();
         bool opened = false;
-        picker_driver::WhenOpen<FrmSlider>([&opened](FrmSlider &slider) {
+        picker_driver::WhenOpen<SliderPicker>([&opened](SliderPicker &slider) {
             opened = true;
             QTest::keyClick(&slider, Qt::Key_Up);
             QTest::keyClick(&slider, Qt::Key_Escape);
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(shown.contains(box));
         Widget<ListBox>(window.form, "List1")->SetListIndex(0);
         bool opened = false;
-        picker_driver::WhenOpen<FrmSlider>([&opened](FrmSlider &slider) {
+        picker_driver::WhenOpen<SliderPicker>([&opened](SliderPicker &slider) {
             opened = true;
             slider.reject();
         });

@@ -2,7 +2,7 @@
 #include "app/FormAccess.h"
 #include "msp/MspRecord.h"
 #include "pickers/NotePicker.h"
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"
 #include "support/ScriptedDialogs.h"
@@ -187,7 +187,7 @@ private slots:
         FieldOf(box)(expected) = static_cast<std::uint8_t>(stored);
 
         QString shownAtOpen, scale;
-        WhenOpen<FrmSlider>([&](FrmSlider &slider) {
+        WhenOpen<SliderPicker>([&](SliderPicker &slider) {
             shownAtOpen = slider.Text1->text();
             scale = slider.Label1[2]->text() + ".." + slider.Label1[0]->text();
             if (pick != NoPick) DragTo(slider, pick);
@@ -411,7 +411,7 @@ private slots:
         QVERIFY(editor.form.document().record() == before);
         QVERIFY(!editor.form.document().isModified());
 
-        WhenOpen<FrmSlider>([](FrmSlider &slider) {
+        WhenOpen<SliderPicker>([](SliderPicker &slider) {
             DragTo(slider, 10);
             QTest::mouseClick(slider.Label2, Qt::LeftButton);
         });
@@ -443,7 +443,7 @@ private slots:
         QCoreApplication::processEvents();  // the window settles in its new place
         const ValueBox *clicked = editor.Box(box);
         QPoint expected, placed;
-        WhenOpen<FrmSlider>([&](FrmSlider &slider) {
+        WhenOpen<SliderPicker>([&](SliderPicker &slider) {
             const double height = twips::Height(&slider);
             expected = clicked->mapToGlobal(QPoint(0, 0))
                 + QPoint(clicked->width(), twips::ToPxY(centreBelowBoxTop - height / 2));
@@ -493,7 +493,7 @@ private slots:
         QVERIFY(screen.contains(keyboardPlace));
         QCOMPARE(keyboardPlace.top(), Widget<ValueBox>(editor.form, "Text15")->mapToGlobal(QPoint(0, 0)).y());
 
-        WhenOpen<FrmSlider>([&](FrmSlider &slider) {
+        WhenOpen<SliderPicker>([&](SliderPicker &slider) {
             sliderPlace = slider.frameGeometry();
             QTest::mouseClick(slider.Label2, Qt::LeftButton);
         });
@@ -504,7 +504,7 @@ private slots:
     void theSavedFileHoldsTheEditedBytes()
     {
         Editor editor;
-        WhenOpen<FrmSlider>([](FrmSlider &slider) {
+        WhenOpen<SliderPicker>([](SliderPicker &slider) {
             DragTo(slider, 100);
             QTest::mouseClick(slider.Text1, Qt::LeftButton);
         });

@@ -2,7 +2,7 @@
 // on its fixed light blue stays dark, and its boxes and lists stay readable.
 #include "app/MainWindow.h"
 #include "app/FormAccess.h"
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
@@ -147,7 +147,7 @@ private slots:
 
     void theSliderPopupStaysReadable()
     {
-        FrmSlider slider(64, 0, 127);
+        SliderPicker slider(64, 0, 127);
         slider.show();
         QVERIFY(QTest::qWaitForWindowExposed(&slider));
         const QList<QLabel *> labels = slider.findChildren<QLabel *>();

@@ -6,7 +6,7 @@
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
 #include "pickers/NotePicker.h"
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"
 #include "support/ScriptedDialogs.h"
@@ -164,7 +164,7 @@ private slots:
         switch (Edit(edit)) {
         case Edit::SliderHome:
         case Edit::SliderEnd:
-            WhenOpen<FrmSlider>([edit](FrmSlider &slider) {
+            WhenOpen<SliderPicker>([edit](SliderPicker &slider) {
                 QTest::keyClick(&slider, Edit(edit) == Edit::SliderHome ? Qt::Key_Home : Qt::Key_End);
                 QTest::keyClick(&slider, Qt::Key_Return);
             });

@@ -2,7 +2,7 @@
 #include "app/FormAccess.h"
 #include "keymap/KeyMapWindow.h"
 #include "pickers/NotePicker.h"
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 #include "support/Files.h"
 #include "support/KeyMapDriver.h"
 #include "support/PickerDriver.h"
@@ -66,11 +66,11 @@ const QHash<QString, Command> &Commands()
 {
     static const QHash<QString, Command> commands = {
         {"slider, per sample", {"VOLUME", [](UndoEditor &e) {
-             WhenOpen<FrmSlider>([](FrmSlider &s) { DragTo(s, 100); QTest::mouseClick(s.Text1, Qt::LeftButton); });
+             WhenOpen<SliderPicker>([](SliderPicker &s) { DragTo(s, 100); QTest::mouseClick(s.Text1, Qt::LeftButton); });
              QTest::mouseClick(Widget<ValueBox>(e.form, "Text17"), Qt::LeftButton);
          }}},
         {"slider, global", {"LEVEL", [](UndoEditor &e) {
-             WhenOpen<FrmSlider>([](FrmSlider &s) { DragTo(s, 10); QTest::mouseClick(s.Text1, Qt::LeftButton); });
+             WhenOpen<SliderPicker>([](SliderPicker &s) { DragTo(s, 10); QTest::mouseClick(s.Text1, Qt::LeftButton); });
              QTest::mouseClick(Widget<ValueBox>(e.form, "Text22"), Qt::LeftButton);
          }}},
         {"note", {"START", [](UndoEditor &e) {

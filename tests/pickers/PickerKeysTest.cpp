@@ -1,6 +1,6 @@
 // The two pickers worked with the keyboard and the wheel.
 #include "pickers/NotePicker.h"
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 #include "ui/PictureBox.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-std::unique_ptr<FrmSlider> OpenSlider(int start, int min, int max)
+std::unique_ptr<SliderPicker> OpenSlider(int start, int min, int max)
 {
-    auto slider = std::make_unique<FrmSlider>(static_cast<std::int16_t>(start), static_cast<std::int16_t>(min),
+    auto slider = std::make_unique<SliderPicker>(static_cast<std::int16_t>(start), static_cast<std::int16_t>(min),
                                               static_cast<std::int16_t>(max));
     slider->show();
     return slider;

@@ -1,4 +1,4 @@
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 #include "support/PickerDriver.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
@@ -14,20 +14,20 @@ namespace {
 
 constexpr double OnePixel = 15;  // twips at the 96 dpi the tests run at
 
-std::unique_ptr<FrmSlider> OpenSlider(int start, int min, int max)
+std::unique_ptr<SliderPicker> OpenSlider(int start, int min, int max)
 {
-    auto slider = std::make_unique<FrmSlider>(static_cast<std::int16_t>(start), static_cast<std::int16_t>(min),
+    auto slider = std::make_unique<SliderPicker>(static_cast<std::int16_t>(start), static_cast<std::int16_t>(min),
                                               static_cast<std::int16_t>(max));
     slider->show();
     return slider;
 }
 
-double ThumbCentre(const FrmSlider &slider)
+double ThumbCentre(const SliderPicker &slider)
 {
     return twips::Top(slider.Picture1) + twips::Height(slider.Picture1) / 2;
 }
 
-double TrackTop(const FrmSlider &slider) { return twips::Top(slider.Picture2); }
+double TrackTop(const SliderPicker &slider) { return twips::Top(slider.Picture2); }
 
 // The y on the track where the exact value is `value`.
 double YOf(double value, int min, int max, double trackHeight)

@@ -1,7 +1,7 @@
 #include "support/PickerDriver.h"
 
 #include "pickers/NotePicker.h"
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"
 
@@ -17,14 +17,14 @@ void SendMouse(QWidget *widget, QEvent::Type type, double x, double y, Qt::Mouse
     QApplication::sendEvent(widget, &event);
 }
 
-double TrackHeight(const FrmSlider &slider) { return twips::Height(slider.Picture2); }
+double TrackHeight(const SliderPicker &slider) { return twips::Height(slider.Picture2); }
 
-void MoveOnTrack(FrmSlider &slider, double y, Qt::MouseButtons buttons)
+void MoveOnTrack(SliderPicker &slider, double y, Qt::MouseButtons buttons)
 {
     SendMouse(slider.Picture2, QEvent::MouseMove, 100, y, Qt::NoButton, buttons);
 }
 
-void DragTo(FrmSlider &slider, int value)
+void DragTo(SliderPicker &slider, int value)
 {
     // Aim at the middle of the value's band, away from the truncation edges.
     const int min = slider.MinValue, max = slider.MaxValue;

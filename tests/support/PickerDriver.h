@@ -5,7 +5,7 @@
 #include <functional>
 
 class NotePicker;
-class FrmSlider;
+class SliderPicker;
 class QWidget;
 
 // Drives the two pickers as a user does. Positions are in twips and may lie
@@ -17,13 +17,13 @@ void SendMouse(QWidget *widget, QEvent::Type type, double x, double y, Qt::Mouse
                Qt::MouseButtons buttons);
 
 // Height of the slider's track in twips.
-double TrackHeight(const FrmSlider &slider);
+double TrackHeight(const SliderPicker &slider);
 
 // A move over the track, with `buttons` held, at y twips below its top.
-void MoveOnTrack(FrmSlider &slider, double y, Qt::MouseButtons buttons = Qt::LeftButton);
+void MoveOnTrack(SliderPicker &slider, double y, Qt::MouseButtons buttons = Qt::LeftButton);
 
 // Presses on the track, moves to where `value` is shown and releases there.
-void DragTo(FrmSlider &slider, int value);
+void DragTo(SliderPicker &slider, int value);
 
 // Presses `button` on the keyboard at (x, y) twips from its left end and top.
 void PressKeyboard(NotePicker &keyboard, double x, double y, Qt::MouseButton button = Qt::LeftButton);

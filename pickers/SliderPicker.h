@@ -15,10 +15,10 @@ class QFrame;
 // the wheel (one step a notch). It lays itself out when constructed,
 // starting at `value`. Closing it by "X", the value label or Enter accepts
 // the shown value; Esc rejects, handing back the starting value.
-class FrmSlider : public QDialog {
+class SliderPicker : public QDialog {
     Q_OBJECT
 public:
-    FrmSlider(std::int16_t value, std::int16_t minValue, std::int16_t maxValue, QWidget *parent = nullptr);
+    SliderPicker(std::int16_t value, std::int16_t minValue, std::int16_t maxValue, QWidget *parent = nullptr);
 
     // Shows the slider modally: the value picked, or nothing on Esc.
     std::optional<std::int16_t> Choose();

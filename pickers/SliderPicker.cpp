@@ -1,4 +1,4 @@
-#include "pickers/FrmSlider.h"
+#include "pickers/SliderPicker.h"
 
 #include "msp/Codecs.h"
 #include "ui/ClickLabel.h"
@@ -61,7 +61,7 @@ std::int16_t CaptionValue(const QString &caption)
 
 }  // namespace
 
-FrmSlider::FrmSlider(std::int16_t value, std::int16_t minValue, std::int16_t maxValue, QWidget *parent)
+SliderPicker::SliderPicker(std::int16_t value, std::int16_t minValue, std::int16_t maxValue, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), MinValue(minValue), MaxValue(maxValue),
       startValue_(value), value_(value)
 {
@@ -79,7 +79,7 @@ FrmSlider::FrmSlider(std::int16_t value, std::int16_t minValue, std::int16_t max
     Load();
 }
 
-void FrmSlider::BuildControls()
+void SliderPicker::BuildControls()
 {
     Shape1 = MakeControl<QFrame>(this, "Shape1", 0, 0, 1455, 3975);
     Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -123,12 +123,12 @@ void FrmSlider::BuildControls()
 
     connect(Label2, &ClickLabel::Click, this, &QDialog::accept);
     connect(Text1, &ClickLabel::Click, this, &QDialog::accept);
-    connect(Picture2, &PictureBox::MouseDown, this, &FrmSlider::Picture2_MouseDown);
-    connect(Picture2, &PictureBox::MouseMove, this, &FrmSlider::Picture2_MouseMove);
-    connect(Picture2, &PictureBox::MouseUp, this, &FrmSlider::Picture2_MouseUp);
+    connect(Picture2, &PictureBox::MouseDown, this, &SliderPicker::Picture2_MouseDown);
+    connect(Picture2, &PictureBox::MouseMove, this, &SliderPicker::Picture2_MouseMove);
+    connect(Picture2, &PictureBox::MouseUp, this, &SliderPicker::Picture2_MouseUp);
 }
 
-void FrmSlider::Load()
+void SliderPicker::Load()
 {
     SetLeft(Picture1, twips::Left(Picture2) + 20);
     const double thumbLeft = twips::Left(Picture1);
@@ -156,7 +156,7 @@ void FrmSlider::Load()
     Picture1->raise();
 }
 
-void FrmSlider::ShowValue(int value)
+void SliderPicker::ShowValue(int value)
 {
     const double trackTop = twips::Top(Picture2);
     const double trackHeight = twips::Height(Picture2);
@@ -164,13 +164,13 @@ void FrmSlider::ShowValue(int value)
     Text1->SetCaption(QString::number(value));
 }
 
-void FrmSlider::StepBy(int steps)
+void SliderPicker::StepBy(int steps)
 {
     const int value = std::clamp(CaptionValue(Text1->text()) + steps, int(MinValue), int(MaxValue));
     ShowValue(value);
 }
 
-void FrmSlider::keyPressEvent(QKeyEvent *event)
+void SliderPicker::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Up: StepBy(1); break;
@@ -187,7 +187,7 @@ void FrmSlider::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-void FrmSlider::wheelEvent(QWheelEvent *event)
+void SliderPicker::wheelEvent(QWheelEvent *event)
 {
     // High-resolution wheels send parts of a notch: they add up to whole steps.
     wheelTurn_ += event->angleDelta().y();
@@ -197,9 +197,9 @@ void FrmSlider::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-void FrmSlider::Picture2_MouseDown() { Picture1->SetBorder(true); }
+void SliderPicker::Picture2_MouseDown() { Picture1->SetBorder(true); }
 
-void FrmSlider::Picture2_MouseMove(int buttons, double, double y)
+void SliderPicker::Picture2_MouseMove(int buttons, double, double y)
 {
     const double trackHeight = twips::Height(Picture2);
     if (buttons != 1 || y < 0 || y > trackHeight) return;
@@ -208,15 +208,15 @@ void FrmSlider::Picture2_MouseMove(int buttons, double, double y)
     Text1->SetCaption(QString::number(static_cast<int>(value)));
 }
 
-void FrmSlider::Picture2_MouseUp() { Picture1->SetBorder(false); }
+void SliderPicker::Picture2_MouseUp() { Picture1->SetBorder(false); }
 
-void FrmSlider::done(int result)
+void SliderPicker::done(int result)
 {
     value_ = result == Accepted ? CaptionValue(Text1->text()) : startValue_;
     QDialog::done(result);
 }
 
-std::optional<std::int16_t> FrmSlider::Choose()
+std::optional<std::int16_t> SliderPicker::Choose()
 {
     if (exec() != Accepted) return std::nullopt;
     return value_;
