@@ -1,12 +1,12 @@
-#include "app/MainWindow.h"
 #include "app/ImportDialog.h"
+#include "app/MainWindow.h"
 #include "app/TranslatedMessage.h"
 
 #include "instrument/KitImport.h"
 #include "instrument/PresetsImport.h"
 #include "instrument/ReadInstrument.h"
-#include "ui/Dialogs.h"
 #include "ui/BackgroundWork.h"
+#include "ui/Dialogs.h"
 #include "ui/LastFolders.h"
 #include "ui/LocalPath.h"
 

@@ -4,14 +4,14 @@
 // (busy processes per core, half of them compilers).
 //
 //   bench_kitplay [PRESSES [PER_CORE...]]      e.g. bench_kitplay 200 0 3
-#include "OnsetTiming.h"
 #include "BenchFixtures.h"
-#include "support/BusyLoad.h"
-#include "support/PrivateSoundServer.h"
+#include "OnsetTiming.h"
 #include "app/MainWindow.h"
 #include "audio/qt/AudioOutput.h"
 #include "keymap/KeyMapWindow.h"
 #include "msp/MspDefaults.h"
+#include "support/BusyLoad.h"
+#include "support/PrivateSoundServer.h"
 #include "support/WavFixtures.h"
 
 #include <QApplication>

@@ -8,10 +8,10 @@
 //
 //   bench_pause [PRESSES [PAUSE_SECONDS...]]      e.g. bench_pause 20 0.5 2 5
 #include "BenchFixtures.h"
-#include "support/PrivateSoundServer.h"
 #include "app/MainWindow.h"
 #include "keymap/KeyMapWindow.h"
 #include "msp/MspDefaults.h"
+#include "support/PrivateSoundServer.h"
 #include "support/WavFixtures.h"
 
 #include <QApplication>

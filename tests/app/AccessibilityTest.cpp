@@ -2,7 +2,7 @@
 // window is named and described; the choice lists are hidden from them until
 // they open.
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"

@@ -1,10 +1,9 @@
 // The main window as a Linux desktop user drives it: shortcuts, status bar,
 // tooltips, drops, the file dialogs' requests, the keyboard and small screens.
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
 #include "app/StickWindow.h"
+#include "app/WindowAccess.h"
 #include "kit/KitFixtures.h"
-#include "ui/ProgramSettings.h"
 #include "msp/MspDefaults.h"
 #include "pickers/NotePicker.h"
 #include "pickers/SliderPicker.h"
@@ -15,6 +14,7 @@
 #include "support/WavFixtures.h"
 #include "ui/ClickLabel.h"
 #include "ui/ListBox.h"
+#include "ui/ProgramSettings.h"
 #include "ui/ValueBox.h"
 
 #include <QAction>

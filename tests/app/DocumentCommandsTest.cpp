@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "msp/MspDefaults.h"
 #include "pickers/NotePicker.h"
 #include "support/Files.h"

@@ -1,8 +1,8 @@
 // Help: F1 opens the manual made from the README; About Quorvel names the
 // version, the licence and the libraries; the original About box stays.
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
 #include "app/Manual.h"
+#include "app/WindowAccess.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 

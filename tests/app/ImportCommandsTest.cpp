@@ -1,6 +1,6 @@
-#include "app/MainWindow.h"
-#include "app/FormAccess.h"
 #include "app/ImportDialog.h"
+#include "app/MainWindow.h"
+#include "app/WindowAccess.h"
 #include "instrument/Sf2Writer.h"
 #include "support/Files.h"
 #include "support/PickerDriver.h"

@@ -1,6 +1,6 @@
-#include "app/MainWindow.h"
-#include "app/FormAccess.h"
 #include "app/KitCheckWindow.h"
+#include "app/MainWindow.h"
+#include "app/WindowAccess.h"
 #include "kit/KitFixtures.h"
 #include "msp/MspImage.h"
 #include "support/Files.h"

@@ -1,7 +1,7 @@
 // Kit > Export Kit to Folder through the window: a new folder, a refusal,
 // and a cancel from the progress dialog.
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "kit/KitFixtures.h"
 #include "support/Files.h"
 #include "support/KitWindow.h"

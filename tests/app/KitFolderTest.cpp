@@ -1,8 +1,8 @@
 // WAV files from another folder than a saved kit's are offered to be copied
 // beside it (Add, drops and Save As); a copy never replaces another file.
-#include "app/MainWindow.h"
-#include "app/FormAccess.h"
 #include "app/KitPlayback.h"
+#include "app/MainWindow.h"
+#include "app/WindowAccess.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"

@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "kit/KitCheck.h"
 #include "kit/KitFile.h"
 #include "kit/KitFixtures.h"

@@ -1,7 +1,7 @@
 // Without a sound server (this group runs with PULSE_SERVER pointing nowhere)
 // the window says once, in the status bar, that nothing can be heard.
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "kit/KitFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"

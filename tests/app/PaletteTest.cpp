@@ -1,7 +1,7 @@
 // The form keeps its design colours under a dark desktop theme: what is drawn
 // on its fixed light blue stays dark, and its boxes and lists stay readable.
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "pickers/SliderPicker.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"

@@ -2,7 +2,7 @@
 // caption at its design place, in the Tab order of the form, and each editing
 // its own byte of the file image and no other.
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "msp/MspDefaults.h"
 #include "msp/MspImage.h"
 #include "pickers/NotePicker.h"

@@ -1,9 +1,9 @@
 // What the program remembers between runs (recent files, the places of its
 // windows) and Edit > Set for All Samples, reached without a right-click.
-#include "app/MainWindow.h"
-#include "app/FormAccess.h"
 #include "app/KitCheckWindow.h"
+#include "app/MainWindow.h"
 #include "app/RecentFiles.h"
+#include "app/WindowAccess.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"

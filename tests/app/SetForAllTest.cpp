@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "kit/SampleParameters.h"
 #include "support/Files.h"
 #include "support/KeyMapDriver.h"

@@ -1,8 +1,8 @@
 // File > Open Folder…: a stick's kits in a window, opened and removed there.
 
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
 #include "app/StickWindow.h"
+#include "app/WindowAccess.h"
 #include "kit/KitFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestRegistry.h"

@@ -1,4 +1,4 @@
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "player/ComputerKeys.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"

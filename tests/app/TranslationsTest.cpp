@@ -1,8 +1,8 @@
 // Qt's own texts (standard buttons, file dialogs) and the program's menus,
 // dialogs and reports in the user's language; English stays as it is.
-#include "app/FormAccess.h"
 #include "app/ImportDialog.h"
 #include "app/Translations.h"
+#include "app/WindowAccess.h"
 #include "support/Files.h"
 #include "support/KitWindow.h"
 #include "support/PickerDriver.h"

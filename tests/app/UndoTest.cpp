@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "keymap/KeyMapWindow.h"
 #include "pickers/NotePicker.h"
 #include "pickers/SliderPicker.h"

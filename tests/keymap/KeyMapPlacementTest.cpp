@@ -2,7 +2,7 @@
 // scaled screens, keeps its help readable, remembers where it was and
 // closes on Esc.
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "keymap/KeyMapWindow.h"
 #include "support/Files.h"
 #include "support/ScriptedDialogs.h"

@@ -2,9 +2,9 @@
 // sounding sample's bar lit, names kept inside their bars with the full
 // name in a tooltip, a KEY outside its range in the warning colour, and gap
 // marks that stand out.
-#include "app/MainWindow.h"
-#include "app/FormAccess.h"
 #include "app/KitPlayback.h"
+#include "app/MainWindow.h"
+#include "app/WindowAccess.h"
 #include "keymap/KeyMapView.h"
 #include "keymap/KeyMapWindow.h"
 #include "keymap/KeyboardStrip.h"

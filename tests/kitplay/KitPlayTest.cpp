@@ -1,17 +1,17 @@
 // Plays a kit from the real Key Map window, by its keyboard strip and by the
 // computer's keys, and from MIDI, and listens to what reaches a private null sink.
-#include "app/FormAccess.h"
-#include "support/PrivateSoundServer.h"
-#include "support/Recording.h"
 #include "app/KitPlayback.h"
+#include "app/WindowAccess.h"
 #include "keymap/KeyMapWindow.h"
 #include "keymap/KeyboardStrip.h"
 #include "midi/MidiInput.h"
-#include "support/JackMidiSender.h"
-#include "support/PrivateJackServer.h"
 #include "support/BusyLoad.h"
+#include "support/JackMidiSender.h"
 #include "support/MachineStalls.h"
 #include "support/PreviewDocument.h"
+#include "support/PrivateJackServer.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "support/RequiredTools.h"
 #include "support/TestRegistry.h"
 

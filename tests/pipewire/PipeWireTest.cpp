@@ -1,11 +1,11 @@
 // Plays through PipeWire, as most current distributions run it: pipewire,
 // its PulseAudio front and WirePlumber on a private session bus, with a null
 // sink whose monitor the test records.
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "support/MachineStalls.h"
+#include "support/PreviewDocument.h"
 #include "support/PrivateSoundServer.h"
 #include "support/Recording.h"
-#include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
 
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // Plays through a private PulseAudio server with a null sink and listens to
 // what reaches the sink's monitor.
-#include "app/FormAccess.h"
-#include "support/PrivateSoundServer.h"
-#include "support/Recording.h"
+#include "app/WindowAccess.h"
 #include "support/BusyLoad.h"
 #include "support/MachineStalls.h"
 #include "support/PreviewDocument.h"
+#include "support/PrivateSoundServer.h"
+#include "support/Recording.h"
 #include "support/RequiredTools.h"
 #include "support/TestRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "app/FormAccess.h"
-#include "support/PreviewDocument.h"
+#include "app/WindowAccess.h"
 #include "preview/TrailingBytesView.h"
+#include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"
 #include "ui/ClickLabel.h"
 

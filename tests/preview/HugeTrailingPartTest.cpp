@@ -1,4 +1,4 @@
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "preview/TrailingBytesView.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"

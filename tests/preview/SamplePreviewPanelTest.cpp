@@ -1,7 +1,7 @@
 // The preview panel on its own, in a bare client: every control at its design
 // place in the client, whatever the panel's own corner, and the panel showing
 // a file and asking its holder for the file to play.
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "preview/HeaderFields.h"
 #include "preview/SamplePreviewPanel.h"
 #include "preview/SoundPlayer.h"

@@ -1,4 +1,4 @@
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "support/EncodedWavs.h"
 #include "support/PreviewDocument.h"
 #include "support/TestRegistry.h"

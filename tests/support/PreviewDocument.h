@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
-#include "app/FormAccess.h"
+#include "app/WindowAccess.h"
 #include "msp/MspDefaults.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WavFixtures.h"

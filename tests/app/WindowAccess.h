@@ -3,8 +3,8 @@
 // that the window's members stay its own. The open record, its path and its
 // history are the document's (MainWindow::document()).
 
-#include "app/MainWindow.h"
 #include "app/KitCheckWindow.h"
+#include "app/MainWindow.h"
 #include "keymap/KeyMapWindow.h"
 #include "preview/SamplePreviewPanel.h"
 #include "preview/TrailingBytesView.h"
