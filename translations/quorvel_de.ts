@@ -21,643 +21,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>EFFECTS</source>
-        <translation>EFFECTS</translation>
-    </message>
-    <message>
-        <source>The effect chain, OFF or one of nine chains; opens a list.</source>
-        <translation>Die Effektkette, OFF oder eine von neun Ketten; öffnet eine Liste.</translation>
-    </message>
-    <message>
-        <source>OCTAVE choices</source>
-        <translation>Auswahl für OCTAVE</translation>
-    </message>
-    <message>
-        <source>EFFECTS choices</source>
-        <translation>Auswahl für EFFECTS</translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation>Samples</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s samples, one a line; selecting one shows its settings and previews its WAV file.</source>
-        <translation>Die Samples des Kits, eines pro Zeile; die Auswahl eines Samples zeigt seine Einstellungen und spielt seine WAV-Datei an.</translation>
-    </message>
-    <message>
-        <source>Adds WAV files as samples, up to 64.</source>
-        <translation>Fügt WAV-Dateien als Samples hinzu, bis zu 64.</translation>
-    </message>
-    <message>
-        <source>Removes the selected sample from the kit.</source>
-        <translation>Entfernt das ausgewählte Sample aus dem Kit.</translation>
-    </message>
-    <message>
-        <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
-        <translation>Spielt die WAV-Datei eines Samples ab, sobald es ausgewählt wird.</translation>
-    </message>
-    <message>
-        <source>Editor of Ketron SD1 multisample (MSP) files.</source>
-        <translation>Editor für Multisample-Dateien (MSP) des Ketron SD1.</translation>
-    </message>
-    <message>
-        <source>The open kit</source>
-        <translation>Das geöffnete Kit</translation>
-    </message>
-    <message>
-        <source>The file %1</source>
-        <translation>Die Datei %1</translation>
-    </message>
-    <message>
-        <source>%1 is not an MSP file: %2.</source>
-        <translation>%1 ist keine MSP-Datei: %2.</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
-        <source>Set for &amp;All Samples</source>
-        <translation>Für &amp;alle Samples setzen</translation>
-    </message>
-    <message>
-        <source>Re&amp;name Sample…</source>
-        <translation>Sample &amp;umbenennen…</translation>
-    </message>
-    <message>
-        <source>&amp;Check Kit</source>
-        <translation>Kit &amp;prüfen</translation>
-    </message>
-    <message>
-        <source>&amp;Map Keys</source>
-        <translation>Tasten &amp;zuordnen</translation>
-    </message>
-    <message>
-        <source>&amp;Export Kit to Folder…</source>
-        <translation>Kit in Ordner &amp;exportieren…</translation>
-    </message>
-    <message>
-        <source>&amp;Rename WAV Files to Sample Names</source>
-        <translation>WAV-Dateien nach Sample-Namen &amp;umbenennen</translation>
-    </message>
-    <message>
-        <source>&amp;Balance Levels</source>
-        <translation>Pegel &amp;angleichen</translation>
-    </message>
-    <message>
-        <source>&amp;Key Map</source>
-        <translation>&amp;Tastenbelegung</translation>
-    </message>
-    <message>
-        <source>&amp;Manual</source>
-        <translation>&amp;Handbuch</translation>
-    </message>
-    <message>
-        <source>About &amp;Quorvel</source>
-        <translation>Über &amp;Quorvel</translation>
-    </message>
-    <message>
-        <source>Quorvel Manual</source>
-        <translation>Quorvel-Handbuch</translation>
-    </message>
-    <message>
-        <source>Quorvel %1<byte value="xd"/>
-<byte value="xd"/>
-An editor for the multisample (MSP) files of the Ketron SD1.<byte value="xd"/>
-<byte value="xd"/>
-Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).<byte value="xd"/>
-<byte value="xd"/>
-Made with Qt %2, libsndfile, libsoxr, libgig, libebur128 and RtMidi.</source>
-        <translation>Quorvel %1<byte value="xd"/>
-<byte value="xd"/>
-Ein Editor für die Multisample-Dateien (MSP) des Ketron SD1.<byte value="xd"/>
-<byte value="xd"/>
-Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).<byte value="xd"/>
-<byte value="xd"/>
-Erstellt mit Qt %2, libsndfile, libsoxr, libgig, libebur128 und RtMidi.</translation>
-    </message>
-    <message>
-        <source>About Quorvel</source>
-        <translation>Über Quorvel</translation>
-    </message>
-    <message>
-        <source>%1 of these WAV files lie in another folder than the kit&apos;s (%2). The kit finds its WAV files only in its own folder.<byte value="xd"/>
-<byte value="xd"/>
-Copy them into the kit&apos;s folder?<byte value="xd"/>
-<byte value="xd"/>
-Yes copies them, No adds them where they are, Cancel adds nothing.</source>
-        <translation>%1 dieser WAV-Dateien liegen in einem anderen Ordner als dem des Kits (%2). Das Kit findet seine WAV-Dateien nur in seinem eigenen Ordner.<byte value="xd"/>
-<byte value="xd"/>
-Sollen sie in den Ordner des Kits kopiert werden?<byte value="xd"/>
-<byte value="xd"/>
-Ja kopiert sie, Nein fügt sie dort hinzu, wo sie liegen, Abbrechen fügt nichts hinzu.</translation>
-    </message>
-    <message>
-        <source>%1 already holds another file named %2.</source>
-        <translation>%1 enthält bereits eine andere Datei namens %2.</translation>
-    </message>
-    <message>
-        <source>%1 already holds %3, whose name differs from %2 only in letter case: on a FAT stick, as the instrument reads it, both would be one file.</source>
-        <translation>%1 enthält bereits %3, dessen Name sich von %2 nur in der Groß-/Kleinschreibung unterscheidet: auf einem FAT-Stick, wie das Instrument ihn liest, wären beide eine Datei.</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-Yes takes the file already there, No leaves %1 out, Cancel stops.</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
-Ja nimmt die vorhandene Datei, Nein lässt %1 weg, Abbrechen hört auf.</translation>
-    </message>
-    <message>
-        <source>These files could not be copied into %1 and are left out:<byte value="xd"/>
-<byte value="xd"/>
-%2</source>
-        <translation>Diese Dateien konnten nicht nach %1 kopiert werden und werden weggelassen:<byte value="xd"/>
-<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them.<byte value="xd"/>
-<byte value="xd"/>
-Copy them into %3 too?</source>
-        <translation>Die %1 WAV-Dateien des Kits liegen in %2, nicht neben dem in %3 gespeicherten Kit, wo das Kit sie sucht.<byte value="xd"/>
-<byte value="xd"/>
-Sollen sie auch nach %3 kopiert werden?</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s overall level, 0 to 63.</source>
-        <translation>Der Gesamtpegel des Kits, 0 bis 63.</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s reverb amount, 0 to 63.</source>
-        <translation>Der Hallanteil des Kits, 0 bis 63.</translation>
-    </message>
-    <message>
-        <source>The octave the whole kit is shifted by, -2 to +2; opens a list.</source>
-        <translation>Die Oktave, um die das ganze Kit verschoben wird, -2 bis +2; öffnet eine Liste.</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s fine tuning, -64 to 64 (0 is in tune).</source>
-        <translation>Die Feinstimmung des Kits, -64 bis 64 (0 ist gestimmt).</translation>
-    </message>
-    <message>
-        <source>The amount of the first effect of the chain, 0 to 63.</source>
-        <translation>Der Anteil des ersten Effekts der Kette, 0 bis 63.</translation>
-    </message>
-    <message>
-        <source>The delay&apos;s amount, 0 to 63.</source>
-        <translation>Der Delay-Anteil, 0 bis 63.</translation>
-    </message>
-    <message>
-        <source>The chorus&apos;s amount, 0 to 63.</source>
-        <translation>Der Chorus-Anteil, 0 bis 63.</translation>
-    </message>
-    <message>
-        <source>The rotary speaker effect, ON or OFF; a click switches it.</source>
-        <translation>Der Rotor-Lautsprechereffekt, ON oder OFF; ein Klick schaltet ihn um.</translation>
-    </message>
-    <message>
-        <source>The lowest key that plays this sample, C-2 to G8; opens a keyboard.</source>
-        <translation>Die tiefste Taste, die dieses Sample spielt, C-2 bis G8; öffnet eine Tastatur.</translation>
-    </message>
-    <message>
-        <source>STANDARD: the sample follows the keys; FIXED: it plays at one pitch on every key. A click switches it.</source>
-        <translation>STANDARD: das Sample folgt den Tasten; FIXED: es spielt auf jeder Taste in derselben Tonhöhe. Ein Klick schaltet um.</translation>
-    </message>
-    <message>
-        <source>The highest key that plays this sample, C-2 to G8; opens a keyboard.</source>
-        <translation>Die höchste Taste, die dieses Sample spielt, C-2 bis G8; öffnet eine Tastatur.</translation>
-    </message>
-    <message>
-        <source>The key at which this sample plays at its own pitch, C-2 to G8; opens a keyboard.</source>
-        <translation>Die Taste, auf der dieses Sample in seiner eigenen Tonhöhe spielt, C-2 bis G8; öffnet eine Tastatur.</translation>
-    </message>
-    <message>
-        <source>This sample&apos;s volume, 0 to 127.</source>
-        <translation>Die Lautstärke dieses Samples, 0 bis 127.</translation>
-    </message>
-    <message>
-        <source>This sample&apos;s fine tuning, 0 to 99.</source>
-        <translation>Die Feinstimmung dieses Samples, 0 bis 99.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s attack: how fast the sound rises, 0 to 127.</source>
-        <translation>Der Attack der Hüllkurve: wie schnell der Klang ansteigt, 0 bis 127.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s cut-off frequency, 3 to 127 (127 leaves the sound open).</source>
-        <translation>Die Grenzfrequenz des Filters, 3 bis 127 (127 lässt den Klang offen).</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s decay: how fast it falls to the sustain level, 0 to 99.</source>
-        <translation>Der Decay der Hüllkurve: wie schnell sie auf den Sustain-Pegel fällt, 0 bis 99.</translation>
-    </message>
-    <message>
-        <source>The amplifier&apos;s (DCA) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCA SLOP.</source>
-        <translation>Der Offset des Verstärkers (DCA): wo seine Reaktion auf das Spiel beginnt, 0 bis 7. Teilt sich ein Byte mit DCA SLOP.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s sustain level while a key is held, 0 to 127.</source>
-        <translation>Der Sustain-Pegel der Hüllkurve, solange eine Taste gehalten wird, 0 bis 127.</translation>
-    </message>
-    <message>
-        <source>The amplifier&apos;s (DCA) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCA OFFS.</source>
-        <translation>Die Steilheit des Verstärkers (DCA): wie steil seine Reaktion auf das Spiel ansteigt, 1 bis 7. Teilt sich ein Byte mit DCA OFFS.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s release: how long the sound lasts after the key is let go, 0 to 64.</source>
-        <translation>Das Release der Hüllkurve: wie lange der Klang nach dem Loslassen der Taste anhält, 0 bis 64.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s (DCF) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCF SLOP.</source>
-        <translation>Der Offset des Filters (DCF): wo seine Reaktion auf das Spiel beginnt, 0 bis 7. Teilt sich ein Byte mit DCF SLOP.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s (DCF) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCF OFFS.</source>
-        <translation>Die Steilheit des Filters (DCF): wie steil seine Reaktion auf das Spiel ansteigt, 1 bis 7. Teilt sich ein Byte mit DCF OFFS.</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Files</source>
-        <translation>&amp;Zuletzt geöffnete Dateien</translation>
-    </message>
-    <message>
-        <source>No recent files</source>
-        <translation>Keine zuletzt geöffneten Dateien</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>Liste &amp;leeren</translation>
-    </message>
-    <message>
-        <source>%1 is no longer there.<byte value="xd"/>
-<byte value="xd"/>
-It has been removed from Recent Files.</source>
-        <translation>%1 ist nicht mehr vorhanden.<byte value="xd"/>
-<byte value="xd"/>
-Es wurde aus den zuletzt geöffneten Dateien entfernt.</translation>
-    </message>
-    <message>
-        <source>Set %1 for &amp;All Samples</source>
-        <translation>%1 für &amp;alle Samples setzen</translation>
-    </message>
-    <message>
-        <source>%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument reads it, both would be one file.<byte value="xd"/>
-<byte value="xd"/>
-Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
-        <translation>%1 unterscheidet sich von %2, einem Sample des Kits, nur in der Groß-/Kleinschreibung: auf einem FAT-Stick, wie das Instrument ihn liest, wären beide eine Datei.<byte value="xd"/>
-<byte value="xd"/>
-Ja fügt es trotzdem hinzu, Nein lässt es weg, Abbrechen fügt nichts hinzu.</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Neu</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Speichern &amp;unter...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Kit</source>
-        <translation>&amp;Kit</translation>
-    </message>
-    <message>
-        <source>A&amp;bout</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
-    <message>
-        <source>Could not open %1.</source>
-        <translation>%1 konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Could not save %1.</source>
-        <translation>%1 konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>%1 already exists.<byte value="xd"/>
-<byte value="xd"/>
-Do you want to replace it ?</source>
-        <translation>%1 existiert bereits.<byte value="xd"/>
-<byte value="xd"/>
-Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Imported %n samples into %1.</source>
-        <translation>
-            <numerusform>%n Sample nach %1 importiert.</numerusform>
-            <numerusform>%n Samples nach %1 importiert.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-- %1: nothing written: %2</source>
-        <translation>
-- %1: nichts geschrieben: %2</translation>
-    </message>
-    <message>
-        <source>&amp;Import Instrument…</source>
-        <translation>Instrument &amp;importieren…</translation>
-    </message>
-    <message>
-        <source>Import Instrument</source>
-        <translation>Instrument importieren</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>%1 wird gelesen…</translation>
-    </message>
-    <message>
-        <source>Import cancelled: nothing was written.</source>
-        <translation>Import abgebrochen: nichts wurde geschrieben.</translation>
-    </message>
-    <message>
-        <source>Could not import %1:
-%2</source>
-        <translation>%1 konnte nicht importiert werden:
-%2</translation>
-    </message>
-    <message>
-        <source>Importing %1…</source>
-        <translation>%1 wird importiert…</translation>
-    </message>
-    <message>
-        <source>Nothing was imported from %1:
-%2</source>
-        <translation>Aus %1 wurde nichts importiert:
-%2</translation>
-    </message>
-    <message>
-        <source>the import was cancelled</source>
-        <translation>der Import wurde abgebrochen</translation>
-    </message>
-    <message>
-        <source>The kit has no samples to map.</source>
-        <translation>Das Kit hat keine Samples zum Zuordnen.</translation>
-    </message>
-    <message>
-        <source>Reading the samples&apos; keys…</source>
-        <translation>Die Tasten der Samples werden gelesen…</translation>
-    </message>
-    <message>
-        <source>Map Keys cancelled: no key was changed.</source>
-        <translation>Tastenzuordnung abgebrochen: keine Taste wurde geändert.</translation>
-    </message>
-    <message>
-        <source>Map Keys</source>
-        <translation>Tasten zuordnen</translation>
-    </message>
-    <message>
-        <source>KEY, START and END of every sample are set; each KEY came from:</source>
-        <translation>KEY, START und END jedes Samples sind gesetzt; jedes KEY stammt aus:</translation>
-    </message>
-    <message>
-        <source>Note names in the file names (&quot;Piano C4.wav&quot;) call middle C, note 60:</source>
-        <translation>Notennamen in den Dateinamen („Piano C4.wav“) nennen das mittlere C, Note 60:</translation>
-    </message>
-    <message>
-        <source>as the sounds say (C3 when they have no clear pitch)</source>
-        <translation>wie die Klänge es sagen (C3, wenn sie keine klare Tonhöhe haben)</translation>
-    </message>
-    <message>
-        <source>C3, as the instrument does</source>
-        <translation>C3, wie das Instrument</translation>
-    </message>
-    <message>
-        <source>C4, as most recorders and sample libraries do</source>
-        <translation>C4, wie die meisten Recorder und Sample-Bibliotheken</translation>
-    </message>
-    <message>
-        <source>The kit is exported as it is saved on disk, and it has unsaved changes.</source>
-        <translation>Das Kit wird so exportiert, wie es auf dem Datenträger gespeichert ist, und es hat ungespeicherte Änderungen.</translation>
-    </message>
-    <message>
-        <source>Save it now ?</source>
-        <translation>Jetzt speichern?</translation>
-    </message>
-    <message>
-        <source>Convert samples to 16-bit 44.1 kHz PCM</source>
-        <translation>Samples in 16-Bit-PCM mit 44,1 kHz umwandeln</translation>
-    </message>
-    <message>
-        <source>Export Kit to Folder</source>
-        <translation>Kit in Ordner exportieren</translation>
-    </message>
-    <message>
-        <source>Export Kit</source>
-        <translation>Kit exportieren</translation>
-    </message>
-    <message>
-        <source>The kit has no samples whose files could be renamed.</source>
-        <translation>Das Kit hat keine Samples, deren Dateien umbenannt werden könnten.</translation>
-    </message>
-    <message>
-        <source>Save the kit first: its WAV files are the ones beside its MSP file.</source>
-        <translation>Speichern Sie zuerst das Kit: seine WAV-Dateien sind die neben seiner MSP-Datei.</translation>
-    </message>
-    <message>
-        <source>Left as they are:<byte value="xd"/>
-</source>
-        <translation>Unverändert gelassen:<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>No WAV file needs a new name.</source>
-        <translation>Keine WAV-Datei braucht einen neuen Namen.</translation>
-    </message>
-    <message>
-        <source>Rename WAV Files</source>
-        <translation>WAV-Dateien umbenennen</translation>
-    </message>
-    <message>
-        <source>Rename these WAV files to their samples&apos; names ?</source>
-        <translation>Diese WAV-Dateien nach den Namen ihrer Samples umbenennen?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Renamed %n WAV file(s).</source>
-        <translation>
-            <numerusform>%n WAV-Datei umbenannt.</numerusform>
-            <numerusform>%n WAV-Dateien umbenannt.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Failed:<byte value="xd"/>
-</source>
-        <translation>Fehlgeschlagen:<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Select the sample to rename first.</source>
-        <translation>Wählen Sie zuerst das Sample aus, das umbenannt werden soll.</translation>
-    </message>
-    <message>
-        <source>Rename Sample</source>
-        <translation>Sample umbenennen</translation>
-    </message>
-    <message>
-        <source>A new 8.3 name for the sample of slot %1 and its WAV file:</source>
-        <translation>Ein neuer 8.3-Name für das Sample in Slot %1 und seine WAV-Datei:</translation>
-    </message>
-    <message>
-        <source>Could not rename the sample.</source>
-        <translation>Das Sample konnte nicht umbenannt werden.</translation>
-    </message>
-    <message>
-        <source>Rename Sample: </source>
-        <translation>Sample umbenennen: </translation>
-    </message>
-    <message>
-        <source>Most samples have no clear pitch. Map them as a drum kit ?</source>
-        <translation>Die meisten Samples haben keine klare Tonhöhe. Als Schlagzeug-Kit zuordnen?</translation>
-    </message>
-    <message>
-        <source>Yes: each sample gets a key of its own, the General MIDI drum key where its name says the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.<byte value="xd"/>
-No: the samples share out the keyboard as notes.</source>
-        <translation>Ja: jedes Sample bekommt eine eigene Taste, die General-MIDI-Schlagzeugtaste, wo sein Name das Instrument nennt (Kick, Snare, Hi-Hat, ...), die übrigen freie Tasten ab C1 aufwärts.<byte value="xd"/>
-Nein: die Samples teilen sich die Tastatur als Noten.</translation>
-    </message>
-    <message>
-        <source>Every sample now plays on its KEY alone (START = END = KEY):</source>
-        <translation>Jedes Sample spielt jetzt nur auf seinem KEY (START = END = KEY):</translation>
-    </message>
-    <message>
-        <source>The kit has no samples to balance.</source>
-        <translation>Das Kit hat keine Samples zum Angleichen.</translation>
-    </message>
-    <message>
-        <source>No sample&apos;s loudness could be measured; every VOLUME stays as it is.</source>
-        <translation>Die Lautheit keines Samples konnte gemessen werden; jedes VOLUME bleibt, wie es ist.</translation>
-    </message>
-    <message>
-        <source>Balance Levels</source>
-        <translation>Pegel angleichen</translation>
-    </message>
-    <message>
-        <source>Every sample now plays as loud as the quietest one at VOLUME 127 (loudness by EBU R 128; the peak for samples under 0.4 s):</source>
-        <translation>Jedes Sample spielt jetzt so laut wie das leiseste bei VOLUME 127 (Lautheit nach EBU R 128; der Spitzenpegel bei Samples unter 0,4 s):</translation>
-    </message>
-    <message>
-        <source>No sound output (no sound server or device): nothing can be heard</source>
-        <translation>Keine Tonausgabe (kein Soundserver oder Gerät): nichts ist zu hören</translation>
-    </message>
-    <message>
-        <source>No WAV file: the sample&apos;s name holds a folder separator</source>
-        <translation>Keine WAV-Datei: der Name des Samples enthält ein Ordner-Trennzeichen</translation>
-    </message>
-    <message>
-        <source>No WAV file found for &quot;%1&quot; in %2</source>
-        <translation>Keine WAV-Datei für „%1“ in %2 gefunden</translation>
-    </message>
-    <message>
-        <source>&amp;Set for all samples</source>
-        <translation>Für alle Samples &amp;setzen</translation>
-    </message>
-    <message>
-        <source>%1 for all samples</source>
-        <translation>%1 für alle Samples</translation>
-    </message>
-    <message>
-        <source>Could not add %1.</source>
-        <translation>%1 konnte nicht hinzugefügt werden.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n samples added. Kit &gt; Map Keys (Ctrl+M) sets their keys and ranges.</source>
-        <translation>
-            <numerusform>%n Sample hinzugefügt. Kit &gt; Tasten zuordnen (Strg+M) setzt Tasten und Bereiche.</numerusform>
-            <numerusform>%n Samples hinzugefügt. Kit &gt; Tasten zuordnen (Strg+M) setzt ihre Tasten und Bereiche.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <source>Unsaved changes</source>
-        <translation>Ungespeicherte Änderungen</translation>
-    </message>
-    <message>
-        <source>No unsaved changes</source>
-        <translation>Keine ungespeicherten Änderungen</translation>
-    </message>
-    <message>
-        <source>1 sample</source>
-        <translation>1 Sample</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n samples</source>
-        <translation>
-            <numerusform>%n Sample</numerusform>
-            <numerusform>%n Samples</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>&amp;Ordner öffnen…</translation>
-    </message>
-    <message>
-        <source>Open Folder of Kits</source>
-        <translation>Ordner mit Kits öffnen</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Instruments (%1);;All files (*)</source>
-        <translation>Instrumente (%1);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one name, so both samples would play %3.<byte value="xd"/>
-<byte value="xd"/>
-Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
-        <translation>%1 ist bereits der Name eines Samples des Kits, übernommen aus %2: ein Kit findet zu einem Namen nur eine Datei, also würden beide Samples %3 spielen.<byte value="xd"/>
-<byte value="xd"/>
-Ja fügt es trotzdem hinzu, Nein lässt es weg, Abbrechen fügt nichts hinzu.</translation>
-    </message>
-</context>
-<context>
-    <name>NotePicker</name>
-    <message>
-        <source>Keyboard</source>
-        <translation>Tastatur</translation>
-    </message>
-    <message>
-        <source>Pick a note: Left and Right move, Enter picks, Esc closes without a pick.</source>
-        <translation>Eine Note wählen: Links und Rechts bewegen, Eingabe wählt, Esc schließt ohne Auswahl.</translation>
-    </message>
-</context>
-<context>
-    <name>SliderPicker</name>
-    <message>
-        <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
-        <translation>Einen Wert von %1 bis %2 wählen: Auf und Ab ändern um eins, Bild auf und Bild ab um zehn, Eingabe übernimmt ihn, Esc lässt ihn, wie er war.</translation>
-    </message>
-</context>
-<context>
     <name>Import</name>
     <message>
         <source>its format (%1-bit, %2 channels) cannot be imported</source>
@@ -1822,6 +1185,636 @@ Ersetzen? Sonst wird nichts kopiert.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>EFFECTS</source>
+        <translation>EFFECTS</translation>
+    </message>
+    <message>
+        <source>The effect chain, OFF or one of nine chains; opens a list.</source>
+        <translation>Die Effektkette, OFF oder eine von neun Ketten; öffnet eine Liste.</translation>
+    </message>
+    <message>
+        <source>OCTAVE choices</source>
+        <translation>Auswahl für OCTAVE</translation>
+    </message>
+    <message>
+        <source>EFFECTS choices</source>
+        <translation>Auswahl für EFFECTS</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s samples, one a line; selecting one shows its settings and previews its WAV file.</source>
+        <translation>Die Samples des Kits, eines pro Zeile; die Auswahl eines Samples zeigt seine Einstellungen und spielt seine WAV-Datei an.</translation>
+    </message>
+    <message>
+        <source>Adds WAV files as samples, up to 64.</source>
+        <translation>Fügt WAV-Dateien als Samples hinzu, bis zu 64.</translation>
+    </message>
+    <message>
+        <source>Removes the selected sample from the kit.</source>
+        <translation>Entfernt das ausgewählte Sample aus dem Kit.</translation>
+    </message>
+    <message>
+        <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
+        <translation>Spielt die WAV-Datei eines Samples ab, sobald es ausgewählt wird.</translation>
+    </message>
+    <message>
+        <source>Editor of Ketron SD1 multisample (MSP) files.</source>
+        <translation>Editor für Multisample-Dateien (MSP) des Ketron SD1.</translation>
+    </message>
+    <message>
+        <source>The open kit</source>
+        <translation>Das geöffnete Kit</translation>
+    </message>
+    <message>
+        <source>The file %1</source>
+        <translation>Die Datei %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an MSP file: %2.</source>
+        <translation>%1 ist keine MSP-Datei: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Set for &amp;All Samples</source>
+        <translation>Für &amp;alle Samples setzen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Sample…</source>
+        <translation>Sample &amp;umbenennen…</translation>
+    </message>
+    <message>
+        <source>&amp;Check Kit</source>
+        <translation>Kit &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Map Keys</source>
+        <translation>Tasten &amp;zuordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Export Kit to Folder…</source>
+        <translation>Kit in Ordner &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename WAV Files to Sample Names</source>
+        <translation>WAV-Dateien nach Sample-Namen &amp;umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Balance Levels</source>
+        <translation>Pegel &amp;angleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Key Map</source>
+        <translation>&amp;Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>About &amp;Quorvel</source>
+        <translation>Über &amp;Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel Manual</source>
+        <translation>Quorvel-Handbuch</translation>
+    </message>
+    <message>
+        <source>Quorvel %1<byte value="xd"/>
+<byte value="xd"/>
+An editor for the multisample (MSP) files of the Ketron SD1.<byte value="xd"/>
+<byte value="xd"/>
+Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).<byte value="xd"/>
+<byte value="xd"/>
+Made with Qt %2, libsndfile, libsoxr, libgig, libebur128 and RtMidi.</source>
+        <translation>Quorvel %1<byte value="xd"/>
+<byte value="xd"/>
+Ein Editor für die Multisample-Dateien (MSP) des Ketron SD1.<byte value="xd"/>
+<byte value="xd"/>
+Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later).<byte value="xd"/>
+<byte value="xd"/>
+Erstellt mit Qt %2, libsndfile, libsoxr, libgig, libebur128 und RtMidi.</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Über Quorvel</translation>
+    </message>
+    <message>
+        <source>%1 of these WAV files lie in another folder than the kit&apos;s (%2). The kit finds its WAV files only in its own folder.<byte value="xd"/>
+<byte value="xd"/>
+Copy them into the kit&apos;s folder?<byte value="xd"/>
+<byte value="xd"/>
+Yes copies them, No adds them where they are, Cancel adds nothing.</source>
+        <translation>%1 dieser WAV-Dateien liegen in einem anderen Ordner als dem des Kits (%2). Das Kit findet seine WAV-Dateien nur in seinem eigenen Ordner.<byte value="xd"/>
+<byte value="xd"/>
+Sollen sie in den Ordner des Kits kopiert werden?<byte value="xd"/>
+<byte value="xd"/>
+Ja kopiert sie, Nein fügt sie dort hinzu, wo sie liegen, Abbrechen fügt nichts hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 already holds another file named %2.</source>
+        <translation>%1 enthält bereits eine andere Datei namens %2.</translation>
+    </message>
+    <message>
+        <source>%1 already holds %3, whose name differs from %2 only in letter case: on a FAT stick, as the instrument reads it, both would be one file.</source>
+        <translation>%1 enthält bereits %3, dessen Name sich von %2 nur in der Groß-/Kleinschreibung unterscheidet: auf einem FAT-Stick, wie das Instrument ihn liest, wären beide eine Datei.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Yes takes the file already there, No leaves %1 out, Cancel stops.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Ja nimmt die vorhandene Datei, Nein lässt %1 weg, Abbrechen hört auf.</translation>
+    </message>
+    <message>
+        <source>These files could not be copied into %1 and are left out:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Diese Dateien konnten nicht nach %1 kopiert werden und werden weggelassen:<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them.<byte value="xd"/>
+<byte value="xd"/>
+Copy them into %3 too?</source>
+        <translation>Die %1 WAV-Dateien des Kits liegen in %2, nicht neben dem in %3 gespeicherten Kit, wo das Kit sie sucht.<byte value="xd"/>
+<byte value="xd"/>
+Sollen sie auch nach %3 kopiert werden?</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s overall level, 0 to 63.</source>
+        <translation>Der Gesamtpegel des Kits, 0 bis 63.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s reverb amount, 0 to 63.</source>
+        <translation>Der Hallanteil des Kits, 0 bis 63.</translation>
+    </message>
+    <message>
+        <source>The octave the whole kit is shifted by, -2 to +2; opens a list.</source>
+        <translation>Die Oktave, um die das ganze Kit verschoben wird, -2 bis +2; öffnet eine Liste.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s fine tuning, -64 to 64 (0 is in tune).</source>
+        <translation>Die Feinstimmung des Kits, -64 bis 64 (0 ist gestimmt).</translation>
+    </message>
+    <message>
+        <source>The amount of the first effect of the chain, 0 to 63.</source>
+        <translation>Der Anteil des ersten Effekts der Kette, 0 bis 63.</translation>
+    </message>
+    <message>
+        <source>The delay&apos;s amount, 0 to 63.</source>
+        <translation>Der Delay-Anteil, 0 bis 63.</translation>
+    </message>
+    <message>
+        <source>The chorus&apos;s amount, 0 to 63.</source>
+        <translation>Der Chorus-Anteil, 0 bis 63.</translation>
+    </message>
+    <message>
+        <source>The rotary speaker effect, ON or OFF; a click switches it.</source>
+        <translation>Der Rotor-Lautsprechereffekt, ON oder OFF; ein Klick schaltet ihn um.</translation>
+    </message>
+    <message>
+        <source>The lowest key that plays this sample, C-2 to G8; opens a keyboard.</source>
+        <translation>Die tiefste Taste, die dieses Sample spielt, C-2 bis G8; öffnet eine Tastatur.</translation>
+    </message>
+    <message>
+        <source>STANDARD: the sample follows the keys; FIXED: it plays at one pitch on every key. A click switches it.</source>
+        <translation>STANDARD: das Sample folgt den Tasten; FIXED: es spielt auf jeder Taste in derselben Tonhöhe. Ein Klick schaltet um.</translation>
+    </message>
+    <message>
+        <source>The highest key that plays this sample, C-2 to G8; opens a keyboard.</source>
+        <translation>Die höchste Taste, die dieses Sample spielt, C-2 bis G8; öffnet eine Tastatur.</translation>
+    </message>
+    <message>
+        <source>The key at which this sample plays at its own pitch, C-2 to G8; opens a keyboard.</source>
+        <translation>Die Taste, auf der dieses Sample in seiner eigenen Tonhöhe spielt, C-2 bis G8; öffnet eine Tastatur.</translation>
+    </message>
+    <message>
+        <source>This sample&apos;s volume, 0 to 127.</source>
+        <translation>Die Lautstärke dieses Samples, 0 bis 127.</translation>
+    </message>
+    <message>
+        <source>This sample&apos;s fine tuning, 0 to 99.</source>
+        <translation>Die Feinstimmung dieses Samples, 0 bis 99.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s attack: how fast the sound rises, 0 to 127.</source>
+        <translation>Der Attack der Hüllkurve: wie schnell der Klang ansteigt, 0 bis 127.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s cut-off frequency, 3 to 127 (127 leaves the sound open).</source>
+        <translation>Die Grenzfrequenz des Filters, 3 bis 127 (127 lässt den Klang offen).</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s decay: how fast it falls to the sustain level, 0 to 99.</source>
+        <translation>Der Decay der Hüllkurve: wie schnell sie auf den Sustain-Pegel fällt, 0 bis 99.</translation>
+    </message>
+    <message>
+        <source>The amplifier&apos;s (DCA) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCA SLOP.</source>
+        <translation>Der Offset des Verstärkers (DCA): wo seine Reaktion auf das Spiel beginnt, 0 bis 7. Teilt sich ein Byte mit DCA SLOP.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s sustain level while a key is held, 0 to 127.</source>
+        <translation>Der Sustain-Pegel der Hüllkurve, solange eine Taste gehalten wird, 0 bis 127.</translation>
+    </message>
+    <message>
+        <source>The amplifier&apos;s (DCA) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCA OFFS.</source>
+        <translation>Die Steilheit des Verstärkers (DCA): wie steil seine Reaktion auf das Spiel ansteigt, 1 bis 7. Teilt sich ein Byte mit DCA OFFS.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s release: how long the sound lasts after the key is let go, 0 to 64.</source>
+        <translation>Das Release der Hüllkurve: wie lange der Klang nach dem Loslassen der Taste anhält, 0 bis 64.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s (DCF) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCF SLOP.</source>
+        <translation>Der Offset des Filters (DCF): wo seine Reaktion auf das Spiel beginnt, 0 bis 7. Teilt sich ein Byte mit DCF SLOP.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s (DCF) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCF OFFS.</source>
+        <translation>Die Steilheit des Filters (DCF): wie steil seine Reaktion auf das Spiel ansteigt, 1 bis 7. Teilt sich ein Byte mit DCF OFFS.</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.<byte value="xd"/>
+<byte value="xd"/>
+It has been removed from Recent Files.</source>
+        <translation>%1 ist nicht mehr vorhanden.<byte value="xd"/>
+<byte value="xd"/>
+Es wurde aus den zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+    <message>
+        <source>Set %1 for &amp;All Samples</source>
+        <translation>%1 für &amp;alle Samples setzen</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument reads it, both would be one file.<byte value="xd"/>
+<byte value="xd"/>
+Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
+        <translation>%1 unterscheidet sich von %2, einem Sample des Kits, nur in der Groß-/Kleinschreibung: auf einem FAT-Stick, wie das Instrument ihn liest, wären beide eine Datei.<byte value="xd"/>
+<byte value="xd"/>
+Ja fügt es trotzdem hinzu, Nein lässt es weg, Abbrechen fügt nichts hinzu.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Kit</source>
+        <translation>&amp;Kit</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Could not save %1.</source>
+        <translation>%1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it ?</source>
+        <translation>%1 existiert bereits.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n samples into %1.</source>
+        <translation>
+            <numerusform>%n Sample nach %1 importiert.</numerusform>
+            <numerusform>%n Samples nach %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+- %1: nothing written: %2</source>
+        <translation>
+- %1: nichts geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Import Instrument…</source>
+        <translation>Instrument &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>Import Instrument</source>
+        <translation>Instrument importieren</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was written.</source>
+        <translation>Import abgebrochen: nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Could not import %1:
+%2</source>
+        <translation>%1 konnte nicht importiert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1:
+%2</source>
+        <translation>Aus %1 wurde nichts importiert:
+%2</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>der Import wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The kit has no samples to map.</source>
+        <translation>Das Kit hat keine Samples zum Zuordnen.</translation>
+    </message>
+    <message>
+        <source>Reading the samples&apos; keys…</source>
+        <translation>Die Tasten der Samples werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Map Keys cancelled: no key was changed.</source>
+        <translation>Tastenzuordnung abgebrochen: keine Taste wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Map Keys</source>
+        <translation>Tasten zuordnen</translation>
+    </message>
+    <message>
+        <source>KEY, START and END of every sample are set; each KEY came from:</source>
+        <translation>KEY, START und END jedes Samples sind gesetzt; jedes KEY stammt aus:</translation>
+    </message>
+    <message>
+        <source>Note names in the file names (&quot;Piano C4.wav&quot;) call middle C, note 60:</source>
+        <translation>Notennamen in den Dateinamen („Piano C4.wav“) nennen das mittlere C, Note 60:</translation>
+    </message>
+    <message>
+        <source>as the sounds say (C3 when they have no clear pitch)</source>
+        <translation>wie die Klänge es sagen (C3, wenn sie keine klare Tonhöhe haben)</translation>
+    </message>
+    <message>
+        <source>C3, as the instrument does</source>
+        <translation>C3, wie das Instrument</translation>
+    </message>
+    <message>
+        <source>C4, as most recorders and sample libraries do</source>
+        <translation>C4, wie die meisten Recorder und Sample-Bibliotheken</translation>
+    </message>
+    <message>
+        <source>The kit is exported as it is saved on disk, and it has unsaved changes.</source>
+        <translation>Das Kit wird so exportiert, wie es auf dem Datenträger gespeichert ist, und es hat ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <source>Save it now ?</source>
+        <translation>Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Convert samples to 16-bit 44.1 kHz PCM</source>
+        <translation>Samples in 16-Bit-PCM mit 44,1 kHz umwandeln</translation>
+    </message>
+    <message>
+        <source>Export Kit to Folder</source>
+        <translation>Kit in Ordner exportieren</translation>
+    </message>
+    <message>
+        <source>Export Kit</source>
+        <translation>Kit exportieren</translation>
+    </message>
+    <message>
+        <source>The kit has no samples whose files could be renamed.</source>
+        <translation>Das Kit hat keine Samples, deren Dateien umbenannt werden könnten.</translation>
+    </message>
+    <message>
+        <source>Save the kit first: its WAV files are the ones beside its MSP file.</source>
+        <translation>Speichern Sie zuerst das Kit: seine WAV-Dateien sind die neben seiner MSP-Datei.</translation>
+    </message>
+    <message>
+        <source>Left as they are:<byte value="xd"/>
+</source>
+        <translation>Unverändert gelassen:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>No WAV file needs a new name.</source>
+        <translation>Keine WAV-Datei braucht einen neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Rename WAV Files</source>
+        <translation>WAV-Dateien umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename these WAV files to their samples&apos; names ?</source>
+        <translation>Diese WAV-Dateien nach den Namen ihrer Samples umbenennen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renamed %n WAV file(s).</source>
+        <translation>
+            <numerusform>%n WAV-Datei umbenannt.</numerusform>
+            <numerusform>%n WAV-Dateien umbenannt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed:<byte value="xd"/>
+</source>
+        <translation>Fehlgeschlagen:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Select the sample to rename first.</source>
+        <translation>Wählen Sie zuerst das Sample aus, das umbenannt werden soll.</translation>
+    </message>
+    <message>
+        <source>Rename Sample</source>
+        <translation>Sample umbenennen</translation>
+    </message>
+    <message>
+        <source>A new 8.3 name for the sample of slot %1 and its WAV file:</source>
+        <translation>Ein neuer 8.3-Name für das Sample in Slot %1 und seine WAV-Datei:</translation>
+    </message>
+    <message>
+        <source>Could not rename the sample.</source>
+        <translation>Das Sample konnte nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Rename Sample: </source>
+        <translation>Sample umbenennen: </translation>
+    </message>
+    <message>
+        <source>Most samples have no clear pitch. Map them as a drum kit ?</source>
+        <translation>Die meisten Samples haben keine klare Tonhöhe. Als Schlagzeug-Kit zuordnen?</translation>
+    </message>
+    <message>
+        <source>Yes: each sample gets a key of its own, the General MIDI drum key where its name says the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.<byte value="xd"/>
+No: the samples share out the keyboard as notes.</source>
+        <translation>Ja: jedes Sample bekommt eine eigene Taste, die General-MIDI-Schlagzeugtaste, wo sein Name das Instrument nennt (Kick, Snare, Hi-Hat, ...), die übrigen freie Tasten ab C1 aufwärts.<byte value="xd"/>
+Nein: die Samples teilen sich die Tastatur als Noten.</translation>
+    </message>
+    <message>
+        <source>Every sample now plays on its KEY alone (START = END = KEY):</source>
+        <translation>Jedes Sample spielt jetzt nur auf seinem KEY (START = END = KEY):</translation>
+    </message>
+    <message>
+        <source>The kit has no samples to balance.</source>
+        <translation>Das Kit hat keine Samples zum Angleichen.</translation>
+    </message>
+    <message>
+        <source>No sample&apos;s loudness could be measured; every VOLUME stays as it is.</source>
+        <translation>Die Lautheit keines Samples konnte gemessen werden; jedes VOLUME bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>Balance Levels</source>
+        <translation>Pegel angleichen</translation>
+    </message>
+    <message>
+        <source>Every sample now plays as loud as the quietest one at VOLUME 127 (loudness by EBU R 128; the peak for samples under 0.4 s):</source>
+        <translation>Jedes Sample spielt jetzt so laut wie das leiseste bei VOLUME 127 (Lautheit nach EBU R 128; der Spitzenpegel bei Samples unter 0,4 s):</translation>
+    </message>
+    <message>
+        <source>No sound output (no sound server or device): nothing can be heard</source>
+        <translation>Keine Tonausgabe (kein Soundserver oder Gerät): nichts ist zu hören</translation>
+    </message>
+    <message>
+        <source>No WAV file: the sample&apos;s name holds a folder separator</source>
+        <translation>Keine WAV-Datei: der Name des Samples enthält ein Ordner-Trennzeichen</translation>
+    </message>
+    <message>
+        <source>No WAV file found for &quot;%1&quot; in %2</source>
+        <translation>Keine WAV-Datei für „%1“ in %2 gefunden</translation>
+    </message>
+    <message>
+        <source>&amp;Set for all samples</source>
+        <translation>Für alle Samples &amp;setzen</translation>
+    </message>
+    <message>
+        <source>%1 for all samples</source>
+        <translation>%1 für alle Samples</translation>
+    </message>
+    <message>
+        <source>Could not add %1.</source>
+        <translation>%1 konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples added. Kit &gt; Map Keys (Ctrl+M) sets their keys and ranges.</source>
+        <translation>
+            <numerusform>%n Sample hinzugefügt. Kit &gt; Tasten zuordnen (Strg+M) setzt Tasten und Bereiche.</numerusform>
+            <numerusform>%n Samples hinzugefügt. Kit &gt; Tasten zuordnen (Strg+M) setzt ihre Tasten und Bereiche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Keine ungespeicherten Änderungen</translation>
+    </message>
+    <message>
+        <source>1 sample</source>
+        <translation>1 Sample</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples</source>
+        <translation>
+            <numerusform>%n Sample</numerusform>
+            <numerusform>%n Samples</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder…</source>
+        <translation>&amp;Ordner öffnen…</translation>
+    </message>
+    <message>
+        <source>Open Folder of Kits</source>
+        <translation>Ordner mit Kits öffnen</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Instruments (%1);;All files (*)</source>
+        <translation>Instrumente (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one name, so both samples would play %3.<byte value="xd"/>
+<byte value="xd"/>
+Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
+        <translation>%1 ist bereits der Name eines Samples des Kits, übernommen aus %2: ein Kit findet zu einem Namen nur eine Datei, also würden beide Samples %3 spielen.<byte value="xd"/>
+<byte value="xd"/>
+Ja fügt es trotzdem hinzu, Nein lässt es weg, Abbrechen fügt nichts hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>NotePicker</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Pick a note: Left and Right move, Enter picks, Esc closes without a pick.</source>
+        <translation>Eine Note wählen: Links und Rechts bewegen, Eingabe wählt, Esc schließt ohne Auswahl.</translation>
+    </message>
+</context>
+<context>
     <name>RunInBackground</name>
     <message>
         <source>Cancel</source>
@@ -1941,6 +1934,13 @@ Ersetzen? Sonst wird nichts kopiert.</translation>
     <message>
         <source>Plays the selected sample&apos;s WAV file.</source>
         <translation>Spielt die WAV-Datei des ausgewählten Samples ab.</translation>
+    </message>
+</context>
+<context>
+    <name>SliderPicker</name>
+    <message>
+        <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
+        <translation>Einen Wert von %1 bis %2 wählen: Auf und Ab ändern um eins, Bild auf und Bild ab um zehn, Eingabe übernimmt ihn, Esc lässt ihn, wie er war.</translation>
     </message>
 </context>
 <context>

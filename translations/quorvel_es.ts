@@ -21,643 +21,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>EFFECTS</source>
-        <translation>EFFECTS</translation>
-    </message>
-    <message>
-        <source>The effect chain, OFF or one of nine chains; opens a list.</source>
-        <translation>La cadena de efectos, OFF o una de nueve cadenas; abre una lista.</translation>
-    </message>
-    <message>
-        <source>OCTAVE choices</source>
-        <translation>Opciones de OCTAVE</translation>
-    </message>
-    <message>
-        <source>EFFECTS choices</source>
-        <translation>Opciones de EFFECTS</translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation>Muestras</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s samples, one a line; selecting one shows its settings and previews its WAV file.</source>
-        <translation>Las muestras del kit, una por línea; al seleccionar una se muestran sus ajustes y se previsualiza su archivo WAV.</translation>
-    </message>
-    <message>
-        <source>Adds WAV files as samples, up to 64.</source>
-        <translation>Añade archivos WAV como muestras, hasta 64.</translation>
-    </message>
-    <message>
-        <source>Removes the selected sample from the kit.</source>
-        <translation>Quita del kit la muestra seleccionada.</translation>
-    </message>
-    <message>
-        <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
-        <translation>Reproduce el archivo WAV de una muestra en cuanto se selecciona.</translation>
-    </message>
-    <message>
-        <source>Editor of Ketron SD1 multisample (MSP) files.</source>
-        <translation>Editor de archivos multisample (MSP) del Ketron SD1.</translation>
-    </message>
-    <message>
-        <source>The open kit</source>
-        <translation>El kit abierto</translation>
-    </message>
-    <message>
-        <source>The file %1</source>
-        <translation>El archivo %1</translation>
-    </message>
-    <message>
-        <source>%1 is not an MSP file: %2.</source>
-        <translation>%1 no es un archivo MSP: %2.</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
-        <source>Set for &amp;All Samples</source>
-        <translation>Aplicar a &amp;todas las muestras</translation>
-    </message>
-    <message>
-        <source>Re&amp;name Sample…</source>
-        <translation>Re&amp;nombrar muestra…</translation>
-    </message>
-    <message>
-        <source>&amp;Check Kit</source>
-        <translation>&amp;Comprobar kit</translation>
-    </message>
-    <message>
-        <source>&amp;Map Keys</source>
-        <translation>&amp;Mapear teclas</translation>
-    </message>
-    <message>
-        <source>&amp;Export Kit to Folder…</source>
-        <translation>&amp;Exportar kit a una carpeta…</translation>
-    </message>
-    <message>
-        <source>&amp;Rename WAV Files to Sample Names</source>
-        <translation>&amp;Renombrar archivos WAV con los nombres de las muestras</translation>
-    </message>
-    <message>
-        <source>&amp;Balance Levels</source>
-        <translation>&amp;Equilibrar niveles</translation>
-    </message>
-    <message>
-        <source>&amp;Key Map</source>
-        <translation>Mapa de &amp;teclas</translation>
-    </message>
-    <message>
-        <source>&amp;Manual</source>
-        <translation>&amp;Manual</translation>
-    </message>
-    <message>
-        <source>About &amp;Quorvel</source>
-        <translation>Acerca de &amp;Quorvel</translation>
-    </message>
-    <message>
-        <source>Quorvel Manual</source>
-        <translation>Manual de Quorvel</translation>
-    </message>
-    <message>
-        <source>Quorvel %1<byte value="xd"/>
-<byte value="xd"/>
-An editor for the multisample (MSP) files of the Ketron SD1.<byte value="xd"/>
-<byte value="xd"/>
-Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).<byte value="xd"/>
-<byte value="xd"/>
-Made with Qt %2, libsndfile, libsoxr, libgig, libebur128 and RtMidi.</source>
-        <translation>Quorvel %1<byte value="xd"/>
-<byte value="xd"/>
-Un editor para los archivos multisample (MSP) del Ketron SD1.<byte value="xd"/>
-<byte value="xd"/>
-Licencia: GNU General Public License, versión 3 o posterior (GPL-3.0-or-later).<byte value="xd"/>
-<byte value="xd"/>
-Hecho con Qt %2, libsndfile, libsoxr, libgig, libebur128 y RtMidi.</translation>
-    </message>
-    <message>
-        <source>About Quorvel</source>
-        <translation>Acerca de Quorvel</translation>
-    </message>
-    <message>
-        <source>%1 of these WAV files lie in another folder than the kit&apos;s (%2). The kit finds its WAV files only in its own folder.<byte value="xd"/>
-<byte value="xd"/>
-Copy them into the kit&apos;s folder?<byte value="xd"/>
-<byte value="xd"/>
-Yes copies them, No adds them where they are, Cancel adds nothing.</source>
-        <translation>%1 de estos archivos WAV están en una carpeta distinta de la del kit (%2). El kit solo encuentra sus archivos WAV en su propia carpeta.<byte value="xd"/>
-<byte value="xd"/>
-¿Copiarlos a la carpeta del kit?<byte value="xd"/>
-<byte value="xd"/>
-Sí los copia, No los añade donde están, Cancelar no añade nada.</translation>
-    </message>
-    <message>
-        <source>%1 already holds another file named %2.</source>
-        <translation>%1 ya contiene otro archivo llamado %2.</translation>
-    </message>
-    <message>
-        <source>%1 already holds %3, whose name differs from %2 only in letter case: on a FAT stick, as the instrument reads it, both would be one file.</source>
-        <translation>%1 ya contiene %3, cuyo nombre solo difiere de %2 en mayúsculas y minúsculas: en una memoria USB FAT, tal como la lee el instrumento, ambos serían un mismo archivo.</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-Yes takes the file already there, No leaves %1 out, Cancel stops.</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
-Sí usa el archivo que ya está, No deja fuera %1, Cancelar se detiene.</translation>
-    </message>
-    <message>
-        <source>These files could not be copied into %1 and are left out:<byte value="xd"/>
-<byte value="xd"/>
-%2</source>
-        <translation>Estos archivos no se pudieron copiar a %1 y quedan fuera:<byte value="xd"/>
-<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them.<byte value="xd"/>
-<byte value="xd"/>
-Copy them into %3 too?</source>
-        <translation>Los %1 archivos WAV del kit están en %2, no junto al kit guardado en %3, donde el kit los busca.<byte value="xd"/>
-<byte value="xd"/>
-¿Copiarlos también a %3?</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s overall level, 0 to 63.</source>
-        <translation>El nivel general del kit, de 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s reverb amount, 0 to 63.</source>
-        <translation>La cantidad de reverberación del kit, de 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The octave the whole kit is shifted by, -2 to +2; opens a list.</source>
-        <translation>La octava en que se transpone todo el kit, de -2 a +2; abre una lista.</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s fine tuning, -64 to 64 (0 is in tune).</source>
-        <translation>La afinación fina del kit, de -64 a 64 (0 es afinado).</translation>
-    </message>
-    <message>
-        <source>The amount of the first effect of the chain, 0 to 63.</source>
-        <translation>La cantidad del primer efecto de la cadena, de 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The delay&apos;s amount, 0 to 63.</source>
-        <translation>La cantidad de delay, de 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The chorus&apos;s amount, 0 to 63.</source>
-        <translation>La cantidad de chorus, de 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The rotary speaker effect, ON or OFF; a click switches it.</source>
-        <translation>El efecto de altavoz giratorio, ON u OFF; un clic lo conmuta.</translation>
-    </message>
-    <message>
-        <source>The lowest key that plays this sample, C-2 to G8; opens a keyboard.</source>
-        <translation>La tecla más grave que toca esta muestra, de C-2 a G8; abre un teclado.</translation>
-    </message>
-    <message>
-        <source>STANDARD: the sample follows the keys; FIXED: it plays at one pitch on every key. A click switches it.</source>
-        <translation>STANDARD: la muestra sigue las teclas; FIXED: suena a la misma altura en todas las teclas. Un clic lo conmuta.</translation>
-    </message>
-    <message>
-        <source>The highest key that plays this sample, C-2 to G8; opens a keyboard.</source>
-        <translation>La tecla más aguda que toca esta muestra, de C-2 a G8; abre un teclado.</translation>
-    </message>
-    <message>
-        <source>The key at which this sample plays at its own pitch, C-2 to G8; opens a keyboard.</source>
-        <translation>La tecla en la que esta muestra suena a su altura original, de C-2 a G8; abre un teclado.</translation>
-    </message>
-    <message>
-        <source>This sample&apos;s volume, 0 to 127.</source>
-        <translation>El volumen de esta muestra, de 0 a 127.</translation>
-    </message>
-    <message>
-        <source>This sample&apos;s fine tuning, 0 to 99.</source>
-        <translation>La afinación fina de esta muestra, de 0 a 99.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s attack: how fast the sound rises, 0 to 127.</source>
-        <translation>El ataque de la envolvente: la rapidez con que sube el sonido, de 0 a 127.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s cut-off frequency, 3 to 127 (127 leaves the sound open).</source>
-        <translation>La frecuencia de corte del filtro, de 3 a 127 (127 deja el sonido abierto).</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s decay: how fast it falls to the sustain level, 0 to 99.</source>
-        <translation>El decaimiento de la envolvente: la rapidez con que baja al nivel de sustain, de 0 a 99.</translation>
-    </message>
-    <message>
-        <source>The amplifier&apos;s (DCA) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCA SLOP.</source>
-        <translation>El offset del amplificador (DCA): dónde empieza su respuesta a la forma de tocar, de 0 a 7. Comparte un byte con DCA SLOP.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s sustain level while a key is held, 0 to 127.</source>
-        <translation>El nivel de sustain de la envolvente mientras se mantiene una tecla, de 0 a 127.</translation>
-    </message>
-    <message>
-        <source>The amplifier&apos;s (DCA) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCA OFFS.</source>
-        <translation>La pendiente del amplificador (DCA): con qué inclinación sube su respuesta a la forma de tocar, de 1 a 7. Comparte un byte con DCA OFFS.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s release: how long the sound lasts after the key is let go, 0 to 64.</source>
-        <translation>La liberación de la envolvente: cuánto dura el sonido tras soltar la tecla, de 0 a 64.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s (DCF) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCF SLOP.</source>
-        <translation>El offset del filtro (DCF): dónde empieza su respuesta a la forma de tocar, de 0 a 7. Comparte un byte con DCF SLOP.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s (DCF) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCF OFFS.</source>
-        <translation>La pendiente del filtro (DCF): con qué inclinación sube su respuesta a la forma de tocar, de 1 a 7. Comparte un byte con DCF OFFS.</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Files</source>
-        <translation>Archivos &amp;recientes</translation>
-    </message>
-    <message>
-        <source>No recent files</source>
-        <translation>No hay archivos recientes</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Vaciar la lista</translation>
-    </message>
-    <message>
-        <source>%1 is no longer there.<byte value="xd"/>
-<byte value="xd"/>
-It has been removed from Recent Files.</source>
-        <translation>%1 ya no existe.<byte value="xd"/>
-<byte value="xd"/>
-Se ha quitado de los archivos recientes.</translation>
-    </message>
-    <message>
-        <source>Set %1 for &amp;All Samples</source>
-        <translation>Aplicar %1 a &amp;todas las muestras</translation>
-    </message>
-    <message>
-        <source>%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument reads it, both would be one file.<byte value="xd"/>
-<byte value="xd"/>
-Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
-        <translation>%1 solo difiere de %2, una muestra del kit, en mayúsculas y minúsculas: en una memoria USB FAT, tal como la lee el instrumento, ambos serían un mismo archivo.<byte value="xd"/>
-<byte value="xd"/>
-Sí la añade de todos modos, No la deja fuera, Cancelar no añade nada.</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Abrir</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Kit</source>
-        <translation>&amp;Kit</translation>
-    </message>
-    <message>
-        <source>A&amp;bout</source>
-        <translation>Acerca &amp;de</translation>
-    </message>
-    <message>
-        <source>Could not open %1.</source>
-        <translation>No se pudo abrir %1.</translation>
-    </message>
-    <message>
-        <source>Could not save %1.</source>
-        <translation>No se pudo guardar %1.</translation>
-    </message>
-    <message>
-        <source>%1 already exists.<byte value="xd"/>
-<byte value="xd"/>
-Do you want to replace it ?</source>
-        <translation>%1 ya existe.<byte value="xd"/>
-<byte value="xd"/>
-¿Quiere reemplazarlo?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Imported %n samples into %1.</source>
-        <translation>
-            <numerusform>Importada %n muestra en %1.</numerusform>
-            <numerusform>Importadas %n muestras en %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-- %1: nothing written: %2</source>
-        <translation>
-- %1: no se escribió nada: %2</translation>
-    </message>
-    <message>
-        <source>&amp;Import Instrument…</source>
-        <translation>&amp;Importar instrumento…</translation>
-    </message>
-    <message>
-        <source>Import Instrument</source>
-        <translation>Importar instrumento</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>Leyendo %1…</translation>
-    </message>
-    <message>
-        <source>Import cancelled: nothing was written.</source>
-        <translation>Importación cancelada: no se escribió nada.</translation>
-    </message>
-    <message>
-        <source>Could not import %1:
-%2</source>
-        <translation>No se pudo importar %1:
-%2</translation>
-    </message>
-    <message>
-        <source>Importing %1…</source>
-        <translation>Importando %1…</translation>
-    </message>
-    <message>
-        <source>Nothing was imported from %1:
-%2</source>
-        <translation>No se importó nada de %1:
-%2</translation>
-    </message>
-    <message>
-        <source>the import was cancelled</source>
-        <translation>la importación se canceló</translation>
-    </message>
-    <message>
-        <source>The kit has no samples to map.</source>
-        <translation>El kit no tiene muestras que mapear.</translation>
-    </message>
-    <message>
-        <source>Reading the samples&apos; keys…</source>
-        <translation>Leyendo las teclas de las muestras…</translation>
-    </message>
-    <message>
-        <source>Map Keys cancelled: no key was changed.</source>
-        <translation>Mapeo de teclas cancelado: no se cambió ninguna tecla.</translation>
-    </message>
-    <message>
-        <source>Map Keys</source>
-        <translation>Mapear teclas</translation>
-    </message>
-    <message>
-        <source>KEY, START and END of every sample are set; each KEY came from:</source>
-        <translation>KEY, START y END de cada muestra están fijados; cada KEY procede de:</translation>
-    </message>
-    <message>
-        <source>Note names in the file names (&quot;Piano C4.wav&quot;) call middle C, note 60:</source>
-        <translation>Los nombres de nota en los nombres de archivo (&quot;Piano C4.wav&quot;) llaman al Do central, nota 60:</translation>
-    </message>
-    <message>
-        <source>as the sounds say (C3 when they have no clear pitch)</source>
-        <translation>según digan los sonidos (C3 si no tienen una altura clara)</translation>
-    </message>
-    <message>
-        <source>C3, as the instrument does</source>
-        <translation>C3, como hace el instrumento</translation>
-    </message>
-    <message>
-        <source>C4, as most recorders and sample libraries do</source>
-        <translation>C4, como hacen la mayoría de grabadoras y librerías de muestras</translation>
-    </message>
-    <message>
-        <source>The kit is exported as it is saved on disk, and it has unsaved changes.</source>
-        <translation>El kit se exporta tal como está guardado en el disco, y tiene cambios sin guardar.</translation>
-    </message>
-    <message>
-        <source>Save it now ?</source>
-        <translation>¿Guardarlo ahora?</translation>
-    </message>
-    <message>
-        <source>Convert samples to 16-bit 44.1 kHz PCM</source>
-        <translation>Convertir las muestras a PCM de 16 bits y 44,1 kHz</translation>
-    </message>
-    <message>
-        <source>Export Kit to Folder</source>
-        <translation>Exportar kit a una carpeta</translation>
-    </message>
-    <message>
-        <source>Export Kit</source>
-        <translation>Exportar kit</translation>
-    </message>
-    <message>
-        <source>The kit has no samples whose files could be renamed.</source>
-        <translation>El kit no tiene muestras cuyos archivos se puedan renombrar.</translation>
-    </message>
-    <message>
-        <source>Save the kit first: its WAV files are the ones beside its MSP file.</source>
-        <translation>Guarde primero el kit: sus archivos WAV son los que están junto a su archivo MSP.</translation>
-    </message>
-    <message>
-        <source>Left as they are:<byte value="xd"/>
-</source>
-        <translation>Se dejan como están:<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>No WAV file needs a new name.</source>
-        <translation>Ningún archivo WAV necesita un nombre nuevo.</translation>
-    </message>
-    <message>
-        <source>Rename WAV Files</source>
-        <translation>Renombrar archivos WAV</translation>
-    </message>
-    <message>
-        <source>Rename these WAV files to their samples&apos; names ?</source>
-        <translation>¿Renombrar estos archivos WAV con los nombres de sus muestras?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Renamed %n WAV file(s).</source>
-        <translation>
-            <numerusform>Renombrado %n archivo WAV.</numerusform>
-            <numerusform>Renombrados %n archivos WAV.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Failed:<byte value="xd"/>
-</source>
-        <translation>Fallidos:<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Select the sample to rename first.</source>
-        <translation>Seleccione primero la muestra que quiere renombrar.</translation>
-    </message>
-    <message>
-        <source>Rename Sample</source>
-        <translation>Renombrar muestra</translation>
-    </message>
-    <message>
-        <source>A new 8.3 name for the sample of slot %1 and its WAV file:</source>
-        <translation>Un nombre 8.3 nuevo para la muestra de la ranura %1 y su archivo WAV:</translation>
-    </message>
-    <message>
-        <source>Could not rename the sample.</source>
-        <translation>No se pudo renombrar la muestra.</translation>
-    </message>
-    <message>
-        <source>Rename Sample: </source>
-        <translation>Renombrar muestra: </translation>
-    </message>
-    <message>
-        <source>Most samples have no clear pitch. Map them as a drum kit ?</source>
-        <translation>La mayoría de las muestras no tiene una altura clara. ¿Mapearlas como un kit de batería?</translation>
-    </message>
-    <message>
-        <source>Yes: each sample gets a key of its own, the General MIDI drum key where its name says the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.<byte value="xd"/>
-No: the samples share out the keyboard as notes.</source>
-        <translation>Sí: cada muestra recibe una tecla propia, la tecla de batería General MIDI cuando su nombre indica el tambor (kick, snare, hi-hat, ...), las demás teclas libres desde C1 hacia arriba.<byte value="xd"/>
-No: las muestras se reparten el teclado como notas.</translation>
-    </message>
-    <message>
-        <source>Every sample now plays on its KEY alone (START = END = KEY):</source>
-        <translation>Ahora cada muestra suena solo en su KEY (START = END = KEY):</translation>
-    </message>
-    <message>
-        <source>The kit has no samples to balance.</source>
-        <translation>El kit no tiene muestras que equilibrar.</translation>
-    </message>
-    <message>
-        <source>No sample&apos;s loudness could be measured; every VOLUME stays as it is.</source>
-        <translation>No se pudo medir la sonoridad de ninguna muestra; cada VOLUME se queda como está.</translation>
-    </message>
-    <message>
-        <source>Balance Levels</source>
-        <translation>Equilibrar niveles</translation>
-    </message>
-    <message>
-        <source>Every sample now plays as loud as the quietest one at VOLUME 127 (loudness by EBU R 128; the peak for samples under 0.4 s):</source>
-        <translation>Ahora cada muestra suena tan fuerte como la más suave a VOLUME 127 (sonoridad según EBU R 128; el pico para muestras de menos de 0,4 s):</translation>
-    </message>
-    <message>
-        <source>No sound output (no sound server or device): nothing can be heard</source>
-        <translation>Sin salida de sonido (ningún servidor ni dispositivo de sonido): no se oye nada</translation>
-    </message>
-    <message>
-        <source>No WAV file: the sample&apos;s name holds a folder separator</source>
-        <translation>Ningún archivo WAV: el nombre de la muestra contiene un separador de carpetas</translation>
-    </message>
-    <message>
-        <source>No WAV file found for &quot;%1&quot; in %2</source>
-        <translation>No se encontró ningún archivo WAV para &quot;%1&quot; en %2</translation>
-    </message>
-    <message>
-        <source>&amp;Set for all samples</source>
-        <translation>&amp;Aplicar a todas las muestras</translation>
-    </message>
-    <message>
-        <source>%1 for all samples</source>
-        <translation>%1 para todas las muestras</translation>
-    </message>
-    <message>
-        <source>Could not add %1.</source>
-        <translation>No se pudo añadir %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n samples added. Kit &gt; Map Keys (Ctrl+M) sets their keys and ranges.</source>
-        <translation>
-            <numerusform>%n muestra añadida. Kit &gt; Mapear teclas (Ctrl+M) fija sus teclas y rangos.</numerusform>
-            <numerusform>%n muestras añadidas. Kit &gt; Mapear teclas (Ctrl+M) fija sus teclas y rangos.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Sin título</translation>
-    </message>
-    <message>
-        <source>Unsaved changes</source>
-        <translation>Cambios sin guardar</translation>
-    </message>
-    <message>
-        <source>No unsaved changes</source>
-        <translation>Ningún cambio sin guardar</translation>
-    </message>
-    <message>
-        <source>1 sample</source>
-        <translation>1 muestra</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n samples</source>
-        <translation>
-            <numerusform>%n muestra</numerusform>
-            <numerusform>%n muestras</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Abrir &amp;carpeta…</translation>
-    </message>
-    <message>
-        <source>Open Folder of Kits</source>
-        <translation>Abrir una carpeta de kits</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Instruments (%1);;All files (*)</source>
-        <translation>Instrumentos (%1);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one name, so both samples would play %3.<byte value="xd"/>
-<byte value="xd"/>
-Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
-        <translation>%1 ya es el nombre de una muestra del kit, tomada de %2: un kit encuentra un solo archivo por nombre, así que ambas muestras sonarían %3.<byte value="xd"/>
-<byte value="xd"/>
-Sí la añade de todos modos, No la deja fuera, Cancelar no añade nada.</translation>
-    </message>
-</context>
-<context>
-    <name>NotePicker</name>
-    <message>
-        <source>Keyboard</source>
-        <translation>Teclado</translation>
-    </message>
-    <message>
-        <source>Pick a note: Left and Right move, Enter picks, Esc closes without a pick.</source>
-        <translation>Elija una nota: Izquierda y Derecha mueven, Intro elige, Esc cierra sin elegir.</translation>
-    </message>
-</context>
-<context>
-    <name>SliderPicker</name>
-    <message>
-        <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
-        <translation>Elija un valor de %1 a %2: Arriba y Abajo cambian de uno en uno, Re Pág y Av Pág de diez en diez, Intro lo confirma, Esc lo deja como estaba.</translation>
-    </message>
-</context>
-<context>
     <name>Import</name>
     <message>
         <source>its format (%1-bit, %2 channels) cannot be imported</source>
@@ -1822,6 +1185,636 @@ Replace them ? Nothing is copied otherwise.</source>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>EFFECTS</source>
+        <translation>EFFECTS</translation>
+    </message>
+    <message>
+        <source>The effect chain, OFF or one of nine chains; opens a list.</source>
+        <translation>La cadena de efectos, OFF o una de nueve cadenas; abre una lista.</translation>
+    </message>
+    <message>
+        <source>OCTAVE choices</source>
+        <translation>Opciones de OCTAVE</translation>
+    </message>
+    <message>
+        <source>EFFECTS choices</source>
+        <translation>Opciones de EFFECTS</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s samples, one a line; selecting one shows its settings and previews its WAV file.</source>
+        <translation>Las muestras del kit, una por línea; al seleccionar una se muestran sus ajustes y se previsualiza su archivo WAV.</translation>
+    </message>
+    <message>
+        <source>Adds WAV files as samples, up to 64.</source>
+        <translation>Añade archivos WAV como muestras, hasta 64.</translation>
+    </message>
+    <message>
+        <source>Removes the selected sample from the kit.</source>
+        <translation>Quita del kit la muestra seleccionada.</translation>
+    </message>
+    <message>
+        <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
+        <translation>Reproduce el archivo WAV de una muestra en cuanto se selecciona.</translation>
+    </message>
+    <message>
+        <source>Editor of Ketron SD1 multisample (MSP) files.</source>
+        <translation>Editor de archivos multisample (MSP) del Ketron SD1.</translation>
+    </message>
+    <message>
+        <source>The open kit</source>
+        <translation>El kit abierto</translation>
+    </message>
+    <message>
+        <source>The file %1</source>
+        <translation>El archivo %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an MSP file: %2.</source>
+        <translation>%1 no es un archivo MSP: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Set for &amp;All Samples</source>
+        <translation>Aplicar a &amp;todas las muestras</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Sample…</source>
+        <translation>Re&amp;nombrar muestra…</translation>
+    </message>
+    <message>
+        <source>&amp;Check Kit</source>
+        <translation>&amp;Comprobar kit</translation>
+    </message>
+    <message>
+        <source>&amp;Map Keys</source>
+        <translation>&amp;Mapear teclas</translation>
+    </message>
+    <message>
+        <source>&amp;Export Kit to Folder…</source>
+        <translation>&amp;Exportar kit a una carpeta…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename WAV Files to Sample Names</source>
+        <translation>&amp;Renombrar archivos WAV con los nombres de las muestras</translation>
+    </message>
+    <message>
+        <source>&amp;Balance Levels</source>
+        <translation>&amp;Equilibrar niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Key Map</source>
+        <translation>Mapa de &amp;teclas</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>About &amp;Quorvel</source>
+        <translation>Acerca de &amp;Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel Manual</source>
+        <translation>Manual de Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel %1<byte value="xd"/>
+<byte value="xd"/>
+An editor for the multisample (MSP) files of the Ketron SD1.<byte value="xd"/>
+<byte value="xd"/>
+Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).<byte value="xd"/>
+<byte value="xd"/>
+Made with Qt %2, libsndfile, libsoxr, libgig, libebur128 and RtMidi.</source>
+        <translation>Quorvel %1<byte value="xd"/>
+<byte value="xd"/>
+Un editor para los archivos multisample (MSP) del Ketron SD1.<byte value="xd"/>
+<byte value="xd"/>
+Licencia: GNU General Public License, versión 3 o posterior (GPL-3.0-or-later).<byte value="xd"/>
+<byte value="xd"/>
+Hecho con Qt %2, libsndfile, libsoxr, libgig, libebur128 y RtMidi.</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Acerca de Quorvel</translation>
+    </message>
+    <message>
+        <source>%1 of these WAV files lie in another folder than the kit&apos;s (%2). The kit finds its WAV files only in its own folder.<byte value="xd"/>
+<byte value="xd"/>
+Copy them into the kit&apos;s folder?<byte value="xd"/>
+<byte value="xd"/>
+Yes copies them, No adds them where they are, Cancel adds nothing.</source>
+        <translation>%1 de estos archivos WAV están en una carpeta distinta de la del kit (%2). El kit solo encuentra sus archivos WAV en su propia carpeta.<byte value="xd"/>
+<byte value="xd"/>
+¿Copiarlos a la carpeta del kit?<byte value="xd"/>
+<byte value="xd"/>
+Sí los copia, No los añade donde están, Cancelar no añade nada.</translation>
+    </message>
+    <message>
+        <source>%1 already holds another file named %2.</source>
+        <translation>%1 ya contiene otro archivo llamado %2.</translation>
+    </message>
+    <message>
+        <source>%1 already holds %3, whose name differs from %2 only in letter case: on a FAT stick, as the instrument reads it, both would be one file.</source>
+        <translation>%1 ya contiene %3, cuyo nombre solo difiere de %2 en mayúsculas y minúsculas: en una memoria USB FAT, tal como la lee el instrumento, ambos serían un mismo archivo.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Yes takes the file already there, No leaves %1 out, Cancel stops.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Sí usa el archivo que ya está, No deja fuera %1, Cancelar se detiene.</translation>
+    </message>
+    <message>
+        <source>These files could not be copied into %1 and are left out:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Estos archivos no se pudieron copiar a %1 y quedan fuera:<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them.<byte value="xd"/>
+<byte value="xd"/>
+Copy them into %3 too?</source>
+        <translation>Los %1 archivos WAV del kit están en %2, no junto al kit guardado en %3, donde el kit los busca.<byte value="xd"/>
+<byte value="xd"/>
+¿Copiarlos también a %3?</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s overall level, 0 to 63.</source>
+        <translation>El nivel general del kit, de 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s reverb amount, 0 to 63.</source>
+        <translation>La cantidad de reverberación del kit, de 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The octave the whole kit is shifted by, -2 to +2; opens a list.</source>
+        <translation>La octava en que se transpone todo el kit, de -2 a +2; abre una lista.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s fine tuning, -64 to 64 (0 is in tune).</source>
+        <translation>La afinación fina del kit, de -64 a 64 (0 es afinado).</translation>
+    </message>
+    <message>
+        <source>The amount of the first effect of the chain, 0 to 63.</source>
+        <translation>La cantidad del primer efecto de la cadena, de 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The delay&apos;s amount, 0 to 63.</source>
+        <translation>La cantidad de delay, de 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The chorus&apos;s amount, 0 to 63.</source>
+        <translation>La cantidad de chorus, de 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The rotary speaker effect, ON or OFF; a click switches it.</source>
+        <translation>El efecto de altavoz giratorio, ON u OFF; un clic lo conmuta.</translation>
+    </message>
+    <message>
+        <source>The lowest key that plays this sample, C-2 to G8; opens a keyboard.</source>
+        <translation>La tecla más grave que toca esta muestra, de C-2 a G8; abre un teclado.</translation>
+    </message>
+    <message>
+        <source>STANDARD: the sample follows the keys; FIXED: it plays at one pitch on every key. A click switches it.</source>
+        <translation>STANDARD: la muestra sigue las teclas; FIXED: suena a la misma altura en todas las teclas. Un clic lo conmuta.</translation>
+    </message>
+    <message>
+        <source>The highest key that plays this sample, C-2 to G8; opens a keyboard.</source>
+        <translation>La tecla más aguda que toca esta muestra, de C-2 a G8; abre un teclado.</translation>
+    </message>
+    <message>
+        <source>The key at which this sample plays at its own pitch, C-2 to G8; opens a keyboard.</source>
+        <translation>La tecla en la que esta muestra suena a su altura original, de C-2 a G8; abre un teclado.</translation>
+    </message>
+    <message>
+        <source>This sample&apos;s volume, 0 to 127.</source>
+        <translation>El volumen de esta muestra, de 0 a 127.</translation>
+    </message>
+    <message>
+        <source>This sample&apos;s fine tuning, 0 to 99.</source>
+        <translation>La afinación fina de esta muestra, de 0 a 99.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s attack: how fast the sound rises, 0 to 127.</source>
+        <translation>El ataque de la envolvente: la rapidez con que sube el sonido, de 0 a 127.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s cut-off frequency, 3 to 127 (127 leaves the sound open).</source>
+        <translation>La frecuencia de corte del filtro, de 3 a 127 (127 deja el sonido abierto).</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s decay: how fast it falls to the sustain level, 0 to 99.</source>
+        <translation>El decaimiento de la envolvente: la rapidez con que baja al nivel de sustain, de 0 a 99.</translation>
+    </message>
+    <message>
+        <source>The amplifier&apos;s (DCA) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCA SLOP.</source>
+        <translation>El offset del amplificador (DCA): dónde empieza su respuesta a la forma de tocar, de 0 a 7. Comparte un byte con DCA SLOP.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s sustain level while a key is held, 0 to 127.</source>
+        <translation>El nivel de sustain de la envolvente mientras se mantiene una tecla, de 0 a 127.</translation>
+    </message>
+    <message>
+        <source>The amplifier&apos;s (DCA) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCA OFFS.</source>
+        <translation>La pendiente del amplificador (DCA): con qué inclinación sube su respuesta a la forma de tocar, de 1 a 7. Comparte un byte con DCA OFFS.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s release: how long the sound lasts after the key is let go, 0 to 64.</source>
+        <translation>La liberación de la envolvente: cuánto dura el sonido tras soltar la tecla, de 0 a 64.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s (DCF) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCF SLOP.</source>
+        <translation>El offset del filtro (DCF): dónde empieza su respuesta a la forma de tocar, de 0 a 7. Comparte un byte con DCF SLOP.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s (DCF) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCF OFFS.</source>
+        <translation>La pendiente del filtro (DCF): con qué inclinación sube su respuesta a la forma de tocar, de 1 a 7. Comparte un byte con DCF OFFS.</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.<byte value="xd"/>
+<byte value="xd"/>
+It has been removed from Recent Files.</source>
+        <translation>%1 ya no existe.<byte value="xd"/>
+<byte value="xd"/>
+Se ha quitado de los archivos recientes.</translation>
+    </message>
+    <message>
+        <source>Set %1 for &amp;All Samples</source>
+        <translation>Aplicar %1 a &amp;todas las muestras</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument reads it, both would be one file.<byte value="xd"/>
+<byte value="xd"/>
+Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
+        <translation>%1 solo difiere de %2, una muestra del kit, en mayúsculas y minúsculas: en una memoria USB FAT, tal como la lee el instrumento, ambos serían un mismo archivo.<byte value="xd"/>
+<byte value="xd"/>
+Sí la añade de todos modos, No la deja fuera, Cancelar no añade nada.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Kit</source>
+        <translation>&amp;Kit</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>No se pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>Could not save %1.</source>
+        <translation>No se pudo guardar %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it ?</source>
+        <translation>%1 ya existe.<byte value="xd"/>
+<byte value="xd"/>
+¿Quiere reemplazarlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n samples into %1.</source>
+        <translation>
+            <numerusform>Importada %n muestra en %1.</numerusform>
+            <numerusform>Importadas %n muestras en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+- %1: nothing written: %2</source>
+        <translation>
+- %1: no se escribió nada: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Import Instrument…</source>
+        <translation>&amp;Importar instrumento…</translation>
+    </message>
+    <message>
+        <source>Import Instrument</source>
+        <translation>Importar instrumento</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was written.</source>
+        <translation>Importación cancelada: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Could not import %1:
+%2</source>
+        <translation>No se pudo importar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1:
+%2</source>
+        <translation>No se importó nada de %1:
+%2</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>la importación se canceló</translation>
+    </message>
+    <message>
+        <source>The kit has no samples to map.</source>
+        <translation>El kit no tiene muestras que mapear.</translation>
+    </message>
+    <message>
+        <source>Reading the samples&apos; keys…</source>
+        <translation>Leyendo las teclas de las muestras…</translation>
+    </message>
+    <message>
+        <source>Map Keys cancelled: no key was changed.</source>
+        <translation>Mapeo de teclas cancelado: no se cambió ninguna tecla.</translation>
+    </message>
+    <message>
+        <source>Map Keys</source>
+        <translation>Mapear teclas</translation>
+    </message>
+    <message>
+        <source>KEY, START and END of every sample are set; each KEY came from:</source>
+        <translation>KEY, START y END de cada muestra están fijados; cada KEY procede de:</translation>
+    </message>
+    <message>
+        <source>Note names in the file names (&quot;Piano C4.wav&quot;) call middle C, note 60:</source>
+        <translation>Los nombres de nota en los nombres de archivo (&quot;Piano C4.wav&quot;) llaman al Do central, nota 60:</translation>
+    </message>
+    <message>
+        <source>as the sounds say (C3 when they have no clear pitch)</source>
+        <translation>según digan los sonidos (C3 si no tienen una altura clara)</translation>
+    </message>
+    <message>
+        <source>C3, as the instrument does</source>
+        <translation>C3, como hace el instrumento</translation>
+    </message>
+    <message>
+        <source>C4, as most recorders and sample libraries do</source>
+        <translation>C4, como hacen la mayoría de grabadoras y librerías de muestras</translation>
+    </message>
+    <message>
+        <source>The kit is exported as it is saved on disk, and it has unsaved changes.</source>
+        <translation>El kit se exporta tal como está guardado en el disco, y tiene cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Save it now ?</source>
+        <translation>¿Guardarlo ahora?</translation>
+    </message>
+    <message>
+        <source>Convert samples to 16-bit 44.1 kHz PCM</source>
+        <translation>Convertir las muestras a PCM de 16 bits y 44,1 kHz</translation>
+    </message>
+    <message>
+        <source>Export Kit to Folder</source>
+        <translation>Exportar kit a una carpeta</translation>
+    </message>
+    <message>
+        <source>Export Kit</source>
+        <translation>Exportar kit</translation>
+    </message>
+    <message>
+        <source>The kit has no samples whose files could be renamed.</source>
+        <translation>El kit no tiene muestras cuyos archivos se puedan renombrar.</translation>
+    </message>
+    <message>
+        <source>Save the kit first: its WAV files are the ones beside its MSP file.</source>
+        <translation>Guarde primero el kit: sus archivos WAV son los que están junto a su archivo MSP.</translation>
+    </message>
+    <message>
+        <source>Left as they are:<byte value="xd"/>
+</source>
+        <translation>Se dejan como están:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>No WAV file needs a new name.</source>
+        <translation>Ningún archivo WAV necesita un nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>Rename WAV Files</source>
+        <translation>Renombrar archivos WAV</translation>
+    </message>
+    <message>
+        <source>Rename these WAV files to their samples&apos; names ?</source>
+        <translation>¿Renombrar estos archivos WAV con los nombres de sus muestras?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renamed %n WAV file(s).</source>
+        <translation>
+            <numerusform>Renombrado %n archivo WAV.</numerusform>
+            <numerusform>Renombrados %n archivos WAV.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed:<byte value="xd"/>
+</source>
+        <translation>Fallidos:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Select the sample to rename first.</source>
+        <translation>Seleccione primero la muestra que quiere renombrar.</translation>
+    </message>
+    <message>
+        <source>Rename Sample</source>
+        <translation>Renombrar muestra</translation>
+    </message>
+    <message>
+        <source>A new 8.3 name for the sample of slot %1 and its WAV file:</source>
+        <translation>Un nombre 8.3 nuevo para la muestra de la ranura %1 y su archivo WAV:</translation>
+    </message>
+    <message>
+        <source>Could not rename the sample.</source>
+        <translation>No se pudo renombrar la muestra.</translation>
+    </message>
+    <message>
+        <source>Rename Sample: </source>
+        <translation>Renombrar muestra: </translation>
+    </message>
+    <message>
+        <source>Most samples have no clear pitch. Map them as a drum kit ?</source>
+        <translation>La mayoría de las muestras no tiene una altura clara. ¿Mapearlas como un kit de batería?</translation>
+    </message>
+    <message>
+        <source>Yes: each sample gets a key of its own, the General MIDI drum key where its name says the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.<byte value="xd"/>
+No: the samples share out the keyboard as notes.</source>
+        <translation>Sí: cada muestra recibe una tecla propia, la tecla de batería General MIDI cuando su nombre indica el tambor (kick, snare, hi-hat, ...), las demás teclas libres desde C1 hacia arriba.<byte value="xd"/>
+No: las muestras se reparten el teclado como notas.</translation>
+    </message>
+    <message>
+        <source>Every sample now plays on its KEY alone (START = END = KEY):</source>
+        <translation>Ahora cada muestra suena solo en su KEY (START = END = KEY):</translation>
+    </message>
+    <message>
+        <source>The kit has no samples to balance.</source>
+        <translation>El kit no tiene muestras que equilibrar.</translation>
+    </message>
+    <message>
+        <source>No sample&apos;s loudness could be measured; every VOLUME stays as it is.</source>
+        <translation>No se pudo medir la sonoridad de ninguna muestra; cada VOLUME se queda como está.</translation>
+    </message>
+    <message>
+        <source>Balance Levels</source>
+        <translation>Equilibrar niveles</translation>
+    </message>
+    <message>
+        <source>Every sample now plays as loud as the quietest one at VOLUME 127 (loudness by EBU R 128; the peak for samples under 0.4 s):</source>
+        <translation>Ahora cada muestra suena tan fuerte como la más suave a VOLUME 127 (sonoridad según EBU R 128; el pico para muestras de menos de 0,4 s):</translation>
+    </message>
+    <message>
+        <source>No sound output (no sound server or device): nothing can be heard</source>
+        <translation>Sin salida de sonido (ningún servidor ni dispositivo de sonido): no se oye nada</translation>
+    </message>
+    <message>
+        <source>No WAV file: the sample&apos;s name holds a folder separator</source>
+        <translation>Ningún archivo WAV: el nombre de la muestra contiene un separador de carpetas</translation>
+    </message>
+    <message>
+        <source>No WAV file found for &quot;%1&quot; in %2</source>
+        <translation>No se encontró ningún archivo WAV para &quot;%1&quot; en %2</translation>
+    </message>
+    <message>
+        <source>&amp;Set for all samples</source>
+        <translation>&amp;Aplicar a todas las muestras</translation>
+    </message>
+    <message>
+        <source>%1 for all samples</source>
+        <translation>%1 para todas las muestras</translation>
+    </message>
+    <message>
+        <source>Could not add %1.</source>
+        <translation>No se pudo añadir %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples added. Kit &gt; Map Keys (Ctrl+M) sets their keys and ranges.</source>
+        <translation>
+            <numerusform>%n muestra añadida. Kit &gt; Mapear teclas (Ctrl+M) fija sus teclas y rangos.</numerusform>
+            <numerusform>%n muestras añadidas. Kit &gt; Mapear teclas (Ctrl+M) fija sus teclas y rangos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Ningún cambio sin guardar</translation>
+    </message>
+    <message>
+        <source>1 sample</source>
+        <translation>1 muestra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples</source>
+        <translation>
+            <numerusform>%n muestra</numerusform>
+            <numerusform>%n muestras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder…</source>
+        <translation>Abrir &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>Open Folder of Kits</source>
+        <translation>Abrir una carpeta de kits</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Instruments (%1);;All files (*)</source>
+        <translation>Instrumentos (%1);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one name, so both samples would play %3.<byte value="xd"/>
+<byte value="xd"/>
+Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
+        <translation>%1 ya es el nombre de una muestra del kit, tomada de %2: un kit encuentra un solo archivo por nombre, así que ambas muestras sonarían %3.<byte value="xd"/>
+<byte value="xd"/>
+Sí la añade de todos modos, No la deja fuera, Cancelar no añade nada.</translation>
+    </message>
+</context>
+<context>
+    <name>NotePicker</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Pick a note: Left and Right move, Enter picks, Esc closes without a pick.</source>
+        <translation>Elija una nota: Izquierda y Derecha mueven, Intro elige, Esc cierra sin elegir.</translation>
+    </message>
+</context>
+<context>
     <name>RunInBackground</name>
     <message>
         <source>Cancel</source>
@@ -1941,6 +1934,13 @@ Replace them ? Nothing is copied otherwise.</source>
     <message>
         <source>Plays the selected sample&apos;s WAV file.</source>
         <translation>Reproduce el archivo WAV de la muestra seleccionada.</translation>
+    </message>
+</context>
+<context>
+    <name>SliderPicker</name>
+    <message>
+        <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
+        <translation>Elija un valor de %1 a %2: Arriba y Abajo cambian de uno en uno, Re Pág y Av Pág de diez en diez, Intro lo confirma, Esc lo deja como estaba.</translation>
     </message>
 </context>
 <context>

@@ -21,643 +21,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>EFFECTS</source>
-        <translation>EFFECTS</translation>
-    </message>
-    <message>
-        <source>The effect chain, OFF or one of nine chains; opens a list.</source>
-        <translation>La chaîne d&apos;effets, OFF ou l&apos;une de neuf chaînes ; ouvre une liste.</translation>
-    </message>
-    <message>
-        <source>OCTAVE choices</source>
-        <translation>Choix pour OCTAVE</translation>
-    </message>
-    <message>
-        <source>EFFECTS choices</source>
-        <translation>Choix pour EFFECTS</translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation>Échantillons</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s samples, one a line; selecting one shows its settings and previews its WAV file.</source>
-        <translation>Les échantillons du kit, un par ligne ; en choisir un affiche ses réglages et fait entendre son fichier WAV.</translation>
-    </message>
-    <message>
-        <source>Adds WAV files as samples, up to 64.</source>
-        <translation>Ajoute des fichiers WAV comme échantillons, jusqu&apos;à 64.</translation>
-    </message>
-    <message>
-        <source>Removes the selected sample from the kit.</source>
-        <translation>Retire du kit l&apos;échantillon sélectionné.</translation>
-    </message>
-    <message>
-        <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
-        <translation>Joue le fichier WAV d&apos;un échantillon dès qu&apos;il est sélectionné.</translation>
-    </message>
-    <message>
-        <source>Editor of Ketron SD1 multisample (MSP) files.</source>
-        <translation>Éditeur des fichiers multi-échantillons (MSP) du Ketron SD1.</translation>
-    </message>
-    <message>
-        <source>The open kit</source>
-        <translation>Le kit ouvert</translation>
-    </message>
-    <message>
-        <source>The file %1</source>
-        <translation>Le fichier %1</translation>
-    </message>
-    <message>
-        <source>%1 is not an MSP file: %2.</source>
-        <translation>%1 n&apos;est pas un fichier MSP : %2.</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>Set for &amp;All Samples</source>
-        <translation>Appliquer à &amp;tous les échantillons</translation>
-    </message>
-    <message>
-        <source>Re&amp;name Sample…</source>
-        <translation>Re&amp;nommer l&apos;échantillon…</translation>
-    </message>
-    <message>
-        <source>&amp;Check Kit</source>
-        <translation>&amp;Vérifier le kit</translation>
-    </message>
-    <message>
-        <source>&amp;Map Keys</source>
-        <translation>&amp;Répartir les touches</translation>
-    </message>
-    <message>
-        <source>&amp;Export Kit to Folder…</source>
-        <translation>&amp;Exporter le kit vers un dossier…</translation>
-    </message>
-    <message>
-        <source>&amp;Rename WAV Files to Sample Names</source>
-        <translation>&amp;Renommer les fichiers WAV comme les échantillons</translation>
-    </message>
-    <message>
-        <source>&amp;Balance Levels</source>
-        <translation>É&amp;quilibrer les niveaux</translation>
-    </message>
-    <message>
-        <source>&amp;Key Map</source>
-        <translation>Carte des &amp;touches</translation>
-    </message>
-    <message>
-        <source>&amp;Manual</source>
-        <translation>&amp;Manuel</translation>
-    </message>
-    <message>
-        <source>About &amp;Quorvel</source>
-        <translation>À propos de &amp;Quorvel</translation>
-    </message>
-    <message>
-        <source>Quorvel Manual</source>
-        <translation>Manuel de Quorvel</translation>
-    </message>
-    <message>
-        <source>Quorvel %1<byte value="xd"/>
-<byte value="xd"/>
-An editor for the multisample (MSP) files of the Ketron SD1.<byte value="xd"/>
-<byte value="xd"/>
-Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).<byte value="xd"/>
-<byte value="xd"/>
-Made with Qt %2, libsndfile, libsoxr, libgig, libebur128 and RtMidi.</source>
-        <translation>Quorvel %1<byte value="xd"/>
-<byte value="xd"/>
-Un éditeur des fichiers multi-échantillons (MSP) du Ketron SD1.<byte value="xd"/>
-<byte value="xd"/>
-Licence : GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).<byte value="xd"/>
-<byte value="xd"/>
-Réalisé avec Qt %2, libsndfile, libsoxr, libgig, libebur128 et RtMidi.</translation>
-    </message>
-    <message>
-        <source>About Quorvel</source>
-        <translation>À propos de Quorvel</translation>
-    </message>
-    <message>
-        <source>%1 of these WAV files lie in another folder than the kit&apos;s (%2). The kit finds its WAV files only in its own folder.<byte value="xd"/>
-<byte value="xd"/>
-Copy them into the kit&apos;s folder?<byte value="xd"/>
-<byte value="xd"/>
-Yes copies them, No adds them where they are, Cancel adds nothing.</source>
-        <translation>%1 de ces fichiers WAV se trouvent dans un autre dossier que celui du kit (%2). Le kit ne trouve ses fichiers WAV que dans son propre dossier.<byte value="xd"/>
-<byte value="xd"/>
-Les copier dans le dossier du kit ?<byte value="xd"/>
-<byte value="xd"/>
-Oui les copie, Non les ajoute là où ils sont, Annuler n&apos;ajoute rien.</translation>
-    </message>
-    <message>
-        <source>%1 already holds another file named %2.</source>
-        <translation>%1 contient déjà un autre fichier nommé %2.</translation>
-    </message>
-    <message>
-        <source>%1 already holds %3, whose name differs from %2 only in letter case: on a FAT stick, as the instrument reads it, both would be one file.</source>
-        <translation>%1 contient déjà %3, dont le nom ne diffère de %2 que par la casse : sur une clé FAT, telle que l&apos;instrument la lit, les deux seraient un seul fichier.</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-Yes takes the file already there, No leaves %1 out, Cancel stops.</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
-Oui prend le fichier déjà présent, Non laisse %1 de côté, Annuler arrête.</translation>
-    </message>
-    <message>
-        <source>These files could not be copied into %1 and are left out:<byte value="xd"/>
-<byte value="xd"/>
-%2</source>
-        <translation>Ces fichiers n&apos;ont pas pu être copiés dans %1 et sont laissés de côté :<byte value="xd"/>
-<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them.<byte value="xd"/>
-<byte value="xd"/>
-Copy them into %3 too?</source>
-        <translation>Les %1 fichiers WAV du kit se trouvent dans %2, et non à côté du kit enregistré dans %3, où le kit les cherche.<byte value="xd"/>
-<byte value="xd"/>
-Les copier aussi dans %3 ?</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s overall level, 0 to 63.</source>
-        <translation>Le niveau général du kit, de 0 à 63.</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s reverb amount, 0 to 63.</source>
-        <translation>La quantité de réverbération du kit, de 0 à 63.</translation>
-    </message>
-    <message>
-        <source>The octave the whole kit is shifted by, -2 to +2; opens a list.</source>
-        <translation>L&apos;octave dont tout le kit est transposé, de -2 à +2 ; ouvre une liste.</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s fine tuning, -64 to 64 (0 is in tune).</source>
-        <translation>L&apos;accord fin du kit, de -64 à 64 (0 est juste).</translation>
-    </message>
-    <message>
-        <source>The amount of the first effect of the chain, 0 to 63.</source>
-        <translation>La quantité du premier effet de la chaîne, de 0 à 63.</translation>
-    </message>
-    <message>
-        <source>The delay&apos;s amount, 0 to 63.</source>
-        <translation>La quantité de delay, de 0 à 63.</translation>
-    </message>
-    <message>
-        <source>The chorus&apos;s amount, 0 to 63.</source>
-        <translation>La quantité de chorus, de 0 à 63.</translation>
-    </message>
-    <message>
-        <source>The rotary speaker effect, ON or OFF; a click switches it.</source>
-        <translation>L&apos;effet de haut-parleur tournant, ON ou OFF ; un clic le bascule.</translation>
-    </message>
-    <message>
-        <source>The lowest key that plays this sample, C-2 to G8; opens a keyboard.</source>
-        <translation>La touche la plus grave qui joue cet échantillon, de C-2 à G8 ; ouvre un clavier.</translation>
-    </message>
-    <message>
-        <source>STANDARD: the sample follows the keys; FIXED: it plays at one pitch on every key. A click switches it.</source>
-        <translation>STANDARD : l&apos;échantillon suit les touches ; FIXED : il joue à la même hauteur sur toutes les touches. Un clic bascule.</translation>
-    </message>
-    <message>
-        <source>The highest key that plays this sample, C-2 to G8; opens a keyboard.</source>
-        <translation>La touche la plus aiguë qui joue cet échantillon, de C-2 à G8 ; ouvre un clavier.</translation>
-    </message>
-    <message>
-        <source>The key at which this sample plays at its own pitch, C-2 to G8; opens a keyboard.</source>
-        <translation>La touche où cet échantillon joue à sa hauteur d&apos;origine, de C-2 à G8 ; ouvre un clavier.</translation>
-    </message>
-    <message>
-        <source>This sample&apos;s volume, 0 to 127.</source>
-        <translation>Le volume de cet échantillon, de 0 à 127.</translation>
-    </message>
-    <message>
-        <source>This sample&apos;s fine tuning, 0 to 99.</source>
-        <translation>L&apos;accord fin de cet échantillon, de 0 à 99.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s attack: how fast the sound rises, 0 to 127.</source>
-        <translation>L&apos;attaque de l&apos;enveloppe : la vitesse à laquelle le son monte, de 0 à 127.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s cut-off frequency, 3 to 127 (127 leaves the sound open).</source>
-        <translation>La fréquence de coupure du filtre, de 3 à 127 (127 laisse le son ouvert).</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s decay: how fast it falls to the sustain level, 0 to 99.</source>
-        <translation>La chute de l&apos;enveloppe : la vitesse à laquelle elle descend au niveau de maintien, de 0 à 99.</translation>
-    </message>
-    <message>
-        <source>The amplifier&apos;s (DCA) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCA SLOP.</source>
-        <translation>Le décalage de l&apos;amplificateur (DCA) : où commence sa réponse au jeu, de 0 à 7. Partage un octet avec DCA SLOP.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s sustain level while a key is held, 0 to 127.</source>
-        <translation>Le niveau de maintien de l&apos;enveloppe tant qu&apos;une touche est tenue, de 0 à 127.</translation>
-    </message>
-    <message>
-        <source>The amplifier&apos;s (DCA) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCA OFFS.</source>
-        <translation>La pente de l&apos;amplificateur (DCA) : la raideur avec laquelle sa réponse au jeu monte, de 1 à 7. Partage un octet avec DCA OFFS.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s release: how long the sound lasts after the key is let go, 0 to 64.</source>
-        <translation>Le relâchement de l&apos;enveloppe : combien de temps le son dure après que la touche est relâchée, de 0 à 64.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s (DCF) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCF SLOP.</source>
-        <translation>Le décalage du filtre (DCF) : où commence sa réponse au jeu, de 0 à 7. Partage un octet avec DCF SLOP.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s (DCF) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCF OFFS.</source>
-        <translation>La pente du filtre (DCF) : la raideur avec laquelle sa réponse au jeu monte, de 1 à 7. Partage un octet avec DCF OFFS.</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Files</source>
-        <translation>Fichiers &amp;récents</translation>
-    </message>
-    <message>
-        <source>No recent files</source>
-        <translation>Aucun fichier récent</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Vider la liste</translation>
-    </message>
-    <message>
-        <source>%1 is no longer there.<byte value="xd"/>
-<byte value="xd"/>
-It has been removed from Recent Files.</source>
-        <translation>%1 n&apos;existe plus.<byte value="xd"/>
-<byte value="xd"/>
-Il a été retiré des fichiers récents.</translation>
-    </message>
-    <message>
-        <source>Set %1 for &amp;All Samples</source>
-        <translation>Appliquer %1 à &amp;tous les échantillons</translation>
-    </message>
-    <message>
-        <source>%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument reads it, both would be one file.<byte value="xd"/>
-<byte value="xd"/>
-Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
-        <translation>%1 ne diffère de %2, un échantillon du kit, que par la casse : sur une clé FAT, telle que l&apos;instrument la lit, les deux seraient un seul fichier.<byte value="xd"/>
-<byte value="xd"/>
-Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute rien.</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nouveau</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Enregistrer &amp;sous...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <source>&amp;Kit</source>
-        <translation>&amp;Kit</translation>
-    </message>
-    <message>
-        <source>A&amp;bout</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>Could not open %1.</source>
-        <translation>Impossible d&apos;ouvrir %1.</translation>
-    </message>
-    <message>
-        <source>Could not save %1.</source>
-        <translation>Impossible d&apos;enregistrer %1.</translation>
-    </message>
-    <message>
-        <source>%1 already exists.<byte value="xd"/>
-<byte value="xd"/>
-Do you want to replace it ?</source>
-        <translation>%1 existe déjà.<byte value="xd"/>
-<byte value="xd"/>
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Imported %n samples into %1.</source>
-        <translation>
-            <numerusform>%n échantillon importé dans %1.</numerusform>
-            <numerusform>%n échantillons importés dans %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-- %1: nothing written: %2</source>
-        <translation>
-- %1 : rien n&apos;a été écrit : %2</translation>
-    </message>
-    <message>
-        <source>&amp;Import Instrument…</source>
-        <translation>&amp;Importer un instrument…</translation>
-    </message>
-    <message>
-        <source>Import Instrument</source>
-        <translation>Importer un instrument</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>Lecture de %1…</translation>
-    </message>
-    <message>
-        <source>Import cancelled: nothing was written.</source>
-        <translation>Importation annulée : rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>Could not import %1:
-%2</source>
-        <translation>Impossible d&apos;importer %1 :
-%2</translation>
-    </message>
-    <message>
-        <source>Importing %1…</source>
-        <translation>Importation de %1…</translation>
-    </message>
-    <message>
-        <source>Nothing was imported from %1:
-%2</source>
-        <translation>Rien n&apos;a été importé de %1 :
-%2</translation>
-    </message>
-    <message>
-        <source>the import was cancelled</source>
-        <translation>l&apos;importation a été annulée</translation>
-    </message>
-    <message>
-        <source>The kit has no samples to map.</source>
-        <translation>Le kit n&apos;a aucun échantillon à répartir.</translation>
-    </message>
-    <message>
-        <source>Reading the samples&apos; keys…</source>
-        <translation>Lecture des touches des échantillons…</translation>
-    </message>
-    <message>
-        <source>Map Keys cancelled: no key was changed.</source>
-        <translation>Répartition des touches annulée : aucune touche n&apos;a été modifiée.</translation>
-    </message>
-    <message>
-        <source>Map Keys</source>
-        <translation>Répartir les touches</translation>
-    </message>
-    <message>
-        <source>KEY, START and END of every sample are set; each KEY came from:</source>
-        <translation>KEY, START et END de chaque échantillon sont réglés ; chaque KEY provient de :</translation>
-    </message>
-    <message>
-        <source>Note names in the file names (&quot;Piano C4.wav&quot;) call middle C, note 60:</source>
-        <translation>Les noms de note dans les noms de fichier (« Piano C4.wav ») appellent le do central, note 60 :</translation>
-    </message>
-    <message>
-        <source>as the sounds say (C3 when they have no clear pitch)</source>
-        <translation>comme le disent les sons (C3 s&apos;ils n&apos;ont pas de hauteur nette)</translation>
-    </message>
-    <message>
-        <source>C3, as the instrument does</source>
-        <translation>C3, comme le fait l&apos;instrument</translation>
-    </message>
-    <message>
-        <source>C4, as most recorders and sample libraries do</source>
-        <translation>C4, comme la plupart des enregistreurs et des banques d&apos;échantillons</translation>
-    </message>
-    <message>
-        <source>The kit is exported as it is saved on disk, and it has unsaved changes.</source>
-        <translation>Le kit est exporté tel qu&apos;il est enregistré sur le disque, et il a des modifications non enregistrées.</translation>
-    </message>
-    <message>
-        <source>Save it now ?</source>
-        <translation>L&apos;enregistrer maintenant ?</translation>
-    </message>
-    <message>
-        <source>Convert samples to 16-bit 44.1 kHz PCM</source>
-        <translation>Convertir les échantillons en PCM 16 bits à 44,1 kHz</translation>
-    </message>
-    <message>
-        <source>Export Kit to Folder</source>
-        <translation>Exporter le kit vers un dossier</translation>
-    </message>
-    <message>
-        <source>Export Kit</source>
-        <translation>Exporter le kit</translation>
-    </message>
-    <message>
-        <source>The kit has no samples whose files could be renamed.</source>
-        <translation>Le kit n&apos;a aucun échantillon dont les fichiers puissent être renommés.</translation>
-    </message>
-    <message>
-        <source>Save the kit first: its WAV files are the ones beside its MSP file.</source>
-        <translation>Enregistrez d&apos;abord le kit : ses fichiers WAV sont ceux qui se trouvent à côté de son fichier MSP.</translation>
-    </message>
-    <message>
-        <source>Left as they are:<byte value="xd"/>
-</source>
-        <translation>Laissés tels quels :<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>No WAV file needs a new name.</source>
-        <translation>Aucun fichier WAV n&apos;a besoin d&apos;un nouveau nom.</translation>
-    </message>
-    <message>
-        <source>Rename WAV Files</source>
-        <translation>Renommer les fichiers WAV</translation>
-    </message>
-    <message>
-        <source>Rename these WAV files to their samples&apos; names ?</source>
-        <translation>Renommer ces fichiers WAV d&apos;après les noms de leurs échantillons ?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Renamed %n WAV file(s).</source>
-        <translation>
-            <numerusform>%n fichier WAV renommé.</numerusform>
-            <numerusform>%n fichiers WAV renommés.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Failed:<byte value="xd"/>
-</source>
-        <translation>Échecs :<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Select the sample to rename first.</source>
-        <translation>Sélectionnez d&apos;abord l&apos;échantillon à renommer.</translation>
-    </message>
-    <message>
-        <source>Rename Sample</source>
-        <translation>Renommer l&apos;échantillon</translation>
-    </message>
-    <message>
-        <source>A new 8.3 name for the sample of slot %1 and its WAV file:</source>
-        <translation>Un nouveau nom 8.3 pour l&apos;échantillon de l&apos;emplacement %1 et son fichier WAV :</translation>
-    </message>
-    <message>
-        <source>Could not rename the sample.</source>
-        <translation>Impossible de renommer l&apos;échantillon.</translation>
-    </message>
-    <message>
-        <source>Rename Sample: </source>
-        <translation>Renommer l&apos;échantillon : </translation>
-    </message>
-    <message>
-        <source>Most samples have no clear pitch. Map them as a drum kit ?</source>
-        <translation>La plupart des échantillons n&apos;ont pas de hauteur nette. Les répartir comme un kit de batterie ?</translation>
-    </message>
-    <message>
-        <source>Yes: each sample gets a key of its own, the General MIDI drum key where its name says the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.<byte value="xd"/>
-No: the samples share out the keyboard as notes.</source>
-        <translation>Oui : chaque échantillon reçoit sa propre touche, la touche de batterie General MIDI quand son nom indique l&apos;instrument (kick, snare, hi-hat, ...), les autres des touches libres à partir de C1.<byte value="xd"/>
-Non : les échantillons se partagent le clavier comme des notes.</translation>
-    </message>
-    <message>
-        <source>Every sample now plays on its KEY alone (START = END = KEY):</source>
-        <translation>Chaque échantillon joue maintenant sur sa seule KEY (START = END = KEY) :</translation>
-    </message>
-    <message>
-        <source>The kit has no samples to balance.</source>
-        <translation>Le kit n&apos;a aucun échantillon à équilibrer.</translation>
-    </message>
-    <message>
-        <source>No sample&apos;s loudness could be measured; every VOLUME stays as it is.</source>
-        <translation>La sonie d&apos;aucun échantillon n&apos;a pu être mesurée ; chaque VOLUME reste tel quel.</translation>
-    </message>
-    <message>
-        <source>Balance Levels</source>
-        <translation>Équilibrer les niveaux</translation>
-    </message>
-    <message>
-        <source>Every sample now plays as loud as the quietest one at VOLUME 127 (loudness by EBU R 128; the peak for samples under 0.4 s):</source>
-        <translation>Chaque échantillon joue maintenant aussi fort que le plus faible à VOLUME 127 (sonie selon EBU R 128 ; la crête pour les échantillons de moins de 0,4 s) :</translation>
-    </message>
-    <message>
-        <source>No sound output (no sound server or device): nothing can be heard</source>
-        <translation>Pas de sortie son (aucun serveur ni périphérique audio) : rien ne s&apos;entend</translation>
-    </message>
-    <message>
-        <source>No WAV file: the sample&apos;s name holds a folder separator</source>
-        <translation>Aucun fichier WAV : le nom de l&apos;échantillon contient un séparateur de dossier</translation>
-    </message>
-    <message>
-        <source>No WAV file found for &quot;%1&quot; in %2</source>
-        <translation>Aucun fichier WAV trouvé pour « %1 » dans %2</translation>
-    </message>
-    <message>
-        <source>&amp;Set for all samples</source>
-        <translation>&amp;Appliquer à tous les échantillons</translation>
-    </message>
-    <message>
-        <source>%1 for all samples</source>
-        <translation>%1 pour tous les échantillons</translation>
-    </message>
-    <message>
-        <source>Could not add %1.</source>
-        <translation>Impossible d&apos;ajouter %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n samples added. Kit &gt; Map Keys (Ctrl+M) sets their keys and ranges.</source>
-        <translation>
-            <numerusform>%n échantillon ajouté. Kit &gt; Répartir les touches (Ctrl+M) règle ses touches et sa plage.</numerusform>
-            <numerusform>%n échantillons ajoutés. Kit &gt; Répartir les touches (Ctrl+M) règle leurs touches et leurs plages.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Sans titre</translation>
-    </message>
-    <message>
-        <source>Unsaved changes</source>
-        <translation>Modifications non enregistrées</translation>
-    </message>
-    <message>
-        <source>No unsaved changes</source>
-        <translation>Aucune modification non enregistrée</translation>
-    </message>
-    <message>
-        <source>1 sample</source>
-        <translation>1 échantillon</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n samples</source>
-        <translation>
-            <numerusform>%n échantillon</numerusform>
-            <numerusform>%n échantillons</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Ouvrir un &amp;dossier…</translation>
-    </message>
-    <message>
-        <source>Open Folder of Kits</source>
-        <translation>Ouvrir un dossier de kits</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Instruments (%1);;All files (*)</source>
-        <translation>Instruments (%1);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one name, so both samples would play %3.<byte value="xd"/>
-<byte value="xd"/>
-Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
-        <translation>%1 est déjà le nom d&apos;un échantillon du kit, pris dans %2 : un kit trouve un seul fichier par nom, donc les deux échantillons joueraient %3.<byte value="xd"/>
-<byte value="xd"/>
-Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute rien.</translation>
-    </message>
-</context>
-<context>
-    <name>NotePicker</name>
-    <message>
-        <source>Keyboard</source>
-        <translation>Clavier</translation>
-    </message>
-    <message>
-        <source>Pick a note: Left and Right move, Enter picks, Esc closes without a pick.</source>
-        <translation>Choisissez une note : Gauche et Droite déplacent, Entrée choisit, Échap ferme sans choisir.</translation>
-    </message>
-</context>
-<context>
-    <name>SliderPicker</name>
-    <message>
-        <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
-        <translation>Choisissez une valeur de %1 à %2 : Haut et Bas changent de un, Page préc. et Page suiv. de dix, Entrée la garde, Échap la laisse telle qu&apos;elle était.</translation>
-    </message>
-</context>
-<context>
     <name>Import</name>
     <message>
         <source>its format (%1-bit, %2 channels) cannot be imported</source>
@@ -1822,6 +1185,636 @@ Les remplacer ? Sinon rien n&apos;est copié.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>EFFECTS</source>
+        <translation>EFFECTS</translation>
+    </message>
+    <message>
+        <source>The effect chain, OFF or one of nine chains; opens a list.</source>
+        <translation>La chaîne d&apos;effets, OFF ou l&apos;une de neuf chaînes ; ouvre une liste.</translation>
+    </message>
+    <message>
+        <source>OCTAVE choices</source>
+        <translation>Choix pour OCTAVE</translation>
+    </message>
+    <message>
+        <source>EFFECTS choices</source>
+        <translation>Choix pour EFFECTS</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s samples, one a line; selecting one shows its settings and previews its WAV file.</source>
+        <translation>Les échantillons du kit, un par ligne ; en choisir un affiche ses réglages et fait entendre son fichier WAV.</translation>
+    </message>
+    <message>
+        <source>Adds WAV files as samples, up to 64.</source>
+        <translation>Ajoute des fichiers WAV comme échantillons, jusqu&apos;à 64.</translation>
+    </message>
+    <message>
+        <source>Removes the selected sample from the kit.</source>
+        <translation>Retire du kit l&apos;échantillon sélectionné.</translation>
+    </message>
+    <message>
+        <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
+        <translation>Joue le fichier WAV d&apos;un échantillon dès qu&apos;il est sélectionné.</translation>
+    </message>
+    <message>
+        <source>Editor of Ketron SD1 multisample (MSP) files.</source>
+        <translation>Éditeur des fichiers multi-échantillons (MSP) du Ketron SD1.</translation>
+    </message>
+    <message>
+        <source>The open kit</source>
+        <translation>Le kit ouvert</translation>
+    </message>
+    <message>
+        <source>The file %1</source>
+        <translation>Le fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an MSP file: %2.</source>
+        <translation>%1 n&apos;est pas un fichier MSP : %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Set for &amp;All Samples</source>
+        <translation>Appliquer à &amp;tous les échantillons</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Sample…</source>
+        <translation>Re&amp;nommer l&apos;échantillon…</translation>
+    </message>
+    <message>
+        <source>&amp;Check Kit</source>
+        <translation>&amp;Vérifier le kit</translation>
+    </message>
+    <message>
+        <source>&amp;Map Keys</source>
+        <translation>&amp;Répartir les touches</translation>
+    </message>
+    <message>
+        <source>&amp;Export Kit to Folder…</source>
+        <translation>&amp;Exporter le kit vers un dossier…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename WAV Files to Sample Names</source>
+        <translation>&amp;Renommer les fichiers WAV comme les échantillons</translation>
+    </message>
+    <message>
+        <source>&amp;Balance Levels</source>
+        <translation>É&amp;quilibrer les niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Key Map</source>
+        <translation>Carte des &amp;touches</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>About &amp;Quorvel</source>
+        <translation>À propos de &amp;Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel Manual</source>
+        <translation>Manuel de Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel %1<byte value="xd"/>
+<byte value="xd"/>
+An editor for the multisample (MSP) files of the Ketron SD1.<byte value="xd"/>
+<byte value="xd"/>
+Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).<byte value="xd"/>
+<byte value="xd"/>
+Made with Qt %2, libsndfile, libsoxr, libgig, libebur128 and RtMidi.</source>
+        <translation>Quorvel %1<byte value="xd"/>
+<byte value="xd"/>
+Un éditeur des fichiers multi-échantillons (MSP) du Ketron SD1.<byte value="xd"/>
+<byte value="xd"/>
+Licence : GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).<byte value="xd"/>
+<byte value="xd"/>
+Réalisé avec Qt %2, libsndfile, libsoxr, libgig, libebur128 et RtMidi.</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>À propos de Quorvel</translation>
+    </message>
+    <message>
+        <source>%1 of these WAV files lie in another folder than the kit&apos;s (%2). The kit finds its WAV files only in its own folder.<byte value="xd"/>
+<byte value="xd"/>
+Copy them into the kit&apos;s folder?<byte value="xd"/>
+<byte value="xd"/>
+Yes copies them, No adds them where they are, Cancel adds nothing.</source>
+        <translation>%1 de ces fichiers WAV se trouvent dans un autre dossier que celui du kit (%2). Le kit ne trouve ses fichiers WAV que dans son propre dossier.<byte value="xd"/>
+<byte value="xd"/>
+Les copier dans le dossier du kit ?<byte value="xd"/>
+<byte value="xd"/>
+Oui les copie, Non les ajoute là où ils sont, Annuler n&apos;ajoute rien.</translation>
+    </message>
+    <message>
+        <source>%1 already holds another file named %2.</source>
+        <translation>%1 contient déjà un autre fichier nommé %2.</translation>
+    </message>
+    <message>
+        <source>%1 already holds %3, whose name differs from %2 only in letter case: on a FAT stick, as the instrument reads it, both would be one file.</source>
+        <translation>%1 contient déjà %3, dont le nom ne diffère de %2 que par la casse : sur une clé FAT, telle que l&apos;instrument la lit, les deux seraient un seul fichier.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Yes takes the file already there, No leaves %1 out, Cancel stops.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Oui prend le fichier déjà présent, Non laisse %1 de côté, Annuler arrête.</translation>
+    </message>
+    <message>
+        <source>These files could not be copied into %1 and are left out:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Ces fichiers n&apos;ont pas pu être copiés dans %1 et sont laissés de côté :<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them.<byte value="xd"/>
+<byte value="xd"/>
+Copy them into %3 too?</source>
+        <translation>Les %1 fichiers WAV du kit se trouvent dans %2, et non à côté du kit enregistré dans %3, où le kit les cherche.<byte value="xd"/>
+<byte value="xd"/>
+Les copier aussi dans %3 ?</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s overall level, 0 to 63.</source>
+        <translation>Le niveau général du kit, de 0 à 63.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s reverb amount, 0 to 63.</source>
+        <translation>La quantité de réverbération du kit, de 0 à 63.</translation>
+    </message>
+    <message>
+        <source>The octave the whole kit is shifted by, -2 to +2; opens a list.</source>
+        <translation>L&apos;octave dont tout le kit est transposé, de -2 à +2 ; ouvre une liste.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s fine tuning, -64 to 64 (0 is in tune).</source>
+        <translation>L&apos;accord fin du kit, de -64 à 64 (0 est juste).</translation>
+    </message>
+    <message>
+        <source>The amount of the first effect of the chain, 0 to 63.</source>
+        <translation>La quantité du premier effet de la chaîne, de 0 à 63.</translation>
+    </message>
+    <message>
+        <source>The delay&apos;s amount, 0 to 63.</source>
+        <translation>La quantité de delay, de 0 à 63.</translation>
+    </message>
+    <message>
+        <source>The chorus&apos;s amount, 0 to 63.</source>
+        <translation>La quantité de chorus, de 0 à 63.</translation>
+    </message>
+    <message>
+        <source>The rotary speaker effect, ON or OFF; a click switches it.</source>
+        <translation>L&apos;effet de haut-parleur tournant, ON ou OFF ; un clic le bascule.</translation>
+    </message>
+    <message>
+        <source>The lowest key that plays this sample, C-2 to G8; opens a keyboard.</source>
+        <translation>La touche la plus grave qui joue cet échantillon, de C-2 à G8 ; ouvre un clavier.</translation>
+    </message>
+    <message>
+        <source>STANDARD: the sample follows the keys; FIXED: it plays at one pitch on every key. A click switches it.</source>
+        <translation>STANDARD : l&apos;échantillon suit les touches ; FIXED : il joue à la même hauteur sur toutes les touches. Un clic bascule.</translation>
+    </message>
+    <message>
+        <source>The highest key that plays this sample, C-2 to G8; opens a keyboard.</source>
+        <translation>La touche la plus aiguë qui joue cet échantillon, de C-2 à G8 ; ouvre un clavier.</translation>
+    </message>
+    <message>
+        <source>The key at which this sample plays at its own pitch, C-2 to G8; opens a keyboard.</source>
+        <translation>La touche où cet échantillon joue à sa hauteur d&apos;origine, de C-2 à G8 ; ouvre un clavier.</translation>
+    </message>
+    <message>
+        <source>This sample&apos;s volume, 0 to 127.</source>
+        <translation>Le volume de cet échantillon, de 0 à 127.</translation>
+    </message>
+    <message>
+        <source>This sample&apos;s fine tuning, 0 to 99.</source>
+        <translation>L&apos;accord fin de cet échantillon, de 0 à 99.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s attack: how fast the sound rises, 0 to 127.</source>
+        <translation>L&apos;attaque de l&apos;enveloppe : la vitesse à laquelle le son monte, de 0 à 127.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s cut-off frequency, 3 to 127 (127 leaves the sound open).</source>
+        <translation>La fréquence de coupure du filtre, de 3 à 127 (127 laisse le son ouvert).</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s decay: how fast it falls to the sustain level, 0 to 99.</source>
+        <translation>La chute de l&apos;enveloppe : la vitesse à laquelle elle descend au niveau de maintien, de 0 à 99.</translation>
+    </message>
+    <message>
+        <source>The amplifier&apos;s (DCA) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCA SLOP.</source>
+        <translation>Le décalage de l&apos;amplificateur (DCA) : où commence sa réponse au jeu, de 0 à 7. Partage un octet avec DCA SLOP.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s sustain level while a key is held, 0 to 127.</source>
+        <translation>Le niveau de maintien de l&apos;enveloppe tant qu&apos;une touche est tenue, de 0 à 127.</translation>
+    </message>
+    <message>
+        <source>The amplifier&apos;s (DCA) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCA OFFS.</source>
+        <translation>La pente de l&apos;amplificateur (DCA) : la raideur avec laquelle sa réponse au jeu monte, de 1 à 7. Partage un octet avec DCA OFFS.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s release: how long the sound lasts after the key is let go, 0 to 64.</source>
+        <translation>Le relâchement de l&apos;enveloppe : combien de temps le son dure après que la touche est relâchée, de 0 à 64.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s (DCF) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCF SLOP.</source>
+        <translation>Le décalage du filtre (DCF) : où commence sa réponse au jeu, de 0 à 7. Partage un octet avec DCF SLOP.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s (DCF) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCF OFFS.</source>
+        <translation>La pente du filtre (DCF) : la raideur avec laquelle sa réponse au jeu monte, de 1 à 7. Partage un octet avec DCF OFFS.</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.<byte value="xd"/>
+<byte value="xd"/>
+It has been removed from Recent Files.</source>
+        <translation>%1 n&apos;existe plus.<byte value="xd"/>
+<byte value="xd"/>
+Il a été retiré des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>Set %1 for &amp;All Samples</source>
+        <translation>Appliquer %1 à &amp;tous les échantillons</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument reads it, both would be one file.<byte value="xd"/>
+<byte value="xd"/>
+Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
+        <translation>%1 ne diffère de %2, un échantillon du kit, que par la casse : sur une clé FAT, telle que l&apos;instrument la lit, les deux seraient un seul fichier.<byte value="xd"/>
+<byte value="xd"/>
+Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute rien.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Kit</source>
+        <translation>&amp;Kit</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>Could not save %1.</source>
+        <translation>Impossible d&apos;enregistrer %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it ?</source>
+        <translation>%1 existe déjà.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n samples into %1.</source>
+        <translation>
+            <numerusform>%n échantillon importé dans %1.</numerusform>
+            <numerusform>%n échantillons importés dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+- %1: nothing written: %2</source>
+        <translation>
+- %1 : rien n&apos;a été écrit : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Import Instrument…</source>
+        <translation>&amp;Importer un instrument…</translation>
+    </message>
+    <message>
+        <source>Import Instrument</source>
+        <translation>Importer un instrument</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was written.</source>
+        <translation>Importation annulée : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Could not import %1:
+%2</source>
+        <translation>Impossible d&apos;importer %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1:
+%2</source>
+        <translation>Rien n&apos;a été importé de %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>l&apos;importation a été annulée</translation>
+    </message>
+    <message>
+        <source>The kit has no samples to map.</source>
+        <translation>Le kit n&apos;a aucun échantillon à répartir.</translation>
+    </message>
+    <message>
+        <source>Reading the samples&apos; keys…</source>
+        <translation>Lecture des touches des échantillons…</translation>
+    </message>
+    <message>
+        <source>Map Keys cancelled: no key was changed.</source>
+        <translation>Répartition des touches annulée : aucune touche n&apos;a été modifiée.</translation>
+    </message>
+    <message>
+        <source>Map Keys</source>
+        <translation>Répartir les touches</translation>
+    </message>
+    <message>
+        <source>KEY, START and END of every sample are set; each KEY came from:</source>
+        <translation>KEY, START et END de chaque échantillon sont réglés ; chaque KEY provient de :</translation>
+    </message>
+    <message>
+        <source>Note names in the file names (&quot;Piano C4.wav&quot;) call middle C, note 60:</source>
+        <translation>Les noms de note dans les noms de fichier (« Piano C4.wav ») appellent le do central, note 60 :</translation>
+    </message>
+    <message>
+        <source>as the sounds say (C3 when they have no clear pitch)</source>
+        <translation>comme le disent les sons (C3 s&apos;ils n&apos;ont pas de hauteur nette)</translation>
+    </message>
+    <message>
+        <source>C3, as the instrument does</source>
+        <translation>C3, comme le fait l&apos;instrument</translation>
+    </message>
+    <message>
+        <source>C4, as most recorders and sample libraries do</source>
+        <translation>C4, comme la plupart des enregistreurs et des banques d&apos;échantillons</translation>
+    </message>
+    <message>
+        <source>The kit is exported as it is saved on disk, and it has unsaved changes.</source>
+        <translation>Le kit est exporté tel qu&apos;il est enregistré sur le disque, et il a des modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>Save it now ?</source>
+        <translation>L&apos;enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Convert samples to 16-bit 44.1 kHz PCM</source>
+        <translation>Convertir les échantillons en PCM 16 bits à 44,1 kHz</translation>
+    </message>
+    <message>
+        <source>Export Kit to Folder</source>
+        <translation>Exporter le kit vers un dossier</translation>
+    </message>
+    <message>
+        <source>Export Kit</source>
+        <translation>Exporter le kit</translation>
+    </message>
+    <message>
+        <source>The kit has no samples whose files could be renamed.</source>
+        <translation>Le kit n&apos;a aucun échantillon dont les fichiers puissent être renommés.</translation>
+    </message>
+    <message>
+        <source>Save the kit first: its WAV files are the ones beside its MSP file.</source>
+        <translation>Enregistrez d&apos;abord le kit : ses fichiers WAV sont ceux qui se trouvent à côté de son fichier MSP.</translation>
+    </message>
+    <message>
+        <source>Left as they are:<byte value="xd"/>
+</source>
+        <translation>Laissés tels quels :<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>No WAV file needs a new name.</source>
+        <translation>Aucun fichier WAV n&apos;a besoin d&apos;un nouveau nom.</translation>
+    </message>
+    <message>
+        <source>Rename WAV Files</source>
+        <translation>Renommer les fichiers WAV</translation>
+    </message>
+    <message>
+        <source>Rename these WAV files to their samples&apos; names ?</source>
+        <translation>Renommer ces fichiers WAV d&apos;après les noms de leurs échantillons ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renamed %n WAV file(s).</source>
+        <translation>
+            <numerusform>%n fichier WAV renommé.</numerusform>
+            <numerusform>%n fichiers WAV renommés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed:<byte value="xd"/>
+</source>
+        <translation>Échecs :<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Select the sample to rename first.</source>
+        <translation>Sélectionnez d&apos;abord l&apos;échantillon à renommer.</translation>
+    </message>
+    <message>
+        <source>Rename Sample</source>
+        <translation>Renommer l&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>A new 8.3 name for the sample of slot %1 and its WAV file:</source>
+        <translation>Un nouveau nom 8.3 pour l&apos;échantillon de l&apos;emplacement %1 et son fichier WAV :</translation>
+    </message>
+    <message>
+        <source>Could not rename the sample.</source>
+        <translation>Impossible de renommer l&apos;échantillon.</translation>
+    </message>
+    <message>
+        <source>Rename Sample: </source>
+        <translation>Renommer l&apos;échantillon : </translation>
+    </message>
+    <message>
+        <source>Most samples have no clear pitch. Map them as a drum kit ?</source>
+        <translation>La plupart des échantillons n&apos;ont pas de hauteur nette. Les répartir comme un kit de batterie ?</translation>
+    </message>
+    <message>
+        <source>Yes: each sample gets a key of its own, the General MIDI drum key where its name says the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.<byte value="xd"/>
+No: the samples share out the keyboard as notes.</source>
+        <translation>Oui : chaque échantillon reçoit sa propre touche, la touche de batterie General MIDI quand son nom indique l&apos;instrument (kick, snare, hi-hat, ...), les autres des touches libres à partir de C1.<byte value="xd"/>
+Non : les échantillons se partagent le clavier comme des notes.</translation>
+    </message>
+    <message>
+        <source>Every sample now plays on its KEY alone (START = END = KEY):</source>
+        <translation>Chaque échantillon joue maintenant sur sa seule KEY (START = END = KEY) :</translation>
+    </message>
+    <message>
+        <source>The kit has no samples to balance.</source>
+        <translation>Le kit n&apos;a aucun échantillon à équilibrer.</translation>
+    </message>
+    <message>
+        <source>No sample&apos;s loudness could be measured; every VOLUME stays as it is.</source>
+        <translation>La sonie d&apos;aucun échantillon n&apos;a pu être mesurée ; chaque VOLUME reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Balance Levels</source>
+        <translation>Équilibrer les niveaux</translation>
+    </message>
+    <message>
+        <source>Every sample now plays as loud as the quietest one at VOLUME 127 (loudness by EBU R 128; the peak for samples under 0.4 s):</source>
+        <translation>Chaque échantillon joue maintenant aussi fort que le plus faible à VOLUME 127 (sonie selon EBU R 128 ; la crête pour les échantillons de moins de 0,4 s) :</translation>
+    </message>
+    <message>
+        <source>No sound output (no sound server or device): nothing can be heard</source>
+        <translation>Pas de sortie son (aucun serveur ni périphérique audio) : rien ne s&apos;entend</translation>
+    </message>
+    <message>
+        <source>No WAV file: the sample&apos;s name holds a folder separator</source>
+        <translation>Aucun fichier WAV : le nom de l&apos;échantillon contient un séparateur de dossier</translation>
+    </message>
+    <message>
+        <source>No WAV file found for &quot;%1&quot; in %2</source>
+        <translation>Aucun fichier WAV trouvé pour « %1 » dans %2</translation>
+    </message>
+    <message>
+        <source>&amp;Set for all samples</source>
+        <translation>&amp;Appliquer à tous les échantillons</translation>
+    </message>
+    <message>
+        <source>%1 for all samples</source>
+        <translation>%1 pour tous les échantillons</translation>
+    </message>
+    <message>
+        <source>Could not add %1.</source>
+        <translation>Impossible d&apos;ajouter %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples added. Kit &gt; Map Keys (Ctrl+M) sets their keys and ranges.</source>
+        <translation>
+            <numerusform>%n échantillon ajouté. Kit &gt; Répartir les touches (Ctrl+M) règle ses touches et sa plage.</numerusform>
+            <numerusform>%n échantillons ajoutés. Kit &gt; Répartir les touches (Ctrl+M) règle leurs touches et leurs plages.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Aucune modification non enregistrée</translation>
+    </message>
+    <message>
+        <source>1 sample</source>
+        <translation>1 échantillon</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples</source>
+        <translation>
+            <numerusform>%n échantillon</numerusform>
+            <numerusform>%n échantillons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder…</source>
+        <translation>Ouvrir un &amp;dossier…</translation>
+    </message>
+    <message>
+        <source>Open Folder of Kits</source>
+        <translation>Ouvrir un dossier de kits</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Instruments (%1);;All files (*)</source>
+        <translation>Instruments (%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one name, so both samples would play %3.<byte value="xd"/>
+<byte value="xd"/>
+Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
+        <translation>%1 est déjà le nom d&apos;un échantillon du kit, pris dans %2 : un kit trouve un seul fichier par nom, donc les deux échantillons joueraient %3.<byte value="xd"/>
+<byte value="xd"/>
+Oui l&apos;ajoute quand même, Non le laisse de côté, Annuler n&apos;ajoute rien.</translation>
+    </message>
+</context>
+<context>
+    <name>NotePicker</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Pick a note: Left and Right move, Enter picks, Esc closes without a pick.</source>
+        <translation>Choisissez une note : Gauche et Droite déplacent, Entrée choisit, Échap ferme sans choisir.</translation>
+    </message>
+</context>
+<context>
     <name>RunInBackground</name>
     <message>
         <source>Cancel</source>
@@ -1941,6 +1934,13 @@ Les remplacer ? Sinon rien n&apos;est copié.</translation>
     <message>
         <source>Plays the selected sample&apos;s WAV file.</source>
         <translation>Joue le fichier WAV de l&apos;échantillon sélectionné.</translation>
+    </message>
+</context>
+<context>
+    <name>SliderPicker</name>
+    <message>
+        <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
+        <translation>Choisissez une valeur de %1 à %2 : Haut et Bas changent de un, Page préc. et Page suiv. de dix, Entrée la garde, Échap la laisse telle qu&apos;elle était.</translation>
     </message>
 </context>
 <context>

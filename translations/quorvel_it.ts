@@ -21,643 +21,6 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>EFFECTS</source>
-        <translation>EFFECTS</translation>
-    </message>
-    <message>
-        <source>The effect chain, OFF or one of nine chains; opens a list.</source>
-        <translation>La catena di effetti, OFF o una di nove catene; apre un elenco.</translation>
-    </message>
-    <message>
-        <source>OCTAVE choices</source>
-        <translation>Scelte di OCTAVE</translation>
-    </message>
-    <message>
-        <source>EFFECTS choices</source>
-        <translation>Scelte di EFFECTS</translation>
-    </message>
-    <message>
-        <source>Samples</source>
-        <translation>Campioni</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s samples, one a line; selecting one shows its settings and previews its WAV file.</source>
-        <translation>I campioni del kit, uno per riga; selezionandone uno se ne vedono le impostazioni e si ascolta il suo file WAV.</translation>
-    </message>
-    <message>
-        <source>Adds WAV files as samples, up to 64.</source>
-        <translation>Aggiunge file WAV come campioni, fino a 64.</translation>
-    </message>
-    <message>
-        <source>Removes the selected sample from the kit.</source>
-        <translation>Rimuove dal kit il campione selezionato.</translation>
-    </message>
-    <message>
-        <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
-        <translation>Suona il file WAV di un campione appena viene selezionato.</translation>
-    </message>
-    <message>
-        <source>Editor of Ketron SD1 multisample (MSP) files.</source>
-        <translation>Editor dei file multisample (MSP) del Ketron SD1.</translation>
-    </message>
-    <message>
-        <source>The open kit</source>
-        <translation>Il kit aperto</translation>
-    </message>
-    <message>
-        <source>The file %1</source>
-        <translation>Il file %1</translation>
-    </message>
-    <message>
-        <source>%1 is not an MSP file: %2.</source>
-        <translation>%1 non è un file MSP: %2.</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annulla</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Ripeti</translation>
-    </message>
-    <message>
-        <source>Set for &amp;All Samples</source>
-        <translation>Imposta per &amp;tutti i campioni</translation>
-    </message>
-    <message>
-        <source>Re&amp;name Sample…</source>
-        <translation>Rinomi&amp;na campione…</translation>
-    </message>
-    <message>
-        <source>&amp;Check Kit</source>
-        <translation>&amp;Controlla kit</translation>
-    </message>
-    <message>
-        <source>&amp;Map Keys</source>
-        <translation>&amp;Mappa i tasti</translation>
-    </message>
-    <message>
-        <source>&amp;Export Kit to Folder…</source>
-        <translation>&amp;Esporta kit in una cartella…</translation>
-    </message>
-    <message>
-        <source>&amp;Rename WAV Files to Sample Names</source>
-        <translation>&amp;Rinomina i file WAV come i campioni</translation>
-    </message>
-    <message>
-        <source>&amp;Balance Levels</source>
-        <translation>&amp;Bilancia i livelli</translation>
-    </message>
-    <message>
-        <source>&amp;Key Map</source>
-        <translation>Mappa dei &amp;tasti</translation>
-    </message>
-    <message>
-        <source>&amp;Manual</source>
-        <translation>&amp;Manuale</translation>
-    </message>
-    <message>
-        <source>About &amp;Quorvel</source>
-        <translation>Informazioni su &amp;Quorvel</translation>
-    </message>
-    <message>
-        <source>Quorvel Manual</source>
-        <translation>Manuale di Quorvel</translation>
-    </message>
-    <message>
-        <source>Quorvel %1<byte value="xd"/>
-<byte value="xd"/>
-An editor for the multisample (MSP) files of the Ketron SD1.<byte value="xd"/>
-<byte value="xd"/>
-Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).<byte value="xd"/>
-<byte value="xd"/>
-Made with Qt %2, libsndfile, libsoxr, libgig, libebur128 and RtMidi.</source>
-        <translation>Quorvel %1<byte value="xd"/>
-<byte value="xd"/>
-Un editor per i file multisample (MSP) del Ketron SD1.<byte value="xd"/>
-<byte value="xd"/>
-Licenza: GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).<byte value="xd"/>
-<byte value="xd"/>
-Realizzato con Qt %2, libsndfile, libsoxr, libgig, libebur128 e RtMidi.</translation>
-    </message>
-    <message>
-        <source>About Quorvel</source>
-        <translation>Informazioni su Quorvel</translation>
-    </message>
-    <message>
-        <source>%1 of these WAV files lie in another folder than the kit&apos;s (%2). The kit finds its WAV files only in its own folder.<byte value="xd"/>
-<byte value="xd"/>
-Copy them into the kit&apos;s folder?<byte value="xd"/>
-<byte value="xd"/>
-Yes copies them, No adds them where they are, Cancel adds nothing.</source>
-        <translation>%1 di questi file WAV si trovano in una cartella diversa da quella del kit (%2). Il kit trova i suoi file WAV solo nella propria cartella.<byte value="xd"/>
-<byte value="xd"/>
-Copiarli nella cartella del kit?<byte value="xd"/>
-<byte value="xd"/>
-Sì li copia, No li aggiunge dove sono, Annulla non aggiunge nulla.</translation>
-    </message>
-    <message>
-        <source>%1 already holds another file named %2.</source>
-        <translation>%1 contiene già un altro file di nome %2.</translation>
-    </message>
-    <message>
-        <source>%1 already holds %3, whose name differs from %2 only in letter case: on a FAT stick, as the instrument reads it, both would be one file.</source>
-        <translation>%1 contiene già %3, il cui nome differisce da %2 solo per maiuscole e minuscole: su una chiavetta FAT, come la legge lo strumento, sarebbero un unico file.</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-Yes takes the file already there, No leaves %1 out, Cancel stops.</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
-Sì usa il file già presente, No esclude %1, Annulla interrompe.</translation>
-    </message>
-    <message>
-        <source>These files could not be copied into %1 and are left out:<byte value="xd"/>
-<byte value="xd"/>
-%2</source>
-        <translation>Questi file non si sono potuti copiare in %1 e sono esclusi:<byte value="xd"/>
-<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them.<byte value="xd"/>
-<byte value="xd"/>
-Copy them into %3 too?</source>
-        <translation>I %1 file WAV del kit si trovano in %2, non accanto al kit salvato in %3, dove il kit li cerca.<byte value="xd"/>
-<byte value="xd"/>
-Copiarli anche in %3?</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s overall level, 0 to 63.</source>
-        <translation>Il livello generale del kit, da 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s reverb amount, 0 to 63.</source>
-        <translation>La quantità di riverbero del kit, da 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The octave the whole kit is shifted by, -2 to +2; opens a list.</source>
-        <translation>L&apos;ottava di cui è trasposto l&apos;intero kit, da -2 a +2; apre un elenco.</translation>
-    </message>
-    <message>
-        <source>The kit&apos;s fine tuning, -64 to 64 (0 is in tune).</source>
-        <translation>L&apos;intonazione fine del kit, da -64 a 64 (0 è intonato).</translation>
-    </message>
-    <message>
-        <source>The amount of the first effect of the chain, 0 to 63.</source>
-        <translation>La quantità del primo effetto della catena, da 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The delay&apos;s amount, 0 to 63.</source>
-        <translation>La quantità di delay, da 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The chorus&apos;s amount, 0 to 63.</source>
-        <translation>La quantità di chorus, da 0 a 63.</translation>
-    </message>
-    <message>
-        <source>The rotary speaker effect, ON or OFF; a click switches it.</source>
-        <translation>L&apos;effetto altoparlante rotante, ON o OFF; un clic lo commuta.</translation>
-    </message>
-    <message>
-        <source>The lowest key that plays this sample, C-2 to G8; opens a keyboard.</source>
-        <translation>Il tasto più basso che suona questo campione, da C-2 a G8; apre una tastiera.</translation>
-    </message>
-    <message>
-        <source>STANDARD: the sample follows the keys; FIXED: it plays at one pitch on every key. A click switches it.</source>
-        <translation>STANDARD: il campione segue i tasti; FIXED: suona alla stessa altezza su ogni tasto. Un clic lo commuta.</translation>
-    </message>
-    <message>
-        <source>The highest key that plays this sample, C-2 to G8; opens a keyboard.</source>
-        <translation>Il tasto più alto che suona questo campione, da C-2 a G8; apre una tastiera.</translation>
-    </message>
-    <message>
-        <source>The key at which this sample plays at its own pitch, C-2 to G8; opens a keyboard.</source>
-        <translation>Il tasto su cui questo campione suona alla sua altezza originale, da C-2 a G8; apre una tastiera.</translation>
-    </message>
-    <message>
-        <source>This sample&apos;s volume, 0 to 127.</source>
-        <translation>Il volume di questo campione, da 0 a 127.</translation>
-    </message>
-    <message>
-        <source>This sample&apos;s fine tuning, 0 to 99.</source>
-        <translation>L&apos;intonazione fine di questo campione, da 0 a 99.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s attack: how fast the sound rises, 0 to 127.</source>
-        <translation>L&apos;attacco dell&apos;inviluppo: quanto velocemente sale il suono, da 0 a 127.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s cut-off frequency, 3 to 127 (127 leaves the sound open).</source>
-        <translation>La frequenza di taglio del filtro, da 3 a 127 (127 lascia il suono aperto).</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s decay: how fast it falls to the sustain level, 0 to 99.</source>
-        <translation>Il decadimento dell&apos;inviluppo: quanto velocemente scende al livello di sustain, da 0 a 99.</translation>
-    </message>
-    <message>
-        <source>The amplifier&apos;s (DCA) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCA SLOP.</source>
-        <translation>L&apos;offset dell&apos;amplificatore (DCA): dove inizia la sua risposta al modo di suonare, da 0 a 7. Condivide un byte con DCA SLOP.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s sustain level while a key is held, 0 to 127.</source>
-        <translation>Il livello di sustain dell&apos;inviluppo mentre un tasto è tenuto, da 0 a 127.</translation>
-    </message>
-    <message>
-        <source>The amplifier&apos;s (DCA) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCA OFFS.</source>
-        <translation>La pendenza dell&apos;amplificatore (DCA): quanto ripidamente sale la sua risposta al modo di suonare, da 1 a 7. Condivide un byte con DCA OFFS.</translation>
-    </message>
-    <message>
-        <source>The envelope&apos;s release: how long the sound lasts after the key is let go, 0 to 64.</source>
-        <translation>Il rilascio dell&apos;inviluppo: quanto dura il suono dopo che il tasto è lasciato, da 0 a 64.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s (DCF) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCF SLOP.</source>
-        <translation>L&apos;offset del filtro (DCF): dove inizia la sua risposta al modo di suonare, da 0 a 7. Condivide un byte con DCF SLOP.</translation>
-    </message>
-    <message>
-        <source>The filter&apos;s (DCF) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCF OFFS.</source>
-        <translation>La pendenza del filtro (DCF): quanto ripidamente sale la sua risposta al modo di suonare, da 1 a 7. Condivide un byte con DCF OFFS.</translation>
-    </message>
-    <message>
-        <source>Recent &amp;Files</source>
-        <translation>File &amp;recenti</translation>
-    </message>
-    <message>
-        <source>No recent files</source>
-        <translation>Nessun file recente</translation>
-    </message>
-    <message>
-        <source>&amp;Clear List</source>
-        <translation>&amp;Svuota l&apos;elenco</translation>
-    </message>
-    <message>
-        <source>%1 is no longer there.<byte value="xd"/>
-<byte value="xd"/>
-It has been removed from Recent Files.</source>
-        <translation>%1 non esiste più.<byte value="xd"/>
-<byte value="xd"/>
-È stato tolto dai file recenti.</translation>
-    </message>
-    <message>
-        <source>Set %1 for &amp;All Samples</source>
-        <translation>Imposta %1 per &amp;tutti i campioni</translation>
-    </message>
-    <message>
-        <source>%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument reads it, both would be one file.<byte value="xd"/>
-<byte value="xd"/>
-Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
-        <translation>%1 differisce da %2, un campione del kit, solo per maiuscole e minuscole: su una chiavetta FAT, come la legge lo strumento, sarebbero un unico file.<byte value="xd"/>
-<byte value="xd"/>
-Sì lo aggiunge comunque, No lo esclude, Annulla non aggiunge nulla.</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nuovo</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Apri</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Salva</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Salva &amp;come...</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Esci</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Kit</source>
-        <translation>&amp;Kit</translation>
-    </message>
-    <message>
-        <source>A&amp;bout</source>
-        <translation>&amp;Informazioni</translation>
-    </message>
-    <message>
-        <source>Could not open %1.</source>
-        <translation>Impossibile aprire %1.</translation>
-    </message>
-    <message>
-        <source>Could not save %1.</source>
-        <translation>Impossibile salvare %1.</translation>
-    </message>
-    <message>
-        <source>%1 already exists.<byte value="xd"/>
-<byte value="xd"/>
-Do you want to replace it ?</source>
-        <translation>%1 esiste già.<byte value="xd"/>
-<byte value="xd"/>
-Vuoi sostituirlo?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Imported %n samples into %1.</source>
-        <translation>
-            <numerusform>Importato %n campione in %1.</numerusform>
-            <numerusform>Importati %n campioni in %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>
-- %1: nothing written: %2</source>
-        <translation>
-- %1: nulla è stato scritto: %2</translation>
-    </message>
-    <message>
-        <source>&amp;Import Instrument…</source>
-        <translation>&amp;Importa strumento…</translation>
-    </message>
-    <message>
-        <source>Import Instrument</source>
-        <translation>Importa strumento</translation>
-    </message>
-    <message>
-        <source>Reading %1…</source>
-        <translation>Lettura di %1…</translation>
-    </message>
-    <message>
-        <source>Import cancelled: nothing was written.</source>
-        <translation>Importazione annullata: nulla è stato scritto.</translation>
-    </message>
-    <message>
-        <source>Could not import %1:
-%2</source>
-        <translation>Impossibile importare %1:
-%2</translation>
-    </message>
-    <message>
-        <source>Importing %1…</source>
-        <translation>Importazione di %1…</translation>
-    </message>
-    <message>
-        <source>Nothing was imported from %1:
-%2</source>
-        <translation>Nulla è stato importato da %1:
-%2</translation>
-    </message>
-    <message>
-        <source>the import was cancelled</source>
-        <translation>l&apos;importazione è stata annullata</translation>
-    </message>
-    <message>
-        <source>The kit has no samples to map.</source>
-        <translation>Il kit non ha campioni da mappare.</translation>
-    </message>
-    <message>
-        <source>Reading the samples&apos; keys…</source>
-        <translation>Lettura dei tasti dei campioni…</translation>
-    </message>
-    <message>
-        <source>Map Keys cancelled: no key was changed.</source>
-        <translation>Mappatura dei tasti annullata: nessun tasto è stato cambiato.</translation>
-    </message>
-    <message>
-        <source>Map Keys</source>
-        <translation>Mappa i tasti</translation>
-    </message>
-    <message>
-        <source>KEY, START and END of every sample are set; each KEY came from:</source>
-        <translation>KEY, START ed END di ogni campione sono impostati; ogni KEY deriva da:</translation>
-    </message>
-    <message>
-        <source>Note names in the file names (&quot;Piano C4.wav&quot;) call middle C, note 60:</source>
-        <translation>I nomi delle note nei nomi dei file (&quot;Piano C4.wav&quot;) chiamano il Do centrale, nota 60:</translation>
-    </message>
-    <message>
-        <source>as the sounds say (C3 when they have no clear pitch)</source>
-        <translation>come dicono i suoni (C3 quando non hanno un&apos;altezza chiara)</translation>
-    </message>
-    <message>
-        <source>C3, as the instrument does</source>
-        <translation>C3, come fa lo strumento</translation>
-    </message>
-    <message>
-        <source>C4, as most recorders and sample libraries do</source>
-        <translation>C4, come fa la maggior parte dei registratori e delle librerie di campioni</translation>
-    </message>
-    <message>
-        <source>The kit is exported as it is saved on disk, and it has unsaved changes.</source>
-        <translation>Il kit viene esportato così come è salvato sul disco, e ha modifiche non salvate.</translation>
-    </message>
-    <message>
-        <source>Save it now ?</source>
-        <translation>Salvarlo ora?</translation>
-    </message>
-    <message>
-        <source>Convert samples to 16-bit 44.1 kHz PCM</source>
-        <translation>Converti i campioni in PCM a 16 bit e 44,1 kHz</translation>
-    </message>
-    <message>
-        <source>Export Kit to Folder</source>
-        <translation>Esporta kit in una cartella</translation>
-    </message>
-    <message>
-        <source>Export Kit</source>
-        <translation>Esporta kit</translation>
-    </message>
-    <message>
-        <source>The kit has no samples whose files could be renamed.</source>
-        <translation>Il kit non ha campioni i cui file si possano rinominare.</translation>
-    </message>
-    <message>
-        <source>Save the kit first: its WAV files are the ones beside its MSP file.</source>
-        <translation>Salva prima il kit: i suoi file WAV sono quelli accanto al suo file MSP.</translation>
-    </message>
-    <message>
-        <source>Left as they are:<byte value="xd"/>
-</source>
-        <translation>Lasciati come sono:<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>No WAV file needs a new name.</source>
-        <translation>Nessun file WAV ha bisogno di un nuovo nome.</translation>
-    </message>
-    <message>
-        <source>Rename WAV Files</source>
-        <translation>Rinomina i file WAV</translation>
-    </message>
-    <message>
-        <source>Rename these WAV files to their samples&apos; names ?</source>
-        <translation>Rinominare questi file WAV con i nomi dei loro campioni?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Renamed %n WAV file(s).</source>
-        <translation>
-            <numerusform>Rinominato %n file WAV.</numerusform>
-            <numerusform>Rinominati %n file WAV.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Failed:<byte value="xd"/>
-</source>
-        <translation>Non riusciti:<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>Select the sample to rename first.</source>
-        <translation>Seleziona prima il campione da rinominare.</translation>
-    </message>
-    <message>
-        <source>Rename Sample</source>
-        <translation>Rinomina campione</translation>
-    </message>
-    <message>
-        <source>A new 8.3 name for the sample of slot %1 and its WAV file:</source>
-        <translation>Un nuovo nome 8.3 per il campione dello slot %1 e il suo file WAV:</translation>
-    </message>
-    <message>
-        <source>Could not rename the sample.</source>
-        <translation>Impossibile rinominare il campione.</translation>
-    </message>
-    <message>
-        <source>Rename Sample: </source>
-        <translation>Rinomina campione: </translation>
-    </message>
-    <message>
-        <source>Most samples have no clear pitch. Map them as a drum kit ?</source>
-        <translation>La maggior parte dei campioni non ha un&apos;altezza chiara. Mapparli come un kit di batteria?</translation>
-    </message>
-    <message>
-        <source>Yes: each sample gets a key of its own, the General MIDI drum key where its name says the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.<byte value="xd"/>
-No: the samples share out the keyboard as notes.</source>
-        <translation>Sì: ogni campione riceve un tasto tutto suo, il tasto di batteria General MIDI dove il nome indica il tamburo (kick, snare, hi-hat, ...), gli altri tasti liberi da C1 in su.<byte value="xd"/>
-No: i campioni si dividono la tastiera come note.</translation>
-    </message>
-    <message>
-        <source>Every sample now plays on its KEY alone (START = END = KEY):</source>
-        <translation>Ora ogni campione suona solo sul suo KEY (START = END = KEY):</translation>
-    </message>
-    <message>
-        <source>The kit has no samples to balance.</source>
-        <translation>Il kit non ha campioni da bilanciare.</translation>
-    </message>
-    <message>
-        <source>No sample&apos;s loudness could be measured; every VOLUME stays as it is.</source>
-        <translation>Non è stato possibile misurare il volume percepito di nessun campione; ogni VOLUME resta com&apos;è.</translation>
-    </message>
-    <message>
-        <source>Balance Levels</source>
-        <translation>Bilancia i livelli</translation>
-    </message>
-    <message>
-        <source>Every sample now plays as loud as the quietest one at VOLUME 127 (loudness by EBU R 128; the peak for samples under 0.4 s):</source>
-        <translation>Ora ogni campione suona forte quanto il più debole a VOLUME 127 (volume percepito secondo EBU R 128; il picco per i campioni sotto 0,4 s):</translation>
-    </message>
-    <message>
-        <source>No sound output (no sound server or device): nothing can be heard</source>
-        <translation>Nessuna uscita audio (nessun server o dispositivo audio): non si sente nulla</translation>
-    </message>
-    <message>
-        <source>No WAV file: the sample&apos;s name holds a folder separator</source>
-        <translation>Nessun file WAV: il nome del campione contiene un separatore di cartella</translation>
-    </message>
-    <message>
-        <source>No WAV file found for &quot;%1&quot; in %2</source>
-        <translation>Nessun file WAV trovato per &quot;%1&quot; in %2</translation>
-    </message>
-    <message>
-        <source>&amp;Set for all samples</source>
-        <translation>&amp;Imposta per tutti i campioni</translation>
-    </message>
-    <message>
-        <source>%1 for all samples</source>
-        <translation>%1 per tutti i campioni</translation>
-    </message>
-    <message>
-        <source>Could not add %1.</source>
-        <translation>Impossibile aggiungere %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n samples added. Kit &gt; Map Keys (Ctrl+M) sets their keys and ranges.</source>
-        <translation>
-            <numerusform>%n campione aggiunto. Kit &gt; Mappa i tasti (Ctrl+M) ne imposta tasti ed estensioni.</numerusform>
-            <numerusform>%n campioni aggiunti. Kit &gt; Mappa i tasti (Ctrl+M) ne imposta tasti ed estensioni.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Senza titolo</translation>
-    </message>
-    <message>
-        <source>Unsaved changes</source>
-        <translation>Modifiche non salvate</translation>
-    </message>
-    <message>
-        <source>No unsaved changes</source>
-        <translation>Nessuna modifica non salvata</translation>
-    </message>
-    <message>
-        <source>1 sample</source>
-        <translation>1 campione</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n samples</source>
-        <translation>
-            <numerusform>%n campione</numerusform>
-            <numerusform>%n campioni</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Apri &amp;cartella…</translation>
-    </message>
-    <message>
-        <source>Open Folder of Kits</source>
-        <translation>Apri una cartella di kit</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>Instruments (%1);;All files (*)</source>
-        <translation>Strumenti (%1);;Tutti i file (*)</translation>
-    </message>
-    <message>
-        <source>%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one name, so both samples would play %3.<byte value="xd"/>
-<byte value="xd"/>
-Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
-        <translation>%1 è già il nome di un campione del kit, preso da %2: un kit trova un solo file per nome, quindi entrambi i campioni suonerebbero %3.<byte value="xd"/>
-<byte value="xd"/>
-Sì lo aggiunge comunque, No lo esclude, Annulla non aggiunge nulla.</translation>
-    </message>
-</context>
-<context>
-    <name>NotePicker</name>
-    <message>
-        <source>Keyboard</source>
-        <translation>Tastiera</translation>
-    </message>
-    <message>
-        <source>Pick a note: Left and Right move, Enter picks, Esc closes without a pick.</source>
-        <translation>Scegli una nota: Sinistra e Destra spostano, Invio sceglie, Esc chiude senza scegliere.</translation>
-    </message>
-</context>
-<context>
-    <name>SliderPicker</name>
-    <message>
-        <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
-        <translation>Scegli un valore da %1 a %2: Su e Giù cambiano di uno, Pagina su e Pagina giù di dieci, Invio lo conferma, Esc lo lascia com&apos;era.</translation>
-    </message>
-</context>
-<context>
     <name>Import</name>
     <message>
         <source>its format (%1-bit, %2 channels) cannot be imported</source>
@@ -1822,6 +1185,636 @@ Sostituirli? Altrimenti non si copia nulla.</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>EFFECTS</source>
+        <translation>EFFECTS</translation>
+    </message>
+    <message>
+        <source>The effect chain, OFF or one of nine chains; opens a list.</source>
+        <translation>La catena di effetti, OFF o una di nove catene; apre un elenco.</translation>
+    </message>
+    <message>
+        <source>OCTAVE choices</source>
+        <translation>Scelte di OCTAVE</translation>
+    </message>
+    <message>
+        <source>EFFECTS choices</source>
+        <translation>Scelte di EFFECTS</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Campioni</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s samples, one a line; selecting one shows its settings and previews its WAV file.</source>
+        <translation>I campioni del kit, uno per riga; selezionandone uno se ne vedono le impostazioni e si ascolta il suo file WAV.</translation>
+    </message>
+    <message>
+        <source>Adds WAV files as samples, up to 64.</source>
+        <translation>Aggiunge file WAV come campioni, fino a 64.</translation>
+    </message>
+    <message>
+        <source>Removes the selected sample from the kit.</source>
+        <translation>Rimuove dal kit il campione selezionato.</translation>
+    </message>
+    <message>
+        <source>Plays a sample&apos;s WAV file as soon as it is selected.</source>
+        <translation>Suona il file WAV di un campione appena viene selezionato.</translation>
+    </message>
+    <message>
+        <source>Editor of Ketron SD1 multisample (MSP) files.</source>
+        <translation>Editor dei file multisample (MSP) del Ketron SD1.</translation>
+    </message>
+    <message>
+        <source>The open kit</source>
+        <translation>Il kit aperto</translation>
+    </message>
+    <message>
+        <source>The file %1</source>
+        <translation>Il file %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an MSP file: %2.</source>
+        <translation>%1 non è un file MSP: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Set for &amp;All Samples</source>
+        <translation>Imposta per &amp;tutti i campioni</translation>
+    </message>
+    <message>
+        <source>Re&amp;name Sample…</source>
+        <translation>Rinomi&amp;na campione…</translation>
+    </message>
+    <message>
+        <source>&amp;Check Kit</source>
+        <translation>&amp;Controlla kit</translation>
+    </message>
+    <message>
+        <source>&amp;Map Keys</source>
+        <translation>&amp;Mappa i tasti</translation>
+    </message>
+    <message>
+        <source>&amp;Export Kit to Folder…</source>
+        <translation>&amp;Esporta kit in una cartella…</translation>
+    </message>
+    <message>
+        <source>&amp;Rename WAV Files to Sample Names</source>
+        <translation>&amp;Rinomina i file WAV come i campioni</translation>
+    </message>
+    <message>
+        <source>&amp;Balance Levels</source>
+        <translation>&amp;Bilancia i livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Key Map</source>
+        <translation>Mappa dei &amp;tasti</translation>
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuale</translation>
+    </message>
+    <message>
+        <source>About &amp;Quorvel</source>
+        <translation>Informazioni su &amp;Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel Manual</source>
+        <translation>Manuale di Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel %1<byte value="xd"/>
+<byte value="xd"/>
+An editor for the multisample (MSP) files of the Ketron SD1.<byte value="xd"/>
+<byte value="xd"/>
+Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).<byte value="xd"/>
+<byte value="xd"/>
+Made with Qt %2, libsndfile, libsoxr, libgig, libebur128 and RtMidi.</source>
+        <translation>Quorvel %1<byte value="xd"/>
+<byte value="xd"/>
+Un editor per i file multisample (MSP) del Ketron SD1.<byte value="xd"/>
+<byte value="xd"/>
+Licenza: GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).<byte value="xd"/>
+<byte value="xd"/>
+Realizzato con Qt %2, libsndfile, libsoxr, libgig, libebur128 e RtMidi.</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Informazioni su Quorvel</translation>
+    </message>
+    <message>
+        <source>%1 of these WAV files lie in another folder than the kit&apos;s (%2). The kit finds its WAV files only in its own folder.<byte value="xd"/>
+<byte value="xd"/>
+Copy them into the kit&apos;s folder?<byte value="xd"/>
+<byte value="xd"/>
+Yes copies them, No adds them where they are, Cancel adds nothing.</source>
+        <translation>%1 di questi file WAV si trovano in una cartella diversa da quella del kit (%2). Il kit trova i suoi file WAV solo nella propria cartella.<byte value="xd"/>
+<byte value="xd"/>
+Copiarli nella cartella del kit?<byte value="xd"/>
+<byte value="xd"/>
+Sì li copia, No li aggiunge dove sono, Annulla non aggiunge nulla.</translation>
+    </message>
+    <message>
+        <source>%1 already holds another file named %2.</source>
+        <translation>%1 contiene già un altro file di nome %2.</translation>
+    </message>
+    <message>
+        <source>%1 already holds %3, whose name differs from %2 only in letter case: on a FAT stick, as the instrument reads it, both would be one file.</source>
+        <translation>%1 contiene già %3, il cui nome differisce da %2 solo per maiuscole e minuscole: su una chiavetta FAT, come la legge lo strumento, sarebbero un unico file.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Yes takes the file already there, No leaves %1 out, Cancel stops.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Sì usa il file già presente, No esclude %1, Annulla interrompe.</translation>
+    </message>
+    <message>
+        <source>These files could not be copied into %1 and are left out:<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Questi file non si sono potuti copiare in %1 e sono esclusi:<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them.<byte value="xd"/>
+<byte value="xd"/>
+Copy them into %3 too?</source>
+        <translation>I %1 file WAV del kit si trovano in %2, non accanto al kit salvato in %3, dove il kit li cerca.<byte value="xd"/>
+<byte value="xd"/>
+Copiarli anche in %3?</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s overall level, 0 to 63.</source>
+        <translation>Il livello generale del kit, da 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s reverb amount, 0 to 63.</source>
+        <translation>La quantità di riverbero del kit, da 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The octave the whole kit is shifted by, -2 to +2; opens a list.</source>
+        <translation>L&apos;ottava di cui è trasposto l&apos;intero kit, da -2 a +2; apre un elenco.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s fine tuning, -64 to 64 (0 is in tune).</source>
+        <translation>L&apos;intonazione fine del kit, da -64 a 64 (0 è intonato).</translation>
+    </message>
+    <message>
+        <source>The amount of the first effect of the chain, 0 to 63.</source>
+        <translation>La quantità del primo effetto della catena, da 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The delay&apos;s amount, 0 to 63.</source>
+        <translation>La quantità di delay, da 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The chorus&apos;s amount, 0 to 63.</source>
+        <translation>La quantità di chorus, da 0 a 63.</translation>
+    </message>
+    <message>
+        <source>The rotary speaker effect, ON or OFF; a click switches it.</source>
+        <translation>L&apos;effetto altoparlante rotante, ON o OFF; un clic lo commuta.</translation>
+    </message>
+    <message>
+        <source>The lowest key that plays this sample, C-2 to G8; opens a keyboard.</source>
+        <translation>Il tasto più basso che suona questo campione, da C-2 a G8; apre una tastiera.</translation>
+    </message>
+    <message>
+        <source>STANDARD: the sample follows the keys; FIXED: it plays at one pitch on every key. A click switches it.</source>
+        <translation>STANDARD: il campione segue i tasti; FIXED: suona alla stessa altezza su ogni tasto. Un clic lo commuta.</translation>
+    </message>
+    <message>
+        <source>The highest key that plays this sample, C-2 to G8; opens a keyboard.</source>
+        <translation>Il tasto più alto che suona questo campione, da C-2 a G8; apre una tastiera.</translation>
+    </message>
+    <message>
+        <source>The key at which this sample plays at its own pitch, C-2 to G8; opens a keyboard.</source>
+        <translation>Il tasto su cui questo campione suona alla sua altezza originale, da C-2 a G8; apre una tastiera.</translation>
+    </message>
+    <message>
+        <source>This sample&apos;s volume, 0 to 127.</source>
+        <translation>Il volume di questo campione, da 0 a 127.</translation>
+    </message>
+    <message>
+        <source>This sample&apos;s fine tuning, 0 to 99.</source>
+        <translation>L&apos;intonazione fine di questo campione, da 0 a 99.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s attack: how fast the sound rises, 0 to 127.</source>
+        <translation>L&apos;attacco dell&apos;inviluppo: quanto velocemente sale il suono, da 0 a 127.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s cut-off frequency, 3 to 127 (127 leaves the sound open).</source>
+        <translation>La frequenza di taglio del filtro, da 3 a 127 (127 lascia il suono aperto).</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s decay: how fast it falls to the sustain level, 0 to 99.</source>
+        <translation>Il decadimento dell&apos;inviluppo: quanto velocemente scende al livello di sustain, da 0 a 99.</translation>
+    </message>
+    <message>
+        <source>The amplifier&apos;s (DCA) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCA SLOP.</source>
+        <translation>L&apos;offset dell&apos;amplificatore (DCA): dove inizia la sua risposta al modo di suonare, da 0 a 7. Condivide un byte con DCA SLOP.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s sustain level while a key is held, 0 to 127.</source>
+        <translation>Il livello di sustain dell&apos;inviluppo mentre un tasto è tenuto, da 0 a 127.</translation>
+    </message>
+    <message>
+        <source>The amplifier&apos;s (DCA) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCA OFFS.</source>
+        <translation>La pendenza dell&apos;amplificatore (DCA): quanto ripidamente sale la sua risposta al modo di suonare, da 1 a 7. Condivide un byte con DCA OFFS.</translation>
+    </message>
+    <message>
+        <source>The envelope&apos;s release: how long the sound lasts after the key is let go, 0 to 64.</source>
+        <translation>Il rilascio dell&apos;inviluppo: quanto dura il suono dopo che il tasto è lasciato, da 0 a 64.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s (DCF) offset: where its response to the playing starts, 0 to 7. Shares a byte with DCF SLOP.</source>
+        <translation>L&apos;offset del filtro (DCF): dove inizia la sua risposta al modo di suonare, da 0 a 7. Condivide un byte con DCF SLOP.</translation>
+    </message>
+    <message>
+        <source>The filter&apos;s (DCF) slope: how steeply its response to the playing rises, 1 to 7. Shares a byte with DCF OFFS.</source>
+        <translation>La pendenza del filtro (DCF): quanto ripidamente sale la sua risposta al modo di suonare, da 1 a 7. Condivide un byte con DCF OFFS.</translation>
+    </message>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>File &amp;recenti</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nessun file recente</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Svuota l&apos;elenco</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there.<byte value="xd"/>
+<byte value="xd"/>
+It has been removed from Recent Files.</source>
+        <translation>%1 non esiste più.<byte value="xd"/>
+<byte value="xd"/>
+È stato tolto dai file recenti.</translation>
+    </message>
+    <message>
+        <source>Set %1 for &amp;All Samples</source>
+        <translation>Imposta %1 per &amp;tutti i campioni</translation>
+    </message>
+    <message>
+        <source>%1 differs from %2, a sample of the kit, only in letter case: on a FAT stick, as the instrument reads it, both would be one file.<byte value="xd"/>
+<byte value="xd"/>
+Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
+        <translation>%1 differisce da %2, un campione del kit, solo per maiuscole e minuscole: su una chiavetta FAT, come la legge lo strumento, sarebbero un unico file.<byte value="xd"/>
+<byte value="xd"/>
+Sì lo aggiunge comunque, No lo esclude, Annulla non aggiunge nulla.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;come...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Kit</source>
+        <translation>&amp;Kit</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Impossibile aprire %1.</translation>
+    </message>
+    <message>
+        <source>Could not save %1.</source>
+        <translation>Impossibile salvare %1.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.<byte value="xd"/>
+<byte value="xd"/>
+Do you want to replace it ?</source>
+        <translation>%1 esiste già.<byte value="xd"/>
+<byte value="xd"/>
+Vuoi sostituirlo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n samples into %1.</source>
+        <translation>
+            <numerusform>Importato %n campione in %1.</numerusform>
+            <numerusform>Importati %n campioni in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+- %1: nothing written: %2</source>
+        <translation>
+- %1: nulla è stato scritto: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Import Instrument…</source>
+        <translation>&amp;Importa strumento…</translation>
+    </message>
+    <message>
+        <source>Import Instrument</source>
+        <translation>Importa strumento</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was written.</source>
+        <translation>Importazione annullata: nulla è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Could not import %1:
+%2</source>
+        <translation>Impossibile importare %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importazione di %1…</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1:
+%2</source>
+        <translation>Nulla è stato importato da %1:
+%2</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>l&apos;importazione è stata annullata</translation>
+    </message>
+    <message>
+        <source>The kit has no samples to map.</source>
+        <translation>Il kit non ha campioni da mappare.</translation>
+    </message>
+    <message>
+        <source>Reading the samples&apos; keys…</source>
+        <translation>Lettura dei tasti dei campioni…</translation>
+    </message>
+    <message>
+        <source>Map Keys cancelled: no key was changed.</source>
+        <translation>Mappatura dei tasti annullata: nessun tasto è stato cambiato.</translation>
+    </message>
+    <message>
+        <source>Map Keys</source>
+        <translation>Mappa i tasti</translation>
+    </message>
+    <message>
+        <source>KEY, START and END of every sample are set; each KEY came from:</source>
+        <translation>KEY, START ed END di ogni campione sono impostati; ogni KEY deriva da:</translation>
+    </message>
+    <message>
+        <source>Note names in the file names (&quot;Piano C4.wav&quot;) call middle C, note 60:</source>
+        <translation>I nomi delle note nei nomi dei file (&quot;Piano C4.wav&quot;) chiamano il Do centrale, nota 60:</translation>
+    </message>
+    <message>
+        <source>as the sounds say (C3 when they have no clear pitch)</source>
+        <translation>come dicono i suoni (C3 quando non hanno un&apos;altezza chiara)</translation>
+    </message>
+    <message>
+        <source>C3, as the instrument does</source>
+        <translation>C3, come fa lo strumento</translation>
+    </message>
+    <message>
+        <source>C4, as most recorders and sample libraries do</source>
+        <translation>C4, come fa la maggior parte dei registratori e delle librerie di campioni</translation>
+    </message>
+    <message>
+        <source>The kit is exported as it is saved on disk, and it has unsaved changes.</source>
+        <translation>Il kit viene esportato così come è salvato sul disco, e ha modifiche non salvate.</translation>
+    </message>
+    <message>
+        <source>Save it now ?</source>
+        <translation>Salvarlo ora?</translation>
+    </message>
+    <message>
+        <source>Convert samples to 16-bit 44.1 kHz PCM</source>
+        <translation>Converti i campioni in PCM a 16 bit e 44,1 kHz</translation>
+    </message>
+    <message>
+        <source>Export Kit to Folder</source>
+        <translation>Esporta kit in una cartella</translation>
+    </message>
+    <message>
+        <source>Export Kit</source>
+        <translation>Esporta kit</translation>
+    </message>
+    <message>
+        <source>The kit has no samples whose files could be renamed.</source>
+        <translation>Il kit non ha campioni i cui file si possano rinominare.</translation>
+    </message>
+    <message>
+        <source>Save the kit first: its WAV files are the ones beside its MSP file.</source>
+        <translation>Salva prima il kit: i suoi file WAV sono quelli accanto al suo file MSP.</translation>
+    </message>
+    <message>
+        <source>Left as they are:<byte value="xd"/>
+</source>
+        <translation>Lasciati come sono:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>No WAV file needs a new name.</source>
+        <translation>Nessun file WAV ha bisogno di un nuovo nome.</translation>
+    </message>
+    <message>
+        <source>Rename WAV Files</source>
+        <translation>Rinomina i file WAV</translation>
+    </message>
+    <message>
+        <source>Rename these WAV files to their samples&apos; names ?</source>
+        <translation>Rinominare questi file WAV con i nomi dei loro campioni?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renamed %n WAV file(s).</source>
+        <translation>
+            <numerusform>Rinominato %n file WAV.</numerusform>
+            <numerusform>Rinominati %n file WAV.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed:<byte value="xd"/>
+</source>
+        <translation>Non riusciti:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Select the sample to rename first.</source>
+        <translation>Seleziona prima il campione da rinominare.</translation>
+    </message>
+    <message>
+        <source>Rename Sample</source>
+        <translation>Rinomina campione</translation>
+    </message>
+    <message>
+        <source>A new 8.3 name for the sample of slot %1 and its WAV file:</source>
+        <translation>Un nuovo nome 8.3 per il campione dello slot %1 e il suo file WAV:</translation>
+    </message>
+    <message>
+        <source>Could not rename the sample.</source>
+        <translation>Impossibile rinominare il campione.</translation>
+    </message>
+    <message>
+        <source>Rename Sample: </source>
+        <translation>Rinomina campione: </translation>
+    </message>
+    <message>
+        <source>Most samples have no clear pitch. Map them as a drum kit ?</source>
+        <translation>La maggior parte dei campioni non ha un&apos;altezza chiara. Mapparli come un kit di batteria?</translation>
+    </message>
+    <message>
+        <source>Yes: each sample gets a key of its own, the General MIDI drum key where its name says the drum (kick, snare, hi-hat, ...), the others free keys from C1 up.<byte value="xd"/>
+No: the samples share out the keyboard as notes.</source>
+        <translation>Sì: ogni campione riceve un tasto tutto suo, il tasto di batteria General MIDI dove il nome indica il tamburo (kick, snare, hi-hat, ...), gli altri tasti liberi da C1 in su.<byte value="xd"/>
+No: i campioni si dividono la tastiera come note.</translation>
+    </message>
+    <message>
+        <source>Every sample now plays on its KEY alone (START = END = KEY):</source>
+        <translation>Ora ogni campione suona solo sul suo KEY (START = END = KEY):</translation>
+    </message>
+    <message>
+        <source>The kit has no samples to balance.</source>
+        <translation>Il kit non ha campioni da bilanciare.</translation>
+    </message>
+    <message>
+        <source>No sample&apos;s loudness could be measured; every VOLUME stays as it is.</source>
+        <translation>Non è stato possibile misurare il volume percepito di nessun campione; ogni VOLUME resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Balance Levels</source>
+        <translation>Bilancia i livelli</translation>
+    </message>
+    <message>
+        <source>Every sample now plays as loud as the quietest one at VOLUME 127 (loudness by EBU R 128; the peak for samples under 0.4 s):</source>
+        <translation>Ora ogni campione suona forte quanto il più debole a VOLUME 127 (volume percepito secondo EBU R 128; il picco per i campioni sotto 0,4 s):</translation>
+    </message>
+    <message>
+        <source>No sound output (no sound server or device): nothing can be heard</source>
+        <translation>Nessuna uscita audio (nessun server o dispositivo audio): non si sente nulla</translation>
+    </message>
+    <message>
+        <source>No WAV file: the sample&apos;s name holds a folder separator</source>
+        <translation>Nessun file WAV: il nome del campione contiene un separatore di cartella</translation>
+    </message>
+    <message>
+        <source>No WAV file found for &quot;%1&quot; in %2</source>
+        <translation>Nessun file WAV trovato per &quot;%1&quot; in %2</translation>
+    </message>
+    <message>
+        <source>&amp;Set for all samples</source>
+        <translation>&amp;Imposta per tutti i campioni</translation>
+    </message>
+    <message>
+        <source>%1 for all samples</source>
+        <translation>%1 per tutti i campioni</translation>
+    </message>
+    <message>
+        <source>Could not add %1.</source>
+        <translation>Impossibile aggiungere %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples added. Kit &gt; Map Keys (Ctrl+M) sets their keys and ranges.</source>
+        <translation>
+            <numerusform>%n campione aggiunto. Kit &gt; Mappa i tasti (Ctrl+M) ne imposta tasti ed estensioni.</numerusform>
+            <numerusform>%n campioni aggiunti. Kit &gt; Mappa i tasti (Ctrl+M) ne imposta tasti ed estensioni.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>No unsaved changes</source>
+        <translation>Nessuna modifica non salvata</translation>
+    </message>
+    <message>
+        <source>1 sample</source>
+        <translation>1 campione</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples</source>
+        <translation>
+            <numerusform>%n campione</numerusform>
+            <numerusform>%n campioni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder…</source>
+        <translation>Apri &amp;cartella…</translation>
+    </message>
+    <message>
+        <source>Open Folder of Kits</source>
+        <translation>Apri una cartella di kit</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Instruments (%1);;All files (*)</source>
+        <translation>Strumenti (%1);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 is the name of a sample of the kit already, taken from %2: a kit finds one file by one name, so both samples would play %3.<byte value="xd"/>
+<byte value="xd"/>
+Yes adds it all the same, No leaves it out, Cancel adds nothing.</source>
+        <translation>%1 è già il nome di un campione del kit, preso da %2: un kit trova un solo file per nome, quindi entrambi i campioni suonerebbero %3.<byte value="xd"/>
+<byte value="xd"/>
+Sì lo aggiunge comunque, No lo esclude, Annulla non aggiunge nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>NotePicker</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastiera</translation>
+    </message>
+    <message>
+        <source>Pick a note: Left and Right move, Enter picks, Esc closes without a pick.</source>
+        <translation>Scegli una nota: Sinistra e Destra spostano, Invio sceglie, Esc chiude senza scegliere.</translation>
+    </message>
+</context>
+<context>
     <name>RunInBackground</name>
     <message>
         <source>Cancel</source>
@@ -1941,6 +1934,13 @@ Sostituirli? Altrimenti non si copia nulla.</translation>
     <message>
         <source>Plays the selected sample&apos;s WAV file.</source>
         <translation>Suona il file WAV del campione selezionato.</translation>
+    </message>
+</context>
+<context>
+    <name>SliderPicker</name>
+    <message>
+        <source>Pick a value from %1 to %2: Up and Down step by one, Page Up and Page Down by ten, Enter keeps it, Esc leaves it as it was.</source>
+        <translation>Scegli un valore da %1 a %2: Su e Giù cambiano di uno, Pagina su e Pagina giù di dieci, Invio lo conferma, Esc lo lascia com&apos;era.</translation>
     </message>
 </context>
 <context>
