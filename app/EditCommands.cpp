@@ -27,7 +27,7 @@ void MainWindow::WireEditCommands()
     connect(Label33, &ClickLabel::Click, this, [this] {
         OpenChoiceList(List3, Label33, QString::fromStdString(msp::EffectLayoutOf(document_->record().Effects).name));
     });
-    connect(List3, &ListBox::Click, this, &MainWindow::List3_Click);
+    connect(List3, &ListBox::Click, this, &MainWindow::StoreEffectChain);
 }
 
 int MainWindow::SelectedSlot() const
@@ -123,7 +123,7 @@ std::uint8_t MainWindow::FindListIndex(const ListBox *list, const QString &text)
     return 0;
 }
 
-void MainWindow::List3_Click()
+void MainWindow::StoreEffectChain()
 {
     List3->hide();
     const int item = List3->ListIndex();

@@ -69,7 +69,7 @@ void MainWindow::KeyMapClicked(int slot)
 {
     // As a click on the sample in the list: show it and preview its file.
     List1->SetListIndex(slot - 1);
-    List1_MouseUp();
+    PreviewSelectedSample();
 }
 
 void MainWindow::KeyMapDragged(int slot, keymap::Handle handle, int note)

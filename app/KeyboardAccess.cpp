@@ -12,5 +12,5 @@ void MainWindow::WireKeyboard()
     Label33->SetKeyboardClick(true);
     for (const ParameterRow &row : ParameterRows())
         if (row.picker == PickerKind::List) new DropDownList(ListOf(row), [this, &row] { StoreChoice(row); });
-    new DropDownList(List3, [this] { List3_Click(); });
+    new DropDownList(List3, [this] { StoreEffectChain(); });
 }

@@ -89,7 +89,7 @@ public:
     QString EffectName(std::uint8_t effects);
 
     // Sample view.
-    void List1_Click();
+    void ShowSelectedSample();
     static QString pathNameExtract(const QString &pathFileName);
     // The WAV file of the selected sample as found beside the MSP file (for
     // a kit without one, where it was added from), or an empty text when
@@ -249,7 +249,7 @@ private:
     void StoreParameter(const ParameterRow &row, int slot,
                         const std::function<std::optional<std::uint8_t>(std::uint8_t raw)> &stored);
     void OpenChoiceList(ListBox *list, const QWidget *box, const QString &current);
-    void List3_Click();
+    void StoreEffectChain();
     void RefreshKeepingSelection();
     static std::uint8_t FindListIndex(const ListBox *list, const QString &text);
 
@@ -261,7 +261,7 @@ private:
     void SelectSlot(int slot);
 
     // Preview and playback.
-    void List1_MouseUp();
+    void PreviewSelectedSample();
 
     // Controls, named as their objectName.
     ClickLabel *Label25 = nullptr;

@@ -11,11 +11,11 @@
 
 void MainWindow::WirePreview()
 {
-    connect(List1, &ListBox::MouseUp, this, &MainWindow::List1_MouseUp);
+    connect(List1, &ListBox::MouseUp, this, &MainWindow::PreviewSelectedSample);
     connect(samplePreview_, &SamplePreviewPanel::PlayRequested, this, [this] { PlayIt(WavPath); });
 }
 
-void MainWindow::List1_MouseUp()
+void MainWindow::PreviewSelectedSample()
 {
     const QString found = FindSelectedWav();
     if (found.isEmpty()) return;

@@ -15,11 +15,11 @@
 
 void MainWindow::WireSampleView()
 {
-    connect(List1, &ListBox::Click, this, &MainWindow::List1_Click);
+    connect(List1, &ListBox::Click, this, &MainWindow::ShowSelectedSample);
     ShowItemToolTips(List1, [this](int index) { return SampleToolTip(index); });
 }
 
-void MainWindow::List1_Click()
+void MainWindow::ShowSelectedSample()
 {
     const int index = List1->ListIndex();
     if (index < 0) return;
