@@ -40,7 +40,7 @@ QString Lines(const std::vector<std::string> &lines)
 
 }  // namespace
 
-std::string MainWindow::KitFolder() const { return LocalPath(pathNameExtract(document_->path())); }
+std::string MainWindow::KitFolder() const { return LocalPath(FolderOf(document_->path())); }
 
 void MainWindow::CheckKit()
 {
@@ -151,7 +151,7 @@ void MainWindow::ExportKit()
     const QString convertKey = QStringLiteral("export/convertSamples");
     FolderOption convert{tr("Convert samples to 16-bit 44.1 kHz PCM"), QSettings().value(convertKey).toBool()};
     // The stick's folder of the last export, while it is plugged in.
-    const QString start = LastFolder(QStringLiteral("export"), pathNameExtract(document_->path()));
+    const QString start = LastFolder(QStringLiteral("export"), FolderOf(document_->path()));
     const QString chosen = dialogs_.ChooseFolder(this, tr("Export Kit to Folder"), start, &convert);
     if (chosen.isEmpty()) return;
     RememberFolder(QStringLiteral("export"), chosen);
@@ -220,7 +220,7 @@ void MainWindow::RenameSample()
         Text(kit::SlotFileName(document_->record(), slot)));
     if (typed.isEmpty()) return;
     const kit::SampleRename plan =
-        kit::PlanSampleRename(document_->record(), slot, KitFolder(), LocalPath(fileNameExtract(document_->path())),
+        kit::PlanSampleRename(document_->record(), slot, KitFolder(), LocalPath(FileNameOf(document_->path())),
                               typed.toLocal8Bit().toStdString());
     std::string error = plan.error.empty() ? kit::RenameWithoutOverwriting(plan.from, plan.to) : plan.error;
     if (!error.empty()) {

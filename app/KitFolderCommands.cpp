@@ -14,7 +14,7 @@
 
 namespace {
 
-QString FolderOf(const QString &file) { return QFileInfo(file).absoluteDir().canonicalPath(); }
+QString CanonicalFolderOf(const QString &file) { return QFileInfo(file).absoluteDir().canonicalPath(); }
 
 QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 
@@ -23,10 +23,10 @@ QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 bool MainWindow::BringIntoKitFolder(QStringList &files)
 {
     if (document_->path().isEmpty()) return true;
-    const QString kitFolder = FolderOf(document_->path());
+    const QString kitFolder = CanonicalFolderOf(document_->path());
     QStringList outside;
     for (const QString &file : files)
-        if (FolderOf(file) != kitFolder) outside << file;
+        if (CanonicalFolderOf(file) != kitFolder) outside << file;
     if (outside.isEmpty()) return true;
     const int answer = dialogs_.MsgBox(
         this,
@@ -115,15 +115,15 @@ QStringList MainWindow::KitWavFiles() const
 
 void MainWindow::OfferToCopyKitWavs(const QStringList &wavFiles)
 {
-    const QString kitFolder = FolderOf(document_->path());
+    const QString kitFolder = CanonicalFolderOf(document_->path());
     QStringList outside;
     for (const QString &file : wavFiles)
-        if (FolderOf(file) != kitFolder) outside << file;
+        if (CanonicalFolderOf(file) != kitFolder) outside << file;
     if (outside.isEmpty()) return;
     // A kit never saved before may have taken its samples from several folders.
     QStringList folders;
     for (const QString &file : outside)
-        if (!folders.contains(Native(FolderOf(file)))) folders << Native(FolderOf(file));
+        if (!folders.contains(Native(CanonicalFolderOf(file)))) folders << Native(CanonicalFolderOf(file));
     const int answer = dialogs_.MsgBox(
         this,
         tr("The kit's %1 WAV files lie in %2, not beside the kit saved in %3, where the kit finds them."

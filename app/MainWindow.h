@@ -90,7 +90,7 @@ public:
 
     // Sample view.
     void ShowSelectedSample();
-    static QString pathNameExtract(const QString &pathFileName);
+    static QString FolderOf(const QString &pathFileName);
     // The WAV file of the selected sample as found beside the MSP file (for
     // a kit without one, where it was added from), or an empty text when
     // there is none.
@@ -107,7 +107,7 @@ public:
     // Adds the files as Add Wav Sample does once they are chosen; a file
     // whose name Qt could not read is reported and left out.
     void AddSamples(const QStringList &wavFiles);
-    static QString fileNameExtract(const QString &pathFileName);
+    static QString FileNameOf(const QString &pathFileName);
 
     // Kit commands.
     void CheckKit();

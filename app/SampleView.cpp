@@ -32,7 +32,7 @@ void MainWindow::ShowSelectedSample()
     if (!wav.isEmpty()) WavPath = wav;
 }
 
-QString MainWindow::pathNameExtract(const QString &pathFileName)
+QString MainWindow::FolderOf(const QString &pathFileName)
 {
     const qsizetype slash = pathFileName.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : pathFileName.left(slash + 1);

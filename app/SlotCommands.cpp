@@ -154,7 +154,7 @@ std::map<std::string, std::string> MainWindow::AddWavFile(msp::MspRecord &record
         }
         // A file that is gone by now has no short name and gives no sample.
         if (shortPath.empty()) continue;
-        const QString fileName = fileNameExtract(FromLocalPath(shortPath));
+        const QString fileName = FileNameOf(FromLocalPath(shortPath));
         msp::AppendSample(record, msp::SampleNameOf(fileName.toStdString()));
         added[kit::SlotFileName(record, record.SampleCount)] = LocalPath(QFileInfo(FromLocalPath(shortPath)).absoluteFilePath());
     }
@@ -172,7 +172,7 @@ void MainWindow::RemoveCommand()
     document_->markModified();
 }
 
-QString MainWindow::fileNameExtract(const QString &pathFileName)
+QString MainWindow::FileNameOf(const QString &pathFileName)
 {
     const qsizetype slash = pathFileName.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? pathFileName : pathFileName.mid(slash + 1);

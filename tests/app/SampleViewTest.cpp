@@ -189,11 +189,11 @@ private slots:
         QVERIFY(!form.document().isModified());
     }
 
-    void pathNameExtract()
+    void folderOf()
     {
-        QCOMPARE(MainWindow::pathNameExtract(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("/a/b.c/"));
-        QCOMPARE(MainWindow::pathNameExtract(QStringLiteral("B.WAV")), QString());
-        QCOMPARE(MainWindow::pathNameExtract(QString()), QString());
+        QCOMPARE(MainWindow::FolderOf(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("/a/b.c/"));
+        QCOMPARE(MainWindow::FolderOf(QStringLiteral("B.WAV")), QString());
+        QCOMPARE(MainWindow::FolderOf(QString()), QString());
     }
 };
 QUORVEL_TEST(SampleViewTest);

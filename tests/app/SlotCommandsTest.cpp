@@ -201,12 +201,12 @@ private slots:
         QVERIFY(form.document().isModified());
     }
 
-    void fileNameExtract()
+    void fileNameOf()
     {
-        QCOMPARE(MainWindow::fileNameExtract(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("B.WAV"));
-        QCOMPARE(MainWindow::fileNameExtract(QStringLiteral("B.WAV")), QStringLiteral("B.WAV"));
-        QCOMPARE(MainWindow::fileNameExtract(QStringLiteral("/a/")), QString());
-        QCOMPARE(MainWindow::fileNameExtract(QString()), QString());
+        QCOMPARE(MainWindow::FileNameOf(QStringLiteral("/a/b.c/B.WAV")), QStringLiteral("B.WAV"));
+        QCOMPARE(MainWindow::FileNameOf(QStringLiteral("B.WAV")), QStringLiteral("B.WAV"));
+        QCOMPARE(MainWindow::FileNameOf(QStringLiteral("/a/")), QString());
+        QCOMPARE(MainWindow::FileNameOf(QString()), QString());
     }
 };
 QUORVEL_TEST(SlotCommandsTest);
