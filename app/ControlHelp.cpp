@@ -22,18 +22,18 @@ void MainWindow::DescribeControls()
         box->setToolTip(text);
         box->setAccessibleDescription(text);
     }
-    Label33->setAccessibleName(tr("EFFECTS"));
+    effectChainLabel_->setAccessibleName(tr("EFFECTS"));
     const QString effects = tr("The effect chain, OFF or one of nine chains; opens a list.");
-    Label33->setToolTip(effects);
-    Label33->setAccessibleDescription(effects);
-    List2->setAccessibleName(tr("OCTAVE choices"));
-    List3->setAccessibleName(tr("EFFECTS choices"));
+    effectChainLabel_->setToolTip(effects);
+    effectChainLabel_->setAccessibleDescription(effects);
+    octaveList_->setAccessibleName(tr("OCTAVE choices"));
+    effectChainList_->setAccessibleName(tr("EFFECTS choices"));
 
-    List1->setAccessibleName(tr("Samples"));
-    List1->setAccessibleDescription(
+    sampleList_->setAccessibleName(tr("Samples"));
+    sampleList_->setAccessibleDescription(
         tr("The kit's samples, one a line; selecting one shows its settings and previews its WAV file."));
-    Command9->setAccessibleDescription(tr("Adds WAV files as samples, up to 64."));
-    Command10->setAccessibleDescription(tr("Removes the selected sample from the kit."));
-    Check1->setAccessibleDescription(tr("Plays a sample's WAV file as soon as it is selected."));
+    addButton_->setAccessibleDescription(tr("Adds WAV files as samples, up to 64."));
+    removeButton_->setAccessibleDescription(tr("Removes the selected sample from the kit."));
+    autoPlayBox_->setAccessibleDescription(tr("Plays a sample's WAV file as soon as it is selected."));
     setAccessibleDescription(tr("Editor of Ketron SD1 multisample (MSP) files."));
 }

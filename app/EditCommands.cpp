@@ -24,15 +24,15 @@ void MainWindow::WireEditCommands()
             connect(ListOf(row), &ListBox::Click, this, [this, &row] { StoreChoice(row); });
 
     // The chain's name alone: the amount boxes already show what the last refresh set.
-    connect(Label33, &ClickLabel::Click, this, [this] {
-        OpenChoiceList(List3, Label33, QString::fromStdString(msp::EffectLayoutOf(document_->record().Effects).name));
+    connect(effectChainLabel_, &ClickLabel::Click, this, [this] {
+        OpenChoiceList(effectChainList_, effectChainLabel_, QString::fromStdString(msp::EffectLayoutOf(document_->record().Effects).name));
     });
-    connect(List3, &ListBox::Click, this, &MainWindow::StoreEffectChain);
+    connect(effectChainList_, &ListBox::Click, this, &MainWindow::StoreEffectChain);
 }
 
 int MainWindow::SelectedSlot() const
 {
-    const int index = List1->ListIndex();
+    const int index = sampleList_->ListIndex();
     return index < 0 ? 0 : index + 1;
 }
 
@@ -125,9 +125,9 @@ std::uint8_t MainWindow::FindListIndex(const ListBox *list, const QString &text)
 
 void MainWindow::StoreEffectChain()
 {
-    List3->hide();
-    const int item = List3->ListIndex();
-    document_->change(Label44->text(), [&](msp::MspRecord &record) {
+    effectChainList_->hide();
+    const int item = effectChainList_->ListIndex();
+    document_->change(effectsCaption_->text(), [&](msp::MspRecord &record) {
         if (item >= 0 && item < msp::EffectChainCount) record.Effects = msp::EffectsStored(record.Effects, item);
     });
     document_->markModified();
@@ -135,7 +135,7 @@ void MainWindow::StoreEffectChain()
 
 void MainWindow::RefreshKeepingSelection()
 {
-    ShowRecord(List1->ListIndex());
+    ShowRecord(sampleList_->ListIndex());
     // The kit's files changed on disk: an open Kit Check and the player look at them again.
     FollowKitCheck();
     Playback->FilesChanged();

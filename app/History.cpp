@@ -14,7 +14,7 @@ void MainWindow::WireHistory()
     FollowHistory(MnuUndo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
     FollowHistory(MnuRedo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
     // An undo step keeps the sample shown, and shows it again.
-    document_->setSelectionSource([this] { return List1->ListIndex(); });
+    document_->setSelectionSource([this] { return sampleList_->ListIndex(); });
     connect(document_, &Document::changed, this, &MainWindow::ShowChanges);
 }
 
@@ -32,7 +32,7 @@ void MainWindow::FollowHistory(QAction *action, void (QUndoStack::*can)(bool), v
 void MainWindow::ShowChanges(Document::Parts what)
 {
     if (what.testFlag(Document::Part::Record)) {
-        ShowRecord(what.testFlag(Document::Part::Selection) ? document_->selection() : List1->ListIndex());
+        ShowRecord(what.testFlag(Document::Part::Selection) ? document_->selection() : sampleList_->ListIndex());
         // The view shows such a record empty; saying why is the window's business.
         if (!msp::HasMagic(document_->record())) WarnNotMsp(document_->path());
     } else {
@@ -44,7 +44,7 @@ void MainWindow::ShowChanges(Document::Parts what)
 void MainWindow::ShowRecord(int selection)
 {
     RefreshView();
-    List1->SetListIndex(selection);
+    sampleList_->SetListIndex(selection);
 }
 
 void MainWindow::FollowKitCheck()

@@ -25,7 +25,7 @@ void MainWindow::ShowKeyMap()
         KeyMap = new KeyMapWindow(this);
         connect(KeyMap, &KeyMapWindow::SlotClicked, this, &MainWindow::KeyMapClicked);
         connect(KeyMap, &KeyMapWindow::RangeDragged, this, &MainWindow::KeyMapDragged);
-        connect(List1, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
+        connect(sampleList_, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
         connect(KeyMap, &KeyMapWindow::NotePressed, Playback, [this](int note) {
             Playback->NoteOn(note, 127);
             TellIfNoSound();
@@ -59,7 +59,7 @@ void MainWindow::ShowKitOnKeyMap()
     QStringList names;
     std::vector<msp::SlotPitch> pitches;
     for (int i = 0; i < static_cast<int>(ranges.size()); ++i) {
-        names << List1->ItemText(i);
+        names << sampleList_->ItemText(i);
         pitches.push_back(document_->record().Pitch[ranges[static_cast<std::size_t>(i)].slot]);
     }
     KeyMap->ShowKit(ranges, names, pitches);
@@ -68,7 +68,7 @@ void MainWindow::ShowKitOnKeyMap()
 void MainWindow::KeyMapClicked(int slot)
 {
     // As a click on the sample in the list: show it and preview its file.
-    List1->SetListIndex(slot - 1);
+    sampleList_->SetListIndex(slot - 1);
     PreviewSelectedSample();
 }
 
@@ -92,5 +92,5 @@ void MainWindow::KeyMapDragged(int slot, keymap::Handle handle, int note)
             if (stored) kit::ByteOf(record, slot, parameter) = *stored;
         },
         slot - 1);
-    if (!changed) List1->SetListIndex(slot - 1);
+    if (!changed) sampleList_->SetListIndex(slot - 1);
 }

@@ -9,8 +9,8 @@
 
 void MainWindow::WireKeyboard()
 {
-    Label33->SetKeyboardClick(true);
+    effectChainLabel_->SetKeyboardClick(true);
     for (const ParameterRow &row : ParameterRows())
         if (row.picker == PickerKind::List) new DropDownList(ListOf(row), [this, &row] { StoreChoice(row); });
-    new DropDownList(List3, [this] { StoreEffectChain(); });
+    new DropDownList(effectChainList_, [this] { StoreEffectChain(); });
 }

@@ -84,7 +84,7 @@ void MainWindow::RunKitCheck()
 void MainWindow::SelectSlot(int slot)
 {
     if (slot > document_->sampleCount()) return;
-    List1->SetListIndex(slot - 1);
+    sampleList_->SetListIndex(slot - 1);
     activateWindow();
 }
 
@@ -203,7 +203,7 @@ void MainWindow::RenameWavFiles()
 
 void MainWindow::RenameSample()
 {
-    const int index = List1->ListIndex();
+    const int index = sampleList_->ListIndex();
     if (index < 0 || index >= document_->sampleCount()) {
         dialogs_.MsgBox(this, tr("Select the sample to rename first."), MsgStyle::OkExclamation);
         return;

@@ -263,21 +263,21 @@ private:
     // Preview and playback.
     void PreviewSelectedSample();
 
-    // Controls, named as their objectName.
-    ClickLabel *Label25 = nullptr;
-    ListBox *List1 = nullptr;
-    QPushButton *Command9 = nullptr;
-    QPushButton *Command10 = nullptr;
-    QCheckBox *Check1 = nullptr;
-    ClickLabel *Label46 = nullptr;
-    QFrame *Shape1 = nullptr;
-    QFrame *Line1 = nullptr;
-    ClickLabel *Label44 = nullptr;
-    ClickLabel *Label33 = nullptr;
-    ListBox *List2 = nullptr;
-    ListBox *List3 = nullptr;
-    ClickLabel *Label45 = nullptr;
-    QFrame *Shape2 = nullptr;
+    // Controls, each with its objectName.
+    ClickLabel *sampleCountLabel_ = nullptr;  // Label25
+    ListBox *sampleList_ = nullptr;  // List1
+    QPushButton *addButton_ = nullptr;  // Command9
+    QPushButton *removeButton_ = nullptr;  // Command10
+    QCheckBox *autoPlayBox_ = nullptr;  // Check1
+    ClickLabel *globalTitle_ = nullptr;  // Label46
+    QFrame *globalOutline_ = nullptr;  // Shape1
+    QFrame *effectsRule_ = nullptr;  // Line1
+    ClickLabel *effectsCaption_ = nullptr;  // Label44
+    ClickLabel *effectChainLabel_ = nullptr;  // Label33
+    ListBox *octaveList_ = nullptr;  // List2
+    ListBox *effectChainList_ = nullptr;  // List3
+    ClickLabel *sampleTitle_ = nullptr;  // Label45
+    QFrame *sampleOutline_ = nullptr;  // Shape2
     SamplePreviewPanel *samplePreview_ = nullptr;
 
     // Status bar fields.

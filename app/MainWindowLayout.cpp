@@ -111,46 +111,46 @@ void MainWindow::BuildLayout()
     QWidget *w = client;
 
     // Sample list and slot commands.
-    Label25 = MakeCaption(w, "Label25", QStringLiteral("0 SAMPLES"), 120, 0, 1575, 270);
-    List1 = MakeControl<ListBox>(w, "List1", 120, 240, 1575, 10590);
-    List1->setFont(DesignFont("Verdana", 8.25));
-    Command9 = MakeControl<QPushButton>(w, "Command9", 1920, 240, 2055, 375);
-    Command9->setText(QStringLiteral("Add Wav Sample"));
-    Command10 = MakeControl<QPushButton>(w, "Command10", 1920, 720, 2055, 375);
-    Command10->setText(QStringLiteral("Remove Selected Sample"));
-    Check1 = MakeControl<QCheckBox>(w, "Check1", 1920, 1200, 1695, 255);
-    Check1->setText(QStringLiteral("Auto Play"));
+    sampleCountLabel_ = MakeCaption(w, "Label25", QStringLiteral("0 SAMPLES"), 120, 0, 1575, 270);
+    sampleList_ = MakeControl<ListBox>(w, "List1", 120, 240, 1575, 10590);
+    sampleList_->setFont(DesignFont("Verdana", 8.25));
+    addButton_ = MakeControl<QPushButton>(w, "Command9", 1920, 240, 2055, 375);
+    addButton_->setText(QStringLiteral("Add Wav Sample"));
+    removeButton_ = MakeControl<QPushButton>(w, "Command10", 1920, 720, 2055, 375);
+    removeButton_->setText(QStringLiteral("Remove Selected Sample"));
+    autoPlayBox_ = MakeControl<QCheckBox>(w, "Check1", 1920, 1200, 1695, 255);
+    autoPlayBox_->setText(QStringLiteral("Auto Play"));
 
     // Global settings.
-    Label46 = MakeTitle(w, "Label46", QStringLiteral("Global MSP settings"), 2325, 1560, 2445, 285);
-    Shape1 = MakeOutline(w, "Shape1", 1920, 1920, 3255, 3495);
+    globalTitle_ = MakeTitle(w, "Label46", QStringLiteral("Global MSP settings"), 2325, 1560, 2445, 285);
+    globalOutline_ = MakeOutline(w, "Shape1", 1920, 1920, 3255, 3495);
     MakeParameterBoxes(w, ParameterSection::Global);
-    Line1 = MakeControl<QFrame>(w, "Line1", 1920, 3240, 3240, 15);
-    Line1->setFrameShape(QFrame::HLine);
-    Label44 = MakeCaption(w, "Label44", QStringLiteral("EFFECTS"), 1920, 3240, 3255, 270);
-    Label44->setFont(DesignFont("Tahoma", 11.25, true, true));
-    Label33 = MakeCaption(w, "Label33", QString(), 2040, 3600, 3015, 375);
-    Label33->setFrameShape(QFrame::Panel);
-    Label33->setFrameShadow(QFrame::Sunken);
-    Label33->setAutoFillBackground(true);
-    Label33->setBackgroundRole(QPalette::Base);
-    Label33->setForegroundRole(QPalette::Text);
+    effectsRule_ = MakeControl<QFrame>(w, "Line1", 1920, 3240, 3240, 15);
+    effectsRule_->setFrameShape(QFrame::HLine);
+    effectsCaption_ = MakeCaption(w, "Label44", QStringLiteral("EFFECTS"), 1920, 3240, 3255, 270);
+    effectsCaption_->setFont(DesignFont("Tahoma", 11.25, true, true));
+    effectChainLabel_ = MakeCaption(w, "Label33", QString(), 2040, 3600, 3015, 375);
+    effectChainLabel_->setFrameShape(QFrame::Panel);
+    effectChainLabel_->setFrameShadow(QFrame::Sunken);
+    effectChainLabel_->setAutoFillBackground(true);
+    effectChainLabel_->setBackgroundRole(QPalette::Base);
+    effectChainLabel_->setForegroundRole(QPalette::Text);
     MakeParameterBoxes(w, ParameterSection::Effects);
 
     // Sample settings.
-    Label45 = MakeTitle(w, "Label45", QStringLiteral("Sample settings"), 2565, 5520, 1965, 285);
-    Shape2 = MakeOutline(w, "Shape2", 1920, 5880, 3255, 4935);
+    sampleTitle_ = MakeTitle(w, "Label45", QStringLiteral("Sample settings"), 2565, 5520, 1965, 285);
+    sampleOutline_ = MakeOutline(w, "Shape2", 1920, 5880, 3255, 4935);
     MakeParameterBoxes(w, ParameterSection::Sample);
 
     // WAV preview area, below the choice lists.
     samplePreview_ = new SamplePreviewPanel(w);
 
     // The choice lists lie above everything else when shown.
-    List2 = MakeChoiceList(w, "List2", 5640, 3720, 1455, 1455, 12,
+    octaveList_ = MakeChoiceList(w, "List2", 5640, 3720, 1455, 1455, 12,
                            {QStringLiteral("       -2"), QStringLiteral("       -1"),
                             QStringLiteral("        0"), QStringLiteral("      +1"),
                             QStringLiteral("      +2")});
-    List3 = MakeChoiceList(w, "List3", 7200, 3720, 3015, 2730, 11.25,
+    effectChainList_ = MakeChoiceList(w, "List3", 7200, 3720, 3015, 2730, 11.25,
                            {QStringLiteral("OFF"), QStringLiteral("OVERDRIVE"),
                             QStringLiteral("DISTORTION"), QStringLiteral("CHORUS"),
                             QStringLiteral("DELAY"), QStringLiteral("DELAY + CHORUS"),

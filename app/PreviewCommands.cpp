@@ -11,7 +11,7 @@
 
 void MainWindow::WirePreview()
 {
-    connect(List1, &ListBox::MouseUp, this, &MainWindow::PreviewSelectedSample);
+    connect(sampleList_, &ListBox::MouseUp, this, &MainWindow::PreviewSelectedSample);
     connect(samplePreview_, &SamplePreviewPanel::PlayRequested, this, [this] { PlayIt(WavPath); });
 }
 
@@ -21,7 +21,7 @@ void MainWindow::PreviewSelectedSample()
     if (found.isEmpty()) return;
     WavPath = found;
     samplePreview_->ShowWav(WavPath);
-    if (Check1->isChecked()) PlayIt(WavPath);
+    if (autoPlayBox_->isChecked()) PlayIt(WavPath);
 }
 
 void MainWindow::PlayIt(const QString &Fichier)

@@ -15,13 +15,13 @@
 
 void MainWindow::WireSampleView()
 {
-    connect(List1, &ListBox::Click, this, &MainWindow::ShowSelectedSample);
-    ShowItemToolTips(List1, [this](int index) { return SampleToolTip(index); });
+    connect(sampleList_, &ListBox::Click, this, &MainWindow::ShowSelectedSample);
+    ShowItemToolTips(sampleList_, [this](int index) { return SampleToolTip(index); });
 }
 
 void MainWindow::ShowSelectedSample()
 {
-    const int index = List1->ListIndex();
+    const int index = sampleList_->ListIndex();
     if (index < 0) return;
     const int s = index + 1;
     const msp::MspRecord &record = document_->record();
@@ -38,7 +38,7 @@ QString MainWindow::FolderOf(const QString &pathFileName)
     return slash < 0 ? QString() : pathFileName.left(slash + 1);
 }
 
-QString MainWindow::FindSelectedWav() const { return FindSampleWav(List1->ListIndex()); }
+QString MainWindow::FindSelectedWav() const { return FindSampleWav(sampleList_->ListIndex()); }
 
 QString MainWindow::WavCandidate(int index) const
 {

@@ -51,9 +51,9 @@ void MainWindow::RefreshView()
 
 void MainWindow::ShowDocument()
 {
-    List1->clear();
+    sampleList_->clear();
     for (ValueBox *box : ValueBoxes()) box->clear();
-    Label25->SetCaption(QStringLiteral("0 SAMPLES"));
+    sampleCountLabel_->SetCaption(QStringLiteral("0 SAMPLES"));
     const msp::MspRecord &record = document_->record();
 
     // A record that is no multisample shows nothing.
@@ -62,13 +62,13 @@ void MainWindow::ShowDocument()
         return;
     }
 
-    Label25->SetCaption(Number(record.SampleCount) + QStringLiteral(" SAMPLES"));
+    sampleCountLabel_->SetCaption(Number(record.SampleCount) + QStringLiteral(" SAMPLES"));
     for (const ParameterRow &row : ParameterRows())
         if (row.section != ParameterSection::Sample) BoxOf(row)->setText(QString::fromStdString(ShownText(record, row, 0)));
-    Label33->SetCaption(EffectName(record.Effects));
+    effectChainLabel_->SetCaption(EffectName(record.Effects));
 
     // A damaged file may count more samples than the record has slots.
     const int listed = msp::ListedSlots(record);
-    for (int slot = 1; slot <= listed; ++slot) List1->addItem(AnsiText(record.SampleName[slot]));
+    for (int slot = 1; slot <= listed; ++slot) sampleList_->addItem(AnsiText(record.SampleName[slot]));
     ShowDocumentState();
 }

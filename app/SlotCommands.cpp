@@ -36,8 +36,8 @@ std::string SampleNameFor(const std::string &shortPath)
 
 void MainWindow::WireSlotCommands()
 {
-    connect(Command9, &QPushButton::clicked, this, &MainWindow::AddCommand);
-    connect(Command10, &QPushButton::clicked, this, &MainWindow::RemoveCommand);
+    connect(addButton_, &QPushButton::clicked, this, &MainWindow::AddCommand);
+    connect(removeButton_, &QPushButton::clicked, this, &MainWindow::RemoveCommand);
 }
 
 void MainWindow::AddCommand()
@@ -75,7 +75,7 @@ void MainWindow::AddSamples(const QStringList &chosen)
         document_->placeSamples(AddWavFile(added, wavFiles));
     }
     // The first sample added is shown, ready to be set (and again on a redo).
-    document_->change(Command9->text(), [&](msp::MspRecord &record) { record = added; }, before);
+    document_->change(addButton_->text(), [&](msp::MspRecord &record) { record = added; }, before);
     // Add counts as a change even when the limit let no file in.
     document_->markModified();
     SuggestMapKeys(document_->record().SampleCount - before);
@@ -163,10 +163,10 @@ std::map<std::string, std::string> MainWindow::AddWavFile(msp::MspRecord &record
 
 void MainWindow::RemoveCommand()
 {
-    const int index = List1->ListIndex();
+    const int index = sampleList_->ListIndex();
     if (document_->sampleCount() > 0 && index >= 0) {
         // No sample is selected afterwards.
-        document_->change(Command10->text(), [&](msp::MspRecord &record) { msp::RemoveSample(record, index + 1); }, -1);
+        document_->change(removeButton_->text(), [&](msp::MspRecord &record) { msp::RemoveSample(record, index + 1); }, -1);
     }
     // Remove counts as a change even when nothing was selected.
     document_->markModified();
