@@ -50,43 +50,43 @@ QKeySequence StandardKeys(QKeySequence::StandardKey key, const QKeySequence &usu
 
 void MainWindow::BuildMenus()
 {
-    MnuFichier = menuBar()->addMenu(tr("&File"));
-    MnuFichier->setObjectName(QStringLiteral("MnuFichier"));
-    MnuNew = MnuFichier->addAction(tr("&New"));
-    MnuOuvrir = MnuFichier->addAction(tr("&Open"));
-    MnuSave = MnuFichier->addAction(tr("&Save"));
-    MnuSaveAs = MnuFichier->addAction(tr("Save &As..."));
-    MnuEnd = MnuFichier->addAction(tr("&Quit"));
-    MnuNew->setShortcut(QKeySequence::New);
-    MnuOuvrir->setShortcut(QKeySequence::Open);
-    MnuSave->setShortcut(QKeySequence::Save);
-    MnuSaveAs->setShortcut(StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
-    MnuEnd->setShortcut(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    fileMenu_ = menuBar()->addMenu(tr("&File"));
+    fileMenu_->setObjectName(QStringLiteral("MnuFichier"));
+    newAction_ = fileMenu_->addAction(tr("&New"));
+    openAction_ = fileMenu_->addAction(tr("&Open"));
+    saveAction_ = fileMenu_->addAction(tr("&Save"));
+    saveAsAction_ = fileMenu_->addAction(tr("Save &As..."));
+    quitAction_ = fileMenu_->addAction(tr("&Quit"));
+    newAction_->setShortcut(QKeySequence::New);
+    openAction_->setShortcut(QKeySequence::Open);
+    saveAction_->setShortcut(QKeySequence::Save);
+    saveAsAction_->setShortcut(StandardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    quitAction_->setShortcut(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     // Editing and kit commands sit between the file menu and help.
-    MnuEdit = menuBar()->addMenu(tr("&Edit"));
-    MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
-    MnuKit = menuBar()->addMenu(tr("&Kit"));
-    MnuKit->setObjectName(QStringLiteral("MnuKit"));
-    MnuHelp = menuBar()->addMenu(QStringLiteral("&?"));
-    MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
-    MnuAbout = MnuHelp->addAction(tr("A&bout"));
-    MnuAbout->setShortcut(QKeySequence::HelpContents);
-    MnuNew->setObjectName(QStringLiteral("MnuNew"));
-    MnuOuvrir->setObjectName(QStringLiteral("MnuOuvrir"));
-    MnuSave->setObjectName(QStringLiteral("MnuSave"));
-    MnuSaveAs->setObjectName(QStringLiteral("MnuSaveAs"));
-    MnuEnd->setObjectName(QStringLiteral("MnuEnd"));
-    MnuAbout->setObjectName(QStringLiteral("MnuAbout"));
+    editMenu_ = menuBar()->addMenu(tr("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("MnuEdit"));
+    kitMenu_ = menuBar()->addMenu(tr("&Kit"));
+    kitMenu_->setObjectName(QStringLiteral("MnuKit"));
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("&?"));
+    helpMenu_->setObjectName(QStringLiteral("MnuHelp"));
+    aboutAction_ = helpMenu_->addAction(tr("A&bout"));
+    aboutAction_->setShortcut(QKeySequence::HelpContents);
+    newAction_->setObjectName(QStringLiteral("MnuNew"));
+    openAction_->setObjectName(QStringLiteral("MnuOuvrir"));
+    saveAction_->setObjectName(QStringLiteral("MnuSave"));
+    saveAsAction_->setObjectName(QStringLiteral("MnuSaveAs"));
+    quitAction_->setObjectName(QStringLiteral("MnuEnd"));
+    aboutAction_->setObjectName(QStringLiteral("MnuAbout"));
 }
 
 void MainWindow::WireDocumentCommands()
 {
-    connect(MnuNew, &QAction::triggered, this, &MainWindow::New);
-    connect(MnuOuvrir, &QAction::triggered, this, &MainWindow::Open);
-    connect(MnuSave, &QAction::triggered, this, &MainWindow::Save);
-    connect(MnuSaveAs, &QAction::triggered, this, &MainWindow::SaveAs);
-    connect(MnuEnd, &QAction::triggered, this, &MainWindow::Quit);
-    connect(MnuAbout, &QAction::triggered, this, &MainWindow::About);
+    connect(newAction_, &QAction::triggered, this, &MainWindow::New);
+    connect(openAction_, &QAction::triggered, this, &MainWindow::Open);
+    connect(saveAction_, &QAction::triggered, this, &MainWindow::Save);
+    connect(saveAsAction_, &QAction::triggered, this, &MainWindow::SaveAs);
+    connect(quitAction_, &QAction::triggered, this, &MainWindow::Quit);
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::About);
 }
 
 bool MainWindow::ConfirmSaveIfModified()

@@ -36,15 +36,15 @@ QString ManualText(const QString &readme)
 void MainWindow::WireHelp()
 {
     // F1 opens the manual; the About box keeps its menu item.
-    MnuAbout->setShortcut(QKeySequence());
-    MnuManual = new QAction(tr("&Manual"), this);
-    MnuManual->setObjectName(QStringLiteral("MnuManual"));
-    MnuManual->setShortcut(QKeySequence::HelpContents);
-    MnuHelp->insertAction(MnuAbout, MnuManual);
-    MnuAboutQuorvel = MnuHelp->addAction(tr("About &Quorvel"));
-    MnuAboutQuorvel->setObjectName(QStringLiteral("MnuAboutQuorvel"));
-    connect(MnuManual, &QAction::triggered, this, &MainWindow::ShowManual);
-    connect(MnuAboutQuorvel, &QAction::triggered, this, &MainWindow::AboutQuorvel);
+    aboutAction_->setShortcut(QKeySequence());
+    manualAction_ = new QAction(tr("&Manual"), this);
+    manualAction_->setObjectName(QStringLiteral("MnuManual"));
+    manualAction_->setShortcut(QKeySequence::HelpContents);
+    helpMenu_->insertAction(aboutAction_, manualAction_);
+    aboutQuorvelAction_ = helpMenu_->addAction(tr("About &Quorvel"));
+    aboutQuorvelAction_->setObjectName(QStringLiteral("MnuAboutQuorvel"));
+    connect(manualAction_, &QAction::triggered, this, &MainWindow::ShowManual);
+    connect(aboutQuorvelAction_, &QAction::triggered, this, &MainWindow::AboutQuorvel);
 }
 
 void MainWindow::ShowManual()

@@ -11,8 +11,8 @@
 
 void MainWindow::WireHistory()
 {
-    FollowHistory(MnuUndo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
-    FollowHistory(MnuRedo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
+    FollowHistory(undoAction_, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged);
+    FollowHistory(redoAction_, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged);
     // An undo step keeps the sample shown, and shows it again.
     document_->setSelectionSource([this] { return sampleList_->ListIndex(); });
     connect(document_, &Document::changed, this, &MainWindow::ShowChanges);

@@ -70,12 +70,12 @@ QString PresetsDetails(const instrument::Instrument &instrument, const instrumen
 
 void MainWindow::WireImport()
 {
-    MnuImport = new QAction(tr("&Import Instrument…"), this);
-    MnuImport->setObjectName(QStringLiteral("MnuImport"));
-    MnuImport->setShortcut(Qt::CTRL | Qt::Key_I);
-    MnuFichier->insertAction(MnuEnd, MnuImport);
-    MnuFichier->insertSeparator(MnuEnd);
-    connect(MnuImport, &QAction::triggered, this, &MainWindow::ImportInstrument);
+    importAction_ = new QAction(tr("&Import Instrument…"), this);
+    importAction_->setObjectName(QStringLiteral("MnuImport"));
+    importAction_->setShortcut(Qt::CTRL | Qt::Key_I);
+    fileMenu_->insertAction(quitAction_, importAction_);
+    fileMenu_->insertSeparator(quitAction_);
+    connect(importAction_, &QAction::triggered, this, &MainWindow::ImportInstrument);
 }
 
 void MainWindow::ImportInstrument()

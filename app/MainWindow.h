@@ -287,31 +287,31 @@ private:
     QLabel *StatusSound = nullptr;  // shown only when there is no sound output
 
     // Menus.
-    QMenu *MnuFichier = nullptr;
-    QMenu *MnuEdit = nullptr;
-    QMenu *MnuKit = nullptr;
-    QMenu *MnuHelp = nullptr;
-    QAction *MnuNew = nullptr;
-    QAction *MnuOuvrir = nullptr;
-    QAction *MnuSave = nullptr;
-    QAction *MnuSaveAs = nullptr;
-    QAction *MnuEnd = nullptr;
-    QAction *MnuAbout = nullptr;
-    QAction *MnuManual = nullptr;
-    QAction *MnuAboutQuorvel = nullptr;
-    QAction *MnuCheckKit = nullptr;
-    QAction *MnuMapKeys = nullptr;
-    QAction *MnuExportKit = nullptr;
-    QAction *MnuRenameWavs = nullptr;
-    QAction *MnuBalanceLevels = nullptr;
-    QAction *MnuSetForAll = nullptr;
-    QAction *MnuRenameSample = nullptr;
-    QAction *MnuUndo = nullptr;
-    QAction *MnuRedo = nullptr;
-    QAction *MnuKeyMap = nullptr;
-    QAction *MnuImport = nullptr;
-    QAction *MnuOpenFolder = nullptr;
-    QMenu *MnuRecent = nullptr;
+    QMenu *fileMenu_ = nullptr;
+    QMenu *editMenu_ = nullptr;
+    QMenu *kitMenu_ = nullptr;
+    QMenu *helpMenu_ = nullptr;
+    QAction *newAction_ = nullptr;
+    QAction *openAction_ = nullptr;
+    QAction *saveAction_ = nullptr;
+    QAction *saveAsAction_ = nullptr;
+    QAction *quitAction_ = nullptr;
+    QAction *aboutAction_ = nullptr;
+    QAction *manualAction_ = nullptr;
+    QAction *aboutQuorvelAction_ = nullptr;
+    QAction *checkKitAction_ = nullptr;
+    QAction *mapKeysAction_ = nullptr;
+    QAction *exportKitAction_ = nullptr;
+    QAction *renameWavsAction_ = nullptr;
+    QAction *balanceLevelsAction_ = nullptr;
+    QAction *setForAllAction_ = nullptr;
+    QAction *renameSampleAction_ = nullptr;
+    QAction *undoAction_ = nullptr;
+    QAction *redoAction_ = nullptr;
+    QAction *keyMapAction_ = nullptr;
+    QAction *importAction_ = nullptr;
+    QAction *openFolderAction_ = nullptr;
+    QMenu *recentMenu_ = nullptr;
 
     // Windows made on first use.
     QTextBrowser *Manual = nullptr;

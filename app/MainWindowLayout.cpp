@@ -175,23 +175,23 @@ struct MainWindow::MenuCommand {
 void MainWindow::BuildCommandMenus()
 {
     const MenuCommand edit[] = {
-        {QT_TR_NOOP("&Undo"), "MnuUndo", "Ctrl+Z", &MainWindow::MnuUndo, [this] { document_->undo(); }, true},
-        {QT_TR_NOOP("&Redo"), "MnuRedo", "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::MnuRedo, [this] { document_->redo(); }, true},
+        {QT_TR_NOOP("&Undo"), "MnuUndo", "Ctrl+Z", &MainWindow::undoAction_, [this] { document_->undo(); }, true},
+        {QT_TR_NOOP("&Redo"), "MnuRedo", "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::redoAction_, [this] { document_->redo(); }, true},
         {},
-        {QT_TR_NOOP("Set for &All Samples"), "MnuSetForAll", "", &MainWindow::MnuSetForAll, [this] { SetForAllFocused(); }},
-        {QT_TR_NOOP("Re&name Sample…"), "MnuRenameSample", "F2", &MainWindow::MnuRenameSample, [this] { RenameSample(); }},
+        {QT_TR_NOOP("Set for &All Samples"), "MnuSetForAll", "", &MainWindow::setForAllAction_, [this] { SetForAllFocused(); }},
+        {QT_TR_NOOP("Re&name Sample…"), "MnuRenameSample", "F2", &MainWindow::renameSampleAction_, [this] { RenameSample(); }},
     };
     const MenuCommand kit[] = {
-        {QT_TR_NOOP("&Check Kit"), "MnuCheckKit", "F7", &MainWindow::MnuCheckKit, [this] { CheckKit(); }},
-        {QT_TR_NOOP("&Map Keys"), "MnuMapKeys", "Ctrl+M", &MainWindow::MnuMapKeys, [this] { MapKeys(); }},
-        {QT_TR_NOOP("&Export Kit to Folder…"), "MnuExportKit", "Ctrl+E", &MainWindow::MnuExportKit, [this] { ExportKit(); }},
-        {QT_TR_NOOP("&Rename WAV Files to Sample Names"), "MnuRenameWavs", "", &MainWindow::MnuRenameWavs,
+        {QT_TR_NOOP("&Check Kit"), "MnuCheckKit", "F7", &MainWindow::checkKitAction_, [this] { CheckKit(); }},
+        {QT_TR_NOOP("&Map Keys"), "MnuMapKeys", "Ctrl+M", &MainWindow::mapKeysAction_, [this] { MapKeys(); }},
+        {QT_TR_NOOP("&Export Kit to Folder…"), "MnuExportKit", "Ctrl+E", &MainWindow::exportKitAction_, [this] { ExportKit(); }},
+        {QT_TR_NOOP("&Rename WAV Files to Sample Names"), "MnuRenameWavs", "", &MainWindow::renameWavsAction_,
          [this] { RenameWavFiles(); }},
-        {QT_TR_NOOP("&Balance Levels"), "MnuBalanceLevels", "", &MainWindow::MnuBalanceLevels, [this] { BalanceLevels(); }},
-        {QT_TR_NOOP("&Key Map"), "MnuKeyMap", "F4", &MainWindow::MnuKeyMap, [this] { ShowKeyMap(); }, true},
+        {QT_TR_NOOP("&Balance Levels"), "MnuBalanceLevels", "", &MainWindow::balanceLevelsAction_, [this] { BalanceLevels(); }},
+        {QT_TR_NOOP("&Key Map"), "MnuKeyMap", "F4", &MainWindow::keyMapAction_, [this] { ShowKeyMap(); }, true},
     };
-    AddCommands(MnuEdit, edit);
-    AddCommands(MnuKit, kit);
+    AddCommands(editMenu_, edit);
+    AddCommands(kitMenu_, kit);
 }
 
 void MainWindow::AddCommands(QMenu *menu, std::span<const MenuCommand> commands)

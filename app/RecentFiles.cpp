@@ -34,30 +34,30 @@ void Store(const QStringList &files) { ProgramSettings().setValue(Key, files); }
 
 void MainWindow::WireRecentFiles()
 {
-    MnuRecent = new QMenu(tr("Recent &Files"), this);
-    MnuRecent->setObjectName(QStringLiteral("MnuRecent"));
-    MnuFichier->insertMenu(MnuEnd, MnuRecent);
-    MnuFichier->insertSeparator(MnuEnd);
-    connect(MnuRecent, &QMenu::aboutToShow, this, &MainWindow::ShowRecentFiles);
+    recentMenu_ = new QMenu(tr("Recent &Files"), this);
+    recentMenu_->setObjectName(QStringLiteral("MnuRecent"));
+    fileMenu_->insertMenu(quitAction_, recentMenu_);
+    fileMenu_->insertSeparator(quitAction_);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::ShowRecentFiles);
 }
 
 void MainWindow::ShowRecentFiles()
 {
-    MnuRecent->clear();
+    recentMenu_->clear();
     const QStringList files = recent::Load();
     for (int i = 0; i < files.size(); ++i) {
         // The number is the access key; a "&" in a name is no access key.
         const QString name = QFileInfo(files[i]).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction *item = MnuRecent->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(name));
+        QAction *item = recentMenu_->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(name));
         item->setToolTip(QDir::toNativeSeparators(files[i]));
         item->setStatusTip(QDir::toNativeSeparators(files[i]));
         const QString file = files[i];
         connect(item, &QAction::triggered, this, [this, file] { OpenRecent(file); });
     }
-    MnuRecent->setToolTipsVisible(true);
-    if (files.isEmpty()) MnuRecent->addAction(tr("No recent files"))->setEnabled(false);
-    MnuRecent->addSeparator();
-    QAction *clear = MnuRecent->addAction(tr("&Clear List"));
+    recentMenu_->setToolTipsVisible(true);
+    if (files.isEmpty()) recentMenu_->addAction(tr("No recent files"))->setEnabled(false);
+    recentMenu_->addSeparator();
+    QAction *clear = recentMenu_->addAction(tr("&Clear List"));
     clear->setObjectName(QStringLiteral("MnuClearRecent"));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [] { recent::Store({}); });

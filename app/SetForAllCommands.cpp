@@ -37,10 +37,10 @@ void MainWindow::WireSetForAll()
         });
     }
     // The menu names the value it will copy, or stays disabled without one.
-    connect(MnuEdit, &QMenu::aboutToShow, this, [this] {
+    connect(editMenu_, &QMenu::aboutToShow, this, [this] {
         const ParameterRow *row = FocusedSampleRow(*this);
-        MnuSetForAll->setEnabled(row && SelectedSlot() != 0);
-        MnuSetForAll->setText(row ? tr("Set %1 for &All Samples").arg(CaptionOf(*row)->text())
+        setForAllAction_->setEnabled(row && SelectedSlot() != 0);
+        setForAllAction_->setText(row ? tr("Set %1 for &All Samples").arg(CaptionOf(*row)->text())
                                   : tr("Set for &All Samples"));
     });
 }

@@ -12,11 +12,11 @@
 
 void MainWindow::WireStick()
 {
-    MnuOpenFolder = new QAction(tr("Open &Folder…"), this);
-    MnuOpenFolder->setObjectName(QStringLiteral("MnuOpenFolder"));
-    MnuOpenFolder->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
-    MnuFichier->insertAction(MnuImport, MnuOpenFolder);
-    connect(MnuOpenFolder, &QAction::triggered, this, &MainWindow::OpenStickFolder);
+    openFolderAction_ = new QAction(tr("Open &Folder…"), this);
+    openFolderAction_->setObjectName(QStringLiteral("MnuOpenFolder"));
+    openFolderAction_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+    fileMenu_->insertAction(importAction_, openFolderAction_);
+    connect(openFolderAction_, &QAction::triggered, this, &MainWindow::OpenStickFolder);
 }
 
 void MainWindow::OpenStickFolder()
