@@ -50,24 +50,24 @@ void MainWindow::WireHelp()
 void MainWindow::ShowManual()
 {
     // Made when first asked for, so that start-up does not pay for it.
-    if (!Manual) {
+    if (!manual_) {
         InitManualResources();
-        Manual = new QTextBrowser(this);
+        manual_ = new QTextBrowser(this);
         // A tool window, as the Key Map: above the main window, whose shortcuts work from it.
-        Manual->setWindowFlags(Qt::Tool);
-        Manual->setObjectName(QStringLiteral("Manual"));
-        Manual->setWindowTitle(tr("Quorvel Manual"));
-        Manual->setOpenExternalLinks(true);
-        Manual->setSearchPaths({QStringLiteral(":/manual")});
+        manual_->setWindowFlags(Qt::Tool);
+        manual_->setObjectName(QStringLiteral("Manual"));
+        manual_->setWindowTitle(tr("Quorvel Manual"));
+        manual_->setOpenExternalLinks(true);
+        manual_->setSearchPaths({QStringLiteral(":/manual")});
         QFile readme(QStringLiteral(":/manual/README.md"));
         readme.open(QIODevice::ReadOnly);
-        Manual->setMarkdown(ManualText(QString::fromUtf8(readme.readAll())));
-        Manual->resize(860, 720);
-        RememberPlacement(Manual, QStringLiteral("Manual"));
+        manual_->setMarkdown(ManualText(QString::fromUtf8(readme.readAll())));
+        manual_->resize(860, 720);
+        RememberPlacement(manual_, QStringLiteral("Manual"));
     }
-    Manual->show();
-    Manual->raise();
-    Manual->activateWindow();
+    manual_->show();
+    manual_->raise();
+    manual_->activateWindow();
 }
 
 void MainWindow::AboutQuorvel()

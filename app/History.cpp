@@ -49,5 +49,5 @@ void MainWindow::ShowRecord(int selection)
 
 void MainWindow::FollowKitCheck()
 {
-    if (kitCheckFollow_ && KitCheck->isVisible()) kitCheckFollow_->start();
+    if (kitCheckFollow_ && kitCheck_->isVisible()) kitCheckFollow_->start();
 }

@@ -21,32 +21,32 @@ void MainWindow::WireKeyMap()
 void MainWindow::ShowKeyMap()
 {
     // Made on first use, so that start-up does not pay for it.
-    if (!KeyMap) {
-        KeyMap = new KeyMapWindow(this);
-        connect(KeyMap, &KeyMapWindow::SlotClicked, this, &MainWindow::KeyMapClicked);
-        connect(KeyMap, &KeyMapWindow::RangeDragged, this, &MainWindow::KeyMapDragged);
-        connect(sampleList_, &ListBox::Click, KeyMap, [this] { KeyMap->ShowSelected(SelectedSlot()); });
-        connect(KeyMap, &KeyMapWindow::NotePressed, Playback, [this](int note) {
+    if (!keyMap_) {
+        keyMap_ = new KeyMapWindow(this);
+        connect(keyMap_, &KeyMapWindow::SlotClicked, this, &MainWindow::KeyMapClicked);
+        connect(keyMap_, &KeyMapWindow::RangeDragged, this, &MainWindow::KeyMapDragged);
+        connect(sampleList_, &ListBox::Click, keyMap_, [this] { keyMap_->ShowSelected(SelectedSlot()); });
+        connect(keyMap_, &KeyMapWindow::NotePressed, Playback, [this](int note) {
             Playback->NoteOn(note, 127);
             TellIfNoSound();
         });
-        connect(KeyMap, &KeyMapWindow::NoteReleased, Playback, &KitPlayback::NoteOff);
+        connect(keyMap_, &KeyMapWindow::NoteReleased, Playback, &KitPlayback::NoteOff);
         // What plays, from the mouse, the computer's keys or MIDI, shows on the map.
-        connect(Playback, &KitPlayback::NotesChanged, KeyMap, [this] {
-            KeyMap->Keyboard->SetLit(Playback->NotesOn());
-            KeyMap->Bars->SetSoundingSlots(Playback->SoundingSlots());
+        connect(Playback, &KitPlayback::NotesChanged, keyMap_, [this] {
+            keyMap_->Keyboard->SetLit(Playback->NotesOn());
+            keyMap_->Bars->SetSoundingSlots(Playback->SoundingSlots());
         });
         ShowKitOnKeyMap();
-        KeyMap->ShowSelected(SelectedSlot());
+        keyMap_->ShowSelected(SelectedSlot());
     }
     // The one search for the kit's files of this opening.
     Playback->Prepare();
-    KeyMap->OpenBeside(this);
+    keyMap_->OpenBeside(this);
 }
 
 void MainWindow::UpdateKeyMap()
 {
-    if (!KeyMap) return;
+    if (!keyMap_) return;
     ShowKitOnKeyMap();
     Playback->Follow();
 }
@@ -62,7 +62,7 @@ void MainWindow::ShowKitOnKeyMap()
         names << sampleList_->ItemText(i);
         pitches.push_back(document_->record().Pitch[ranges[static_cast<std::size_t>(i)].slot]);
     }
-    KeyMap->ShowKit(ranges, names, pitches);
+    keyMap_->ShowKit(ranges, names, pitches);
 }
 
 void MainWindow::KeyMapClicked(int slot)

@@ -48,25 +48,25 @@ void MainWindow::CheckKit()
         WarnNotMsp(document_->path());
         return;
     }
-    if (!KitCheck) {
-        KitCheck = new KitCheckWindow(this);
-        connect(KitCheck, &KitCheckWindow::SlotChosen, this, &MainWindow::SelectSlot);
-        connect(KitCheck, &KitCheckWindow::CheckAgain, this, &MainWindow::CheckKit);
-        RememberPlacement(KitCheck, QStringLiteral("KitCheck"));
+    if (!kitCheck_) {
+        kitCheck_ = new KitCheckWindow(this);
+        connect(kitCheck_, &KitCheckWindow::SlotChosen, this, &MainWindow::SelectSlot);
+        connect(kitCheck_, &KitCheckWindow::CheckAgain, this, &MainWindow::CheckKit);
+        RememberPlacement(kitCheck_, QStringLiteral("KitCheck"));
         kitCheckFollow_ = new QTimer(this);
         kitCheckFollow_->setSingleShot(true);
         kitCheckFollow_->setInterval(300);
         connect(kitCheckFollow_, &QTimer::timeout, this, [this] {
-            if (KitCheck->isVisible()) RunKitCheck();
+            if (kitCheck_->isVisible()) RunKitCheck();
         });
     }
     {
         Hourglass hourglass;
         RunKitCheck();
     }
-    KitCheck->show();
-    KitCheck->raise();
-    KitCheck->activateWindow();
+    kitCheck_->show();
+    kitCheck_->raise();
+    kitCheck_->activateWindow();
 }
 
 void MainWindow::RunKitCheck()
@@ -78,7 +78,7 @@ void MainWindow::RunKitCheck()
                         kit::MakeFinding(0, kit::Severity::Warning,
                                          kit::Text(QT_TRANSLATE_NOOP("KitCheck", "the kit has no file yet: its WAV files "
                                                                                  "were looked for where they were added from"))));
-    KitCheck->ShowFindings(findings);
+    kitCheck_->ShowFindings(findings);
 }
 
 void MainWindow::SelectSlot(int slot)

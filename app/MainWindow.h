@@ -314,10 +314,10 @@ private:
     QMenu *recentMenu_ = nullptr;
 
     // Windows made on first use.
-    QTextBrowser *Manual = nullptr;
-    KitCheckWindow *KitCheck = nullptr;
-    KeyMapWindow *KeyMap = nullptr;
-    StickWindow *Stick = nullptr;
+    QTextBrowser *manual_ = nullptr;
+    KitCheckWindow *kitCheck_ = nullptr;
+    KeyMapWindow *keyMap_ = nullptr;
+    StickWindow *stick_ = nullptr;
     // An open Kit Check checks again once the edits of a moment are done.
     QTimer *kitCheckFollow_ = nullptr;
 

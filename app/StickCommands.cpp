@@ -29,14 +29,14 @@ void MainWindow::OpenStickFolder()
 void MainWindow::ShowStickFolder(const QString &folder)
 {
     RememberFolder(QStringLiteral("stick"), folder);
-    if (!Stick) {
-        Stick = new StickWindow(dialogs_, this);
-        Stick->SetOpenKit([this] { return document_->path(); });
-        connect(Stick, &StickWindow::KitChosen, this, [this](const QString &path) {
+    if (!stick_) {
+        stick_ = new StickWindow(dialogs_, this);
+        stick_->SetOpenKit([this] { return document_->path(); });
+        connect(stick_, &StickWindow::KitChosen, this, [this](const QString &path) {
             if (ConfirmSaveIfModified()) OpenFile(path);
         });
     }
-    Stick->show();
-    Stick->raise();
-    Stick->ShowFolder(folder);
+    stick_->show();
+    stick_->raise();
+    stick_->ShowFolder(folder);
 }
