@@ -1,5 +1,6 @@
 #include "instrument/SoundFileSource.h"
 
+#include "audio/SoundFileHandle.h"
 #include "instrument/FileKind.h"
 
 #include <sndfile.h>
@@ -42,8 +43,7 @@ SampleAudio SoundFileSource::Read() const
         return result;
     }
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE *)> file(sf_open_fd(opened.Descriptor(), SFM_READ, &info, SF_FALSE),
-                                                            sf_close);
+    const audio::SoundFileHandle file(sf_open_fd(opened.Descriptor(), SFM_READ, &info, SF_FALSE));
     if (!file) {
         result.error = sf_strerror(nullptr);
         return result;

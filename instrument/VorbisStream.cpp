@@ -1,5 +1,7 @@
 #include "instrument/VorbisStream.h"
 
+#include "audio/SoundFileHandle.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -47,7 +49,7 @@ DecodedStream DecodeVorbis(const std::uint8_t *bytes, std::size_t size, std::siz
     Memory memory{bytes, static_cast<sf_count_t>(size)};
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE *)> file(sf_open_virtual(&io, SFM_READ, &info, &memory), sf_close);
+    const audio::SoundFileHandle file(sf_open_virtual(&io, SFM_READ, &info, &memory));
     if (!file) {
         result.error = kit::Text(QUORVEL_TRANSLATE_NOOP("Import", "its Ogg Vorbis stream cannot be read: %1"), {sf_strerror(nullptr)});
         return result;

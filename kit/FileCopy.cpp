@@ -3,6 +3,7 @@
 #include "msp/PathParts.h"
 #include "msp/ReadOnlyFile.h"
 #include "msp/ShortNames.h"
+#include "msp/SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,8 +20,6 @@ namespace kit {
 namespace {
 
 constexpr std::size_t Chunk = 1 << 20;
-
-std::string SystemError(const std::string &what) { return what + ": " + std::strerror(errno); }
 
 bool WriteAll(int fd, const std::string &bytes)
 {
@@ -48,11 +47,11 @@ std::size_t BlockAt(const msp::ReadOnlyFile &file, std::int64_t offset)
 std::string WriteTemporary(const msp::ReadOnlyFile &source, std::string &temporary, const CopyProgress &progress)
 {
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return SystemError("creating a file in " + msp::SplitPath(temporary).folder);
+    if (fd < 0) return msp::SystemError("creating a file in " + msp::SplitPath(temporary).folder);
     ::fchmod(fd, 0644);
     std::string error = WriteCopy(source, fd, progress);
-    if (error.empty() && ::fsync(fd) != 0) error = SystemError("writing the copy");
-    if (::close(fd) != 0 && error.empty()) error = SystemError("writing the copy");
+    if (error.empty() && ::fsync(fd) != 0) error = msp::SystemError("writing the copy");
+    if (::close(fd) != 0 && error.empty()) error = msp::SystemError("writing the copy");
     return error;
 }
 
@@ -69,8 +68,8 @@ std::string CompareWithCopy(const msp::ReadOnlyFile &source, const std::string &
                std::to_string(source.Length());
     std::string original, copied;
     for (std::int64_t offset = 0; offset < source.Length(); offset += static_cast<std::int64_t>(Chunk)) {
-        if (!source.ReadAt(offset, BlockAt(source, offset), original)) return SystemError("reading the original");
-        if (!readBack.ReadAt(offset, BlockAt(source, offset), copied)) return SystemError("reading the copy back");
+        if (!source.ReadAt(offset, BlockAt(source, offset), original)) return msp::SystemError("reading the original");
+        if (!readBack.ReadAt(offset, BlockAt(source, offset), copied)) return msp::SystemError("reading the copy back");
         if (original != copied) return "the copy differs from the original near byte " + std::to_string(offset);
         if (!GoOn(progress, written + static_cast<std::uint64_t>(offset) + copied.size())) return CopyCancelled;
     }
@@ -92,7 +91,7 @@ FileIdentity IdentityOf(const struct stat &st) { return {st.st_dev, st.st_ino, s
 std::string UnchangedSince(const std::string &from, const FileIdentity &before)
 {
     struct stat now {};
-    if (::stat(from.c_str(), &now) != 0) return SystemError("looking at the original again");
+    if (::stat(from.c_str(), &now) != 0) return msp::SystemError("looking at the original again");
     if (!(IdentityOf(now) == before)) return "the original changed while it was copied; export the kit again";
     return {};
 }
@@ -101,8 +100,8 @@ std::string WriteCopy(const msp::ReadOnlyFile &from, int fd, const CopyProgress 
 {
     std::string chunk;
     for (std::int64_t offset = 0; offset < from.Length(); offset += static_cast<std::int64_t>(Chunk)) {
-        if (!from.ReadAt(offset, BlockAt(from, offset), chunk)) return SystemError("reading the original");
-        if (!WriteAll(fd, chunk)) return SystemError("writing the copy");
+        if (!from.ReadAt(offset, BlockAt(from, offset), chunk)) return msp::SystemError("reading the original");
+        if (!WriteAll(fd, chunk)) return msp::SystemError("writing the copy");
         if (!GoOn(progress, static_cast<std::uint64_t>(offset) + chunk.size())) return CopyCancelled;
     }
     return {};
@@ -114,13 +113,13 @@ std::string CopyVerified(const std::string &from, const std::string &to, const C
     const msp::ReadOnlyFile source(from);
     if (!source.IsOpen()) return "reading " + from + ": " + source.Error();
     struct stat opened {};
-    if (::fstat(source.Descriptor(), &opened) != 0) return SystemError("reading " + from);
+    if (::fstat(source.Descriptor(), &opened) != 0) return msp::SystemError("reading " + from);
     std::string temporary = msp::SplitPath(to).folder + ".quorvel-copy-XXXXXX";
     std::string error = WriteTemporary(source, temporary, progress);
     if (error.empty())
         error = CompareWithCopy(source, temporary, static_cast<std::uint64_t>(source.Length()), progress);
     if (error.empty()) error = UnchangedSince(from, IdentityOf(opened));
-    if (error.empty() && std::rename(temporary.c_str(), to.c_str()) != 0) error = SystemError("naming the copy " + to);
+    if (error.empty() && std::rename(temporary.c_str(), to.c_str()) != 0) error = msp::SystemError("naming the copy " + to);
     if (!error.empty()) ::unlink(temporary.c_str());
     return error;
 }
@@ -128,9 +127,9 @@ std::string CopyVerified(const std::string &from, const std::string &to, const C
 std::string FlushFolder(const std::string &folder)
 {
     const int fd = ::open(msp::FolderToList(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return SystemError("opening " + folder);
+    if (fd < 0) return msp::SystemError("opening " + folder);
     std::string error;
-    if (::fsync(fd) != 0) error = SystemError("flushing " + folder);
+    if (::fsync(fd) != 0) error = msp::SystemError("flushing " + folder);
     ::close(fd);
     return error;
 }
@@ -154,11 +153,11 @@ std::string RenameWithoutOverwriting(const std::string &from, const std::string 
     if (caseOnly && Exists(step)) return step + " exists already";
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, step.c_str(), RENAME_NOREPLACE) != 0 &&
         (errno != EINVAL || std::rename(from.c_str(), step.c_str()) != 0))
-        return SystemError("renaming " + from);
+        return msp::SystemError("renaming " + from);
     if (!caseOnly) return {};
     if (::renameat2(AT_FDCWD, step.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0 &&
         (errno != EINVAL || std::rename(step.c_str(), to.c_str()) != 0)) {
-        const std::string error = SystemError("renaming " + from);
+        const std::string error = msp::SystemError("renaming " + from);
         std::rename(step.c_str(), from.c_str());
         return error;
     }

@@ -11,6 +11,7 @@
 #include "msp/PathParts.h"
 #include "msp/SampleSlots.h"
 #include "msp/ShortNames.h"
+#include "msp/SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -202,7 +203,7 @@ void FindExisting(const std::string &folder, ExportPlan &plan)
             if (::lstat((folder + copy.name).c_str(), &st) == 0)
                 plan.existing.push_back(copy.name);
             else if (errno != ENOENT) {
-                plan.error = "cannot look for " + copy.name + " in " + folder + ": " + std::strerror(errno);
+                plan.error = msp::SystemError("cannot look for " + copy.name + " in " + folder);
                 return;
             }
         }
@@ -254,7 +255,7 @@ std::string WriteImage(const msp::Image &image, const std::string &to, const Cop
 {
     std::string temporary = msp::SplitPath(to).folder + ".quorvel-kit-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return "creating a file in " + msp::SplitPath(to).folder + ": " + std::strerror(errno);
+    if (fd < 0) return msp::SystemError("creating a file in " + msp::SplitPath(to).folder);
     ::close(fd);
     std::string error = msp::WriteMspFile(temporary, image, msp::Tail::Drop);
     if (error.empty()) error = CopyVerified(temporary, to, progress);

@@ -1,5 +1,6 @@
 #include "kit/LevelBalance.h"
 
+#include "audio/SoundFileHandle.h"
 #include "kit/SampleFiles.h"
 #include "msp/ReadOnlyFile.h"
 
@@ -20,9 +21,6 @@ constexpr double ShortestForLoudness = 0.4;  // seconds: one gating block of the
 constexpr sf_count_t BlockFrames = 8192;
 constexpr int MostChannels = 64;  // a damaged header may claim any count
 
-struct SndfileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
-};
 struct MeterCloser {
     void operator()(ebur128_state *state) const { ebur128_destroy(&state); }
 };
@@ -80,7 +78,7 @@ SampleLevel MeasureLevel(const std::string &path)
     const msp::ReadOnlyFile source(path);
     if (!source.IsOpen()) return Failed(source.Error());
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open_fd(source.Descriptor(), SFM_READ, &info, SF_FALSE));
+    const audio::SoundFileHandle file(sf_open_fd(source.Descriptor(), SFM_READ, &info, SF_FALSE));
     if (!file)
         return Failed(Text(QUORVEL_TRANSLATE_NOOP("LevelBalance", "it cannot be read as audio: %1"), {sf_strerror(nullptr)}));
     if (info.channels <= 0 || info.channels > MostChannels || info.samplerate <= 0)

@@ -4,6 +4,7 @@
 #include "kit/KitCheck.h"
 #include "kit/ParallelWork.h"
 #include "msp/FreeNames.h"
+#include "msp/SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -113,7 +114,7 @@ std::vector<std::string> DeleteFiles(const std::string &folder, const std::vecto
 {
     std::vector<std::string> failed;
     for (const std::string &name : names)
-        if (std::remove((folder + name).c_str()) != 0) failed.push_back(folder + name + ": " + std::strerror(errno));
+        if (std::remove((folder + name).c_str()) != 0) failed.push_back(msp::SystemError(folder + name));
     return failed;
 }
 

@@ -1,10 +1,12 @@
 #include "kit/WavConversion.h"
 
 #include "audio/Pcm16Quantizer.h"
+#include "audio/SoundFileHandle.h"
 #include "kit/FileCopy.h"
 #include "kit/WavFacts.h"
 #include "msp/PathParts.h"
 #include "msp/ReadOnlyFile.h"
+#include "msp/SystemError.h"
 
 #include <sndfile.h>
 #include <soxr.h>
@@ -27,17 +29,12 @@ namespace {
 constexpr sf_count_t BlockFrames = 8192;
 constexpr int MostChannels = 64;  // a damaged header may claim any count
 
-struct SndfileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
-};
-using Sndfile = std::unique_ptr<SNDFILE, SndfileCloser>;
+using Sndfile = audio::SoundFileHandle;
 
 struct SoxrDeleter {
     void operator()(soxr *resampler) const { soxr_delete(resampler); }
 };
 using Resampler = std::unique_ptr<soxr, SoxrDeleter>;
-
-std::string SystemError(const std::string &what) { return what + ": " + std::strerror(errno); }
 
 // Encodings whose every value a 16-bit sample holds exactly: no dither needed unless resampled.
 bool FitsSixteenBits(int format)
@@ -231,7 +228,7 @@ std::string ConvertWav(const std::string &from, const std::string &to)
     Source source(from);
     if (!source.file.IsOpen()) return "reading " + from + ": " + source.file.Error();
     struct stat opened {};
-    if (::fstat(source.file.Descriptor(), &opened) != 0) return SystemError("reading " + from);
+    if (::fstat(source.file.Descriptor(), &opened) != 0) return msp::SystemError("reading " + from);
     source.sound.reset(sf_open_fd(source.file.Descriptor(), SFM_READ, &source.info, SF_FALSE));
     if (!source.sound) return from + " cannot be read as audio: " + sf_strerror(nullptr);
     if (source.info.channels <= 0 || source.info.channels > MostChannels || source.info.samplerate <= 0)
@@ -240,15 +237,15 @@ std::string ConvertWav(const std::string &from, const std::string &to)
 
     std::string temporary = msp::SplitPath(to).folder + ".quorvel-convert-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return SystemError("creating a file in " + msp::SplitPath(temporary).folder);
+    if (fd < 0) return msp::SystemError("creating a file in " + msp::SplitPath(temporary).folder);
     ::fchmod(fd, 0644);
     Written written;
     std::string error = WriteConverted(source, fd, written);
-    if (error.empty() && ::fsync(fd) != 0) error = SystemError("writing the converted copy");
-    if (::close(fd) != 0 && error.empty()) error = SystemError("writing the converted copy");
+    if (error.empty() && ::fsync(fd) != 0) error = msp::SystemError("writing the converted copy");
+    if (::close(fd) != 0 && error.empty()) error = msp::SystemError("writing the converted copy");
     if (error.empty()) error = CheckWritten(temporary, source.info.channels, written);
     if (error.empty()) error = UnchangedSince(from, IdentityOf(opened));
-    if (error.empty() && std::rename(temporary.c_str(), to.c_str()) != 0) error = SystemError("naming the copy " + to);
+    if (error.empty() && std::rename(temporary.c_str(), to.c_str()) != 0) error = msp::SystemError("naming the copy " + to);
     if (!error.empty()) ::unlink(temporary.c_str());
     return error;
 }

@@ -1,6 +1,7 @@
 #include "kit/WavFacts.h"
 
 #include "audio/SampleLoop.h"
+#include "audio/SoundFileHandle.h"
 #include "msp/ReadOnlyFile.h"
 
 #include <sndfile.h>
@@ -13,10 +14,7 @@ namespace kit {
 
 namespace {
 
-struct SndfileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
-};
-using Sndfile = std::unique_ptr<SNDFILE, SndfileCloser>;
+using Sndfile = audio::SoundFileHandle;
 
 std::string FormatName(int format)
 {
