@@ -18,14 +18,14 @@ namespace fuzzimport {
 inline void Check(const instrument::ReadResult &read)
 {
     if (!read.instrument) {
-        if (read.error.empty()) std::abort();
+        if (read.error.Empty()) std::abort();
         return;
     }
     for (const instrument::Preset &preset : read.instrument->presets) {
         for (const instrument::Zone &zone : preset.zones) {
             if (!zone.sample) continue;
             const instrument::SampleAudio audio = zone.sample->Read();
-            if (audio.error.empty() && (audio.pcm.channels < 1 || audio.pcm.channels > 2)) std::abort();
+            if (audio.error.Empty() && (audio.pcm.channels < 1 || audio.pcm.channels > 2)) std::abort();
         }
         if (instrument::SelectZones(preset.zones).zones.size() > 64) std::abort();
     }

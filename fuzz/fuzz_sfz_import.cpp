@@ -15,10 +15,10 @@ void CheckParse(const std::string &main, const std::string &included)
 {
     const instrument::SfzText text = instrument::ParseSfz("/kit/main.sfz", [&](const std::string &path, std::size_t limit) {
         const std::string *file = path == "/kit/main.sfz" ? &main : path == "/kit/inc.sfz" ? &included : nullptr;
-        if (!file || file->size() > limit) return instrument::SfzSource{std::nullopt, "unreadable", {}};
+        if (!file || file->size() > limit) return instrument::SfzSource{std::nullopt, std::string("unreadable"), {}};
         return instrument::SfzSource{*file, {}, {}};
     });
-    if (!text.error.empty() && !text.regions.empty()) std::abort();
+    if (!text.error.Empty() && !text.regions.empty()) std::abort();
     for (const instrument::SfzRegion &region : text.regions)
         for (const auto &[opcode, value] : region.opcodes) {
             const auto key = instrument::SfzKey(value);
@@ -33,7 +33,7 @@ void CheckSelection(const std::string &path)
     for (const instrument::Preset &preset : read.instrument->presets) {
         std::vector<instrument::Zone> zones = preset.zones;
         // Samples are missing here: choose among the zones as if they were not.
-        for (instrument::Zone &zone : zones) zone.problem.clear();
+        for (instrument::Zone &zone : zones) zone.problem = {};
         const instrument::Selection selection = instrument::SelectZones(zones, 8);
         if (selection.zones.size() > 8) std::abort();
         for (std::size_t i = 0; i < selection.zones.size(); ++i) {
